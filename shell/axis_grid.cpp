@@ -1,0 +1,12 @@
+#include "axis_grid.h"
+
+#include <QPen>
+
+void styleAxisGrid(QAbstractAxis *axis)
+{
+    axis->setGridLineVisible(true);
+    QPen pen = axis->gridLinePen();
+    pen.setWidth(2);
+    pen.setColor(Qt::gray);
+    axis->setGridLinePen(pen);
+}

@@ -1,0 +1,19 @@
+#include "startup.h"
+
+#include <QCoreApplication>
+#include <QFont>
+
+void installCatalogue(QTranslator &translator, const QString &baseName)
+{
+    // A missing, empty or damaged file only makes load() return false; the
+    // empty translator that remains translates nothing.
+    translator.load(baseName, QCoreApplication::applicationDirPath(), QString(), QString());
+    QCoreApplication::installTranslator(&translator);
+}
+
+void applyApplicationFont()
+{
+    QFont font;
+    font.setPixelSize(14);
+    QApplication::setFont(font);
+}
