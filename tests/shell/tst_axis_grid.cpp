@@ -14,6 +14,7 @@ private slots:
     void gridIsGrayTwoPixelsWideAndShown()
     {
         QValueAxis linear;
+        linear.setRange(-3, 3);
         QLogValueAxis logarithmic;
         for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(&linear),
                                     static_cast<QAbstractAxis *>(&logarithmic)}) {
@@ -34,8 +35,8 @@ private slots:
             QVERIFY(!axis->isLineVisible());
             QVERIFY(!axis->labelsVisible());
         }
-        QCOMPARE(linear.min(), 0.0);
-        QCOMPARE(linear.max(), 1.0);
+        QCOMPARE(linear.min(), -3.0);
+        QCOMPARE(linear.max(), 3.0);
     }
 };
 
