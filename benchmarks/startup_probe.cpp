@@ -1,0 +1,74 @@
+// A program started exactly like a workbench (same application object,
+// catalogue lookup, font and window), which prints, once its window has
+// finished its first paint, the peak resident memory so far and exits. Built
+// once per workbench, and once as a bare window holding one empty chart view
+// for comparison.
+
+#include "startup.h"
+
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+
+#ifdef PROBE_BARE_CHART
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+QT_CHARTS_USE_NAMESPACE
+class Form : public QChartView
+{
+public:
+    Form() { setChart(new QChart); }
+};
+#else
+#include "form.h"
+#endif
+
+namespace {
+
+// The top-level widget's first paint event; the backing store paints every
+// child in the same pass, so a zero timer posted from it fires once the whole
+// window has been drawn.
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !seen) {
+            seen = true;
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+
+private:
+    bool seen = false;
+};
+
+long peakResidentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QTranslator translator;
+    installCatalogue(translator, QStringLiteral(CATALOGUE_BASE_NAME));
+    applyApplicationFont();
+    Form window;
+    FirstPaint firstPaint;
+    window.installEventFilter(&firstPaint);
+    window.show();
+    const int result = application.exec();
+    std::printf("painted %ld\n", peakResidentKilobytes());
+    std::fflush(stdout);
+    return result;
+}
