@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QWidget>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+
+#include <complex>
+
+#include "methods.h"
+#include "model_problem.h"
+#include "time_grid.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+
+QT_CHARTS_USE_NAMESPACE
+
+// The integrator workbench: the model equation y' = λy, y(0) = 1, integrated
+// over [0, T] in NT steps by four methods side by side, one step per timer
+// tick, each drawn against the exact solution, with the error of every step
+// and the largest error so far on logarithmic charts.
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class EquationType {
+        Decay = static_cast<int>(integrator::EquationType::Decay),
+        Grow = static_cast<int>(integrator::EquationType::Grow),
+        Oscillate = static_cast<int>(integrator::EquationType::Oscillate),
+    };
+    Q_ENUM(EquationType)
+
+    enum class MethodType {
+        Euler = static_cast<int>(integrator::MethodType::Euler),
+        LeapFrog = static_cast<int>(integrator::MethodType::LeapFrog),
+        TwoStep = static_cast<int>(integrator::MethodType::TwoStep),
+        RungeKutta = static_cast<int>(integrator::MethodType::RungeKutta),
+    };
+    Q_ENUM(MethodType)
+
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+private slots:
+    void update_nt(int n);
+    void update_sizet(int n);
+    void updateLabels();
+    void updateGUI();
+    void initiateState();
+    void selectMethod(int n);
+    void Solve();
+    void Tick();
+
+private:
+    QLineSeries *createSeries(const char *name, Qt::GlobalColor color);
+    QChartView *createSolutionView(const char *name, QLineSeries *exact, QLineSeries *numerical);
+    QChartView *createErrorView(const char *name, const QString &title,
+                                const QList<QLineSeries *> &series);
+    void setControlsEnabled(bool enabled);
+    integrator::EquationType coreEquation() const;
+
+    QLabel *equationLabel;
+    QComboBox *equationComboBox;
+    QLabel *timeLabel;
+    QLabel *tLabel;
+    QLabel *pointsLabel;
+    QLabel *ntLabel;
+    QSpinBox *tSpinBox;
+    QSpinBox *ntSpinBox;
+    QSlider *tSlider;
+    QSlider *ntSlider;
+    QLabel *stepLabel;
+    QLabel *dtLabel;
+    QLabel *dtValueLabel;
+    QPushButton *startButton;
+    QTabWidget *methodTabs;
+    QChartView *eulerView;
+    QChartView *leapFrogView;
+    QChartView *twoStepView;
+    QChartView *rungeKuttaView;
+    QChartView *localErrorView;
+    QChartView *globalErrorView;
+    QLineSeries *eulerExactSeries;
+    QLineSeries *leapFrogExactSeries;
+    QLineSeries *twoStepExactSeries;
+    QLineSeries *rungeKuttaExactSeries;
+    QLineSeries *eulerSeries;
+    QLineSeries *leapFrogSeries;
+    QLineSeries *twoStepSeries;
+    QLineSeries *rungeKuttaSeries;
+    QLineSeries *eulerLocalErrorSeries;
+    QLineSeries *leapFrogLocalErrorSeries;
+    QLineSeries *twoStepLocalErrorSeries;
+    QLineSeries *rungeKuttaLocalErrorSeries;
+    QLineSeries *eulerGlobalErrorSeries;
+    QLineSeries *leapFrogGlobalErrorSeries;
+    QLineSeries *twoStepGlobalErrorSeries;
+    QLineSeries *rungeKuttaGlobalErrorSeries;
+    QTimer *timer;
+    EquationType equationType;
+    integrator::TimeGrid *timeGrid;
+    double currentTime;
+    std::complex<double> yEuler;
+    std::complex<double> yLeapFrog;
+    std::complex<double> yLeapFrogNext;
+    std::complex<double> yTwoStep;
+    std::complex<double> yRungeKutta;
+
+    // Largest |y_k - e^{λ t_k}| over the steps of the current run, per method;
+    // the chart "Global error" draws these running maxima.
+    double eulerGlobalError;
+    double leapFrogGlobalError;
+    double twoStepGlobalError;
+    double rungeKuttaGlobalError;
+};
