@@ -1,0 +1,32 @@
+#include "dispersion_analysis.h"
+
+#include <cmath>
+
+namespace advection {
+
+std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double courantNumber)
+{
+    const double theta = 6.283185307179586 * waveNumber;
+    const double a = courantNumber;
+
+    std::complex<double> G(1.0, 0.0);
+    switch (scheme) {
+    case Scheme::Upwind: {
+        const std::complex<double> mode = std::exp(std::complex<double>(0.0, theta));
+        G = std::complex<double>(1.0 - a * (1.0 - mode.real()), a * mode.imag());
+        break;
+    }
+    case Scheme::Lax:
+        G = std::complex<double>(std::cos(theta), a * std::sin(theta));
+        break;
+    case Scheme::LaxWendroff:
+        G = std::complex<double>(1.0 - a * a * (1.0 - std::cos(theta)), a * std::sin(theta));
+        break;
+    }
+    // omega = -i ln G with the principal logarithm, so arg G lies in (-pi, pi];
+    // at theta = pi the tiny positive a sin(pi) keeps it just below pi.
+    const std::complex<double> z = std::log(G);
+    return {z.imag(), -z.real()};
+}
+
+} // namespace advection

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <complex>
+
+#include "schemes.h"
+
+namespace advection {
+
+// The numerical frequency omega of a Fourier mode exp(i theta j), theta = 2 pi kappa,
+// defined by exp(i omega) = G, G the scheme's amplification factor per step:
+//   Upwind       G = 1 - a (1 - e^{i theta})
+//   Lax          G = cos theta + i a sin theta
+//   LaxWendroff  G = 1 - a^2 (1 - cos theta) + i a sin theta
+// Re omega = arg G is the phase advance per step (exact transport: a theta),
+// Im omega = -ln|G| the damping per step (negative where the scheme amplifies).
+std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double courantNumber);
+
+} // namespace advection

@@ -1,0 +1,640 @@
+#include "form.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "axis_grid.h"
+#include "dispersion_analysis.h"
+#include "spectrum.h"
+
+namespace {
+
+// The workbench's fixed domain and integration time.
+constexpr double domainLength = 10.0;
+constexpr double integrationTime = 5.0;
+// A run ends once a value leaves this band: the scheme has gone unstable.
+constexpr double solutionBound = 10.0;
+
+QFont formulaFont()
+{
+    return QFont(QStringLiteral("Times New Roman"), 14);
+}
+
+QLineSeries *createLineSeries(const QString &name, const QColor &colour)
+{
+    auto *series = new QLineSeries;
+    series->setObjectName(name);
+    series->setColor(colour);
+    const QPen pen = series->pen();
+    series->setPen(QPen(pen.brush(), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    return series;
+}
+
+QBarSeries *createBarSeries(const QString &name)
+{
+    auto *bars = new QBarSeries;
+    bars->setObjectName(name);
+    return bars;
+}
+
+QValueAxis *createAxis(bool styled)
+{
+    auto *axis = new QValueAxis;
+    axis->setLineVisible(false);
+    if (styled)
+        styleAxisGrid(axis);
+    return axis;
+}
+
+QChartView *createView(QChart *chart, const QString &name)
+{
+    auto *view = new QChartView;
+    view->setObjectName(name);
+    view->setChart(chart);
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+QLabel *createLabel(const QString &name, const QString &text, Qt::Alignment alignment = {})
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    if (alignment)
+        label->setAlignment(alignment);
+    return label;
+}
+
+} // namespace
+
+Form::Form(QWidget *parent)
+    : QWidget(parent), gridParameters(nullptr), method(Upwind), currentTime(0.0),
+      nextSnapshotTime(1)
+{
+    timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("timer"));
+    timer->setInterval(30);
+
+    profileSeries = createLineSeries(QStringLiteral("profileSeries"), Qt::blue);
+    upwindExactDispersionSeries = createLineSeries(QStringLiteral("upwindExactDispersionSeries"), Qt::blue);
+    laxExactDispersionSeries = createLineSeries(QStringLiteral("laxExactDispersionSeries"), Qt::blue);
+    laxWendroffExactDispersionSeries = createLineSeries(QStringLiteral("laxWendroffExactDispersionSeries"), Qt::blue);
+    upwindExactDissipationSeries = createLineSeries(QStringLiteral("upwindExactDissipationSeries"), Qt::blue);
+    laxExactDissipationSeries = createLineSeries(QStringLiteral("laxExactDissipationSeries"), Qt::blue);
+    laxWendroffExactDissipationSeries = createLineSeries(QStringLiteral("laxWendroffExactDissipationSeries"), Qt::blue);
+    upwindDispersionSeries = createLineSeries(QStringLiteral("upwindDispersionSeries"), Qt::red);
+    laxDispersionSeries = createLineSeries(QStringLiteral("laxDispersionSeries"), Qt::red);
+    laxWendroffDispersionSeries = createLineSeries(QStringLiteral("laxWendroffDispersionSeries"), Qt::red);
+    upwindDissipationSeries = createLineSeries(QStringLiteral("upwindDissipationSeries"), Qt::red);
+    laxDissipationSeries = createLineSeries(QStringLiteral("laxDissipationSeries"), Qt::red);
+    laxWendroffDissipationSeries = createLineSeries(QStringLiteral("laxWendroffDissipationSeries"), Qt::red);
+
+    upwindDispersionBars = createBarSeries(QStringLiteral("upwindDispersionBars"));
+    upwindDissipationBars = createBarSeries(QStringLiteral("upwindDissipationBars"));
+    laxDispersionBars = createBarSeries(QStringLiteral("laxDispersionBars"));
+    laxDissipationBars = createBarSeries(QStringLiteral("laxDissipationBars"));
+    laxWendroffDispersionBars = createBarSeries(QStringLiteral("laxWendroffDispersionBars"));
+    laxWendroffDissipationBars = createBarSeries(QStringLiteral("laxWendroffDissipationBars"));
+
+    // A scheme without dissipation keeps |G| = 1: the zero line of every
+    // dissipation chart, never redrawn.
+    for (QLineSeries *zeroLine : {upwindExactDissipationSeries, laxExactDissipationSeries,
+                                  laxWendroffExactDissipationSeries}) {
+        zeroLine->append(0.0, 0.0);
+        zeroLine->append(0.5, 0.0);
+    }
+
+    profileView = createProfileView();
+
+    pulseLabel = createLabel(QStringLiteral("pulseLabel"), tr("Pulse form"));
+    pulseComboBox = new QComboBox;
+    pulseComboBox->setObjectName(QStringLiteral("pulseComboBox"));
+    pulseComboBox->addItem(tr("Gauss"), QVariant(int(Gauss)));
+    pulseComboBox->addItem(tr("SuperGauss"), QVariant(int(SuperGauss)));
+    pulseComboBox->addItem(tr("Rectangle"), QVariant(int(Rectangle)));
+    pulseComboBox->addItem(tr("Step"), QVariant(int(Step)));
+    pulseComboBox->setCurrentIndex(0);
+
+    gridSizeLabel = createLabel(QStringLiteral("gridSizeLabel"), tr("Grid size"));
+    lLabel = createLabel(QStringLiteral("lLabel"), tr(" L = "), Qt::AlignRight);
+    lValueLabel = createLabel(QStringLiteral("lValueLabel"), QString::number(domainLength, 'f', 1));
+    timeLabel = createLabel(QStringLiteral("timeLabel"), tr("Integration time"));
+    tLabel = createLabel(QStringLiteral("tLabel"), tr(" T = "), Qt::AlignRight);
+    tValueLabel = createLabel(QStringLiteral("tValueLabel"), QString::number(integrationTime, 'f', 1));
+
+    spatialPointsLabel = createLabel(QStringLiteral("spatialPointsLabel"), tr("Number of spatial points"));
+    nxLabel = createLabel(QStringLiteral("nxLabel"), tr("NX = "), Qt::AlignRight);
+    // The spin box holds the number of intervals; its step always equals its
+    // value, so the arrows double it or (through 0) halve it.
+    nxSpinBox = new QSpinBox;
+    nxSpinBox->setObjectName(QStringLiteral("nxSpinBox"));
+    nxSpinBox->setMinimum(0);
+    nxSpinBox->setMaximum(128);
+    nxSpinBox->setValue(16);
+    nxSpinBox->setSingleStep(16);
+    // The slider holds the exponent m of 2^(m + 3) intervals: 16, 32, 64, 128.
+    nxSlider = new QSlider(Qt::Horizontal);
+    nxSlider->setObjectName(QStringLiteral("nxSlider"));
+    nxSlider->setRange(1, 4);
+    nxSlider->setSingleStep(1);
+    nxSlider->setPageStep(1);
+    nxSlider->setTickInterval(1);
+    nxSlider->setTickPosition(QSlider::TicksBelow);
+    nxSlider->setValue(1);
+
+    temporalPointsLabel = createLabel(QStringLiteral("temporalPointsLabel"), tr("Number of temporal points"));
+    ntLabel = createLabel(QStringLiteral("ntLabel"), tr("NT = "), Qt::AlignRight);
+    ntSpinBox = new QSpinBox;
+    ntSpinBox->setObjectName(QStringLiteral("ntSpinBox"));
+    ntSpinBox->setMinimum(10);
+    ntSpinBox->setMaximum(100);
+    ntSpinBox->setValue(10);
+    ntSpinBox->setSingleStep(1);
+    ntSlider = new QSlider(Qt::Horizontal);
+    ntSlider->setObjectName(QStringLiteral("ntSlider"));
+    ntSlider->setRange(10, 100);
+    ntSlider->setTickInterval(10);
+    ntSlider->setTickPosition(QSlider::TicksBelow);
+    ntSlider->setValue(10);
+
+    spatialStepLabel = createLabel(QStringLiteral("spatialStepLabel"), tr("Spatial step"));
+    dxLabel = createLabel(QStringLiteral("dxLabel"), tr("dx = "), Qt::AlignRight);
+    dxValueLabel = createLabel(QStringLiteral("dxValueLabel"), QString());
+    timeStepLabel = createLabel(QStringLiteral("timeStepLabel"), tr("Time step"));
+    dtLabel = createLabel(QStringLiteral("dtLabel"), tr("dt = "), Qt::AlignRight);
+    dtValueLabel = createLabel(QStringLiteral("dtValueLabel"), QString());
+    cflLabel = createLabel(QStringLiteral("cflLabel"), tr("CFL number"));
+    alphaLabel = createLabel(QStringLiteral("alphaLabel"), tr("\u03b1 = "));
+    alphaLabel->setFont(formulaFont());
+    alphaLabel->setAlignment(Qt::AlignRight);
+    alphaValueLabel = createLabel(QStringLiteral("alphaValueLabel"), QString());
+    startButton = new QPushButton(tr("Start"));
+    startButton->setObjectName(QStringLiteral("startButton"));
+
+    upwindDispersionView = createErrorView(tr("Dispersion error"), upwindDispersionBars,
+                                           upwindExactDispersionSeries, upwindDispersionSeries,
+                                           QStringLiteral("\u03a9 / (c\u22c5\u03f0_N)"), 0.0, 2.0);
+    upwindDispersionView->setObjectName(QStringLiteral("upwindDispersionView"));
+    upwindDissipationView = createErrorView(tr("Dissipation error"), upwindDissipationBars,
+                                            upwindExactDissipationSeries, upwindDissipationSeries,
+                                            QStringLiteral("\u03b3 / (c\u22c5\u03f0_N)"), -3.0, 3.0);
+    upwindDissipationView->setObjectName(QStringLiteral("upwindDissipationView"));
+    upwindSolutionView = createSolutionView();
+    upwindSolutionView->setObjectName(QStringLiteral("upwindSolutionView"));
+    upwindPage = createSchemePage(upwindDispersionView, upwindDissipationView, upwindSolutionView);
+    upwindPage->setObjectName(QStringLiteral("upwindPage"));
+
+    laxDispersionView = createErrorView(tr("Dispersion error"), laxDispersionBars,
+                                        laxExactDispersionSeries, laxDispersionSeries,
+                                        QStringLiteral("\u03a9 / (c\u22c5\u03f0_N)"), 0.0, 2.0);
+    laxDispersionView->setObjectName(QStringLiteral("laxDispersionView"));
+    laxDissipationView = createErrorView(tr("Dissipation error"), laxDissipationBars,
+                                         laxExactDissipationSeries, laxDissipationSeries,
+                                         QStringLiteral("\u03b3 / (c\u22c5\u03f0_N)"), -3.0, 3.0);
+    laxDissipationView->setObjectName(QStringLiteral("laxDissipationView"));
+    laxSolutionView = createSolutionView();
+    laxSolutionView->setObjectName(QStringLiteral("laxSolutionView"));
+    laxPage = createSchemePage(laxDispersionView, laxDissipationView, laxSolutionView);
+    laxPage->setObjectName(QStringLiteral("laxPage"));
+
+    laxWendroffDispersionView = createErrorView(tr("Dispersion error"), laxWendroffDispersionBars,
+                                                laxWendroffExactDispersionSeries, laxWendroffDispersionSeries,
+                                                QStringLiteral("\u03a9 / (c\u22c5\u03f0_N)"), 0.0, 2.0);
+    laxWendroffDispersionView->setObjectName(QStringLiteral("laxWendroffDispersionView"));
+    laxWendroffDissipationView = createErrorView(tr("Dissipation error"), laxWendroffDissipationBars,
+                                                 laxWendroffExactDissipationSeries, laxWendroffDissipationSeries,
+                                                 QStringLiteral("\u03b3 / (c\u22c5\u03f0_N)"), -3.0, 3.0);
+    laxWendroffDissipationView->setObjectName(QStringLiteral("laxWendroffDissipationView"));
+    laxWendroffSolutionView = createSolutionView();
+    laxWendroffSolutionView->setObjectName(QStringLiteral("laxWendroffSolutionView"));
+    laxWendroffPage = createSchemePage(laxWendroffDispersionView, laxWendroffDissipationView,
+                                       laxWendroffSolutionView);
+    laxWendroffPage->setObjectName(QStringLiteral("laxWendroffPage"));
+
+    // Tab index = MethodType of the tab's scheme.
+    schemeTabs = new QTabWidget;
+    schemeTabs->setObjectName(QStringLiteral("schemeTabs"));
+    schemeTabs->addTab(upwindPage, tr("Upwind"));
+    schemeTabs->addTab(laxPage, tr("Lax-Friedrichs"));
+    schemeTabs->addTab(laxWendroffPage, tr("Lax-Wendroff"));
+
+    auto *controls = new QGridLayout;
+    controls->addWidget(pulseLabel, 0, 0, 1, 1);
+    controls->addWidget(pulseComboBox, 0, 1, 1, 3);
+    controls->addWidget(gridSizeLabel, 1, 0, 1, 1);
+    controls->addWidget(lLabel, 1, 1, 1, 1);
+    controls->addWidget(lValueLabel, 1, 2, 1, 1);
+    controls->addWidget(timeLabel, 2, 0, 1, 1);
+    controls->addWidget(tLabel, 2, 1, 1, 1);
+    controls->addWidget(tValueLabel, 2, 2, 1, 1);
+    controls->addWidget(spatialPointsLabel, 3, 0, 1, 1, Qt::AlignBaseline);
+    controls->addWidget(nxLabel, 3, 1, 1, 1, Qt::AlignBaseline);
+    controls->addWidget(nxSpinBox, 3, 2, 1, 1);
+    controls->addWidget(nxSlider, 3, 3, 1, 1);
+    controls->addWidget(temporalPointsLabel, 4, 0, 1, 1, Qt::AlignBaseline);
+    controls->addWidget(ntLabel, 4, 1, 1, 1, Qt::AlignBaseline);
+    controls->addWidget(ntSpinBox, 4, 2, 1, 1);
+    controls->addWidget(ntSlider, 4, 3, 1, 1);
+    controls->addWidget(spatialStepLabel, 5, 0, 1, 1);
+    controls->addWidget(dxLabel, 5, 1, 1, 1);
+    controls->addWidget(dxValueLabel, 5, 2, 1, 1);
+    controls->addWidget(timeStepLabel, 6, 0, 1, 1);
+    controls->addWidget(dtLabel, 6, 1, 1, 1);
+    controls->addWidget(dtValueLabel, 6, 2, 1, 1);
+    controls->addWidget(cflLabel, 7, 0, 1, 1);
+    controls->addWidget(alphaLabel, 7, 1, 1, 1);
+    controls->addWidget(alphaValueLabel, 7, 2, 1, 1);
+    controls->addWidget(startButton, 6, 3, 2, 1);
+
+    auto *leftHalf = new QVBoxLayout;
+    leftHalf->addWidget(profileView);
+    leftHalf->addLayout(controls);
+    auto *window = new QHBoxLayout;
+    window->addLayout(leftHalf);
+    window->addWidget(schemeTabs);
+    setLayout(window);
+
+    connect(pulseComboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(selectionChanged()));
+    connect(nxSlider, SIGNAL(valueChanged(int)), this, SLOT(update_nx_from_slider(int)));
+    connect(ntSlider, SIGNAL(valueChanged(int)), this, SLOT(update_nt(int)));
+    connect(nxSpinBox, SIGNAL(valueChanged(int)), this, SLOT(update_nx(int)));
+    connect(ntSpinBox, SIGNAL(valueChanged(int)), this, SLOT(update_nt(int)));
+    connect(schemeTabs, SIGNAL(currentChanged(int)), this, SLOT(updateDispersionDiffusion()));
+    connect(startButton, SIGNAL(clicked(bool)), this, SLOT(Solve()));
+    connect(timer, SIGNAL(timeout()), this, SLOT(Tick()));
+
+    initiateState();
+    updateSpectrum();
+}
+
+Form::~Form()
+{
+    delete gridParameters;
+}
+
+QChartView *Form::createProfileView()
+{
+    auto *chart = new QChart;
+    chart->legend()->setVisible(false);
+    chart->setTitle(tr("Initial profile"));
+    chart->addSeries(profileSeries);
+
+    QValueAxis *x = createAxis(true);
+    x->setLabelsVisible(false);
+    x->setRange(0.0, 5.0); // the left half of the domain, where the pulses lie
+    chart->addAxis(x, Qt::AlignBottom);
+    profileSeries->attachAxis(x);
+
+    QValueAxis *y = createAxis(true);
+    y->setLabelsVisible(false);
+    y->setRange(0.0, 1.003); // a little headroom so the top of a pulse stays visible
+    chart->addAxis(y, Qt::AlignLeft);
+    profileSeries->attachAxis(y);
+
+    return createView(chart, QStringLiteral("profileView"));
+}
+
+QChartView *Form::createErrorView(const QString &title, QBarSeries *bars, QLineSeries *exact,
+                                  QLineSeries *scheme, const QString &valueTitle,
+                                  double valueMin, double valueMax)
+{
+    auto *chart = new QChart;
+    chart->legend()->setVisible(false);
+    chart->setTitle(title);
+    chart->addSeries(bars);
+    chart->addSeries(exact);
+    chart->addSeries(scheme);
+
+    // kappa = k/(NX - 1) in units of the grid's wave numbers; the shortest
+    // wave a grid carries, two steps long, sits at 0.5.
+    QValueAxis *waveNumber = createAxis(true);
+    waveNumber->setTitleText(QStringLiteral("\u03f0 / \u03f0_N"));
+    waveNumber->setTitleFont(formulaFont());
+    waveNumber->setTickCount(3);
+    waveNumber->setRange(0.0, 0.5);
+    chart->addAxis(waveNumber, Qt::AlignBottom);
+    exact->attachAxis(waveNumber);
+    scheme->attachAxis(waveNumber);
+
+    // The bars' own axis, hidden: bar j stands at j on it, and its range
+    // 0 ... H is set with the spectrum so that bar j meets kappa = j/(NX - 1).
+    QValueAxis *barIndex = createAxis(false);
+    barIndex->setLabelsVisible(false);
+    chart->addAxis(barIndex, Qt::AlignBottom);
+    bars->attachAxis(barIndex);
+
+    QValueAxis *value = createAxis(true);
+    value->setTitleText(valueTitle);
+    value->setTitleFont(formulaFont());
+    value->setTickCount(3);
+    value->setRange(valueMin, valueMax);
+    chart->addAxis(value, Qt::AlignLeft);
+    exact->attachAxis(value);
+    scheme->attachAxis(value);
+    bars->attachAxis(value);
+
+    return createView(chart, QString());
+}
+
+QChartView *Form::createSolutionView()
+{
+    auto *chart = new QChart;
+    chart->legend()->setVisible(false);
+    chart->setTitle(tr("Solution"));
+
+    QValueAxis *x = createAxis(true);
+    x->setLabelsVisible(false);
+    x->setRange(0.0, domainLength);
+    chart->addAxis(x, Qt::AlignBottom);
+
+    QValueAxis *y = createAxis(true);
+    y->setLabelsVisible(false);
+    y->setRange(-0.5, 1.5);
+    chart->addAxis(y, Qt::AlignLeft);
+
+    return createView(chart, QString());
+}
+
+QWidget *Form::createSchemePage(QChartView *dispersionView, QChartView *dissipationView,
+                                QChartView *solutionView)
+{
+    auto *page = new QWidget;
+    auto *errors = new QVBoxLayout;
+    errors->addWidget(dispersionView);
+    errors->addWidget(dissipationView);
+    auto *layout = new QHBoxLayout;
+    layout->addLayout(errors);
+    layout->addWidget(solutionView);
+    page->setLayout(layout);
+    return page;
+}
+
+void Form::update_nx_from_slider(int log_n)
+{
+    const int intervals = static_cast<int>(std::round(std::pow(2.0, log_n + 3)));
+
+    nxSpinBox->blockSignals(true);
+    nxSlider->blockSignals(true);
+    nxSpinBox->setValue(intervals);
+    nxSpinBox->setSingleStep(intervals);
+    nxSpinBox->blockSignals(false);
+    nxSlider->blockSignals(false);
+
+    initiateState();
+    updateSpectrum();
+}
+
+void Form::update_nx(int n)
+{
+    // 0 is what the down arrow leaves (value minus step): halve the current
+    // number of intervals instead, never below 16.
+    int base = n;
+    if (base == 0) {
+        base = gridParameters->getNX() / 2;
+        if (base <= 15)
+            base = 16;
+    }
+    // Snap to the power of two nearest on a logarithmic scale.
+    const int exponent = static_cast<int>(std::round(std::log2(static_cast<double>(base))));
+    const int intervals = static_cast<int>(std::round(std::pow(2.0, exponent)));
+
+    nxSpinBox->blockSignals(true);
+    nxSlider->blockSignals(true);
+    nxSlider->setValue(exponent - 3);
+    nxSpinBox->setValue(intervals);
+    nxSpinBox->setSingleStep(intervals);
+    nxSpinBox->blockSignals(false);
+    nxSlider->blockSignals(false);
+
+    initiateState();
+    updateSpectrum();
+}
+
+void Form::update_nt(int n)
+{
+    ntSpinBox->blockSignals(true);
+    ntSlider->blockSignals(true);
+    ntSlider->setValue(n);
+    ntSpinBox->setValue(n);
+    ntSpinBox->blockSignals(false);
+    ntSlider->blockSignals(false);
+
+    // The time step leaves pulse and grid points alone: the spectrum stays.
+    initiateState();
+}
+
+void Form::selectionChanged()
+{
+    initiateState();
+    updateSpectrum();
+}
+
+void Form::updateLabels()
+{
+    dxValueLabel->setText(QString::number(gridParameters->getDx(), 'f', 3));
+    dtValueLabel->setText(QString::number(gridParameters->getDt(), 'f', 3));
+    alphaValueLabel->setText(QString::number(gridParameters->getAlpha(), 'f', 3));
+}
+
+void Form::updateSpectrum()
+{
+    const std::vector<double> heights =
+        advection::spectrumBarHeights(advection::amplitudeSpectrum(u));
+    QList<qreal> values;
+    values.reserve(static_cast<int>(heights.size()));
+    for (double height : heights)
+        values.append(height);
+
+    for (QBarSeries *bars : {upwindDispersionBars, upwindDissipationBars, laxDispersionBars,
+                             laxDissipationBars, laxWendroffDispersionBars,
+                             laxWendroffDissipationBars}) {
+        auto *set = new QBarSet(QString());
+        set->append(values);
+        set->setColor(Qt::darkGreen);
+        bars->clear();
+        bars->append(set);
+
+        // Bar j is centred at j on the hidden axis; 0 ... H spans the same
+        // width as kappa 0 ... 0.5, so bar j stands at kappa = j/(NX - 1).
+        const int count = set->count();
+        bars->attachedAxes().first()->setRange(QVariant(0), QVariant(count));
+        bars->setBarWidth(count < 50 ? count * 0.03 : count * 0.01);
+    }
+}
+
+void Form::initiateState()
+{
+    delete gridParameters;
+    const int intervals = nxSpinBox->value();
+    const int steps = ntSpinBox->value();
+    gridParameters = new advection::GridParameters(intervals + 1, steps, domainLength, integrationTime);
+
+    QVariant pulseData = pulseComboBox->currentData(Qt::UserRole);
+    InitialProfile profile = Gauss;
+    if (pulseData.convert(qMetaTypeId<InitialProfile>()))
+        profile = pulseData.value<InitialProfile>();
+
+    const int points = gridParameters->getNX();
+    const double dx = gridParameters->getDx();
+    u = advection::samplePulse(static_cast<advection::Pulse>(profile), points, dx);
+    uNext.resize(u.size());
+
+    profileSeries->replace(solutionPoints());
+
+    updateLabels();
+    updateDispersionDiffusion();
+    clearSolutionCharts();
+}
+
+void Form::updateDispersionDiffusion()
+{
+    method = static_cast<MethodType>(schemeTabs->currentIndex());
+
+    const double a = gridParameters->getAlpha();
+    // Exact transport advances a mode by a*theta per step; dividing the phase
+    // by pi*a puts the exact line at 2*kappa, from (0, 0) to (0.5, 1).
+    const double scale = a * 6.283185307179586 * 0.5;
+
+    const MethodType schemes[] = {Upwind, Lax, LaxWendroff};
+    QList<QPointF> dispersion[3];
+    QList<QPointF> dissipation[3];
+    const int points = gridParameters->getNX();
+    for (int k = 0; k <= points / 2; ++k) {
+        const double kappa = static_cast<double>(k) / (points - 1);
+        for (int s = 0; s < 3; ++s) {
+            const std::complex<double> omega = advection::numericalFrequency(
+                static_cast<advection::Scheme>(schemes[s]), kappa, a);
+            dispersion[s].append(QPointF(kappa, omega.real() / scale));
+            // The damping -ln|G| per step is drawn as it is, not divided by pi*a.
+            dissipation[s].append(QPointF(kappa, omega.imag()));
+        }
+    }
+
+    QLineSeries *const exactLines[] = {upwindExactDispersionSeries, laxExactDispersionSeries,
+                                       laxWendroffExactDispersionSeries};
+    QLineSeries *const dispersionCurves[] = {upwindDispersionSeries, laxDispersionSeries,
+                                             laxWendroffDispersionSeries};
+    QLineSeries *const dissipationCurves[] = {upwindDissipationSeries, laxDissipationSeries,
+                                              laxWendroffDissipationSeries};
+    for (int s = 0; s < 3; ++s) {
+        exactLines[s]->replace(QList<QPointF>{QPointF(0.0, 0.0), QPointF(0.5, scale / scale)});
+        dispersionCurves[s]->replace(dispersion[s]);
+        dissipationCurves[s]->replace(dissipation[s]);
+    }
+}
+
+void Form::Solve()
+{
+    setInputsEnabled(false);
+    initiateState();
+    updateSpectrum();
+    addSnapshot();
+    currentTime = 0.0;
+    timer->start();
+}
+
+void Form::Tick()
+{
+    const double t = currentTime;
+    const double dt = gridParameters->getDt();
+    // NT steps of dt reach 5 only up to rounding; the thousandth of a step
+    // lets the run make one more step and end near 5 + dt.
+    if (!(t < integrationTime + 0.001 * dt)) {
+        nextSnapshotTime = 1;
+        stopAnimation();
+        return;
+    }
+    currentTime = t + dt;
+
+    advection::advanceOneStep(static_cast<advection::Scheme>(method), gridParameters->getAlpha(), u,
+                              uNext);
+    std::copy(uNext.begin(), uNext.end(), u.begin());
+
+    if (currentTime > static_cast<double>(nextSnapshotTime)) {
+        ++nextSnapshotTime;
+        addSnapshot();
+    }
+
+    const auto range = std::minmax_element(u.begin(), u.end());
+    if (*range.second > solutionBound || *range.first < -solutionBound) {
+        nextSnapshotTime = 1;
+        stopAnimation();
+    }
+}
+
+void Form::clearSolutionCharts()
+{
+    upwindSolutionView->chart()->removeAllSeries();
+    laxSolutionView->chart()->removeAllSeries();
+    laxWendroffSolutionView->chart()->removeAllSeries();
+}
+
+void Form::addSnapshot()
+{
+    QChart *chart = nullptr;
+    switch (method) {
+    case Upwind:
+        chart = upwindSolutionView->chart();
+        break;
+    case Lax:
+        chart = laxSolutionView->chart();
+        break;
+    case LaxWendroff:
+        chart = laxWendroffSolutionView->chart();
+        break;
+    }
+    if (!chart)
+        return;
+
+    for (QAbstractSeries *older : chart->series())
+        older->setOpacity(0.5);
+
+    auto *snapshot = new QLineSeries;
+    snapshot->replace(solutionPoints());
+    chart->addSeries(snapshot);
+    snapshot->attachAxis(chart->axes(Qt::Horizontal).first());
+    snapshot->attachAxis(chart->axes(Qt::Vertical).first());
+}
+
+void Form::stopAnimation()
+{
+    timer->stop();
+    setInputsEnabled(true);
+}
+
+void Form::setInputsEnabled(bool enabled)
+{
+    startButton->setEnabled(enabled);
+    schemeTabs->setEnabled(enabled);
+    pulseComboBox->setEnabled(enabled);
+    nxSpinBox->setEnabled(enabled);
+    ntSpinBox->setEnabled(enabled);
+    nxSlider->setEnabled(enabled);
+    ntSlider->setEnabled(enabled);
+}
+
+QList<QPointF> Form::solutionPoints() const
+{
+    const double dx = gridParameters->getDx();
+    QList<QPointF> points;
+    points.reserve(static_cast<int>(u.size()));
+    for (std::size_t i = 0; i < u.size(); ++i)
+        points.append(QPointF(static_cast<double>(i) * dx, u[i]));
+    return points;
+}

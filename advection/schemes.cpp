@@ -1,0 +1,41 @@
+#include "schemes.h"
+
+namespace advection {
+
+void advanceOneStep(Scheme scheme, double courantNumber,
+                    const std::vector<double> &current, std::vector<double> &next)
+{
+    const int points = static_cast<int>(current.size());
+    if (points < 2)
+        return;
+    const double a = courantNumber;
+
+    next[0] = current[0];
+    next[points - 1] = current[points - 1];
+    if (points - 1 <= 1)
+        return; // two points: both are boundary points, nothing moves
+
+    for (int i = 1; i < points - 1; ++i) {
+        const double left = current[i - 1];
+        const double centre = current[i];
+        const double right = current[i + 1];
+        switch (scheme) {
+        case Scheme::Upwind:
+            // u_i - a (u_i - u_{i-1})
+            next[i] = centre - a * (centre - left);
+            break;
+        case Scheme::Lax:
+            // (u_{i+1} + u_{i-1}) / 2 - a/2 (u_{i+1} - u_{i-1})
+            next[i] = 0.5 * (right + left) - (0.5 * a) * (right - left);
+            break;
+        case Scheme::LaxWendroff:
+            // u_i - a/2 (u_{i+1} - u_{i-1}) + a^2/2 (u_{i+1} - 2u_i + u_{i-1}),
+            // grouped as (1 - a^2) u_i - a/2 (u_{i+1} - u_{i-1}) + a^2/2 (u_{i+1} + u_{i-1}).
+            next[i] = ((1.0 - a * a) * centre - (0.5 * a) * (right - left))
+                      + (0.5 * a * a) * (right + left);
+            break;
+        }
+    }
+}
+
+} // namespace advection
