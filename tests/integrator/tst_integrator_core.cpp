@@ -1,0 +1,251 @@
+#include <QtTest>
+
+#include <cmath>
+#include <complex>
+
+#include "color_mix.h"
+#include "methods.h"
+#include "model_problem.h"
+#include "time_grid.h"
+
+using integrator::Complex;
+using integrator::EquationType;
+
+Q_DECLARE_METATYPE(Complex)
+Q_DECLARE_METATYPE(EquationType)
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+// An equation type that the enumeration does not name.
+const EquationType unnamedType = static_cast<EquationType>(3);
+
+bool close(Complex a, Complex b, double tolerance = 1e-12)
+{
+    return std::abs(a - b) <= tolerance * std::max(1.0, std::abs(b));
+}
+
+} // namespace
+
+class TestIntegratorCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void timeStepIsTOverNT_data()
+    {
+        QTest::addColumn<double>("T");
+        QTest::addColumn<int>("NT");
+        QTest::addColumn<double>("dt");
+        QTest::newRow("start-up, T 1, NT 2") << 1.0 << 2 << 0.5;
+        QTest::newRow("smallest step, T 1, NT 100") << 1.0 << 100 << 0.01;
+        QTest::newRow("largest step, T 20, NT 2") << 20.0 << 2 << 10.0;
+        QTest::newRow("T 1, NT 3") << 1.0 << 3 << 1.0 / 3.0;
+    }
+    void timeStepIsTOverNT()
+    {
+        QFETCH(double, T);
+        QFETCH(int, NT);
+        QFETCH(double, dt);
+        const integrator::TimeGrid grid(T, NT);
+        QCOMPARE(grid.getT(), T);
+        QCOMPARE(grid.getNT(), NT);
+        QCOMPARE(grid.getDt(), dt);
+    }
+
+    void rightHandSideIsLambdaTimesY_data()
+    {
+        QTest::addColumn<EquationType>("type");
+        QTest::addColumn<Complex>("y");
+        QTest::addColumn<Complex>("expected");
+        QTest::newRow("oscillate, 1") << EquationType::Oscillate << Complex(1, 0) << Complex(0, 1);
+        QTest::newRow("oscillate, i") << EquationType::Oscillate << Complex(0, 1) << Complex(-1, 0);
+        QTest::newRow("oscillate, 2 - 3i") << EquationType::Oscillate << Complex(2, -3) << Complex(3, 2);
+        QTest::newRow("decay, 2 - 3i") << EquationType::Decay << Complex(2, -3) << Complex(-2, 3);
+        QTest::newRow("grow, 2 - 3i") << EquationType::Grow << Complex(2, -3) << Complex(2, -3);
+        QTest::newRow("type 3, 2 - 3i") << unnamedType << Complex(2, -3) << Complex(0, 0);
+        QTest::newRow("type -1, 1") << static_cast<EquationType>(-1) << Complex(1, 0) << Complex(0, 0);
+    }
+    void rightHandSideIsLambdaTimesY()
+    {
+        QFETCH(EquationType, type);
+        QFETCH(Complex, y);
+        QFETCH(Complex, expected);
+        const Complex f = integrator::rightHandSide(type, y);
+        QCOMPARE(f.real(), expected.real());
+        QCOMPARE(f.imag(), expected.imag());
+    }
+
+    void exactSolutionIsRealPartOfExponential_data()
+    {
+        QTest::addColumn<EquationType>("type");
+        QTest::addColumn<double>("t");
+        QTest::addColumn<double>("real");
+        QTest::addColumn<double>("imaginary");
+        QTest::newRow("decay, t 0") << EquationType::Decay << 0.0 << 1.0 << 0.0;
+        QTest::newRow("grow, t 0") << EquationType::Grow << 0.0 << 1.0 << 0.0;
+        QTest::newRow("oscillate, t 0") << EquationType::Oscillate << 0.0 << 1.0 << 0.0;
+        QTest::newRow("decay, t 1") << EquationType::Decay << 1.0 << 1.0 / M_E << 0.0;
+        QTest::newRow("grow, t 1") << EquationType::Grow << 1.0 << M_E << 0.0;
+        QTest::newRow("grow, t 30") << EquationType::Grow << 30.0 << 1.0686474581524463e13 << 0.0;
+        QTest::newRow("oscillate, t pi") << EquationType::Oscillate << pi << -1.0 << 0.0;
+        QTest::newRow("oscillate, t pi/2") << EquationType::Oscillate << pi / 2 << 0.0 << 1.0;
+        QTest::newRow("type 3, t 1") << unnamedType << 1.0 << 0.0 << 0.0;
+    }
+    void exactSolutionIsRealPartOfExponential()
+    {
+        QFETCH(EquationType, type);
+        QFETCH(double, t);
+        QFETCH(double, real);
+        QFETCH(double, imaginary);
+        const double exact = integrator::exactSolution(type, t);
+        const Complex complexExact = integrator::exactComplexSolution(type, t);
+        QVERIFY2(std::abs(exact - real) <= 1e-15 * std::max(1.0, std::abs(real)),
+                 qPrintable(QString::number(exact, 'g', 17)));
+        QVERIFY(close(complexExact, Complex(real, imaginary), 1e-15));
+        // The charts' two error curves must agree where the solution is real.
+        QCOMPARE(complexExact.real(), exact);
+    }
+
+    // One step from y = 1 multiplies by the method's amplification factor,
+    // a polynomial in z = λΔt: Euler 1 + z, midpoint 1 + z + z²/2,
+    // Runge-Kutta 1 + z + z²/2 + z³/6 + z⁴/24.
+    void oneStepMultipliesByAmplificationFactor_data()
+    {
+        QTest::addColumn<EquationType>("type");
+        QTest::addColumn<double>("dt");
+        QTest::addColumn<Complex>("euler");
+        QTest::addColumn<Complex>("twoStep");
+        QTest::addColumn<Complex>("rungeKutta");
+        QTest::newRow("grow, dt 0.5") << EquationType::Grow << 0.5 << Complex(1.5, 0)
+                                      << Complex(1.625, 0) << Complex(1.6484375, 0);
+        QTest::newRow("decay, dt 10") << EquationType::Decay << 10.0 << Complex(-9, 0)
+                                      << Complex(41, 0) << Complex(291, 0);
+        // z = i/2: z² = -1/4, z³ = -i/8, z⁴ = 1/16.
+        QTest::newRow("oscillate, dt 0.5") << EquationType::Oscillate << 0.5 << Complex(1, 0.5)
+                                           << Complex(0.875, 0.5)
+                                           << Complex(1 - 0.125 + 1.0 / 384, 0.5 - 1.0 / 48);
+        QTest::newRow("type 3, dt 0.5") << unnamedType << 0.5 << Complex(1, 0) << Complex(1, 0)
+                                        << Complex(1, 0);
+    }
+    void oneStepMultipliesByAmplificationFactor()
+    {
+        QFETCH(EquationType, type);
+        QFETCH(double, dt);
+        QFETCH(Complex, euler);
+        QFETCH(Complex, twoStep);
+        QFETCH(Complex, rungeKutta);
+        const Complex one(1, 0);
+        QVERIFY(close(integrator::eulerStep(type, one, dt), euler));
+        QVERIFY(close(integrator::twoStepStep(type, one, dt), twoStep));
+        QVERIFY(close(integrator::rungeKuttaStep(type, one, dt), rungeKutta));
+        // Linear in y: from 2 - 3i every result is (2 - 3i) times as large.
+        const Complex y(2, -3);
+        QVERIFY(close(integrator::eulerStep(type, y, dt), y * euler));
+        QVERIFY(close(integrator::twoStepStep(type, y, dt), y * twoStep));
+        QVERIFY(close(integrator::rungeKuttaStep(type, y, dt), y * rungeKutta));
+    }
+
+    void leapFrogStepShiftsLevels_data()
+    {
+        QTest::addColumn<EquationType>("type");
+        QTest::addColumn<Complex>("current");
+        QTest::addColumn<Complex>("next");
+        QTest::addColumn<double>("dt");
+        QTest::addColumn<Complex>("after");
+        // y_{n+2} = y_n + 2Δt λ y_{n+1}
+        QTest::newRow("grow, 1 then 1.5, dt 0.5")
+            << EquationType::Grow << Complex(1, 0) << Complex(1.5, 0) << 0.5 << Complex(2.5, 0);
+        QTest::newRow("decay, 1 then 0, dt 10")
+            << EquationType::Decay << Complex(1, 0) << Complex(0, 0) << 10.0 << Complex(1, 0);
+        QTest::newRow("decay, 0 then 1, dt 10")
+            << EquationType::Decay << Complex(0, 0) << Complex(1, 0) << 10.0 << Complex(-20, 0);
+        QTest::newRow("oscillate, 1 then 1 + i/10, dt 0.1")
+            << EquationType::Oscillate << Complex(1, 0) << Complex(1, 0.1) << 0.1
+            << Complex(0.98, 0.2);
+        QTest::newRow("type 3, 1 then 2, dt 1")
+            << unnamedType << Complex(1, 0) << Complex(2, 0) << 1.0 << Complex(1, 0);
+    }
+    void leapFrogStepShiftsLevels()
+    {
+        QFETCH(EquationType, type);
+        QFETCH(Complex, current);
+        QFETCH(Complex, next);
+        QFETCH(double, dt);
+        QFETCH(Complex, after);
+        const integrator::LeapFrogState state =
+            integrator::leapFrogStep(type, integrator::LeapFrogState{current, next}, dt);
+        QCOMPARE(state.current, next);
+        QVERIFY(close(state.next, after));
+    }
+
+    // Ten Euler sub-steps of Δt/10: (1 + 0.1 λΔt)^10.
+    void leapFrogStartValueIsTenEulerSubSteps_data()
+    {
+        QTest::addColumn<EquationType>("type");
+        QTest::addColumn<double>("dt");
+        QTest::addColumn<Complex>("expected");
+        QTest::newRow("grow, dt 0.5") << EquationType::Grow << 0.5 << Complex(std::pow(1.05, 10), 0);
+        // h = 1: the first sub-step lands on 0 exactly and stays there.
+        QTest::newRow("decay, dt 10") << EquationType::Decay << 10.0 << Complex(0, 0);
+        QTest::newRow("decay, dt 0.01") << EquationType::Decay << 0.01 << Complex(std::pow(0.999, 10), 0);
+        QTest::newRow("oscillate, dt 0.5") << EquationType::Oscillate << 0.5
+                                           << std::pow(Complex(1, 0.05), 10);
+        QTest::newRow("type 3, dt 0.5") << unnamedType << 0.5 << Complex(1, 0);
+    }
+    void leapFrogStartValueIsTenEulerSubSteps()
+    {
+        QFETCH(EquationType, type);
+        QFETCH(double, dt);
+        QFETCH(Complex, expected);
+        QVERIFY(close(integrator::leapFrogStartValue(type, dt), expected, 1e-14));
+    }
+
+    // For y' = iy, |1 + iΔt| = √(1 + Δt²): Euler's modulus grows every step.
+    void eulerSpiralsOutwardForOscillation_data()
+    {
+        QTest::addColumn<double>("dt");
+        QTest::newRow("dt 0.01") << 0.01;
+        QTest::newRow("dt 0.5") << 0.5;
+        QTest::newRow("dt 10") << 10.0;
+    }
+    void eulerSpiralsOutwardForOscillation()
+    {
+        QFETCH(double, dt);
+        Complex y(1, 0);
+        for (int step = 1; step <= 5; ++step) {
+            y = integrator::eulerStep(EquationType::Oscillate, y, dt);
+            const double expected = std::pow(1 + dt * dt, 0.5 * step);
+            QVERIFY(std::abs(std::abs(y) - expected) <= 1e-12 * expected);
+        }
+    }
+
+    void mixColorsTruncatesHalves_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<QColor>("mixed");
+        QTest::newRow("black, red") << QColor(Qt::black) << QColor(Qt::red) << QColor(127, 0, 0);
+        QTest::newRow("black, green") << QColor(Qt::black) << QColor(Qt::green) << QColor(0, 127, 0);
+        QTest::newRow("black, blue") << QColor(Qt::black) << QColor(Qt::blue) << QColor(0, 0, 127);
+        QTest::newRow("black, magenta") << QColor(Qt::black) << QColor(Qt::magenta) << QColor(127, 0, 127);
+        QTest::newRow("white, white") << QColor(Qt::white) << QColor(Qt::white) << QColor(255, 255, 255);
+        QTest::newRow("odd sums, translucent inputs")
+            << QColor(1, 2, 3, 10) << QColor(4, 7, 250, 20) << QColor(2, 4, 126, 255);
+    }
+    void mixColorsTruncatesHalves()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(QColor, mixed);
+        const QColor result = mixColors(a, b);
+        QCOMPARE(result.red(), mixed.red());
+        QCOMPARE(result.green(), mixed.green());
+        QCOMPARE(result.blue(), mixed.blue());
+        QCOMPARE(result.alpha(), 255);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestIntegratorCore)
+#include "tst_integrator_core.moc"
