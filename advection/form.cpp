@@ -472,8 +472,10 @@ void Form::updateSpectrum()
 
         // Bar j is centred at j on the hidden axis; 0 ... H spans the same
         // width as kappa 0 ... 0.5, so bar j stands at kappa = j/(NX - 1).
+        // With no bar at all (a grid of one interval) the axis keeps a unit
+        // width instead of the empty range 0 ... 0.
         const int count = set->count();
-        bars->attachedAxes().first()->setRange(QVariant(0), QVariant(count));
+        bars->attachedAxes().first()->setRange(QVariant(0), QVariant(count > 0 ? count : 1));
         bars->setBarWidth(count < 50 ? count * 0.03 : count * 0.01);
     }
 }

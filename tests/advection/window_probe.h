@@ -23,13 +23,22 @@
 
 QT_CHARTS_USE_NAMESPACE
 
+// Widgets, views and the timer are children of the window; series belong to
+// charts (which are no QObject children of their views), so they are looked
+// up in the charts of the window's views.
 template <class T>
 T *part(const Form &window, const char *name)
 {
-    T *found = window.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("the window has no %s", name);
-    return found;
+    const QString wanted = QString::fromLatin1(name);
+    if (T *found = window.findChild<T *>(wanted))
+        return found;
+    for (QChartView *view : window.findChildren<QChartView *>())
+        for (QAbstractSeries *series : view->chart()->series())
+            if (series->objectName() == wanted)
+                if (T *found = qobject_cast<T *>(series))
+                    return found;
+    qFatal("the window has no %s", name);
+    return nullptr;
 }
 
 inline QChart *chartOf(const Form &window, const char *viewName)
