@@ -11,13 +11,22 @@
 #include <cstdio>
 
 #ifdef PROBE_BARE_CHART
+#include <QHBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 QT_CHARTS_USE_NAMESPACE
-class Form : public QChartView
+// One empty chart in a plain window, made the way the workbenches make theirs.
+class Form : public QWidget
 {
 public:
-    Form() { setChart(new QChart); }
+    Form()
+    {
+        auto *view = new QChartView;
+        view->setChart(new QChart);
+        auto *layout = new QHBoxLayout;
+        layout->addWidget(view);
+        setLayout(layout);
+    }
 };
 #else
 #include "form.h"

@@ -1,0 +1,67 @@
+#pragma once
+
+// Lifetime checks shared by both windows: many windows made and destroyed in
+// one process leave nothing behind, and many complete runs in one window do
+// not make the process grow.
+
+#include "random_user.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+template <class Window>
+void constructShowAndDestroyRepeatedly(int times)
+{
+    // The first window makes Qt set up what every later one shares (fonts,
+    // styles, the platform's backing stores); count from after it.
+    delete new Window;
+    QCoreApplication::processEvents();
+    const int topLevelsBefore = QApplication::topLevelWidgets().size();
+    const QObjectList applicationChildrenBefore = qApp->children();
+    for (int i = 0; i < times; ++i) {
+        auto *window = new Window;
+        window->show();
+        QCoreApplication::processEvents();
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::topLevelWidgets().size(), topLevelsBefore);
+    QCOMPARE(qApp->children(), applicationChildrenBefore);
+}
+
+// Starts a run with "Start" and ticks it to its end, as the timer would,
+// letting the event loop's deferred deletions happen between runs.
+template <class Window>
+void completeOneRun(Window &window)
+{
+    QMetaObject::invokeMethod(&window, "Solve", Qt::DirectConnection);
+    auto *timer = window.template findChild<QTimer *>(QStringLiteral("timer"));
+    for (int tick = 0; timer->isActive() && tick < 1000; ++tick)
+        QMetaObject::invokeMethod(&window, "Tick", Qt::DirectConnection);
+    QVERIFY(!timer->isActive());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// After the first run has grown every buffer to its size, further runs reuse
+// them: resident memory stays within 2 MB.
+template <class Window>
+void residentMemoryStaysFlatOverRuns(Window &window, int runs)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    completeOneRun(window);
+    const long afterFirstRun = residentKilobytes();
+    QVERIFY(afterFirstRun > 0);
+    long highest = afterFirstRun;
+    for (int run = 1; run < runs; ++run) {
+        completeOneRun(window);
+        highest = std::max(highest, residentKilobytes());
+    }
+    qInfo("resident memory after the first run %ld kB, highest after %d runs %ld kB", afterFirstRun,
+          runs, highest);
+    QVERIFY2(highest - afterFirstRun <= 2048,
+             qPrintable(QStringLiteral("grew by %1 kB").arg(highest - afterFirstRun)));
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+// A user who does anything at all with a window's controls, reproducibly:
+// the seed is printed, and RANDOM_USER_SEED replays a failing run.
+
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <random>
+
+class RandomUser
+{
+public:
+    static constexpr int defaultActions = 20000;
+
+    RandomUser()
+        : seed(chooseSeed()), engine(seed)
+    {
+        qInfo("random user seed %u (set RANDOM_USER_SEED=%u to replay)", seed, seed);
+    }
+
+    const unsigned int seed;
+
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(engine); }
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); }
+
+    // Drags an enabled slider to any of its positions; a disabled one can't be moved.
+    void moveSlider(QAbstractSlider *slider)
+    {
+        if (slider->isEnabled())
+            slider->setValue(between(slider->minimum(), slider->maximum()));
+    }
+
+    // Selects the spin box's text and types something over it, keystroke by
+    // keystroke, so the spin box's own validator sees every intermediate text;
+    // sometimes Return follows.
+    void typeInto(QSpinBox *spinBox)
+    {
+        static const char *const texts[] = {"0", "1", "2", "3", "129", "", "abc", "-5", "1e3",
+                                            "12", "99", "100", "64", "16", " 7", "x2"};
+        QString text;
+        switch (below(3)) {
+        case 0:
+            text = QString::fromLatin1(texts[below(int(std::size(texts)))]);
+            break;
+        case 1:
+            text = QString::number(between(spinBox->minimum(), spinBox->maximum()));
+            break;
+        default:
+            text = QString::number(between(-20, 300));
+            break;
+        }
+        QTest::keyClick(spinBox, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(spinBox, Qt::Key_Backspace);
+        QTest::keyClicks(spinBox, text);
+        if (below(2) == 0)
+            QTest::keyClick(spinBox, Qt::Key_Return);
+    }
+
+    void pressArrow(QSpinBox *spinBox)
+    {
+        QTest::keyClick(spinBox, below(2) == 0 ? Qt::Key_Up : Qt::Key_Down);
+    }
+
+    void pickItem(QComboBox *comboBox)
+    {
+        if (comboBox->isEnabled())
+            comboBox->setCurrentIndex(below(comboBox->count()));
+    }
+
+    void switchTab(QTabWidget *tabs)
+    {
+        if (tabs->isEnabled())
+            tabs->setCurrentIndex(below(tabs->count()));
+    }
+
+private:
+    static unsigned int chooseSeed()
+    {
+        bool ok = false;
+        const unsigned int fromEnvironment = qEnvironmentVariable("RANDOM_USER_SEED").toUInt(&ok);
+        return ok ? fromEnvironment : 20261215u;
+    }
+
+    std::mt19937 engine;
+};
+
+inline int actionCount()
+{
+    bool ok = false;
+    const int fromEnvironment = qEnvironmentVariableIntValue("RANDOM_USER_ACTIONS", &ok);
+    return ok && fromEnvironment > 0 ? fromEnvironment : RandomUser::defaultActions;
+}
+
+// Resident memory of this process in kilobytes.
+inline long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}

@@ -1,0 +1,182 @@
+// Thousands of random user actions on Quenlith's window; after every one of
+// them the window must still tell the truth about its own state.
+
+#include "form.h"
+#include "random_user.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+
+QT_CHARTS_USE_NAMESPACE
+
+namespace {
+
+const char *const methodNames[] = {"euler", "leapFrog", "twoStep", "rungeKutta"};
+
+struct QuenlithWindow
+{
+    Form form;
+    QSpinBox *tSpinBox = find<QSpinBox>("tSpinBox");
+    QSpinBox *ntSpinBox = find<QSpinBox>("ntSpinBox");
+    QSlider *tSlider = find<QSlider>("tSlider");
+    QSlider *ntSlider = find<QSlider>("ntSlider");
+    QComboBox *equationComboBox = find<QComboBox>("equationComboBox");
+    QTabWidget *methodTabs = find<QTabWidget>("methodTabs");
+    QPushButton *startButton = find<QPushButton>("startButton");
+    QTimer *timer = find<QTimer>("timer");
+    QLabel *dtValueLabel = find<QLabel>("dtValueLabel");
+
+    template <class T>
+    T *find(const QString &name)
+    {
+        T *child = form.findChild<T *>(name);
+        if (!child)
+            qFatal("no %s in the window", qPrintable(name));
+        return child;
+    }
+
+    // Series belong to their charts, not to the window's widget tree.
+    QLineSeries *series(int method, const char *kind)
+    {
+        const QString name = QString::fromLatin1(methodNames[method]) + QString::fromLatin1(kind);
+        for (QChartView *view : form.findChildren<QChartView *>())
+            for (QAbstractSeries *candidate : view->chart()->series())
+                if (candidate->objectName() == name)
+                    return static_cast<QLineSeries *>(candidate);
+        qFatal("no %s in the window", qPrintable(name));
+    }
+
+    void tick() { QMetaObject::invokeMethod(&form, "Tick", Qt::DirectConnection); }
+};
+
+// What the test knows of the run from the outside: every refill of the exact
+// curve is one rebuild of the inputs, which empties the other curves; a click
+// on an enabled "Start" begins a run; a tick during a run either takes a step
+// or, once the time has passed T, ends the run without one.
+struct RunTracker
+{
+    int rebuilds = 0;
+    bool runDrawn = false;
+    int steps = 0;
+};
+
+QString describe(const QString &what, qsizetype actual, qsizetype expected)
+{
+    return QStringLiteral("%1: %2, expected %3").arg(what).arg(actual).arg(expected);
+}
+
+QString brokenInvariant(QuenlithWindow &w, const RunTracker &run)
+{
+    if (w.tSlider->value() != w.tSpinBox->value())
+        return describe("tSlider", w.tSlider->value(), w.tSpinBox->value());
+    if (w.ntSlider->value() != w.ntSpinBox->value())
+        return describe("ntSlider", w.ntSlider->value(), w.ntSpinBox->value());
+    const double T = w.tSpinBox->value();
+    const int NT = w.ntSpinBox->value();
+    const QString dt = QString::number(T / NT, 'f', 3);
+    if (w.dtValueLabel->text() != dt)
+        return QStringLiteral("dtValueLabel: %1, expected %2").arg(w.dtValueLabel->text(), dt);
+
+    const bool running = w.timer->isActive();
+    for (QWidget *control : {static_cast<QWidget *>(w.startButton), static_cast<QWidget *>(w.equationComboBox),
+                             static_cast<QWidget *>(w.tSpinBox), static_cast<QWidget *>(w.ntSpinBox),
+                             static_cast<QWidget *>(w.tSlider), static_cast<QWidget *>(w.ntSlider)})
+        if (control->isEnabled() == running)
+            return control->objectName() + (running ? " enabled during a run" : " disabled while idle");
+    if (!w.methodTabs->isEnabled())
+        return QStringLiteral("methodTabs disabled");
+
+    if (run.steps > NT + 1)
+        return describe("steps of the run", run.steps, NT + 1);
+    const int current = w.methodTabs->currentIndex();
+    for (int method = 0; method < 4; ++method) {
+        const struct { const char *kind; qsizetype expected; } lengths[] = {
+            {"ExactSeries", 201},
+            {"Series", run.runDrawn ? run.steps + 1 : 0},
+            {"LocalErrorSeries", run.runDrawn ? run.steps : 0},
+            {"GlobalErrorSeries", run.runDrawn ? run.steps : 0}};
+        for (const auto &length : lengths) {
+            QLineSeries *series = w.series(method, length.kind);
+            if (series->count() != length.expected)
+                return describe(series->objectName() + " points", series->count(), length.expected);
+            // Unstable methods grow, but over at most 101 steps of at most
+            // 10 they stay far inside the range of a double.
+            for (const QPointF &point : series->pointsVector())
+                if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+                    return QStringLiteral("non-finite point in ") + series->objectName();
+        }
+        const qreal opacity = method == current ? 1.0 : 0.4;
+        for (const char *kind : {"LocalErrorSeries", "GlobalErrorSeries"})
+            if (!qFuzzyCompare(w.series(method, kind)->opacity(), opacity))
+                return QStringLiteral("opacity of %1 is %2 with tab %3 current")
+                    .arg(w.series(method, kind)->objectName()).arg(w.series(method, kind)->opacity()).arg(current);
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestQuenlithRandomUser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anythingTheUserDoesKeepsTheWindowTruthful()
+    {
+        QuenlithWindow w;
+        w.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        RunTracker run;
+        connect(w.series(0, "ExactSeries"), &QXYSeries::pointsReplaced, this, [&run] { ++run.rebuilds; });
+        RandomUser user;
+        const int actions = actionCount();
+        qInfo("%d actions", actions);
+
+        QString action;
+        for (int i = 0; i < actions; ++i) {
+            const int rebuildsBefore = run.rebuilds;
+            bool started = false;
+            switch (user.below(12)) {
+            case 0: action = "move tSlider"; user.moveSlider(w.tSlider); break;
+            case 1: action = "move ntSlider"; user.moveSlider(w.ntSlider); break;
+            case 2: action = "type into tSpinBox"; user.typeInto(w.tSpinBox); break;
+            case 3: action = "type into ntSpinBox"; user.typeInto(w.ntSpinBox); break;
+            case 4: action = "arrow on tSpinBox"; user.pressArrow(w.tSpinBox); break;
+            case 5: action = "arrow on ntSpinBox"; user.pressArrow(w.ntSpinBox); break;
+            case 6: action = "pick an equation"; user.pickItem(w.equationComboBox); break;
+            case 7: action = "switch tab"; user.switchTab(w.methodTabs); break;
+            case 8:
+                action = "click Start";
+                started = w.startButton->isEnabled();
+                QTest::mouseClick(w.startButton, Qt::LeftButton);
+                break;
+            default: {
+                const int ticks = user.below(4) == 0 ? user.between(50, 110) : user.between(1, 20);
+                action = QStringLiteral("%1 ticks").arg(ticks);
+                for (int k = 0; k < ticks; ++k) {
+                    const bool wasRunning = w.timer->isActive();
+                    w.tick();
+                    if (wasRunning && w.timer->isActive())
+                        ++run.steps;
+                }
+                break;
+            }
+            }
+            if (run.rebuilds != rebuildsBefore) {
+                run.runDrawn = started;
+                run.steps = 0;
+            }
+            const QString broken = brokenInvariant(w, run);
+            if (!broken.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("after action %1 (%2), seed %3: %4")
+                                     .arg(i).arg(action).arg(user.seed).arg(broken)));
+        }
+    }
+};
+
+QTEST_MAIN(TestQuenlithRandomUser)
+#include "tst_quenlith_random_user.moc"

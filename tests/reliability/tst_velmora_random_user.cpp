@@ -1,0 +1,170 @@
+// Thousands of random user actions on Velmora's window; after every one of
+// them the window must still tell the truth about its own state.
+
+#include "form.h"
+#include "random_user.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+
+QT_CHARTS_USE_NAMESPACE
+
+namespace {
+
+struct VelmoraWindow
+{
+    Form form;
+    QSpinBox *nxSpinBox = find<QSpinBox>("nxSpinBox");
+    QSpinBox *ntSpinBox = find<QSpinBox>("ntSpinBox");
+    QSlider *nxSlider = find<QSlider>("nxSlider");
+    QSlider *ntSlider = find<QSlider>("ntSlider");
+    QComboBox *pulseComboBox = find<QComboBox>("pulseComboBox");
+    QTabWidget *schemeTabs = find<QTabWidget>("schemeTabs");
+    QPushButton *startButton = find<QPushButton>("startButton");
+    QTimer *timer = find<QTimer>("timer");
+    QLabel *dxValueLabel = find<QLabel>("dxValueLabel");
+    QLabel *dtValueLabel = find<QLabel>("dtValueLabel");
+    QLabel *alphaValueLabel = find<QLabel>("alphaValueLabel");
+
+    template <class T>
+    T *find(const char *name)
+    {
+        T *child = form.findChild<T *>(QString::fromLatin1(name));
+        if (!child)
+            qFatal("no %s in the window", name);
+        return child;
+    }
+
+    void tick() { QMetaObject::invokeMethod(&form, "Tick", Qt::DirectConnection); }
+
+    QList<QChart *> solutionCharts()
+    {
+        return {find<QChartView>("upwindSolutionView")->chart(),
+                find<QChartView>("laxSolutionView")->chart(),
+                find<QChartView>("laxWendroffSolutionView")->chart()};
+    }
+};
+
+QString describe(const QString &what, const QString &actual, const QString &expected)
+{
+    return QStringLiteral("%1: %2, expected %3").arg(what, actual, expected);
+}
+
+// Every invariant a user could see; the empty string when all hold.
+QString brokenInvariant(VelmoraWindow &w)
+{
+    const int intervals = w.nxSpinBox->value();
+    if (intervals < 1 || intervals > 128 || (intervals & (intervals - 1)) != 0)
+        return describe("intervals", QString::number(intervals), "a power of two from 1 to 128");
+    if (w.nxSpinBox->singleStep() != intervals)
+        return describe("single step", QString::number(w.nxSpinBox->singleStep()), QString::number(intervals));
+    const int exponentSlider = qBound(1, int(std::lround(std::log2(intervals))) - 3, 4);
+    if (w.nxSlider->value() != exponentSlider)
+        return describe("nxSlider", QString::number(w.nxSlider->value()), QString::number(exponentSlider));
+    if (w.ntSlider->value() != w.ntSpinBox->value())
+        return describe("ntSlider", QString::number(w.ntSlider->value()), QString::number(w.ntSpinBox->value()));
+
+    const double dx = 10.0 / intervals;
+    const double dt = 5.0 / w.ntSpinBox->value();
+    const struct { QLabel *label; double value; } labels[] = {
+        {w.dxValueLabel, dx}, {w.dtValueLabel, dt}, {w.alphaValueLabel, dt / dx}};
+    for (const auto &shown : labels)
+        if (shown.label->text() != QString::number(shown.value, 'f', 3))
+            return describe(shown.label->objectName(), shown.label->text(), QString::number(shown.value, 'f', 3));
+
+    const bool running = w.timer->isActive();
+    for (QWidget *control : {static_cast<QWidget *>(w.startButton), static_cast<QWidget *>(w.schemeTabs),
+                             static_cast<QWidget *>(w.pulseComboBox), static_cast<QWidget *>(w.nxSpinBox),
+                             static_cast<QWidget *>(w.ntSpinBox), static_cast<QWidget *>(w.nxSlider),
+                             static_cast<QWidget *>(w.ntSlider)})
+        if (control->isEnabled() == running)
+            return describe(control->objectName() + " enabled", control->isEnabled() ? "yes" : "no",
+                            running ? "no, a run is going" : "yes, no run is going");
+
+    // Every value drawn is finite: the bound check ends a run before the
+    // solution can overflow, and the dissipation of a factor of modulus 0 is
+    // never reached by these grids (the imaginary part a sin θ stays nonzero).
+    for (QChartView *view : w.form.findChildren<QChartView *>())
+        for (QAbstractSeries *series : view->chart()->series()) {
+            if (auto *line = qobject_cast<QLineSeries *>(series)) {
+                for (const QPointF &point : line->pointsVector())
+                    if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
+                        return QStringLiteral("non-finite point in ") + view->objectName();
+            } else if (auto *bars = qobject_cast<QBarSeries *>(series)) {
+                for (QBarSet *set : bars->barSets())
+                    for (int i = 0; i < set->count(); ++i)
+                        if (!std::isfinite(set->at(i)))
+                            return QStringLiteral("non-finite bar in ") + view->objectName();
+            }
+        }
+
+    // Snapshots: at most six curves, all in one chart, the one of the run.
+    const QList<QChart *> charts = w.solutionCharts();
+    int chartsWithCurves = 0;
+    for (int scheme = 0; scheme < charts.size(); ++scheme) {
+        const int curves = charts[scheme]->series().size();
+        if (curves > 6)
+            return describe("curves in solution chart " + QString::number(scheme), QString::number(curves), "at most 6");
+        if (curves > 0) {
+            ++chartsWithCurves;
+            if (running && scheme != w.schemeTabs->currentIndex())
+                return QStringLiteral("a run draws outside the current scheme's chart");
+        }
+    }
+    if (chartsWithCurves > 1)
+        return describe("solution charts with curves", QString::number(chartsWithCurves), "at most 1");
+    return QString();
+}
+
+} // namespace
+
+class TestVelmoraRandomUser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anythingTheUserDoesKeepsTheWindowTruthful()
+    {
+        VelmoraWindow w;
+        w.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        RandomUser user;
+        const int actions = actionCount();
+        qInfo("%d actions", actions);
+
+        QString action;
+        for (int i = 0; i < actions; ++i) {
+            switch (user.below(12)) {
+            case 0: action = "move nxSlider"; user.moveSlider(w.nxSlider); break;
+            case 1: action = "move ntSlider"; user.moveSlider(w.ntSlider); break;
+            case 2: action = "type into nxSpinBox"; user.typeInto(w.nxSpinBox); break;
+            case 3: action = "type into ntSpinBox"; user.typeInto(w.ntSpinBox); break;
+            case 4: action = "arrow on nxSpinBox"; user.pressArrow(w.nxSpinBox); break;
+            case 5: action = "arrow on ntSpinBox"; user.pressArrow(w.ntSpinBox); break;
+            case 6: action = "pick a pulse"; user.pickItem(w.pulseComboBox); break;
+            case 7: action = "switch tab"; user.switchTab(w.schemeTabs); break;
+            case 8: action = "click Start"; QTest::mouseClick(w.startButton, Qt::LeftButton); break;
+            default: {
+                const int ticks = user.below(4) == 0 ? user.between(50, 130) : user.between(1, 20);
+                action = QStringLiteral("%1 ticks").arg(ticks);
+                for (int k = 0; k < ticks; ++k)
+                    w.tick();
+                break;
+            }
+            }
+            const QString broken = brokenInvariant(w);
+            if (!broken.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("after action %1 (%2), seed %3: %4")
+                                     .arg(i).arg(action).arg(user.seed).arg(broken)));
+        }
+    }
+};
+
+QTEST_MAIN(TestVelmoraRandomUser)
+#include "tst_velmora_random_user.moc"
