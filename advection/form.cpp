@@ -553,6 +553,12 @@ void Form::Solve()
 
 void Form::Tick()
 {
+    // Steps belong to a run. With the timer stopped no run is going, and a
+    // tick (only a direct call can bring one then) must not advance the pulse
+    // or draw snapshots outside a run.
+    if (!timer->isActive())
+        return;
+
     const double t = currentTime;
     const double dt = gridParameters->getDt();
     // NT steps of dt reach 5 only up to rounding; the thousandth of a step

@@ -430,6 +430,12 @@ void Form::Solve()
 
 void Form::Tick()
 {
+    // Steps belong to a run. With the timer stopped no run is going, and a
+    // tick (only a direct call can bring one then) must not step the values
+    // left by the last run or by the constructor onto emptied curves.
+    if (!timer->isActive())
+        return;
+
     const double T = timeGrid->getT();
     const double dt = timeGrid->getDt();
 
