@@ -11,6 +11,14 @@ void installCatalogue(QTranslator &translator, const QString &baseName)
     QCoreApplication::installTranslator(&translator);
 }
 
+void enableHighDpiScaling()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
+}
+
 void applyApplicationFont()
 {
     QFont font;
