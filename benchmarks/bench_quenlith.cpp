@@ -1,4 +1,6 @@
-// Quenlith at its longest run: T = 20 in 100 steps.
+// Quenlith at its longest run: T = 20 in 100 steps. Every action goes through
+// the control a user would touch (spin box, combo box) or the timer's slot,
+// and is measured with the full repaint it causes.
 
 #include "form.h"
 #include "repaint_timing.h"
@@ -24,6 +26,7 @@ struct LongestRun
 
     void tick() { QMetaObject::invokeMethod(&window, "Tick", Qt::DirectConnection); }
     void solve() { QMetaObject::invokeMethod(&window, "Solve", Qt::DirectConnection); }
+    bool running() const { return !t->isEnabled(); }
 };
 
 void integrationTime(benchmark::State &state)
@@ -33,7 +36,6 @@ void integrationTime(benchmark::State &state)
     bench::measureAgainstRepaint(state, run.window, [] {}, [&] {
         longest = !longest;
         run.t->setValue(longest ? 20 : 19);
-        run.window.repaint();
     });
 }
 
@@ -44,7 +46,6 @@ void steps(benchmark::State &state)
     bench::measureAgainstRepaint(state, run.window, [] {}, [&] {
         most = !most;
         run.nt->setValue(most ? 100 : 99);
-        run.window.repaint();
     });
 }
 
@@ -55,7 +56,6 @@ void equation(benchmark::State &state)
     bench::measureAgainstRepaint(state, run.window, [] {}, [&] {
         index = (index + 1) % 3;
         run.equation->setCurrentIndex(index);
-        run.window.repaint();
     });
 }
 
@@ -66,14 +66,19 @@ void tickNearEnd(benchmark::State &state)
     run.equation->setCurrentIndex(2);
     bench::measureAgainstRepaint(state, run.window,
         [&] {
+            // The last run ends first: "Start" can only be pressed once a
+            // run is over.
+            while (run.running())
+                run.tick();
             run.solve();
             for (int step = 0; step < 95; ++step)
                 run.tick();
-            run.window.repaint();
         },
+        [&] { run.tick(); },
         [&] {
-            run.tick();
-            run.window.repaint();
+            if (!run.running())
+                return QStringLiteral("the run ended before the measured tick");
+            return QString();
         });
 }
 

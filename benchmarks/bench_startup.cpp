@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-#include <map>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -38,44 +40,47 @@ Start startOnce(const QString &program)
     return start;
 }
 
-double bareMedianSeconds()
-{
-    static const double seconds = [] {
-        std::vector<double> times;
-        for (int i = 0; i < 15; ++i)
-            times.push_back(startOnce(QStringLiteral(BARE_PROBE)).seconds);
-        return bench::median(times);
-    }();
-    return seconds;
-}
-
+// Each iteration starts the bare probe (untimed) and then the program
+// (timed), so both medians come from the same stretch of machine load.
 void startup(benchmark::State &state, const char *program)
 {
-    const double bare = bareMedianSeconds();
+    std::vector<double> bare;
     std::vector<double> times;
     double peak = 0;
     for (auto _ : state) {
+        bare.push_back(startOnce(QStringLiteral(BARE_PROBE)).seconds);
         const Start start = startOnce(QString::fromUtf8(program));
         state.SetIterationTime(start.seconds);
         times.push_back(start.seconds);
         peak = std::max(peak, start.peakMegabytes);
     }
-    state.counters["bare_ms"] = bare * 1e3;
+    state.counters["bare_ms"] = bench::median(bare) * 1e3;
     state.counters["median_ms"] = bench::median(times) * 1e3;
-    state.counters["ratio"] = bench::median(times) / bare;
+    state.counters["ratio"] = bench::median(times) / bench::median(bare);
     state.counters["peak_MB"] = peak;
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(startup, velmora, VELMORA_PROBE)->Name("Startup/Velmora")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(startup, quenlith, QUENLITH_PROBE)->Name("Startup/Quenlith")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(startup, bare, BARE_PROBE)->Name("Startup/bare_chart")->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(startup, velmora, VELMORA_PROBE)->Name("Startup/Velmora")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startup, quenlith, QUENLITH_PROBE)->Name("Startup/Quenlith")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startup, bare, BARE_PROBE)->Name("Startup/bare_chart")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // A start takes some 50 to 100 ms: two seconds per benchmark give medians
+    // of twenty starts or more. A --benchmark_min_time on the command line
+    // wins over this default.
+    std::vector<char *> arguments(argv, argv + argc);
+    static char defaultMinTime[] = "--benchmark_min_time=2";
+    if (std::none_of(arguments.begin(), arguments.end(), [](const char *argument) {
+            return std::strncmp(argument, "--benchmark_min_time", 20) == 0;
+        }))
+        arguments.insert(arguments.begin() + 1, defaultMinTime);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

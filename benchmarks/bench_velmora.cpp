@@ -1,4 +1,6 @@
-// Velmora at its largest grid: 128 intervals and 100 time steps.
+// Velmora at its largest grid: 128 intervals and 100 time steps. Every action
+// goes through the control a user would touch (spin box, combo box) or the
+// timer's slot, and is measured with the full repaint it causes.
 
 #include "form.h"
 #include "repaint_timing.h"
@@ -6,6 +8,8 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QtCharts/QChartView>
+
+#include <vector>
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -27,13 +31,29 @@ struct LargestGrid
 
     void tick() { QMetaObject::invokeMethod(&window, "Tick", Qt::DirectConnection); }
     void solve() { QMetaObject::invokeMethod(&window, "Solve", Qt::DirectConnection); }
+    bool running() const { return !nx->isEnabled(); }
 
-    int snapshots()
+    int snapshots() const
     {
         int count = 0;
         for (const char *name : {"upwindSolutionView", "laxSolutionView", "laxWendroffSolutionView"})
             count += window.findChild<QChartView *>(name)->chart()->series().size();
         return count;
+    }
+
+    // What each tick of a run does, found by one complete run: true for a
+    // tick that draws a snapshot or ends the run. Runs on the same inputs
+    // repeat it exactly.
+    std::vector<bool> eventfulTicks()
+    {
+        std::vector<bool> eventful;
+        solve();
+        while (running()) {
+            const int before = snapshots();
+            tick();
+            eventful.push_back(snapshots() != before || !running());
+        }
+        return eventful;
     }
 };
 
@@ -44,7 +64,6 @@ void spatialIntervals(benchmark::State &state)
     bench::measureAgainstRepaint(state, grid.window, [] {}, [&] {
         large = !large;
         grid.nx->setValue(large ? 128 : 64);
-        grid.window.repaint();
     });
 }
 
@@ -55,7 +74,6 @@ void timeSteps(benchmark::State &state)
     bench::measureAgainstRepaint(state, grid.window, [] {}, [&] {
         full = !full;
         grid.nt->setValue(full ? 100 : 99);
-        grid.window.repaint();
     });
 }
 
@@ -66,34 +84,40 @@ void pulseForm(benchmark::State &state)
     bench::measureAgainstRepaint(state, grid.window, [] {}, [&] {
         index = (index + 1) % 4;
         grid.pulse->setCurrentIndex(index);
-        grid.window.repaint();
     });
 }
 
-// Ticks between snapshots: dt = 0.05, so snapshots fall on ticks 21, 41, ...;
-// a tick is measured only when it draws no snapshot.
+// Any tick of a run that neither draws a snapshot nor ends the run: the
+// preparation skips the others (and restarts the run at its end), and the
+// check confirms afterwards that the measured tick drew nothing new.
 void tickWithoutSnapshot(benchmark::State &state)
 {
     LargestGrid grid;
     grid.pulse->setCurrentIndex(0);
-    grid.solve();
+    const std::vector<bool> eventful = grid.eventfulTicks();
+    std::size_t next = eventful.size();
+    int before = 0;
     bench::measureAgainstRepaint(state, grid.window,
         [&] {
-            for (;;) {
-                const int before = grid.snapshots();
-                grid.tick();
-                // Run over, or the next tick would add a snapshot: restart or skip.
-                if (grid.window.findChild<QSpinBox *>("nxSpinBox")->isEnabled()) {
+            for (;; ++next) {
+                if (next >= eventful.size()) {
                     grid.solve();
-                    continue;
+                    next = 0;
                 }
-                if (grid.snapshots() == before)
-                    return;
+                if (!eventful[next])
+                    break;
+                grid.tick();
             }
+            before = grid.snapshots();
         },
         [&] {
             grid.tick();
-            grid.window.repaint();
+            ++next;
+        },
+        [&] {
+            if (grid.snapshots() != before || !grid.running())
+                return QStringLiteral("the measured tick drew a snapshot or ended the run");
+            return QString();
         });
 }
 
@@ -102,17 +126,27 @@ void tickWithoutSnapshot(benchmark::State &state)
 void tickWithSixthSnapshot(benchmark::State &state)
 {
     LargestGrid grid;
+    const std::vector<bool> eventful = grid.eventfulTicks();
+    std::size_t sixth = 0;
+    for (int snapshots = 1; sixth < eventful.size(); ++sixth)
+        if (eventful[sixth] && ++snapshots == 6)
+            break;
+
     bench::measureAgainstRepaint(state, grid.window,
         [&] {
-            grid.solve();
-            // 100 steps reach t = 5.0, which is not above 5; the 101st adds the snapshot.
-            for (int step = 0; step < 100; ++step)
+            // The last run ends first: "Start" can only be pressed once a
+            // run is over.
+            while (grid.running())
                 grid.tick();
-            grid.window.repaint();
+            grid.solve();
+            for (std::size_t step = 0; step < sixth; ++step)
+                grid.tick();
         },
+        [&] { grid.tick(); },
         [&] {
-            grid.tick();
-            grid.window.repaint();
+            if (grid.snapshots() != 6)
+                return QStringLiteral("the measured tick did not draw the sixth snapshot");
+            return QString();
         });
 }
 

@@ -8,10 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -51,34 +53,71 @@ inline void showAndSettle(QWidget &window)
     window.repaint();
 }
 
-// Median time of QWidget::repaint() of the whole window.
-inline double medianRepaintSeconds(QWidget &window, int samples = 41)
+// The work a change leaves queued for the event loop: chart layouts that Qt
+// Charts and the graphics scene post (LayoutRequest) and the scene's queued
+// calls that collect dirty items (MetaCall). A user waits for these before
+// the picture is complete, so the measured region delivers them before it
+// repaints. Update requests are left out: the full repaint that follows
+// paints everything they would.
+inline void deliverDeferredWork()
 {
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(samples));
-    for (int i = 0; i < samples; ++i)
-        times.push_back(secondsOf([&] { window.repaint(); }));
-    return median(times);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
-// Runs `measured` (which must include the repaint) once per iteration under
-// manual timing, and reports its median as a ratio to the window's repaint.
-// `prepare` runs untimed before each iteration.
-template <class Prepare, class Measured>
-void measureAgainstRepaint(benchmark::State &state, QWidget &window, Prepare &&prepare,
-                           Measured &&measured)
+// Delivers everything left in the event queue, deletions included, without
+// running the event loop: a running animation timer must not tick on its own
+// between the ticks a benchmark makes.
+inline void drainPostedEvents()
 {
-    const double repaint = medianRepaintSeconds(window);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Runs one iteration per benchmark step under manual timing: `prepare`
+// (untimed), then the queued events' leftovers (untimed), then one full
+// repaint of the window alone, then `action` followed by the deferred work
+// and a full repaint, which is the measured time. The repaint samples are
+// taken in the same iterations, interleaved with the measured ones, so both
+// medians see the same caches and the same load; the ratio of the medians
+// is the figure to read. `check`, untimed after each iteration, returns an
+// error text when the iteration did not measure what it claims to.
+template <class Prepare, class Action, class Check>
+void measureAgainstRepaint(benchmark::State &state, QWidget &window, Prepare &&prepare,
+                           Action &&action, Check &&check)
+{
+    std::vector<double> repaints;
     std::vector<double> times;
     for (auto _ : state) {
         prepare();
-        const double seconds = secondsOf(measured);
+        drainPostedEvents();
+        repaints.push_back(secondsOf([&] { window.repaint(); }));
+        const double seconds = secondsOf([&] {
+            action();
+            deliverDeferredWork();
+            window.repaint();
+        });
         state.SetIterationTime(seconds);
         times.push_back(seconds);
+        const QString error = check();
+        if (!error.isEmpty()) {
+            state.SkipWithError(qPrintable(error));
+            break;
+        }
     }
+    const double repaint = median(repaints);
     state.counters["repaint_ms"] = repaint * 1e3;
     state.counters["median_ms"] = median(times) * 1e3;
-    state.counters["ratio"] = median(times) / repaint;
+    state.counters["ratio"] = repaint > 0 ? median(times) / repaint : 0.0;
+}
+
+template <class Prepare, class Action>
+void measureAgainstRepaint(benchmark::State &state, QWidget &window, Prepare &&prepare,
+                           Action &&action)
+{
+    measureAgainstRepaint(state, window, std::forward<Prepare>(prepare),
+                          std::forward<Action>(action), [] { return QString(); });
 }
 
 } // namespace bench
