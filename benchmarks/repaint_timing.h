@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QString>
 #include <QWidget>
@@ -44,13 +45,25 @@ inline double median(std::vector<double> samples)
     return *middle;
 }
 
+// A full repaint of the window. QWidget::repaint() of the top-level widget
+// on its own skips the viewports of scroll areas that are not dirty, and
+// every chart view is one: without marking them, the charts, which are most
+// of the picture, would not be painted at all. The update() calls only mark
+// regions; the repaint paints them all at once.
+inline void fullRepaint(QWidget &window)
+{
+    for (QAbstractScrollArea *area : window.findChildren<QAbstractScrollArea *>())
+        area->viewport()->update();
+    window.repaint();
+}
+
 // Shows the window and lets every pending layout and paint happen.
 inline void showAndSettle(QWidget &window)
 {
     window.show();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    window.repaint();
+    fullRepaint(window);
 }
 
 // The work a change leaves queued for the event loop: chart layouts that Qt
@@ -92,11 +105,11 @@ void measureAgainstRepaint(benchmark::State &state, QWidget &window, Prepare &&p
     for (auto _ : state) {
         prepare();
         drainPostedEvents();
-        repaints.push_back(secondsOf([&] { window.repaint(); }));
+        repaints.push_back(secondsOf([&] { fullRepaint(window); }));
         const double seconds = secondsOf([&] {
             action();
             deliverDeferredWork();
-            window.repaint();
+            fullRepaint(window);
         });
         state.SetIterationTime(seconds);
         times.push_back(seconds);
