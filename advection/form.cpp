@@ -65,9 +65,10 @@ QValueAxis *createAxis(bool styled)
 
 QChartView *createView(QChart *chart, const QString &name)
 {
-    auto *view = new QChartView;
+    // Made with its chart: a view made empty builds a default chart of its
+    // own, which setChart() would then release without deleting.
+    auto *view = new QChartView(chart);
     view->setObjectName(name);
-    view->setChart(chart);
     view->setRenderHint(QPainter::Antialiasing);
     return view;
 }

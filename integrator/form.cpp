@@ -270,10 +270,11 @@ QChartView *Form::createSolutionView(const char *name, QLineSeries *exact, QLine
     attach(chart, createValueAxis(0.0, 1.0), Qt::AlignBottom, {exact, numerical});
     attach(chart, createValueAxis(0.0, 1.003), Qt::AlignLeft, {exact, numerical});
 
-    auto *view = new QChartView;
+    // Made with its chart: a view made empty builds a default chart of its
+    // own, which setChart() would then release without deleting.
+    auto *view = new QChartView(chart);
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setChart(chart);
     return view;
 }
 
@@ -294,10 +295,9 @@ QChartView *Form::createErrorView(const char *name, const QString &title,
     errorAxis->setLabelsVisible(true);
     attach(chart, errorAxis, Qt::AlignLeft, series);
 
-    auto *view = new QChartView;
+    auto *view = new QChartView(chart);
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setChart(chart);
     return view;
 }
 
