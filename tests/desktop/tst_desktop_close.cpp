@@ -81,6 +81,14 @@ class TestDesktopClose : public QObject
     Q_OBJECT
 
 private slots:
+    // One connection for the whole test, so the server never loses its last
+    // client between two programs.
+    void cleanupTestCase()
+    {
+        if (display)
+            XCloseDisplay(display);
+    }
+
     void closeRequestEndsTheProgramCleanly_data()
     {
         QTest::addColumn<QString>("program");
@@ -98,9 +106,9 @@ private slots:
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X server (CI runs this test under xvfb-run)");
 
-        Display *display = XOpenDisplay(nullptr);
+        if (!display)
+            display = XOpenDisplay(nullptr);
         QVERIFY2(display, "cannot open the X display");
-        auto closeDisplay = qScopeGuard([display] { XCloseDisplay(display); });
 
         // The program runs from a directory of its own, in an empty working
         // directory, with an empty home, so any file it writes is seen.
@@ -151,6 +159,9 @@ private slots:
         QCOMPARE(everythingIn(workingDirectory.path()), QStringList());
         QCOMPARE(everythingIn(home.path()), QStringList());
     }
+
+private:
+    Display *display = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestDesktopClose)

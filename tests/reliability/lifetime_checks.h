@@ -62,6 +62,12 @@ void residentMemoryStaysFlatOverRuns(Window &window, int runs)
     }
     qInfo("resident memory after the first run %ld kB, highest after %d runs %ld kB", afterFirstRun,
           runs, highest);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed blocks in quarantine, so the resident size
+    // grows with every run whatever the program does; LeakSanitizer judges
+    // these runs instead.
+    QSKIP("resident memory is not meaningful under AddressSanitizer");
+#endif
     QVERIFY2(highest - afterFirstRun <= 2048,
              qPrintable(QStringLiteral("grew by %1 kB").arg(highest - afterFirstRun)));
 }
