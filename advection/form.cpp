@@ -21,6 +21,7 @@
 #include <QtCharts/QValueAxis>
 
 #include "axis_grid.h"
+#include "curve_refill.h"
 #include "dispersion_analysis.h"
 #include "spectrum.h"
 
@@ -498,7 +499,7 @@ void Form::initiateState()
     u = advection::samplePulse(static_cast<advection::Pulse>(profile), points, dx);
     uNext.resize(u.size());
 
-    profileSeries->replace(solutionPoints());
+    refillCurve(profileSeries, solutionPoints());
 
     updateLabels();
     updateDispersionDiffusion();
@@ -536,9 +537,9 @@ void Form::updateDispersionDiffusion()
     QLineSeries *const dissipationCurves[] = {upwindDissipationSeries, laxDissipationSeries,
                                               laxWendroffDissipationSeries};
     for (int s = 0; s < 3; ++s) {
-        exactLines[s]->replace(QList<QPointF>{QPointF(0.0, 0.0), QPointF(0.5, scale / scale)});
-        dispersionCurves[s]->replace(dispersion[s]);
-        dissipationCurves[s]->replace(dissipation[s]);
+        refillCurve(exactLines[s], QList<QPointF>{QPointF(0.0, 0.0), QPointF(0.5, scale / scale)});
+        refillCurve(dispersionCurves[s], dispersion[s]);
+        refillCurve(dissipationCurves[s], dissipation[s]);
     }
 }
 

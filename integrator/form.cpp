@@ -20,6 +20,7 @@
 #include <initializer_list>
 
 #include "axis_grid.h"
+#include "curve_refill.h"
 #include "color_mix.h"
 
 namespace {
@@ -356,7 +357,7 @@ void Form::updateGUI()
                            twoStepLocalErrorSeries, rungeKuttaLocalErrorSeries,
                            eulerGlobalErrorSeries, leapFrogGlobalErrorSeries,
                            twoStepGlobalErrorSeries, rungeKuttaGlobalErrorSeries})
-        s->clear();
+        emptyCurve(s);
 
     // Fixed per equation, so unstable solutions leave the picture instead of
     // squeezing the exact curve flat.
