@@ -6,8 +6,11 @@
 void installCatalogue(QTranslator &translator, const QString &baseName)
 {
     // A missing, empty or damaged file only makes load() return false; the
-    // empty translator that remains translates nothing.
-    translator.load(baseName, QCoreApplication::applicationDirPath(), QString(), QString());
+    // empty translator that remains translates nothing, so the result needs
+    // no answer.
+    const bool found =
+        translator.load(baseName, QCoreApplication::applicationDirPath(), QString(), QString());
+    Q_UNUSED(found)
     QCoreApplication::installTranslator(&translator);
 }
 

@@ -19,10 +19,10 @@ namespace {
 
 struct Expected
 {
-    QVector<QPointF> exact;
-    QVector<QPointF> solution[4];
-    QVector<QPointF> local[4];
-    QVector<QPointF> global[4];
+    QList<QPointF> exact;
+    QList<QPointF> solution[4];
+    QList<QPointF> local[4];
+    QList<QPointF> global[4];
     // An error is the difference of two values of this size, so it is known
     // only to the rounding of max(1, |y_k|, |e^{λt_k}|).
     QVector<double> scale[4];
@@ -103,7 +103,7 @@ bool agrees(double actual, double expected, double scale = 1.0)
         <= 1e-9 * std::max(std::abs(actual), std::abs(expected)) + 1e-12 * scale;
 }
 
-QString compareCurves(const QString &name, const QVector<QPointF> &actual, const QVector<QPointF> &expected,
+QString compareCurves(const QString &name, const QList<QPointF> &actual, const QList<QPointF> &expected,
                       const QVector<double> &scale = QVector<double>())
 {
     if (actual.size() != expected.size())

@@ -18,7 +18,7 @@ bool near(double actual, double expected, double relative = 1e-12)
     return std::abs(actual - expected) <= relative * std::max(1.0, std::abs(expected));
 }
 
-QString describe(const QVector<QPointF> &points)
+QString describe(const QList<QPointF> &points)
 {
     QStringList parts;
     for (const QPointF &p : points)
@@ -300,7 +300,7 @@ private slots:
         // The equation replaces the parameters but keeps T and NT.
         QCOMPARE(probe::child<QLabel>(window, "dtValueLabel")->text(), QString::number(T / 7.0, 'f', 3));
 
-        const QVector<QPointF> exact = probe::points(window, "eulerExactSeries");
+        const QList<QPointF> exact = probe::points(window, "eulerExactSeries");
         QCOMPARE(exact.size(), 201);
         for (int i = 0; i <= 200; ++i) {
             const double t = T * i / 200.0;
@@ -349,7 +349,7 @@ private slots:
         probe::tick(window);
 
         for (const QString &method : methodNames) {
-            const QVector<QPointF> solution = probe::points(window, method + "Series");
+            const QList<QPointF> solution = probe::points(window, method + "Series");
             QCOMPARE(solution.size(), NT + 2);
             for (int k = 0; k < solution.size(); ++k)
                 QVERIFY(near(solution[k].x(), double(k) / NT));
@@ -399,7 +399,7 @@ private slots:
         Form window;
         probe::setInputs(window, equation, T, 2);
         QCOMPARE(probe::runToEnd(window), 4);
-        const QVector<QPointF> drawn = probe::points(window, seriesName);
+        const QList<QPointF> drawn = probe::points(window, seriesName);
         QCOMPARE(drawn.size(), x.size());
         for (int k = 0; k < drawn.size(); ++k) {
             QVERIFY2(drawn[k].x() == x[k] && near(drawn[k].y(), y[k]), qPrintable(describe(drawn)));
@@ -431,8 +431,8 @@ private slots:
         probe::setInputs(window, equation, T, NT);
         probe::runToEnd(window);
         for (const QString &method : methodNames) {
-            const QVector<QPointF> local = probe::points(window, method + "LocalErrorSeries");
-            const QVector<QPointF> global = probe::points(window, method + "GlobalErrorSeries");
+            const QList<QPointF> local = probe::points(window, method + "LocalErrorSeries");
+            const QList<QPointF> global = probe::points(window, method + "GlobalErrorSeries");
             QCOMPARE(global.size(), local.size());
             double largestLocal = 0;
             bool phaseSeen = false;
@@ -538,14 +538,14 @@ private slots:
         Form window;
         probe::setInputs(window, 2, 4, 6);
         probe::runToEnd(window);
-        QMap<QString, QVector<QPointF>> first;
+        QMap<QString, QList<QPointF>> first;
         for (const char *suffix : {"Series", "LocalErrorSeries", "GlobalErrorSeries"})
             for (const QString &name : seriesNames(suffix))
                 first[name] = probe::points(window, name);
 
         probe::child<QPushButton>(window, "startButton")->click();
         for (const QString &method : methodNames) {
-            QCOMPARE(probe::points(window, method + "Series"), QVector<QPointF>{QPointF(0, 1)});
+            QCOMPARE(probe::points(window, method + "Series"), QList<QPointF>{QPointF(0, 1)});
             QVERIFY(probe::points(window, method + "LocalErrorSeries").isEmpty());
             QVERIFY(probe::points(window, method + "GlobalErrorSeries").isEmpty());
         }

@@ -49,9 +49,9 @@ inline QLineSeries *series(const QObject &window, const QString &name)
     return nullptr;
 }
 
-inline QVector<QPointF> points(const QObject &window, const QString &name)
+inline QList<QPointF> points(const QObject &window, const QString &name)
 {
-    return series(window, name)->pointsVector();
+    return series(window, name)->points();
 }
 
 inline QTimer *timer(const QObject &window) { return child<QTimer>(window, QStringLiteral("timer")); }

@@ -28,7 +28,13 @@ void constructShowAndDestroyRepeatedly(int times)
     }
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::topLevelWidgets().size(), topLevelsBefore);
-    QCOMPARE(qApp->children(), applicationChildrenBefore);
+    QStringList added;
+    for (QObject *child : qApp->children())
+        // Qt 6 registers the primary pointing device on its first use, once
+        // per process: shared by every window, not left behind by one.
+        if (!applicationChildrenBefore.contains(child) && !child->inherits("QInputDevice"))
+            added << QString::fromLatin1(child->metaObject()->className()) + QLatin1Char(' ') + child->objectName();
+    QVERIFY2(added.isEmpty(), qPrintable(added.join(QLatin1String(", "))));
 }
 
 // Starts a run with "Start" and ticks it to its end, as the timer would,

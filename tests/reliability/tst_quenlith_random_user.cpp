@@ -105,7 +105,7 @@ QString brokenInvariant(QuenlithWindow &w, const RunTracker &run)
                 return describe(series->objectName() + " points", series->count(), length.expected);
             // Unstable methods grow, but over at most 101 steps of at most
             // 10 they stay far inside the range of a double.
-            for (const QPointF &point : series->pointsVector())
+            for (const QPointF &point : series->points())
                 if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
                     return QStringLiteral("non-finite point in ") + series->objectName();
         }

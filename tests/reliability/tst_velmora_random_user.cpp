@@ -93,7 +93,7 @@ QString brokenInvariant(VelmoraWindow &w)
     for (QChartView *view : w.form.findChildren<QChartView *>())
         for (QAbstractSeries *series : view->chart()->series()) {
             if (auto *line = qobject_cast<QLineSeries *>(series)) {
-                for (const QPointF &point : line->pointsVector())
+                for (const QPointF &point : line->points())
                     if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
                         return QStringLiteral("non-finite point in ") + view->objectName();
             } else if (auto *bars = qobject_cast<QBarSeries *>(series)) {
