@@ -111,5 +111,43 @@
         <source>Solution</source>
         <translation>Решение</translation>
     </message>
+    <message>
+        <source>Space pauses and resumes a run; → advances one step while paused.</source>
+        <translation>Пробел приостанавливает и возобновляет расчёт; → на паузе делает один шаг.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Рисунок SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Сохранение изображения</translation>
+    </message>
+    <message>
+        <source>The drawing could not be completed.</source>
+        <translation>Не удалось завершить рисунок.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded.</source>
+        <translation>Не удалось закодировать изображение.</translation>
+    </message>
+    <message>
+        <source>Save image…</source>
+        <translation>Сохранить изображение…</translation>
+    </message>
+    <message>
+        <source>The image could not be saved to
+%1
+
+%2</source>
+        <translation>Не удалось сохранить изображение в файл
+%1
+
+%2</translation>
+    </message>
 </context>
 </TS>

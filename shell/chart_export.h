@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QtCharts/QChartGlobal>
+
+class QWidget;
+
+QT_CHARTS_BEGIN_NAMESPACE
+class QChartView;
+QT_CHARTS_END_NAMESPACE
+
+QT_CHARTS_USE_NAMESPACE
+
+// Writes the chart as the view shows it: an SVG drawing when the name ends in
+// ".svg" (any case), otherwise a PNG at the view's size on screen times its
+// device pixel ratio, so a picture taken on a high-resolution screen stays
+// sharp. The file appears only complete: it is written aside and moved into
+// place at the end. Returns why it failed, or an empty string on success.
+QString saveChartImage(QChartView *view, const QString &fileName);
+
+// Asks the user where to save a chart's image; an empty name means "cancel".
+// The parent is the chart view, the suggestion a file name to start from.
+using ImageFileChooser = std::function<QString(QWidget *parent, const QString &suggestedName)>;
+
+// Replaces the file dialog (a test answers for the user); an empty chooser
+// brings the dialog back.
+void setImageFileChooser(ImageFileChooser chooser);
+
+// Right-clicking the view offers "Save image…".
+void offerChartExport(QChartView *view);
+
+// What "Save image…" does: ask for a name, write the file, and tell the user
+// in a message box when it could not be written. Cancelling writes nothing.
+void exportChartImage(QChartView *view);
