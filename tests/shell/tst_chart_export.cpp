@@ -1,0 +1,299 @@
+// Saving a chart as a picture: the pixels of the PNG, the SVG drawing, the
+// context menu that offers it, and what a user sees when the file cannot be
+// written or the dialog is cancelled. Runs at a device pixel ratio of 2, so a
+// picture that ignores the ratio is caught by its size.
+#include <QtTest>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include <unistd.h>
+
+#include "chart_export.h"
+
+QT_CHARTS_USE_NAMESPACE
+
+namespace {
+
+// A chart as the windows make them: a title, two axes and one thick red line
+// corner to corner, in a view of 400 × 300.
+struct ChartFixture
+{
+    QChartView view;
+
+    ChartFixture()
+    {
+        auto *chart = new QChart;
+        chart->setTitle(QStringLiteral("Dispersion error"));
+        chart->legend()->hide();
+        auto *line = new QLineSeries;
+        line->append(0.0, 0.0);
+        line->append(1.0, 1.0);
+        line->setPen(QPen(Qt::red, 6));
+        chart->addSeries(line);
+        for (Qt::Alignment side : {Qt::AlignBottom, Qt::AlignLeft}) {
+            auto *axis = new QValueAxis;
+            axis->setRange(0.0, 1.0);
+            chart->addAxis(axis, side);
+            line->attachAxis(axis);
+        }
+        view.setChart(chart);
+        view.resize(400, 300);
+        offerChartExport(&view);
+        view.show();
+    }
+};
+
+bool hasRedPixel(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                return true;
+        }
+    return false;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Stands in for the translator of a Russian catalogue, for the one text the
+// menu shows.
+class MenuTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override
+    {
+        if (QByteArray(context) == "Form" && QString::fromUtf8(sourceText) == QStringLiteral("Save image…"))
+            return QStringLiteral("Сохранить изображение…");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Answers the file dialog for the user and remembers what it was offered.
+struct ChooserAnswer
+{
+    QString fileName;
+    int asked = 0;
+    QString suggestion;
+    QWidget *parent = nullptr;
+
+    ChooserAnswer(const QString &answer) : fileName(answer)
+    {
+        setImageFileChooser([this](QWidget *p, const QString &suggested) {
+            ++asked;
+            parent = p;
+            suggestion = suggested;
+            return fileName;
+        });
+    }
+    ~ChooserAnswer() { setImageFileChooser(nullptr); }
+};
+
+// Right-clicks the middle of the view and returns the menu that opened.
+QMenu *rightClick(QChartView &view)
+{
+    const QPoint middle = view.viewport()->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, middle, view.viewport()->mapToGlobal(middle));
+    QApplication::sendEvent(view.viewport(), &click);
+    return view.findChild<QMenu *>(QStringLiteral("chartMenu"));
+}
+
+// Closes the first modal dialog that opens and keeps its text.
+struct ModalWatcher
+{
+    QString text;
+    bool seen = false;
+    QTimer poll;
+
+    ModalWatcher()
+    {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                seen = true;
+                text = box->text();
+                box->close();
+                poll.stop();
+            }
+        });
+        poll.start();
+    }
+};
+
+} // namespace
+
+class TestChartExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The test's own main() asks for this ratio; every size below counts on it.
+        QCOMPARE(ChartFixture().view.devicePixelRatioF(), 2.0);
+    }
+
+    void savedPictureMatchesTheView_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("svg");
+        QTest::newRow("png") << "chart.png" << false;
+        QTest::newRow("png, capital suffix") << "chart.PNG" << false;
+        QTest::newRow("any other suffix gives png") << "chart.jpg" << false;
+        QTest::newRow("svg") << "chart.svg" << true;
+        QTest::newRow("svg, capital suffix") << "chart.SvG" << true;
+    }
+    void savedPictureMatchesTheView()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, svg);
+        ChartFixture chart;
+        QVERIFY(QTest::qWaitForWindowExposed(&chart.view));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(fileName);
+
+        QCOMPARE(saveChartImage(&chart.view, path), QString());
+        QCOMPARE(filesIn(folder.path()), QStringList{fileName});
+
+        QImage picture;
+        if (svg) {
+            QSvgRenderer drawing(path);
+            QVERIFY(drawing.isValid());
+            // One SVG unit per pixel of the view's drawing area.
+            QCOMPARE(drawing.viewBox(), chart.view.viewport()->rect());
+            picture = QImage(drawing.defaultSize(), QImage::Format_ARGB32);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            drawing.render(&painter);
+        } else {
+            QVERIFY(picture.load(path, "PNG"));
+            // 400 × 300 on screen at ratio 2.
+            QCOMPARE(picture.size(), QSize(800, 600));
+        }
+        QVERIFY2(hasRedPixel(picture), "the curve is missing from the picture");
+    }
+
+    // Nothing is left behind when a file cannot be written, not even a part.
+    void unwritablePathsGiveAReason_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("missing folder") << "missing/chart.png";
+        QTest::newRow("name of a folder") << "folder";
+        QTest::newRow("read-only folder") << "readonly/chart.svg";
+        QTest::newRow("read-only file system") << "/proc/chart.png";
+    }
+    void unwritablePathsGiveAReason()
+    {
+        QFETCH(QString, where);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("readonly")));
+        QFile::setPermissions(folder.filePath(QStringLiteral("readonly")),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (where.startsWith(QStringLiteral("readonly")) && geteuid() == 0)
+            QSKIP("permissions do not stop the superuser");
+        const QString path = QDir::isAbsolutePath(where) ? where : folder.filePath(where);
+        ChartFixture chart;
+
+        QVERIFY(!saveChartImage(&chart.view, path).isEmpty());
+        QVERIFY(!QFileInfo(path).isFile());
+        QCOMPARE(filesIn(folder.path()), QStringList());
+        QCOMPARE(filesIn(folder.filePath(QStringLiteral("readonly"))), QStringList());
+    }
+
+    void contextMenuOffersTheTranslatedAction_data()
+    {
+        QTest::addColumn<bool>("russian");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << false << QStringLiteral("Save image…");
+        QTest::newRow("Russian catalogue") << true << QStringLiteral("Сохранить изображение…");
+    }
+    void contextMenuOffersTheTranslatedAction()
+    {
+        QFETCH(bool, russian);
+        QFETCH(QString, text);
+        MenuTranslator translator;
+        if (russian)
+            QCoreApplication::installTranslator(&translator);
+        ChartFixture chart;
+        QVERIFY(QTest::qWaitForWindowExposed(&chart.view));
+        QPointer<QMenu> menu = rightClick(chart.view);
+        QCoreApplication::removeTranslator(&translator);
+
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), text);
+        menu->close();
+        QTRY_VERIFY(!menu);  // deleted once closed: menus do not pile up
+    }
+
+    // The whole path a user takes: right-click, "Save image…", a name.
+    void savingFromTheMenu_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("a name") << "lecture.png" << QStringList{"lecture.png"} << false;
+        QTest::newRow("cancel") << "" << QStringList() << false;
+        QTest::newRow("missing folder") << "missing/lecture.svg" << QStringList() << true;
+    }
+    void savingFromTheMenu()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, written);
+        QFETCH(bool, warned);
+        QTemporaryDir folder;
+        const QString path = answer.isEmpty() ? answer : folder.filePath(answer);
+        ChooserAnswer chooser(path);
+        ChartFixture chart;
+        QVERIFY(QTest::qWaitForWindowExposed(&chart.view));
+        QMenu *menu = rightClick(chart.view);
+        QVERIFY(menu);
+
+        ModalWatcher watcher;
+        menu->actions().first()->trigger();
+
+        QCOMPARE(chooser.asked, 1);
+        QCOMPARE(chooser.parent, &chart.view);
+        QCOMPARE(chooser.suggestion, QStringLiteral("Dispersion error.png"));
+        QCOMPARE(filesIn(folder.path()), written);
+        QCOMPARE(watcher.seen, warned);
+        if (warned) {
+            // The message names the file and gives a reason after it.
+            QVERIFY2(watcher.text.contains(QDir::toNativeSeparators(path)), qPrintable(watcher.text));
+            QVERIFY2(!watcher.text.endsWith(QDir::toNativeSeparators(path)), qPrintable(watcher.text));
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Offscreen at twice the pixels, as on a high-resolution screen.
+    qputenv("QT_SCALE_FACTOR", "2");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    TestChartExport test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_chart_export.moc"
