@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -21,6 +22,7 @@
 #include <QtCharts/QValueAxis>
 
 #include "axis_grid.h"
+#include "chart_export.h"
 #include "curve_refill.h"
 #include "dispersion_analysis.h"
 #include "spectrum.h"
@@ -86,7 +88,7 @@ QLabel *createLabel(const QString &name, const QString &text, Qt::Alignment alig
 } // namespace
 
 Form::Form(QWidget *parent)
-    : QWidget(parent), gridParameters(nullptr), method(Upwind), currentTime(0.0),
+    : QWidget(parent), paused(false), gridParameters(nullptr), method(Upwind), currentTime(0.0),
       nextSnapshotTime(1)
 {
     timer = new QTimer(this);
@@ -188,6 +190,7 @@ Form::Form(QWidget *parent)
     alphaValueLabel = createLabel(QStringLiteral("alphaValueLabel"), QString());
     startButton = new QPushButton(tr("Start"));
     startButton->setObjectName(QStringLiteral("startButton"));
+    startButton->setToolTip(tr("Space pauses and resumes a run; → advances one step while paused."));
 
     upwindDispersionView = createErrorView(tr("Dispersion error"), upwindDispersionBars,
                                            upwindExactDispersionSeries, upwindDispersionSeries,
@@ -280,6 +283,24 @@ Form::Form(QWidget *parent)
     connect(schemeTabs, SIGNAL(currentChanged(int)), this, SLOT(updateDispersionDiffusion()));
     connect(startButton, SIGNAL(clicked(bool)), this, SLOT(Solve()));
     connect(timer, SIGNAL(timeout()), this, SLOT(Tick()));
+
+    // Space and Right act only while they can (see armRunKeys); otherwise the
+    // keys reach the focused control, a button or a slider, as usual.
+    pauseShortcut = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    pauseShortcut->setObjectName(QStringLiteral("pauseShortcut"));
+    pauseShortcut->setContext(Qt::WindowShortcut);
+    stepShortcut = new QShortcut(QKeySequence(Qt::Key_Right), this);
+    stepShortcut->setObjectName(QStringLiteral("stepShortcut"));
+    stepShortcut->setContext(Qt::WindowShortcut);
+    connect(pauseShortcut, &QShortcut::activated, this, [this] { pauseOrResume(); });
+    connect(stepShortcut, &QShortcut::activated, this, [this] { stepWhilePaused(); });
+    armRunKeys(false);
+
+    for (QChartView *view : {profileView, upwindDispersionView, upwindDissipationView,
+                             upwindSolutionView, laxDispersionView, laxDissipationView,
+                             laxSolutionView, laxWendroffDispersionView,
+                             laxWendroffDissipationView, laxWendroffSolutionView})
+        offerChartExport(view);
 
     initiateState();
     updateSpectrum();
@@ -550,15 +571,16 @@ void Form::Solve()
     updateSpectrum();
     addSnapshot();
     currentTime = 0.0;
+    armRunKeys(true);
     timer->start();
 }
 
 void Form::Tick()
 {
-    // Steps belong to a run. With the timer stopped no run is going, and a
-    // tick (only a direct call can bring one then) must not advance the pulse
-    // or draw snapshots outside a run.
-    if (!timer->isActive())
+    // Steps belong to a run. With the timer stopped and no run paused none is
+    // going, and a tick (only a direct call can bring one then) must not
+    // advance the pulse or draw snapshots outside a run.
+    if (!timer->isActive() && !paused)
         return;
 
     const double t = currentTime;
@@ -625,6 +647,7 @@ void Form::addSnapshot()
 void Form::stopAnimation()
 {
     timer->stop();
+    armRunKeys(false);
     setInputsEnabled(true);
 }
 
@@ -637,6 +660,32 @@ void Form::setInputsEnabled(bool enabled)
     ntSpinBox->setEnabled(enabled);
     nxSlider->setEnabled(enabled);
     ntSlider->setEnabled(enabled);
+}
+
+void Form::pauseOrResume()
+{
+    paused = !paused;
+    if (paused)
+        timer->stop();
+    else
+        timer->start();
+    stepShortcut->setEnabled(paused);
+}
+
+// The very tick the timer would have made, so a stepped run draws the same
+// steps and snapshots and ends by the same rules.
+void Form::stepWhilePaused()
+{
+    Tick();
+}
+
+// Space acts during a run, Right only while it is paused; every run begins
+// and ends unpaused.
+void Form::armRunKeys(bool runGoing)
+{
+    paused = false;
+    pauseShortcut->setEnabled(runGoing);
+    stepShortcut->setEnabled(false);
 }
 
 QList<QPointF> Form::solutionPoints() const

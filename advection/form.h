@@ -12,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QShortcut;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
@@ -76,6 +77,9 @@ private:
     void addSnapshot();
     void stopAnimation();
     void setInputsEnabled(bool enabled);
+    void pauseOrResume();
+    void stepWhilePaused();
+    void armRunKeys(bool runGoing);
     QList<QPointF> solutionPoints() const;
 
     QChartView *profileView;
@@ -138,6 +142,11 @@ private:
     QBarSeries *laxWendroffDispersionBars;
     QBarSeries *laxWendroffDissipationBars;
     QTimer *timer;
+    QShortcut *pauseShortcut;
+    QShortcut *stepShortcut;
+    // A paused run is still going: the timer is stopped, the inputs stay
+    // locked, and Right makes its ticks one at a time.
+    bool paused;
     advection::GridParameters *gridParameters;
     MethodType method;
     std::vector<double> u;
