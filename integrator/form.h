@@ -13,6 +13,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QShortcut;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
@@ -63,6 +64,9 @@ private:
     QChartView *createErrorView(const char *name, const QString &title,
                                 const QList<QLineSeries *> &series);
     void setControlsEnabled(bool enabled);
+    void pauseOrResume();
+    void stepWhilePaused();
+    void armRunKeys(bool runGoing);
     integrator::EquationType coreEquation() const;
 
     QLabel *equationLabel;
@@ -103,6 +107,11 @@ private:
     QLineSeries *twoStepGlobalErrorSeries;
     QLineSeries *rungeKuttaGlobalErrorSeries;
     QTimer *timer;
+    QShortcut *pauseShortcut;
+    QShortcut *stepShortcut;
+    // A paused run is still going: the timer is stopped, the inputs stay
+    // locked, and Right makes its ticks one at a time.
+    bool paused;
     EquationType equationType;
     integrator::TimeGrid *timeGrid;
     double currentTime;
