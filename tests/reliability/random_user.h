@@ -4,6 +4,7 @@
 // the seed is printed, and RANDOM_USER_SEED replays a failing run.
 
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -77,6 +78,26 @@ public:
     {
         if (tabs->isEnabled())
             tabs->setCurrentIndex(below(tabs->count()));
+    }
+
+    // Clicks into one of the widgets (a disabled one takes no focus), so the
+    // next key lands there.
+    void focusOneOf(const QList<QWidget *> &widgets)
+    {
+        QWidget *chosen = widgets.at(below(int(widgets.size())));
+        if (chosen->isEnabled())
+            chosen->setFocus(Qt::MouseFocusReason);
+    }
+
+    // Presses a key as the keyboard does: on the focused widget, or on the
+    // window when nothing has the focus. A popup the key opened (Space on a
+    // combo box) is dismissed again, as the user would.
+    static void pressKey(QWidget *window, Qt::Key key)
+    {
+        QWidget *target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : window, key);
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
     }
 
 private:

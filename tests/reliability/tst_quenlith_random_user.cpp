@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTimer>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -56,12 +57,15 @@ struct QuenlithWindow
 // What the test knows of the run from the outside: every refill of the exact
 // curve is one rebuild of the inputs, which empties the other curves; a click
 // on an enabled "Start" begins a run; a tick during a run either takes a step
-// or, once the time has passed T, ends the run without one.
+// or, once the time has passed T, ends the run without one. Space during a run
+// pauses or resumes it; while paused no timer tick comes, and Right is one
+// tick: after NT + 1 steps it is the one that ends the run.
 struct RunTracker
 {
     int rebuilds = 0;
     bool runDrawn = false;
     int steps = 0;
+    bool paused = false;
 };
 
 QString describe(const QString &what, qsizetype actual, qsizetype expected)
@@ -81,7 +85,9 @@ QString brokenInvariant(QuenlithWindow &w, const RunTracker &run)
     if (w.dtValueLabel->text() != dt)
         return QStringLiteral("dtValueLabel: %1, expected %2").arg(w.dtValueLabel->text(), dt);
 
-    const bool running = w.timer->isActive();
+    if (run.paused && w.timer->isActive())
+        return QStringLiteral("the timer runs while paused");
+    const bool running = w.timer->isActive() || run.paused;
     for (QWidget *control : {static_cast<QWidget *>(w.startButton), static_cast<QWidget *>(w.equationComboBox),
                              static_cast<QWidget *>(w.tSpinBox), static_cast<QWidget *>(w.ntSpinBox),
                              static_cast<QWidget *>(w.tSlider), static_cast<QWidget *>(w.ntSlider)})
@@ -129,7 +135,11 @@ private slots:
     {
         QuenlithWindow w;
         w.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        const QList<QWidget *> focusable{w.startButton, w.tSlider, w.ntSlider, w.tSpinBox,
+                                         w.ntSpinBox, w.equationComboBox, w.methodTabs->tabBar(),
+                                         w.form.findChild<QChartView *>("globalErrorView")};
         RunTracker run;
         connect(w.series(0, "ExactSeries"), &QXYSeries::pointsReplaced, this, [&run] { ++run.rebuilds; });
         RandomUser user;
@@ -140,7 +150,7 @@ private slots:
         for (int i = 0; i < actions; ++i) {
             const int rebuildsBefore = run.rebuilds;
             bool started = false;
-            switch (user.below(12)) {
+            switch (user.below(15)) {
             case 0: action = "move tSlider"; user.moveSlider(w.tSlider); break;
             case 1: action = "move ntSlider"; user.moveSlider(w.ntSlider); break;
             case 2: action = "type into tSpinBox"; user.typeInto(w.tSpinBox); break;
@@ -154,10 +164,30 @@ private slots:
                 started = w.startButton->isEnabled();
                 QTest::mouseClick(w.startButton, Qt::LeftButton);
                 break;
+            case 9: action = "focus a control"; user.focusOneOf(focusable); break;
+            case 10:
+                action = "press Space";
+                if (w.timer->isActive() || run.paused)
+                    run.paused = !run.paused;
+                else
+                    started = w.startButton->hasFocus();
+                RandomUser::pressKey(&w.form, Qt::Key_Space);
+                break;
+            case 11:
+                action = "press Right";
+                RandomUser::pressKey(&w.form, Qt::Key_Right);
+                if (run.paused) {
+                    if (run.steps == w.ntSpinBox->value() + 1)
+                        run.paused = false;
+                    else
+                        ++run.steps;
+                }
+                break;
             default: {
+                // The timer's ticks: none come while paused.
                 const int ticks = user.below(4) == 0 ? user.between(50, 110) : user.between(1, 20);
                 action = QStringLiteral("%1 ticks").arg(ticks);
-                for (int k = 0; k < ticks; ++k) {
+                for (int k = 0; k < ticks && !run.paused; ++k) {
                     const bool wasRunning = w.timer->isActive();
                     w.tick();
                     if (wasRunning && w.timer->isActive())

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QTimer>
 #include <QtCharts/QBarSeries>
@@ -28,6 +29,7 @@ struct VelmoraWindow
     QTabWidget *schemeTabs = find<QTabWidget>("schemeTabs");
     QPushButton *startButton = find<QPushButton>("startButton");
     QTimer *timer = find<QTimer>("timer");
+    QShortcut *pauseShortcut = find<QShortcut>("pauseShortcut");
     QLabel *dxValueLabel = find<QLabel>("dxValueLabel");
     QLabel *dtValueLabel = find<QLabel>("dtValueLabel");
     QLabel *alphaValueLabel = find<QLabel>("alphaValueLabel");
@@ -56,8 +58,9 @@ QString describe(const QString &what, const QString &actual, const QString &expe
     return QStringLiteral("%1: %2, expected %3").arg(what, actual, expected);
 }
 
-// Every invariant a user could see; the empty string when all hold.
-QString brokenInvariant(VelmoraWindow &w)
+// Every invariant a user could see; the empty string when all hold. A
+// paused run (known from the keys the test pressed) is a run going.
+QString brokenInvariant(VelmoraWindow &w, bool paused)
 {
     const int intervals = w.nxSpinBox->value();
     if (intervals < 1 || intervals > 128 || (intervals & (intervals - 1)) != 0)
@@ -78,7 +81,9 @@ QString brokenInvariant(VelmoraWindow &w)
         if (shown.label->text() != QString::number(shown.value, 'f', 3))
             return describe(shown.label->objectName(), shown.label->text(), QString::number(shown.value, 'f', 3));
 
-    const bool running = w.timer->isActive();
+    if (paused && w.timer->isActive())
+        return QStringLiteral("the timer runs while paused");
+    const bool running = w.timer->isActive() || paused;
     for (QWidget *control : {static_cast<QWidget *>(w.startButton), static_cast<QWidget *>(w.schemeTabs),
                              static_cast<QWidget *>(w.pulseComboBox), static_cast<QWidget *>(w.nxSpinBox),
                              static_cast<QWidget *>(w.ntSpinBox), static_cast<QWidget *>(w.nxSlider),
@@ -133,14 +138,19 @@ private slots:
     {
         VelmoraWindow w;
         w.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        const QList<QWidget *> focusable{w.startButton, w.nxSlider, w.ntSlider, w.nxSpinBox,
+                                         w.ntSpinBox, w.pulseComboBox, w.schemeTabs->tabBar(),
+                                         w.form.findChild<QChartView *>("profileView")};
+        bool paused = false;
         RandomUser user;
         const int actions = actionCount();
         qInfo("%d actions", actions);
 
         QString action;
         for (int i = 0; i < actions; ++i) {
-            switch (user.below(12)) {
+            switch (user.below(15)) {
             case 0: action = "move nxSlider"; user.moveSlider(w.nxSlider); break;
             case 1: action = "move ntSlider"; user.moveSlider(w.ntSlider); break;
             case 2: action = "type into nxSpinBox"; user.typeInto(w.nxSpinBox); break;
@@ -150,15 +160,32 @@ private slots:
             case 6: action = "pick a pulse"; user.pickItem(w.pulseComboBox); break;
             case 7: action = "switch tab"; user.switchTab(w.schemeTabs); break;
             case 8: action = "click Start"; QTest::mouseClick(w.startButton, Qt::LeftButton); break;
+            case 9: action = "focus a control"; user.focusOneOf(focusable); break;
+            case 10:
+                // During a run Space pauses or resumes it; otherwise it goes
+                // to the focused control.
+                action = "press Space";
+                if (w.timer->isActive() || paused)
+                    paused = !paused;
+                RandomUser::pressKey(&w.form, Qt::Key_Space);
+                break;
+            case 11:
+                // While paused Right is one tick, which may end the run.
+                action = "press Right";
+                RandomUser::pressKey(&w.form, Qt::Key_Right);
+                if (paused && !w.pauseShortcut->isEnabled())
+                    paused = false;
+                break;
             default: {
+                // The timer's ticks: none come while paused.
                 const int ticks = user.below(4) == 0 ? user.between(50, 130) : user.between(1, 20);
                 action = QStringLiteral("%1 ticks").arg(ticks);
-                for (int k = 0; k < ticks; ++k)
+                for (int k = 0; k < ticks && !paused; ++k)
                     w.tick();
                 break;
             }
             }
-            const QString broken = brokenInvariant(w);
+            const QString broken = brokenInvariant(w, paused);
             if (!broken.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("after action %1 (%2), seed %3: %4")
                                      .arg(i).arg(action).arg(user.seed).arg(broken)));
