@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
@@ -74,6 +75,45 @@ QChartView *createView(QChart *chart, const QString &name)
     view->setObjectName(name);
     view->setRenderHint(QPainter::Antialiasing);
     return view;
+}
+
+// The object through which a bar set tells its chart about every changed
+// value, or nullptr if this Qt keeps it elsewhere.
+QObject *barChangeNotifier(QBarSet *set)
+{
+    for (QObject *child : set->children())
+        if (QByteArray(child->metaObject()->className()).endsWith("QBarSetPrivate"))
+            return child;
+    return nullptr;
+}
+
+// Gives a bar set the heights `values`, keeping the set: bars are added or
+// removed only at the end, and only bars whose height differs are replaced.
+// A set emptied and filled again costs a graphics item per bar, and every
+// replace() relays out all bars of the chart, which for a whole spectrum is
+// quadratic in the number of bars; so the notices of all changed bars but
+// the last are held back, and the last one lays the chart's bars out once,
+// from the complete new heights.
+void refillBars(QBarSet *set, const QList<qreal> &values)
+{
+    const int kept = std::min(set->count(), static_cast<int>(values.size()));
+    if (set->count() > kept)
+        set->remove(kept, set->count() - kept);
+    int lastChanged = -1;
+    for (int j = 0; j < kept; ++j)
+        if (set->at(j) != values.at(j))
+            lastChanged = j;
+    if (lastChanged >= 0) {
+        {
+            const QSignalBlocker holdBack(barChangeNotifier(set));
+            for (int j = 0; j < lastChanged; ++j)
+                if (set->at(j) != values.at(j))
+                    set->replace(j, values.at(j));
+        }
+        set->replace(lastChanged, values.at(lastChanged));
+    }
+    if (values.size() > kept)
+        set->append(values.mid(kept));
 }
 
 QLabel *createLabel(const QString &name, const QString &text, Qt::Alignment alignment = {})
@@ -487,18 +527,24 @@ void Form::updateSpectrum()
     for (QBarSeries *bars : {upwindDispersionBars, upwindDissipationBars, laxDispersionBars,
                              laxDissipationBars, laxWendroffDispersionBars,
                              laxWendroffDissipationBars}) {
-        auto *set = new QBarSet(QString());
-        set->append(values);
-        set->setColor(Qt::darkGreen);
-        bars->clear();
-        bars->append(set);
+        QBarSet *set = bars->barSets().isEmpty() ? nullptr : bars->barSets().first();
+        if (!set) {
+            set = new QBarSet(QString());
+            set->setColor(Qt::darkGreen);
+            bars->append(set);
+        }
+        refillBars(set, values);
 
         // Bar j is centred at j on the hidden axis; 0 ... H spans the same
         // width as kappa 0 ... 0.5, so bar j stands at kappa = j/(NX - 1).
         // With no bar at all (a grid of one interval) the axis keeps a unit
         // width instead of the empty range 0 ... 0.
         const int count = set->count();
-        bars->attachedAxes().first()->setRange(QVariant(0), QVariant(count > 0 ? count : 1));
+        auto *barIndex = static_cast<QValueAxis *>(bars->attachedAxes().first());
+        const double width = count > 0 ? count : 1;
+        // A range set again relays the whole chart out even when unchanged.
+        if (barIndex->min() != 0.0 || barIndex->max() != width)
+            barIndex->setRange(0.0, width);
         bars->setBarWidth(count < 50 ? count * 0.03 : count * 0.01);
     }
 }

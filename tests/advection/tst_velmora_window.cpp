@@ -424,8 +424,16 @@ private slots:
         QFETCH(QString, alpha);
         Form window;
         QList<QBarSet *> setsBefore;
-        for (const char *name : barSeriesNames)
-            setsBefore.append(barSetOf(window, name));
+        QList<QList<qreal>> heightsBefore;
+        std::vector<std::unique_ptr<QSignalSpy>> barEdits;
+        for (const char *name : barSeriesNames) {
+            QBarSet *set = barSetOf(window, name);
+            setsBefore.append(set);
+            heightsBefore.append(barValues(set));
+            barEdits.push_back(std::make_unique<QSignalSpy>(set, &QBarSet::valueChanged));
+            barEdits.push_back(std::make_unique<QSignalSpy>(set, &QBarSet::valuesAdded));
+            barEdits.push_back(std::make_unique<QSignalSpy>(set, &QBarSet::valuesRemoved));
+        }
         const QList<QPointF> dispersionBefore = pointsOf(window, "upwindDispersionSeries");
 
         if (bySlider)
@@ -438,20 +446,58 @@ private slots:
         QCOMPARE(label(window, "alphaValueLabel"), alpha);
         QCOMPARE(label(window, "dxValueLabel"), QStringLiteral("0.625"));
 
-        // No spectrum recomputed: the very same bar sets are still shown.
+        // No spectrum recomputed: the same bar sets, with the same heights,
+        // and not one bar touched.
         int k = 0;
-        for (const char *name : barSeriesNames)
-            QCOMPARE(barSetOf(window, name), setsBefore.at(k++));
+        for (const char *name : barSeriesNames) {
+            QCOMPARE(barSetOf(window, name), setsBefore.at(k));
+            QCOMPARE(barValues(barSetOf(window, name)), heightsBefore.at(k++));
+        }
+        for (const auto &edits : barEdits)
+            QCOMPARE(edits->count(), 0);
         // The error curves follow the new Courant number.
         QVERIFY(pointsOf(window, "upwindDispersionSeries") != dispersionBefore);
+    }
+
+    // Bars edited in place (heights replaced, bars added and removed at the
+    // end) must draw exactly what a spectrum given to a new chart draws.
+    void spectrumEditedInPlaceDrawsLikeANewOne()
+    {
+        Form fresh;
+        Form edited;
+        part<QComboBox>(edited, "pulseComboBox")->setCurrentIndex(Form::Rectangle);
+        part<QSpinBox>(edited, "nxSpinBox")->setValue(64);
+        part<QComboBox>(edited, "pulseComboBox")->setCurrentIndex(Form::Gauss);
+        part<QSpinBox>(edited, "nxSpinBox")->setValue(16);
+        for (Form *window : {&fresh, &edited}) {
+            window->resize(1200, 700);
+            window->show();
+        }
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        for (const char *view : {"upwindDispersionView", "laxDissipationView"}) {
+            const QImage expected = part<QChartView>(fresh, view)->grab().toImage();
+            QCOMPARE(part<QChartView>(edited, view)->grab().toImage(), expected);
+        }
     }
 
     void pulseChoiceRedrawsProfileAndSpectrum()
     {
         Form window;
-        QBarSet *before = barSetOf(window, "laxDissipationBars");
+        const QList<qreal> gaussHeights = barValues(barSetOf(window, "laxDissipationBars"));
         part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(Form::Step);
-        QVERIFY(barSetOf(window, "laxDissipationBars") != before);
+        // Every chart shows the step's spectrum: one dark green set of eight
+        // bars with the new heights, the same in all six charts.
+        const QList<qreal> stepHeights = barValues(barSetOf(window, "laxDissipationBars"));
+        QCOMPARE(stepHeights.size(), 8);
+        QVERIFY(stepHeights != gaussHeights);
+        for (const char *name : barSeriesNames) {
+            QBarSet *set = barSetOf(window, name);
+            QVERIFY2(set, name);
+            QCOMPARE(barValues(set), stepHeights);
+            QCOMPARE(set->color(), QColor(Qt::darkGreen));
+            QCOMPARE(set->label(), QString());
+        }
         const QList<QPointF> profile = pointsOf(window, "profileSeries");
         QCOMPARE(profile.size(), 17);
         QCOMPARE(profile[3].y(), 0.0);
@@ -626,8 +672,11 @@ private slots:
 
         const QList<QPointF> profile = pointsOf(window, "profileSeries");
         QList<QBarSet *> sets;
-        for (const char *name : barSeriesNames)
+        QList<QList<qreal>> heights;
+        for (const char *name : barSeriesNames) {
             sets.append(barSetOf(window, name));
+            heights.append(barValues(sets.last()));
+        }
         const QList<QAbstractSeries *> upwindSnapshots =
             chartOf(window, "upwindSolutionView")->series();
         const QList<QPointF> curve = pointsOf(window, "laxWendroffDissipationSeries");
@@ -635,8 +684,10 @@ private slots:
         part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(tabLaxWendroff);
         QCOMPARE(pointsOf(window, "profileSeries"), profile);
         int k = 0;
-        for (const char *name : barSeriesNames)
-            QCOMPARE(barSetOf(window, name), sets.at(k++));
+        for (const char *name : barSeriesNames) {
+            QCOMPARE(barSetOf(window, name), sets.at(k));
+            QCOMPARE(barValues(barSetOf(window, name)), heights.at(k++));
+        }
         QCOMPARE(chartOf(window, "upwindSolutionView")->series(), upwindSnapshots);
         QCOMPARE(pointsOf(window, "laxWendroffDissipationSeries"), curve);
 
