@@ -368,10 +368,6 @@ void Form::updateGUI()
         const double t = (T / exactIntervals) * i;
         exactCurve.append(QPointF(t / T, integrator::exactSolution(equation, t)));
     }
-    for (QLineSeries *s : {eulerExactSeries, leapFrogExactSeries, twoStepExactSeries,
-                           rungeKuttaExactSeries})
-        s->replace(exactCurve);
-
     for (QLineSeries *s : {eulerSeries, leapFrogSeries, twoStepSeries, rungeKuttaSeries,
                            eulerLocalErrorSeries, leapFrogLocalErrorSeries,
                            twoStepLocalErrorSeries, rungeKuttaLocalErrorSeries,
@@ -397,8 +393,24 @@ void Form::updateGUI()
         hi = 2.0;
         break;
     }
-    for (QChartView *view : {eulerView, leapFrogView, twoStepView, rungeKuttaView})
-        view->chart()->axes(Qt::Vertical).first()->setRange(lo, hi);
+    const struct
+    {
+        QChartView *view;
+        QLineSeries *exact;
+    } solutionCharts[] = {{eulerView, eulerExactSeries},
+                          {leapFrogView, leapFrogExactSeries},
+                          {twoStepView, twoStepExactSeries},
+                          {rungeKuttaView, rungeKuttaExactSeries}};
+    for (const auto &chart : solutionCharts) {
+        auto *values = static_cast<QValueAxis *>(chart.view->chart()->axes(Qt::Vertical).first());
+        // A new range lays out again every point its chart holds: the old
+        // exact curve goes first, so only the new one is laid out.
+        if (values->min() != lo || values->max() != hi) {
+            emptyCurve(chart.exact);
+            values->setRange(lo, hi);
+        }
+        chart.exact->replace(exactCurve);
+    }
 
     updateLabels();
 }
