@@ -124,8 +124,11 @@ private slots:
                 QVERIFY2(inputsEnabled(window, false), "inputs unlocked during a run");
                 QCOMPARE(timer->isActive(), !paused);
             }
-            // Waiting lets no tick in while paused: the timer is stopped.
-            QCoreApplication::processEvents();
+            // While paused, events may be delivered freely: the timer is
+            // stopped, so no tick comes in. (While the timer runs, only the
+            // test's own ticks count, so the event loop stays shut.)
+            if (paused)
+                QCoreApplication::processEvents();
         }
 
         QVERIFY2(!running, "the script left the run going");

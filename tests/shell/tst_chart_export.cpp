@@ -28,27 +28,33 @@ namespace {
 
 // A chart as the windows make them: a title, two axes and one thick red line
 // corner to corner, in a view of 400 × 300.
+QChart *createChart()
+{
+    auto *chart = new QChart;
+    chart->setTitle(QStringLiteral("Dispersion error"));
+    chart->legend()->hide();
+    auto *line = new QLineSeries;
+    line->append(0.0, 0.0);
+    line->append(1.0, 1.0);
+    line->setPen(QPen(Qt::red, 6));
+    chart->addSeries(line);
+    for (Qt::Alignment side : {Qt::AlignBottom, Qt::AlignLeft}) {
+        auto *axis = new QValueAxis;
+        axis->setRange(0.0, 1.0);
+        chart->addAxis(axis, side);
+        line->attachAxis(axis);
+    }
+    return chart;
+}
+
 struct ChartFixture
 {
-    QChartView view;
+    // Made with its chart: a view made empty builds a default chart of its
+    // own, which setChart() would release without deleting.
+    QChartView view{createChart()};
 
     ChartFixture()
     {
-        auto *chart = new QChart;
-        chart->setTitle(QStringLiteral("Dispersion error"));
-        chart->legend()->hide();
-        auto *line = new QLineSeries;
-        line->append(0.0, 0.0);
-        line->append(1.0, 1.0);
-        line->setPen(QPen(Qt::red, 6));
-        chart->addSeries(line);
-        for (Qt::Alignment side : {Qt::AlignBottom, Qt::AlignLeft}) {
-            auto *axis = new QValueAxis;
-            axis->setRange(0.0, 1.0);
-            chart->addAxis(axis, side);
-            line->attachAxis(axis);
-        }
-        view.setChart(chart);
         view.resize(400, 300);
         offerChartExport(&view);
         view.show();
