@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -24,6 +23,7 @@
 
 #include "axis_grid.h"
 #include "chart_export.h"
+#include "run_keys.h"
 #include "curve_refill.h"
 #include "dispersion_analysis.h"
 #include "spectrum.h"
@@ -128,7 +128,7 @@ QLabel *createLabel(const QString &name, const QString &text, Qt::Alignment alig
 } // namespace
 
 Form::Form(QWidget *parent)
-    : QWidget(parent), paused(false), gridParameters(nullptr), method(Upwind), currentTime(0.0),
+    : QWidget(parent), gridParameters(nullptr), method(Upwind), currentTime(0.0),
       nextSnapshotTime(1)
 {
     timer = new QTimer(this);
@@ -324,17 +324,9 @@ Form::Form(QWidget *parent)
     connect(startButton, SIGNAL(clicked(bool)), this, SLOT(Solve()));
     connect(timer, SIGNAL(timeout()), this, SLOT(Tick()));
 
-    // Space and Right act only while they can (see armRunKeys); otherwise the
-    // keys reach the focused control, a button or a slider, as usual.
-    pauseShortcut = new QShortcut(QKeySequence(Qt::Key_Space), this);
-    pauseShortcut->setObjectName(QStringLiteral("pauseShortcut"));
-    pauseShortcut->setContext(Qt::WindowShortcut);
-    stepShortcut = new QShortcut(QKeySequence(Qt::Key_Right), this);
-    stepShortcut->setObjectName(QStringLiteral("stepShortcut"));
-    stepShortcut->setContext(Qt::WindowShortcut);
-    connect(pauseShortcut, &QShortcut::activated, this, [this] { pauseOrResume(); });
-    connect(stepShortcut, &QShortcut::activated, this, [this] { stepWhilePaused(); });
-    armRunKeys(false);
+    // A step while paused is the very tick the timer would have made, so a
+    // stepped run takes the same steps and ends by the same rules.
+    runKeys = new RunKeys(this, timer, [this] { Tick(); });
 
     for (QChartView *view : {profileView, upwindDispersionView, upwindDissipationView,
                              upwindSolutionView, laxDispersionView, laxDissipationView,
@@ -617,7 +609,7 @@ void Form::Solve()
     updateSpectrum();
     addSnapshot();
     currentTime = 0.0;
-    armRunKeys(true);
+    runKeys->runStarted();
     timer->start();
 }
 
@@ -626,7 +618,7 @@ void Form::Tick()
     // Steps belong to a run. With the timer stopped and no run paused none is
     // going, and a tick (only a direct call can bring one then) must not
     // advance the pulse or draw snapshots outside a run.
-    if (!timer->isActive() && !paused)
+    if (!timer->isActive() && !runKeys->isPaused())
         return;
 
     const double t = currentTime;
@@ -693,7 +685,7 @@ void Form::addSnapshot()
 void Form::stopAnimation()
 {
     timer->stop();
-    armRunKeys(false);
+    runKeys->runEnded();
     setInputsEnabled(true);
 }
 
@@ -706,32 +698,6 @@ void Form::setInputsEnabled(bool enabled)
     ntSpinBox->setEnabled(enabled);
     nxSlider->setEnabled(enabled);
     ntSlider->setEnabled(enabled);
-}
-
-void Form::pauseOrResume()
-{
-    paused = !paused;
-    if (paused)
-        timer->stop();
-    else
-        timer->start();
-    stepShortcut->setEnabled(paused);
-}
-
-// The very tick the timer would have made, so a stepped run draws the same
-// steps and snapshots and ends by the same rules.
-void Form::stepWhilePaused()
-{
-    Tick();
-}
-
-// Space acts during a run, Right only while it is paused; every run begins
-// and ends unpaused.
-void Form::armRunKeys(bool runGoing)
-{
-    paused = false;
-    pauseShortcut->setEnabled(runGoing);
-    stepShortcut->setEnabled(false);
 }
 
 QList<QPointF> Form::solutionPoints() const

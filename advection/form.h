@@ -12,7 +12,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QShortcut;
+class RunKeys;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
@@ -77,9 +77,6 @@ private:
     void addSnapshot();
     void stopAnimation();
     void setInputsEnabled(bool enabled);
-    void pauseOrResume();
-    void stepWhilePaused();
-    void armRunKeys(bool runGoing);
     QList<QPointF> solutionPoints() const;
 
     QChartView *profileView;
@@ -142,11 +139,9 @@ private:
     QBarSeries *laxWendroffDispersionBars;
     QBarSeries *laxWendroffDissipationBars;
     QTimer *timer;
-    QShortcut *pauseShortcut;
-    QShortcut *stepShortcut;
-    // A paused run is still going: the timer is stopped, the inputs stay
-    // locked, and Right makes its ticks one at a time.
-    bool paused;
+    // Space pauses and resumes a run, Right steps a paused one; a paused run
+    // is still going.
+    RunKeys *runKeys;
     advection::GridParameters *gridParameters;
     MethodType method;
     std::vector<double> u;

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -23,6 +22,7 @@
 #include "axis_grid.h"
 #include "chart_export.h"
 #include "curve_refill.h"
+#include "run_keys.h"
 #include "color_mix.h"
 
 namespace {
@@ -77,7 +77,6 @@ void attach(QChart *chart, QAbstractAxis *axis, Qt::Alignment alignment,
 
 Form::Form(QWidget *parent)
     : QWidget(parent),
-      paused(false),
       timeGrid(nullptr),
       currentTime(0.0),
       yEuler(1.0, 0.0),
@@ -244,17 +243,9 @@ Form::Form(QWidget *parent)
     connect(startButton, SIGNAL(clicked(bool)), this, SLOT(Solve()));
     connect(timer, SIGNAL(timeout()), this, SLOT(Tick()));
 
-    // Space and Right act only while they can (see armRunKeys); otherwise the
-    // keys reach the focused control, a button, a slider or the tabs, as usual.
-    pauseShortcut = new QShortcut(QKeySequence(Qt::Key_Space), this);
-    pauseShortcut->setObjectName(QStringLiteral("pauseShortcut"));
-    pauseShortcut->setContext(Qt::WindowShortcut);
-    stepShortcut = new QShortcut(QKeySequence(Qt::Key_Right), this);
-    stepShortcut->setObjectName(QStringLiteral("stepShortcut"));
-    stepShortcut->setContext(Qt::WindowShortcut);
-    connect(pauseShortcut, &QShortcut::activated, this, [this] { pauseOrResume(); });
-    connect(stepShortcut, &QShortcut::activated, this, [this] { stepWhilePaused(); });
-    armRunKeys(false);
+    // A step while paused is the very tick the timer would have made, so a
+    // stepped run takes the same steps and ends by the same rule.
+    runKeys = new RunKeys(this, timer, [this] { Tick(); });
 
     for (QChartView *view : {eulerView, leapFrogView, twoStepView, rungeKuttaView,
                              localErrorView, globalErrorView})
@@ -458,7 +449,7 @@ void Form::Solve()
     twoStepSeries->append(currentTime / T, yTwoStep.real());
     rungeKuttaSeries->append(currentTime / T, yRungeKutta.real());
 
-    armRunKeys(true);
+    runKeys->runStarted();
     timer->start();
 }
 
@@ -467,7 +458,7 @@ void Form::Tick()
     // Steps belong to a run. With the timer stopped and no run paused none is
     // going, and a tick (only a direct call can bring one then) must not step
     // the values left by the last run or by the constructor onto emptied curves.
-    if (!timer->isActive() && !paused)
+    if (!timer->isActive() && !runKeys->isPaused())
         return;
 
     const double T = timeGrid->getT();
@@ -478,7 +469,7 @@ void Form::Tick()
     // accumulated time. A NaN fails the comparison and ends the run too.
     if (!(T + 0.001 * dt > currentTime)) {
         timer->stop();
-        armRunKeys(false);
+        runKeys->runEnded();
         setControlsEnabled(true);
         return;
     }
@@ -527,32 +518,6 @@ void Form::setControlsEnabled(bool enabled)
     for (QWidget *control : std::initializer_list<QWidget *>{startButton, equationComboBox, tSpinBox,
                                                             ntSpinBox, tSlider, ntSlider})
         control->setEnabled(enabled);
-}
-
-void Form::pauseOrResume()
-{
-    paused = !paused;
-    if (paused)
-        timer->stop();
-    else
-        timer->start();
-    stepShortcut->setEnabled(paused);
-}
-
-// The very tick the timer would have made, so a stepped run takes the same
-// steps and ends by the same rule.
-void Form::stepWhilePaused()
-{
-    Tick();
-}
-
-// Space acts during a run, Right only while it is paused; every run begins
-// and ends unpaused.
-void Form::armRunKeys(bool runGoing)
-{
-    paused = false;
-    pauseShortcut->setEnabled(runGoing);
-    stepShortcut->setEnabled(false);
 }
 
 integrator::EquationType Form::coreEquation() const

@@ -13,7 +13,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QShortcut;
+class RunKeys;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
@@ -64,9 +64,6 @@ private:
     QChartView *createErrorView(const char *name, const QString &title,
                                 const QList<QLineSeries *> &series);
     void setControlsEnabled(bool enabled);
-    void pauseOrResume();
-    void stepWhilePaused();
-    void armRunKeys(bool runGoing);
     integrator::EquationType coreEquation() const;
 
     QLabel *equationLabel;
@@ -107,11 +104,9 @@ private:
     QLineSeries *twoStepGlobalErrorSeries;
     QLineSeries *rungeKuttaGlobalErrorSeries;
     QTimer *timer;
-    QShortcut *pauseShortcut;
-    QShortcut *stepShortcut;
-    // A paused run is still going: the timer is stopped, the inputs stay
-    // locked, and Right makes its ticks one at a time.
-    bool paused;
+    // Space pauses and resumes a run, Right steps a paused one; a paused run
+    // is still going.
+    RunKeys *runKeys;
     EquationType equationType;
     integrator::TimeGrid *timeGrid;
     double currentTime;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QShortcut;
+class QTimer;
+class QWidget;
+
+// The keyboard of a running animation. During a run Space pauses it (the
+// timer stops, the run goes on and the inputs stay locked) and resumes it;
+// while paused, Right makes exactly one tick, the same one the timer makes.
+// Outside a run both shortcuts are off, so the keys reach the focused control
+// (Space presses a button, Right moves a slider) as usual.
+class RunKeys : public QObject
+{
+public:
+    // The shortcuts "pauseShortcut" and "stepShortcut" are children of the window.
+    RunKeys(QWidget *window, QTimer *timer, std::function<void()> tick);
+
+    // Every run begins and ends unpaused.
+    void runStarted() { arm(true); }
+    void runEnded() { arm(false); }
+    bool isPaused() const { return paused; }
+
+private:
+    void arm(bool runGoing);
+    void pauseOrResume();
+
+    QTimer *timer;
+    QShortcut *pauseShortcut;
+    QShortcut *stepShortcut;
+    bool paused = false;
+};
