@@ -387,12 +387,23 @@ QChartView *Form::createErrorView(const QString &title, QBarSeries *bars, QLineS
     exact->attachAxis(waveNumber);
     scheme->attachAxis(waveNumber);
 
-    // The bars' own axis, hidden: bar j stands at j on it, and its range
-    // 0 ... H is set with the spectrum so that bar j meets kappa = j/(NX - 1).
+    // The bars' own axis: bar j stands at j on it, and its range 0 ... H is
+    // set with the spectrum so that bar j meets kappa = j/(NX - 1). It is
+    // hidden altogether: a hidden axis takes no part in the chart's layout,
+    // so a new range only moves the bars, where a shown one, even without
+    // labels, lays its labels and the whole chart out again.
     QValueAxis *barIndex = createAxis(false);
     barIndex->setLabelsVisible(false);
+    barIndex->setVisible(false);
     chart->addAxis(barIndex, Qt::AlignBottom);
     bars->attachAxis(barIndex);
+
+    // The thin grid lines at every quarter of the width, fixed for every
+    // grid size: tick positions depend on the tick count, never the range.
+    QValueAxis *quarterLines = createAxis(false);
+    quarterLines->setLabelsVisible(false);
+    quarterLines->setRange(0.0, 1.0);
+    chart->addAxis(quarterLines, Qt::AlignBottom);
 
     QValueAxis *value = createAxis(true);
     value->setTitleText(valueTitle);

@@ -195,7 +195,6 @@ private slots:
             QVERIFY(!x->labelsVisible());
             QVERIFY(!y->labelsVisible());
         } else {
-            QCOMPARE(horizontal.size(), 2);
             QCOMPARE(x->titleText(), QStringLiteral("\u03f0 / \u03f0_N"));
             QCOMPARE(x->tickCount(), 3);
             QVERIFY(x->labelsVisible());
@@ -203,15 +202,31 @@ private slots:
             QCOMPARE(y->tickCount(), 3);
             QCOMPARE(y->titleFont().family(), QStringLiteral("Times New Roman"));
             QCOMPARE(y->titleFont().pointSize(), 14);
+            // The bars hang on their own axis, hidden whole, and the chart's
+            // value axis; a third horizontal axis, fixed and hanging on no
+            // series, draws the default grid lines at every quarter width.
+            QCOMPARE(horizontal.size(), 3);
             auto *barAxis = qobject_cast<QValueAxis *>(horizontal.at(1));
             QVERIFY(barAxis);
-            QVERIFY(!barAxis->isLineVisible());
-            QVERIFY(!barAxis->labelsVisible());
-            // The bars hang on their own axis and the chart's value axis.
+            QVERIFY(!barAxis->isVisible());
             auto *bars = qobject_cast<QBarSeries *>(chart->series().first());
             QVERIFY(bars);
             QCOMPARE(bars->attachedAxes(), (QList<QAbstractAxis *>{barAxis, y}));
             QCOMPARE(bars->barSets().first()->color(), QColor(Qt::darkGreen));
+            auto *quarterLines = qobject_cast<QValueAxis *>(horizontal.at(2));
+            QVERIFY(quarterLines);
+            QVERIFY(quarterLines->isVisible());
+            QVERIFY(!quarterLines->isLineVisible());
+            QVERIFY(!quarterLines->labelsVisible());
+            QVERIFY(quarterLines->isGridLineVisible());
+            // The chart theme's own thin grid line, not the styled one.
+            QChart themed;
+            auto *plain = new QValueAxis;
+            themed.addAxis(plain, Qt::AlignBottom);
+            QCOMPARE(quarterLines->gridLinePen(), plain->gridLinePen());
+            QCOMPARE(quarterLines->tickCount(), 5);
+            for (QAbstractSeries *series : chart->series())
+                QVERIFY(!series->attachedAxes().contains(quarterLines));
         }
     }
 
