@@ -280,7 +280,16 @@ QChartView *Form::createSolutionView(const char *name, QLineSeries *exact, QLine
     // Horizontal coordinate: the normalised time t/T. The vertical range is
     // replaced per equation by updateGUI.
     attach(chart, createValueAxis(0.0, 1.0), Qt::AlignBottom, {exact, numerical});
-    attach(chart, createValueAxis(0.0, 1.003), Qt::AlignLeft, {exact, numerical});
+    // The curves' vertical axis is hidden altogether and the horizontal grid
+    // lines come from a second, fixed axis: a hidden axis takes no part in
+    // the chart's layout, so a new range per equation only moves the curves,
+    // where a shown one, even without labels, lays its labels and the whole
+    // chart out again (and shifted the plot area by the width of the labels
+    // it did not show).
+    QValueAxis *values = createValueAxis(0.0, 1.003);
+    values->setVisible(false);
+    attach(chart, values, Qt::AlignLeft, {exact, numerical});
+    chart->addAxis(createValueAxis(0.0, 1.0), Qt::AlignLeft);
 
     // Made with its chart: a view made empty builds a default chart of its
     // own, which setChart() would then release without deleting.

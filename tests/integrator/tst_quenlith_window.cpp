@@ -178,7 +178,7 @@ private slots:
         }
 
         const bool errorChart = viewName.contains("Error");
-        QCOMPARE(chart->axes().size(), 2);
+        QCOMPARE(chart->axes().size(), errorChart ? 2 : 3);
         auto *horizontal = qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).first());
         QVERIFY(horizontal);
         QCOMPARE(horizontal->min(), 0.0);
@@ -193,8 +193,17 @@ private slots:
             QCOMPARE(logarithmic->labelFormat(), QStringLiteral("%.0e"));
             QVERIFY(logarithmic->labelsVisible());
         } else {
+            // The curves hang on a vertical axis hidden whole; the second,
+            // fixed one, hanging on no series, draws the horizontal grid.
             QVERIFY(qobject_cast<QValueAxis *>(vertical));
-            QVERIFY(!vertical->labelsVisible());
+            QVERIFY(!vertical->isVisible());
+            for (QAbstractSeries *series : inChart)
+                QCOMPARE(series->attachedAxes(), (QList<QAbstractAxis *>{horizontal, vertical}));
+            auto *grid = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).at(1));
+            QVERIFY(grid);
+            QVERIFY(grid->isVisible());
+            QVERIFY(!grid->labelsVisible());
+            QCOMPARE(grid->tickCount(), 5);
         }
         for (QAbstractAxis *axis : chart->axes()) {
             QVERIFY(!axis->isLineVisible());
