@@ -79,6 +79,28 @@ inline void deliverDeferredWork()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
+// Keeps the window from being painted while it lives. Each graphics scene,
+// once it has collected its changed items, makes the window paint its
+// pending updates at once (an update request sent, not posted). Inside a
+// measured region that would paint the changed charts there and again in
+// the full repaint at its end: twice, where the program's event loop paints
+// them once. Held back, the full repaint is the region's only paint, and
+// it covers everything the held-back one would have painted.
+class PaintHeldBack : public QObject
+{
+public:
+    explicit PaintHeldBack(QWidget &window) : window(window) { window.installEventFilter(this); }
+    ~PaintHeldBack() override { window.removeEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::UpdateRequest;
+    }
+
+private:
+    QWidget &window;
+};
+
 // Delivers everything left in the event queue, deletions included, without
 // running the event loop: a running animation timer must not tick on its own
 // between the ticks a benchmark makes.
@@ -107,8 +129,11 @@ void measureAgainstRepaint(benchmark::State &state, QWidget &window, Prepare &&p
         drainPostedEvents();
         repaints.push_back(secondsOf([&] { fullRepaint(window); }));
         const double seconds = secondsOf([&] {
-            action();
-            deliverDeferredWork();
+            {
+                const PaintHeldBack heldBack(window);
+                action();
+                deliverDeferredWork();
+            }
             fullRepaint(window);
         });
         state.SetIterationTime(seconds);
