@@ -232,45 +232,36 @@ Form::Form(QWidget *parent)
     startButton->setObjectName(QStringLiteral("startButton"));
     startButton->setToolTip(tr("Space pauses and resumes a run; → advances one step while paused."));
 
-    upwindDispersionView = createErrorView(tr("Dispersion error"), upwindDispersionBars,
-                                           upwindExactDispersionSeries, upwindDispersionSeries,
-                                           QStringLiteral("\u03a9 / (c\u22c5\u03f0_N)"), 0.0, 2.0);
-    upwindDispersionView->setObjectName(QStringLiteral("upwindDispersionView"));
-    upwindDissipationView = createErrorView(tr("Dissipation error"), upwindDissipationBars,
-                                            upwindExactDissipationSeries, upwindDissipationSeries,
-                                            QStringLiteral("\u03b3 / (c\u22c5\u03f0_N)"), -3.0, 3.0);
-    upwindDissipationView->setObjectName(QStringLiteral("upwindDissipationView"));
-    upwindSolutionView = createSolutionView();
-    upwindSolutionView->setObjectName(QStringLiteral("upwindSolutionView"));
-    upwindPage = createSchemePage(upwindDispersionView, upwindDissipationView, upwindSolutionView);
-    upwindPage->setObjectName(QStringLiteral("upwindPage"));
+    upwindDispersionView = createErrorView(ErrorChart::Dispersion, QStringLiteral("upwindDispersionView"),
+                                           upwindDispersionBars, upwindExactDispersionSeries,
+                                           upwindDispersionSeries);
+    upwindDissipationView = createErrorView(ErrorChart::Dissipation, QStringLiteral("upwindDissipationView"),
+                                            upwindDissipationBars, upwindExactDissipationSeries,
+                                            upwindDissipationSeries);
+    upwindSolutionView = createSolutionView(QStringLiteral("upwindSolutionView"));
+    upwindPage = createSchemePage(QStringLiteral("upwindPage"), upwindDispersionView,
+                                  upwindDissipationView, upwindSolutionView);
 
-    laxDispersionView = createErrorView(tr("Dispersion error"), laxDispersionBars,
-                                        laxExactDispersionSeries, laxDispersionSeries,
-                                        QStringLiteral("\u03a9 / (c\u22c5\u03f0_N)"), 0.0, 2.0);
-    laxDispersionView->setObjectName(QStringLiteral("laxDispersionView"));
-    laxDissipationView = createErrorView(tr("Dissipation error"), laxDissipationBars,
-                                         laxExactDissipationSeries, laxDissipationSeries,
-                                         QStringLiteral("\u03b3 / (c\u22c5\u03f0_N)"), -3.0, 3.0);
-    laxDissipationView->setObjectName(QStringLiteral("laxDissipationView"));
-    laxSolutionView = createSolutionView();
-    laxSolutionView->setObjectName(QStringLiteral("laxSolutionView"));
-    laxPage = createSchemePage(laxDispersionView, laxDissipationView, laxSolutionView);
-    laxPage->setObjectName(QStringLiteral("laxPage"));
+    laxDispersionView = createErrorView(ErrorChart::Dispersion, QStringLiteral("laxDispersionView"),
+                                        laxDispersionBars, laxExactDispersionSeries, laxDispersionSeries);
+    laxDissipationView = createErrorView(ErrorChart::Dissipation, QStringLiteral("laxDissipationView"),
+                                         laxDissipationBars, laxExactDissipationSeries,
+                                         laxDissipationSeries);
+    laxSolutionView = createSolutionView(QStringLiteral("laxSolutionView"));
+    laxPage = createSchemePage(QStringLiteral("laxPage"), laxDispersionView, laxDissipationView,
+                               laxSolutionView);
 
-    laxWendroffDispersionView = createErrorView(tr("Dispersion error"), laxWendroffDispersionBars,
-                                                laxWendroffExactDispersionSeries, laxWendroffDispersionSeries,
-                                                QStringLiteral("\u03a9 / (c\u22c5\u03f0_N)"), 0.0, 2.0);
-    laxWendroffDispersionView->setObjectName(QStringLiteral("laxWendroffDispersionView"));
-    laxWendroffDissipationView = createErrorView(tr("Dissipation error"), laxWendroffDissipationBars,
-                                                 laxWendroffExactDissipationSeries, laxWendroffDissipationSeries,
-                                                 QStringLiteral("\u03b3 / (c\u22c5\u03f0_N)"), -3.0, 3.0);
-    laxWendroffDissipationView->setObjectName(QStringLiteral("laxWendroffDissipationView"));
-    laxWendroffSolutionView = createSolutionView();
-    laxWendroffSolutionView->setObjectName(QStringLiteral("laxWendroffSolutionView"));
-    laxWendroffPage = createSchemePage(laxWendroffDispersionView, laxWendroffDissipationView,
-                                       laxWendroffSolutionView);
-    laxWendroffPage->setObjectName(QStringLiteral("laxWendroffPage"));
+    laxWendroffDispersionView = createErrorView(ErrorChart::Dispersion,
+                                                QStringLiteral("laxWendroffDispersionView"),
+                                                laxWendroffDispersionBars, laxWendroffExactDispersionSeries,
+                                                laxWendroffDispersionSeries);
+    laxWendroffDissipationView = createErrorView(ErrorChart::Dissipation,
+                                                 QStringLiteral("laxWendroffDissipationView"),
+                                                 laxWendroffDissipationBars, laxWendroffExactDissipationSeries,
+                                                 laxWendroffDissipationSeries);
+    laxWendroffSolutionView = createSolutionView(QStringLiteral("laxWendroffSolutionView"));
+    laxWendroffPage = createSchemePage(QStringLiteral("laxWendroffPage"), laxWendroffDispersionView,
+                                       laxWendroffDissipationView, laxWendroffSolutionView);
 
     // Tab index = MethodType of the tab's scheme.
     schemeTabs = new QTabWidget;
@@ -365,13 +356,13 @@ QChartView *Form::createProfileView()
     return createView(chart, QStringLiteral("profileView"));
 }
 
-QChartView *Form::createErrorView(const QString &title, QBarSeries *bars, QLineSeries *exact,
-                                  QLineSeries *scheme, const QString &valueTitle,
-                                  double valueMin, double valueMax)
+QChartView *Form::createErrorView(ErrorChart kind, const QString &name, QBarSeries *bars,
+                                  QLineSeries *exact, QLineSeries *scheme)
 {
+    const bool dispersion = kind == ErrorChart::Dispersion;
     auto *chart = new QChart;
     chart->legend()->setVisible(false);
-    chart->setTitle(title);
+    chart->setTitle(dispersion ? tr("Dispersion error") : tr("Dissipation error"));
     chart->addSeries(bars);
     chart->addSeries(exact);
     chart->addSeries(scheme);
@@ -393,7 +384,6 @@ QChartView *Form::createErrorView(const QString &title, QBarSeries *bars, QLineS
     // so a new range only moves the bars, where a shown one, even without
     // labels, lays its labels and the whole chart out again.
     QValueAxis *barIndex = createAxis(false);
-    barIndex->setLabelsVisible(false);
     barIndex->setVisible(false);
     chart->addAxis(barIndex, Qt::AlignBottom);
     bars->attachAxis(barIndex);
@@ -405,20 +395,26 @@ QChartView *Form::createErrorView(const QString &title, QBarSeries *bars, QLineS
     quarterLines->setRange(0.0, 1.0);
     chart->addAxis(quarterLines, Qt::AlignBottom);
 
+    // The phase error arg G/(pi*a) runs from 0 to 2 (the exact line reaches 1
+    // at kappa = 0.5); the damping -ln|G| is shown from -3 to 3.
     QValueAxis *value = createAxis(true);
-    value->setTitleText(valueTitle);
+    value->setTitleText(dispersion ? QStringLiteral("\u03a9 / (c\u22c5\u03f0_N)")
+                                   : QStringLiteral("\u03b3 / (c\u22c5\u03f0_N)"));
     value->setTitleFont(formulaFont());
     value->setTickCount(3);
-    value->setRange(valueMin, valueMax);
+    if (dispersion)
+        value->setRange(0.0, 2.0);
+    else
+        value->setRange(-3.0, 3.0);
     chart->addAxis(value, Qt::AlignLeft);
     exact->attachAxis(value);
     scheme->attachAxis(value);
     bars->attachAxis(value);
 
-    return createView(chart, QString());
+    return createView(chart, name);
 }
 
-QChartView *Form::createSolutionView()
+QChartView *Form::createSolutionView(const QString &name)
 {
     auto *chart = new QChart;
     chart->legend()->setVisible(false);
@@ -434,13 +430,14 @@ QChartView *Form::createSolutionView()
     y->setRange(-0.5, 1.5);
     chart->addAxis(y, Qt::AlignLeft);
 
-    return createView(chart, QString());
+    return createView(chart, name);
 }
 
-QWidget *Form::createSchemePage(QChartView *dispersionView, QChartView *dissipationView,
-                                QChartView *solutionView)
+QWidget *Form::createSchemePage(const QString &name, QChartView *dispersionView,
+                                QChartView *dissipationView, QChartView *solutionView)
 {
     auto *page = new QWidget;
+    page->setObjectName(name);
     auto *errors = new QVBoxLayout;
     errors->addWidget(dispersionView);
     errors->addWidget(dissipationView);

@@ -66,13 +66,15 @@ private slots:
     void Tick();
 
 private:
+    // The two error charts of every scheme tab.
+    enum class ErrorChart { Dispersion, Dissipation };
+
     QChartView *createProfileView();
-    QChartView *createErrorView(const QString &title, QBarSeries *bars, QLineSeries *exact,
-                                QLineSeries *scheme, const QString &valueTitle,
-                                double valueMin, double valueMax);
-    QChartView *createSolutionView();
-    QWidget *createSchemePage(QChartView *dispersionView, QChartView *dissipationView,
-                              QChartView *solutionView);
+    QChartView *createErrorView(ErrorChart kind, const QString &name, QBarSeries *bars,
+                                QLineSeries *exact, QLineSeries *scheme);
+    QChartView *createSolutionView(const QString &name);
+    QWidget *createSchemePage(const QString &name, QChartView *dispersionView,
+                              QChartView *dissipationView, QChartView *solutionView);
     void clearSolutionCharts();
     void addSnapshot();
     void stopAnimation();
