@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "color_mix.h"
 #include "form.h"
 #include "window_probe.h"
 
@@ -133,6 +134,32 @@ private slots:
         Form window;
         const QColor drawn = probe::child<QTabWidget>(window, "methodTabs")->tabBar()->tabTextColor(tab);
         QCOMPARE(drawn.rgba(), colour.rgba());
+    }
+
+    // The colour halfway between two, which darkens the tab titles.
+    void mixColorsTruncatesHalves_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<QColor>("mixed");
+        QTest::newRow("black, red") << QColor(Qt::black) << QColor(Qt::red) << QColor(127, 0, 0);
+        QTest::newRow("black, green") << QColor(Qt::black) << QColor(Qt::green) << QColor(0, 127, 0);
+        QTest::newRow("black, blue") << QColor(Qt::black) << QColor(Qt::blue) << QColor(0, 0, 127);
+        QTest::newRow("black, magenta") << QColor(Qt::black) << QColor(Qt::magenta) << QColor(127, 0, 127);
+        QTest::newRow("white, white") << QColor(Qt::white) << QColor(Qt::white) << QColor(255, 255, 255);
+        QTest::newRow("odd sums, translucent inputs")
+            << QColor(1, 2, 3, 10) << QColor(4, 7, 250, 20) << QColor(2, 4, 126, 255);
+    }
+    void mixColorsTruncatesHalves()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(QColor, mixed);
+        const QColor result = mixColors(a, b);
+        QCOMPARE(result.red(), mixed.red());
+        QCOMPARE(result.green(), mixed.green());
+        QCOMPARE(result.blue(), mixed.blue());
+        QCOMPARE(result.alpha(), 255);
     }
 
     void chartLook_data()
