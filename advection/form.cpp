@@ -26,15 +26,13 @@
 #include "run_keys.h"
 #include "curve_refill.h"
 #include "dispersion_analysis.h"
+#include "scheme_run.h"
 #include "spectrum.h"
 
 namespace {
 
-// The workbench's fixed domain and integration time.
-constexpr double domainLength = 10.0;
-constexpr double integrationTime = 5.0;
-// A run ends once a value leaves this band: the scheme has gone unstable.
-constexpr double solutionBound = 10.0;
+using advection::domainLength;
+using advection::integrationTime;
 
 QFont formulaFont()
 {
@@ -554,7 +552,7 @@ void Form::initiateState()
     delete gridParameters;
     const int intervals = nxSpinBox->value();
     const int steps = ntSpinBox->value();
-    gridParameters = new advection::GridParameters(intervals + 1, steps, domainLength, integrationTime);
+    gridParameters = new advection::GridParameters(advection::makeGrid(intervals, steps));
 
     QVariant pulseData = pulseComboBox->currentData(Qt::UserRole);
     InitialProfile profile = Gauss;
@@ -631,26 +629,23 @@ void Form::Tick()
 
     const double t = currentTime;
     const double dt = gridParameters->getDt();
-    // NT steps of dt reach 5 only up to rounding; the thousandth of a step
-    // lets the run make one more step and end near 5 + dt.
-    if (!(t < integrationTime + 0.001 * dt)) {
+    if (advection::runIsOver(t, dt)) {
         nextSnapshotTime = 1;
         stopAnimation();
         return;
     }
     currentTime = t + dt;
 
-    advection::advanceOneStep(static_cast<advection::Scheme>(method), gridParameters->getAlpha(), u,
-                              uNext);
-    std::copy(uNext.begin(), uNext.end(), u.begin());
+    const bool leftTheBand = advection::advanceAndCheck(advection::stepOf(static_cast<advection::Scheme>(method)),
+                                                        gridParameters->getAlpha(), u, uNext);
 
     if (currentTime > static_cast<double>(nextSnapshotTime)) {
         ++nextSnapshotTime;
         addSnapshot();
     }
 
-    const auto range = std::minmax_element(u.begin(), u.end());
-    if (*range.second > solutionBound || *range.first < -solutionBound) {
+    // The band is checked after the snapshot, so the step that leaves it is still drawn.
+    if (leftTheBand) {
         nextSnapshotTime = 1;
         stopAnimation();
     }

@@ -418,12 +418,8 @@ void Form::updateGUI()
 void Form::initiateState()
 {
     currentTime = 0.0;
-    yEuler = std::complex<double>(1.0, 0.0);
-    yLeapFrog = std::complex<double>(1.0, 0.0);
-    // The second leapfrog level, y(Δt), from ten Euler sub-steps.
-    yLeapFrogNext = integrator::leapFrogStartValue(coreEquation(), timeGrid->getDt());
-    yTwoStep = std::complex<double>(1.0, 0.0);
-    yRungeKutta = std::complex<double>(1.0, 0.0);
+    // Every method at y(0) = 1, the second leapfrog level y(Δt) from ten Euler sub-steps.
+    setMethodValues(integrator::startValues(coreEquation(), timeGrid->getDt()));
 
     eulerGlobalError = 0.0;
     leapFrogGlobalError = 0.0;
@@ -473,10 +469,7 @@ void Form::Tick()
     const double T = timeGrid->getT();
     const double dt = timeGrid->getDt();
 
-    // The tolerance lets the step from t ≈ T through, so a run takes NT + 1
-    // steps and ends just past the right edge; it dwarfs the rounding of the
-    // accumulated time. A NaN fails the comparison and ends the run too.
-    if (!(T + 0.001 * dt > currentTime)) {
+    if (integrator::runIsOver(currentTime, T, dt)) {
         timer->stop();
         runKeys->runEnded();
         setControlsEnabled(true);
@@ -484,13 +477,7 @@ void Form::Tick()
     }
 
     const integrator::EquationType equation = coreEquation();
-    yEuler = integrator::eulerStep(equation, yEuler, dt);
-    const integrator::LeapFrogState leapFrog =
-        integrator::leapFrogStep(equation, {yLeapFrog, yLeapFrogNext}, dt);
-    yLeapFrog = leapFrog.current;
-    yLeapFrogNext = leapFrog.next;
-    yTwoStep = integrator::twoStepStep(equation, yTwoStep, dt);
-    yRungeKutta = integrator::rungeKuttaStep(equation, yRungeKutta, dt);
+    setMethodValues(integrator::advanceAll(equation, methodValues(), dt));
 
     currentTime += dt;
     const double t = currentTime;
@@ -532,4 +519,18 @@ void Form::setControlsEnabled(bool enabled)
 integrator::EquationType Form::coreEquation() const
 {
     return static_cast<integrator::EquationType>(equationType);
+}
+
+integrator::MethodValues Form::methodValues() const
+{
+    return {yEuler, yLeapFrog, yLeapFrogNext, yTwoStep, yRungeKutta};
+}
+
+void Form::setMethodValues(const integrator::MethodValues &values)
+{
+    yEuler = values.euler;
+    yLeapFrog = values.leapFrog;
+    yLeapFrogNext = values.leapFrogNext;
+    yTwoStep = values.twoStep;
+    yRungeKutta = values.rungeKutta;
 }

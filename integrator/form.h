@@ -6,6 +6,7 @@
 
 #include <complex>
 
+#include "method_run.h"
 #include "methods.h"
 #include "model_problem.h"
 #include "time_grid.h"
@@ -65,6 +66,9 @@ private:
                                 const QList<QLineSeries *> &series);
     void setControlsEnabled(bool enabled);
     integrator::EquationType coreEquation() const;
+    // The five values of the methods below, as the core advances them.
+    integrator::MethodValues methodValues() const;
+    void setMethodValues(const integrator::MethodValues &values);
 
     QLabel *equationLabel;
     QComboBox *equationComboBox;

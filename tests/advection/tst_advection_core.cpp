@@ -8,6 +8,7 @@
 #include "dispersion_analysis.h"
 #include "grid_parameters.h"
 #include "initial_profile.h"
+#include "scheme_run.h"
 #include "schemes.h"
 #include "spectrum.h"
 
@@ -293,6 +294,133 @@ private slots:
             QVERIFY2(std::abs(omega.real() / pi - 2.0 * kappa) < 1e-12, qPrintable(QString::number(k)));
             QVERIFY2(std::abs(omega.imag()) < 1e-12, qPrintable(QString::number(k)));
         }
+    }
+
+    // The run goes on while t < 5 + dt/1000: NT steps of dt reach 5 only up
+    // to rounding, and one more step is let through.
+    void runIsOverPastFivePlusAThousandthStep_data()
+    {
+        QTest::addColumn<double>("time");
+        QTest::addColumn<double>("dt");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("start") << 0.0 << 0.5 << false;
+        QTest::newRow("exactly 5") << 5.0 << 0.5 << false;
+        QTest::newRow("5 plus rounding") << 5.000000000000001 << 0.05 << false;
+        QTest::newRow("5 + dt/1000 itself") << 5.0005 << 0.5 << true;
+        QTest::newRow("5 + dt, after the last step") << 5.5 << 0.5 << true;
+        QTest::newRow("not a number") << std::nan("") << 0.5 << true;
+    }
+    void runIsOverPastFivePlusAThousandthStep()
+    {
+        QFETCH(double, time);
+        QFETCH(double, dt);
+        QFETCH(bool, over);
+        QCOMPARE(advection::runIsOver(time, dt), over);
+    }
+
+    void bandIsMinusTenToTen_data()
+    {
+        QTest::addColumn<std::vector<double>>("solution");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("inside") << std::vector<double>{0.0, 1.0, -1.0} << false;
+        QTest::newRow("on both edges") << std::vector<double>{10.0, -10.0} << false;
+        QTest::newRow("just above") << std::vector<double>{0.0, 10.000000000000002} << true;
+        QTest::newRow("below, first point") << std::vector<double>{-10.5, 0.0, 0.0} << true;
+        QTest::newRow("no values") << std::vector<double>{} << false;
+    }
+    void bandIsMinusTenToTen()
+    {
+        QFETCH(std::vector<double>, solution);
+        QFETCH(bool, left);
+        QCOMPARE(advection::leftTheBand(solution), left);
+    }
+
+    // Whole runs: a complete run makes NT + 1 steps and ends near 5 + dt; an
+    // unstable one stops at the step that leaves the band.
+    void wholeRun_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<Pulse>("pulse");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<int>("timeSteps");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("leavesBand");
+        QTest::newRow("upwind, gauss, 16 intervals, 10 steps") << Scheme::Upwind << Pulse::Gauss << 16 << 10 << 11 << false;
+        QTest::newRow("lax-friedrichs, step, 64 intervals, 100 steps") << Scheme::Lax << Pulse::Step << 64 << 100 << 101 << false;
+        QTest::newRow("lax-wendroff, rectangle, 128 intervals, 100 steps") << Scheme::LaxWendroff << Pulse::Rectangle << 128 << 100 << 101 << false;
+        // a = 6.4: the smooth pulse grows slowly at first (largest value 1.17,
+        // 1.39, 1.70, 2.12), then the short waves take over: 14.6 at step 5.
+        QTest::newRow("upwind, gauss, 128 intervals, 10 steps (a = 6.4)") << Scheme::Upwind << Pulse::Gauss << 128 << 10 << 5 << true;
+        // (1 - a^2) = -39.96 at the rectangle's ones: out at the first step.
+        QTest::newRow("lax-wendroff, rectangle, 128 intervals, 10 steps (a = 6.4)") << Scheme::LaxWendroff << Pulse::Rectangle << 128 << 10 << 1 << true;
+        QTest::newRow("upwind, gauss, 1 interval (nothing moves)") << Scheme::Upwind << Pulse::Gauss << 1 << 10 << 11 << false;
+    }
+    void wholeRun()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(Pulse, pulse);
+        QFETCH(int, intervals);
+        QFETCH(int, timeSteps);
+        QFETCH(int, steps);
+        QFETCH(bool, leavesBand);
+        QList<double> times;
+        std::vector<double> observed;
+        const advection::RunResult run = advection::runScheme(
+            scheme, pulse, intervals, timeSteps, [&](double time, const std::vector<double> &solution) {
+                times.append(time);
+                observed = solution;
+            });
+        QCOMPARE(run.steps, steps);
+        QCOMPARE(run.leftBandAt.has_value(), leavesBand);
+        QCOMPARE(int(run.solution.size()), intervals + 1);
+        QCOMPARE(advection::leftTheBand(run.solution), leavesBand);
+        // The observer saw every step, the last one with the final level.
+        QCOMPARE(times.size(), steps);
+        QCOMPARE(observed, run.solution);
+        QCOMPARE(times.last(), run.finalTime);
+        const double dt = 5.0 / timeSteps;
+        QVERIFY(std::abs(run.finalTime - steps * dt) < 1e-12);
+        if (leavesBand)
+            QCOMPARE(*run.leftBandAt, run.finalTime);
+        else
+            QVERIFY(std::abs(run.finalTime - (5.0 + dt)) < 1e-12);
+        // The boundary values never change.
+        const std::vector<double> start = sampled(pulse, intervals);
+        QCOMPARE(run.solution.front(), start.front());
+        QCOMPARE(run.solution.back(), start.back());
+    }
+
+    // a = 1 (32 intervals, 16 steps): every scheme is the exact shift by one
+    // point, and 17 steps carry the rectangle's ones from points 5 ... 11 to
+    // points 22 ... 28.
+    void unitCourantNumberRunShiftsTheRectangle_data() { unitCourantNumberIsExactTransport_data(); }
+    void unitCourantNumberRunShiftsTheRectangle()
+    {
+        QFETCH(Scheme, scheme);
+        const advection::RunResult run = advection::runScheme(scheme, Pulse::Rectangle, 32, 16);
+        QCOMPARE(run.steps, 17);
+        for (int i = 0; i <= 32; ++i)
+            QCOMPARE(run.solution[i], (i >= 22 && i <= 28) ? 1.0 : 0.0);
+    }
+
+    // Any step function runs: one that doubles every value leaves the band
+    // with the step pulse (height 1) at the fourth step, 16 > 10 after 8.
+    void runTakesAnyStepFunction()
+    {
+        int calls = 0;
+        const advection::StepFunction doubling = [&calls](double courantNumber, const std::vector<double> &current,
+                                                          std::vector<double> &next) {
+            ++calls;
+            QCOMPARE(courantNumber, 0.8);
+            for (std::size_t i = 0; i < current.size(); ++i)
+                next[i] = 2.0 * current[i];
+        };
+        const advection::RunResult run = advection::runScheme(doubling, Pulse::Step, 16, 10);
+        QCOMPARE(calls, 4);
+        QCOMPARE(run.steps, 4);
+        QVERIFY(run.leftBandAt.has_value());
+        QCOMPARE(*run.leftBandAt, 2.0);
+        QCOMPARE(run.solution.back(), 16.0);
     }
 
     void unstableCourantNumberAmplifies()

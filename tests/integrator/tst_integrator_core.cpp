@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 
+#include "method_run.h"
 #include "methods.h"
 #include "model_problem.h"
 #include "time_grid.h"
@@ -12,6 +13,7 @@ using integrator::EquationType;
 
 Q_DECLARE_METATYPE(Complex)
 Q_DECLARE_METATYPE(EquationType)
+Q_DECLARE_METATYPE(integrator::MethodType)
 
 namespace {
 
@@ -199,6 +201,93 @@ private slots:
         QFETCH(double, dt);
         QFETCH(Complex, expected);
         QVERIFY(close(integrator::leapFrogStartValue(type, dt), expected, 1e-14));
+    }
+
+    // The run goes on while T + Δt/1000 > t, so the step from t ≈ T is made.
+    void runIsOverPastTPlusAThousandthStep_data()
+    {
+        QTest::addColumn<double>("time");
+        QTest::addColumn<double>("T");
+        QTest::addColumn<double>("dt");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("start") << 0.0 << 1.0 << 0.5 << false;
+        QTest::newRow("exactly T") << 1.0 << 1.0 << 0.5 << false;
+        QTest::newRow("T + Δt/1000 itself") << 1.0005 << 1.0 << 0.5 << true;
+        QTest::newRow("T + Δt, after the last step") << 1.5 << 1.0 << 0.5 << true;
+        QTest::newRow("not a number") << std::nan("") << 1.0 << 0.5 << true;
+    }
+    void runIsOverPastTPlusAThousandthStep()
+    {
+        QFETCH(double, time);
+        QFETCH(double, T);
+        QFETCH(double, dt);
+        QFETCH(bool, over);
+        QCOMPARE(integrator::runIsOver(time, T, dt), over);
+    }
+
+    // A whole run holds the start and NT + 1 steps, the last near T + Δt.
+    void wholeRunMakesNTPlusOneSteps_data()
+    {
+        QTest::addColumn<double>("T");
+        QTest::addColumn<int>("NT");
+        QTest::newRow("start-up, T 1, NT 2") << 1.0 << 2;
+        QTest::newRow("T 20, NT 2") << 20.0 << 2;
+        QTest::newRow("T 7, NT 3 (Δt not a binary fraction)") << 7.0 << 3;
+        QTest::newRow("T 13, NT 97") << 13.0 << 97;
+        QTest::newRow("T 20, NT 100") << 20.0 << 100;
+    }
+    void wholeRunMakesNTPlusOneSteps()
+    {
+        QFETCH(double, T);
+        QFETCH(int, NT);
+        const integrator::MethodRun run = integrator::runMethods(EquationType::Oscillate, T, NT);
+        QCOMPARE(int(run.times.size()), NT + 2);
+        for (const std::vector<Complex> &values : run.values)
+            QCOMPARE(int(values.size()), NT + 2);
+        QCOMPARE(run.times.front(), 0.0);
+        QVERIFY(std::abs(run.times[NT] - T) < 1e-12 * T);
+        QVERIFY(std::abs(run.times.back() - (T + T / NT)) < 1e-12 * T);
+        for (const std::vector<Complex> &values : run.values)
+            QCOMPARE(values.front(), Complex(1, 0));
+    }
+
+    // y' = -y with T = 20, NT = 2 (Δt = 10): Euler multiplies by -9 per step;
+    // the leapfrog start value is 0 (h = 1), then 1, -20.
+    void wholeRunWithLargeSteps()
+    {
+        const integrator::MethodRun run = integrator::runMethods(EquationType::Decay, 20.0, 2);
+        QCOMPARE(run.of(integrator::MethodType::Euler),
+                 (std::vector<Complex>{{1, 0}, {-9, 0}, {81, 0}, {-729, 0}}));
+        QCOMPARE(run.of(integrator::MethodType::LeapFrog),
+                 (std::vector<Complex>{{1, 0}, {0, 0}, {1, 0}, {-20, 0}}));
+        QCOMPARE(run.of(integrator::MethodType::TwoStep),
+                 (std::vector<Complex>{{1, 0}, {41, 0}, {1681, 0}, {68921, 0}}));
+        QCOMPARE(run.times, (std::vector<double>{0.0, 10.0, 20.0, 30.0}));
+    }
+
+    // The error at t = T, |y_NT - e^{λT}|, falls like Δt^p: halving the step
+    // divides it by about 2^p (Euler 1, leapfrog and midpoint 2, Runge-Kutta 4).
+    void errorAtTFallsWithTheOrder_data()
+    {
+        QTest::addColumn<integrator::MethodType>("method");
+        QTest::addColumn<EquationType>("type");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("euler, decay") << integrator::MethodType::Euler << EquationType::Decay << 2.0;
+        QTest::newRow("leapfrog, oscillate") << integrator::MethodType::LeapFrog << EquationType::Oscillate << 4.0;
+        QTest::newRow("two-step, grow") << integrator::MethodType::TwoStep << EquationType::Grow << 4.0;
+        QTest::newRow("runge-kutta, oscillate") << integrator::MethodType::RungeKutta << EquationType::Oscillate << 16.0;
+    }
+    void errorAtTFallsWithTheOrder()
+    {
+        QFETCH(integrator::MethodType, method);
+        QFETCH(EquationType, type);
+        QFETCH(double, ratio);
+        const auto errorAtT = [&](int NT) {
+            const integrator::MethodRun run = integrator::runMethods(type, 2.0, NT);
+            return std::abs(run.of(method)[NT] - integrator::exactComplexSolution(type, run.times[NT]));
+        };
+        const double measured = errorAtT(40) / errorAtT(80);
+        QVERIFY2(std::abs(measured / ratio - 1.0) < 0.1, qPrintable(QString::number(measured)));
     }
 
     // For y' = iy, |1 + iΔt| = √(1 + Δt²): Euler's modulus grows every step.

@@ -1,0 +1,76 @@
+#include "scheme_run.h"
+
+#include <algorithm>
+
+namespace advection {
+
+GridParameters makeGrid(int intervals, int timeSteps)
+{
+    return GridParameters(intervals + 1, timeSteps, domainLength, integrationTime);
+}
+
+bool runIsOver(double time, double timeStep)
+{
+    return !(time < integrationTime + 0.001 * timeStep);
+}
+
+bool leftTheBand(const std::vector<double> &solution)
+{
+    if (solution.empty())
+        return false;
+    const auto range = std::minmax_element(solution.begin(), solution.end());
+    return *range.second > solutionBound || *range.first < -solutionBound;
+}
+
+bool advanceAndCheck(const StepFunction &step, double courantNumber, std::vector<double> &current,
+                     std::vector<double> &next)
+{
+    step(courantNumber, current, next);
+    std::copy(next.begin(), next.end(), current.begin());
+    return leftTheBand(current);
+}
+
+RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::vector<double> initial,
+                    const StepObserver &observer)
+{
+    RunResult result;
+    result.solution = std::move(initial);
+    std::vector<double> next(result.solution.size());
+    const double dt = grid.getDt();
+    const double a = grid.getAlpha();
+    double time = 0.0;
+    while (!runIsOver(time, dt)) {
+        time = time + dt;
+        const bool left = advanceAndCheck(step, a, result.solution, next);
+        ++result.steps;
+        if (observer)
+            observer(time, result.solution);
+        if (left) {
+            result.leftBandAt = time;
+            break;
+        }
+    }
+    result.finalTime = time;
+    return result;
+}
+
+RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
+                    const StepObserver &observer)
+{
+    const GridParameters grid = makeGrid(intervals, timeSteps);
+    return runScheme(step, grid, samplePulse(pulse, grid.getNX(), grid.getDx()), observer);
+}
+
+RunResult runScheme(Scheme scheme, Pulse pulse, int intervals, int timeSteps, const StepObserver &observer)
+{
+    return runScheme(stepOf(scheme), pulse, intervals, timeSteps, observer);
+}
+
+StepFunction stepOf(Scheme scheme)
+{
+    return [scheme](double courantNumber, const std::vector<double> &current, std::vector<double> &next) {
+        advanceOneStep(scheme, courantNumber, current, next);
+    };
+}
+
+} // namespace advection

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "grid_parameters.h"
+#include "initial_profile.h"
+#include "schemes.h"
+
+namespace advection {
+
+// The workbench's fixed problem: u_t + u_x = 0 on 0 <= x <= 10, run to t = 5.
+constexpr double domainLength = 10.0;
+constexpr double integrationTime = 5.0;
+// A value outside -10 ... 10 means the scheme has gone unstable: a pulse of
+// height 1 never gets there while |G| <= 1.
+constexpr double solutionBound = 10.0;
+
+// The grid of a run with `intervals` spatial intervals and `timeSteps` steps
+// over the fixed domain and time.
+GridParameters makeGrid(int intervals, int timeSteps);
+
+// The run is over once t is no longer below 5 + dt/1000. NT steps of dt reach
+// 5 only up to rounding; the thousandth of a step lets one more step through,
+// so a complete run makes NT + 1 steps and ends near 5 + dt. A NaN time ends it too.
+bool runIsOver(double time, double timeStep);
+
+// Whether any value lies outside the band -10 ... 10.
+bool leftTheBand(const std::vector<double> &solution);
+
+// One time step from `current` into `next` (same length) at the given Courant
+// number: the shape of advanceOneStep, so a scheme with parameters of its own
+// (a limiter, say) comes in as a lambda.
+using StepFunction =
+    std::function<void(double courantNumber, const std::vector<double> &current, std::vector<double> &next)>;
+
+// One step of a run: advance into `next`, copy it into `current` (`next`
+// keeps its values), and tell whether the new level left the band.
+bool advanceAndCheck(const StepFunction &step, double courantNumber, std::vector<double> &current,
+                     std::vector<double> &next);
+
+// Called after every step with the time reached and the new level.
+using StepObserver = std::function<void(double time, const std::vector<double> &solution)>;
+
+struct RunResult
+{
+    std::vector<double> solution; // the last level computed
+    double finalTime = 0.0;       // time of that level
+    int steps = 0;                // steps made
+    // The time of the step whose level left the band, which ended the run;
+    // empty when the run went to the end.
+    std::optional<double> leftBandAt;
+};
+
+// A whole run as the window animates it: from `initial` at t = 0, step after
+// step (time t + dt, advance, copy, band check) until the run is over or a
+// level has left the band.
+RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::vector<double> initial,
+                    const StepObserver &observer = {});
+
+// The same from a pulse sampled on the grid of `intervals` and `timeSteps`.
+RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
+                    const StepObserver &observer = {});
+RunResult runScheme(Scheme scheme, Pulse pulse, int intervals, int timeSteps,
+                    const StepObserver &observer = {});
+
+// A scheme of this workbench as a step function.
+StepFunction stepOf(Scheme scheme);
+
+} // namespace advection

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "methods.h"
+#include "model_problem.h"
+#include "time_grid.h"
+
+namespace integrator {
+
+constexpr int methodCount = 4;
+
+// The four methods side by side at one time t: the value each one draws, and
+// the leapfrog value one step ahead, from which its next slope is taken.
+struct MethodValues
+{
+    Complex euler;
+    Complex leapFrog;
+    Complex leapFrogNext;
+    Complex twoStep;
+    Complex rungeKutta;
+};
+
+// Every method at y(0) = 1, with the leapfrog level at Δt from its ten Euler
+// sub-steps.
+MethodValues startValues(EquationType type, double timeStep);
+
+// One step of all four, in the order Euler, leapfrog, two-step, Runge-Kutta,
+// each from its own values before the step.
+MethodValues advanceAll(EquationType type, const MethodValues &values, double timeStep);
+
+// The value a method draws at the current time (for leapfrog the current
+// level, not the one ahead).
+Complex valueOf(const MethodValues &values, MethodType method);
+
+// The run is over once t no longer falls below T + Δt/1000: the tolerance lets
+// the step from t ≈ T through, so a run makes NT + 1 steps and ends near
+// T + Δt. A NaN time ends it too.
+bool runIsOver(double time, double integrationTime, double timeStep);
+
+// A whole run as the animation makes it: times[n] and values[method][n] for
+// n = 0 (the start, t = 0) up to the last step, NT + 1 steps later. The time
+// is accumulated step by step, t + Δt, exactly as the window does.
+struct MethodRun
+{
+    std::vector<double> times;
+    std::array<std::vector<Complex>, methodCount> values;
+
+    const std::vector<Complex> &of(MethodType method) const { return values[static_cast<int>(method)]; }
+};
+
+MethodRun runMethods(EquationType type, const TimeGrid &grid);
+MethodRun runMethods(EquationType type, double integrationTime, int steps);
+
+} // namespace integrator
