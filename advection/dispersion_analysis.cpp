@@ -6,7 +6,7 @@ namespace advection {
 
 std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double courantNumber)
 {
-    const double theta = 6.283185307179586 * waveNumber;
+    const double theta = twoPi * waveNumber;
     const double a = courantNumber;
 
     std::complex<double> G(1.0, 0.0);

@@ -6,8 +6,13 @@
 
 namespace advection {
 
-// The numerical frequency omega of a Fourier mode exp(i theta j), theta = 2 pi kappa,
-// defined by exp(i omega) = G, G the scheme's amplification factor per step:
+constexpr double pi = 3.141592653589793;
+constexpr double twoPi = 2.0 * pi;
+
+// The numerical frequency omega of a Fourier mode exp(-i theta j), theta = 2 pi kappa,
+// defined by exp(i omega) = G, G the scheme's amplification factor per step.
+// For this mode u_{j-1} = e^{i theta} u_j and u_{j+1} = e^{-i theta} u_j, so
+// exact transport by a points per step multiplies it by e^{i a theta}:
 //   Upwind       G = 1 - a (1 - e^{i theta})
 //   Lax          G = cos theta + i a sin theta
 //   LaxWendroff  G = 1 - a^2 (1 - cos theta) + i a sin theta

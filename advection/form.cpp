@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -25,6 +24,8 @@
 #include "chart_export.h"
 #include "run_keys.h"
 #include "curve_refill.h"
+#include "bar_refill.h"
+#include "chart_parts.h"
 #include "dispersion_analysis.h"
 #include "scheme_run.h"
 #include "spectrum.h"
@@ -37,16 +38,6 @@ using advection::integrationTime;
 QFont formulaFont()
 {
     return QFont(QStringLiteral("Times New Roman"), 14);
-}
-
-QLineSeries *createLineSeries(const QString &name, const QColor &colour)
-{
-    auto *series = new QLineSeries;
-    series->setObjectName(name);
-    series->setColor(colour);
-    const QPen pen = series->pen();
-    series->setPen(QPen(pen.brush(), 3.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    return series;
 }
 
 QBarSeries *createBarSeries(const QString &name)
@@ -63,55 +54,6 @@ QValueAxis *createAxis(bool styled)
     if (styled)
         styleAxisGrid(axis);
     return axis;
-}
-
-QChartView *createView(QChart *chart, const QString &name)
-{
-    // Made with its chart: a view made empty builds a default chart of its
-    // own, which setChart() would then release without deleting.
-    auto *view = new QChartView(chart);
-    view->setObjectName(name);
-    view->setRenderHint(QPainter::Antialiasing);
-    return view;
-}
-
-// The object through which a bar set tells its chart about every changed
-// value, or nullptr if this Qt keeps it elsewhere.
-QObject *barChangeNotifier(QBarSet *set)
-{
-    for (QObject *child : set->children())
-        if (QByteArray(child->metaObject()->className()).endsWith("QBarSetPrivate"))
-            return child;
-    return nullptr;
-}
-
-// Gives a bar set the heights `values`, keeping the set: bars are added or
-// removed only at the end, and only bars whose height differs are replaced.
-// A set emptied and filled again costs a graphics item per bar, and every
-// replace() relays out all bars of the chart, which for a whole spectrum is
-// quadratic in the number of bars; so the notices of all changed bars but
-// the last are held back, and the last one lays the chart's bars out once,
-// from the complete new heights.
-void refillBars(QBarSet *set, const QList<qreal> &values)
-{
-    const int kept = std::min(set->count(), static_cast<int>(values.size()));
-    if (set->count() > kept)
-        set->remove(kept, set->count() - kept);
-    int lastChanged = -1;
-    for (int j = 0; j < kept; ++j)
-        if (set->at(j) != values.at(j))
-            lastChanged = j;
-    if (lastChanged >= 0) {
-        {
-            const QSignalBlocker holdBack(barChangeNotifier(set));
-            for (int j = 0; j < lastChanged; ++j)
-                if (set->at(j) != values.at(j))
-                    set->replace(j, values.at(j));
-        }
-        set->replace(lastChanged, values.at(lastChanged));
-    }
-    if (values.size() > kept)
-        set->append(values.mid(kept));
 }
 
 QLabel *createLabel(const QString &name, const QString &text, Qt::Alignment alignment = {})
@@ -133,33 +75,43 @@ Form::Form(QWidget *parent)
     timer->setObjectName(QStringLiteral("timer"));
     timer->setInterval(30);
 
-    profileSeries = createLineSeries(QStringLiteral("profileSeries"), Qt::blue);
-    upwindExactDispersionSeries = createLineSeries(QStringLiteral("upwindExactDispersionSeries"), Qt::blue);
-    laxExactDispersionSeries = createLineSeries(QStringLiteral("laxExactDispersionSeries"), Qt::blue);
-    laxWendroffExactDispersionSeries = createLineSeries(QStringLiteral("laxWendroffExactDispersionSeries"), Qt::blue);
-    upwindExactDissipationSeries = createLineSeries(QStringLiteral("upwindExactDissipationSeries"), Qt::blue);
-    laxExactDissipationSeries = createLineSeries(QStringLiteral("laxExactDissipationSeries"), Qt::blue);
-    laxWendroffExactDissipationSeries = createLineSeries(QStringLiteral("laxWendroffExactDissipationSeries"), Qt::blue);
-    upwindDispersionSeries = createLineSeries(QStringLiteral("upwindDispersionSeries"), Qt::red);
-    laxDispersionSeries = createLineSeries(QStringLiteral("laxDispersionSeries"), Qt::red);
-    laxWendroffDispersionSeries = createLineSeries(QStringLiteral("laxWendroffDispersionSeries"), Qt::red);
-    upwindDissipationSeries = createLineSeries(QStringLiteral("upwindDissipationSeries"), Qt::red);
-    laxDissipationSeries = createLineSeries(QStringLiteral("laxDissipationSeries"), Qt::red);
-    laxWendroffDissipationSeries = createLineSeries(QStringLiteral("laxWendroffDissipationSeries"), Qt::red);
+    // The scheme tabs in tab order, index = MethodType. A new scheme is one
+    // more row: its core step, its amplification analysis, its name and title.
+    const auto analysisOf = [](advection::Scheme scheme) -> FrequencyFunction {
+        return [scheme](double waveNumber, double courantNumber) {
+            return advection::numericalFrequency(scheme, waveNumber, courantNumber);
+        };
+    };
+    schemeTable = {
+        {Upwind, QStringLiteral("upwind"), tr("Upwind"), advection::stepOf(advection::Scheme::Upwind),
+         analysisOf(advection::Scheme::Upwind)},
+        {Lax, QStringLiteral("lax"), tr("Lax-Friedrichs"), advection::stepOf(advection::Scheme::Lax),
+         analysisOf(advection::Scheme::Lax)},
+        {LaxWendroff, QStringLiteral("laxWendroff"), tr("Lax-Wendroff"),
+         advection::stepOf(advection::Scheme::LaxWendroff), analysisOf(advection::Scheme::LaxWendroff)},
+    };
 
-    upwindDispersionBars = createBarSeries(QStringLiteral("upwindDispersionBars"));
-    upwindDissipationBars = createBarSeries(QStringLiteral("upwindDissipationBars"));
-    laxDispersionBars = createBarSeries(QStringLiteral("laxDispersionBars"));
-    laxDissipationBars = createBarSeries(QStringLiteral("laxDissipationBars"));
-    laxWendroffDispersionBars = createBarSeries(QStringLiteral("laxWendroffDispersionBars"));
-    laxWendroffDissipationBars = createBarSeries(QStringLiteral("laxWendroffDissipationBars"));
+    // The line series in the order of the members: the profile, the exact
+    // lines (dispersion, then dissipation), the scheme curves (likewise).
+    profileSeries = createLineSeries(QStringLiteral("profileSeries"), Qt::blue);
+    for (SchemeTab &tab : schemeTable)
+        tab.exactDispersionSeries = createLineSeries(tab.name + QStringLiteral("ExactDispersionSeries"), Qt::blue);
+    for (SchemeTab &tab : schemeTable)
+        tab.exactDissipationSeries = createLineSeries(tab.name + QStringLiteral("ExactDissipationSeries"), Qt::blue);
+    for (SchemeTab &tab : schemeTable)
+        tab.dispersionSeries = createLineSeries(tab.name + QStringLiteral("DispersionSeries"), Qt::red);
+    for (SchemeTab &tab : schemeTable)
+        tab.dissipationSeries = createLineSeries(tab.name + QStringLiteral("DissipationSeries"), Qt::red);
+    for (SchemeTab &tab : schemeTable) {
+        tab.dispersionBars = createBarSeries(tab.name + QStringLiteral("DispersionBars"));
+        tab.dissipationBars = createBarSeries(tab.name + QStringLiteral("DissipationBars"));
+    }
 
     // A scheme without dissipation keeps |G| = 1: the zero line of every
     // dissipation chart, never redrawn.
-    for (QLineSeries *zeroLine : {upwindExactDissipationSeries, laxExactDissipationSeries,
-                                  laxWendroffExactDissipationSeries}) {
-        zeroLine->append(0.0, 0.0);
-        zeroLine->append(0.5, 0.0);
+    for (SchemeTab &tab : schemeTable) {
+        tab.exactDissipationSeries->append(0.0, 0.0);
+        tab.exactDissipationSeries->append(0.5, 0.0);
     }
 
     profileView = createProfileView();
@@ -230,43 +182,53 @@ Form::Form(QWidget *parent)
     startButton->setObjectName(QStringLiteral("startButton"));
     startButton->setToolTip(tr("Space pauses and resumes a run; → advances one step while paused."));
 
-    upwindDispersionView = createErrorView(ErrorChart::Dispersion, QStringLiteral("upwindDispersionView"),
-                                           upwindDispersionBars, upwindExactDispersionSeries,
-                                           upwindDispersionSeries);
-    upwindDissipationView = createErrorView(ErrorChart::Dissipation, QStringLiteral("upwindDissipationView"),
-                                            upwindDissipationBars, upwindExactDissipationSeries,
-                                            upwindDissipationSeries);
-    upwindSolutionView = createSolutionView(QStringLiteral("upwindSolutionView"));
-    upwindPage = createSchemePage(QStringLiteral("upwindPage"), upwindDispersionView,
-                                  upwindDissipationView, upwindSolutionView);
-
-    laxDispersionView = createErrorView(ErrorChart::Dispersion, QStringLiteral("laxDispersionView"),
-                                        laxDispersionBars, laxExactDispersionSeries, laxDispersionSeries);
-    laxDissipationView = createErrorView(ErrorChart::Dissipation, QStringLiteral("laxDissipationView"),
-                                         laxDissipationBars, laxExactDissipationSeries,
-                                         laxDissipationSeries);
-    laxSolutionView = createSolutionView(QStringLiteral("laxSolutionView"));
-    laxPage = createSchemePage(QStringLiteral("laxPage"), laxDispersionView, laxDissipationView,
-                               laxSolutionView);
-
-    laxWendroffDispersionView = createErrorView(ErrorChart::Dispersion,
-                                                QStringLiteral("laxWendroffDispersionView"),
-                                                laxWendroffDispersionBars, laxWendroffExactDispersionSeries,
-                                                laxWendroffDispersionSeries);
-    laxWendroffDissipationView = createErrorView(ErrorChart::Dissipation,
-                                                 QStringLiteral("laxWendroffDissipationView"),
-                                                 laxWendroffDissipationBars, laxWendroffExactDissipationSeries,
-                                                 laxWendroffDissipationSeries);
-    laxWendroffSolutionView = createSolutionView(QStringLiteral("laxWendroffSolutionView"));
-    laxWendroffPage = createSchemePage(QStringLiteral("laxWendroffPage"), laxWendroffDispersionView,
-                                       laxWendroffDissipationView, laxWendroffSolutionView);
+    for (SchemeTab &tab : schemeTable) {
+        tab.dispersionView = createErrorView(ErrorChart::Dispersion, tab);
+        tab.dissipationView = createErrorView(ErrorChart::Dissipation, tab);
+        tab.solutionView = createSolutionView(tab);
+        tab.page = createSchemePage(tab);
+    }
 
     // Tab index = MethodType of the tab's scheme.
     schemeTabs = new QTabWidget;
     schemeTabs->setObjectName(QStringLiteral("schemeTabs"));
-    schemeTabs->addTab(upwindPage, tr("Upwind"));
-    schemeTabs->addTab(laxPage, tr("Lax-Friedrichs"));
-    schemeTabs->addTab(laxWendroffPage, tr("Lax-Wendroff"));
+    for (const SchemeTab &tab : schemeTable)
+        schemeTabs->addTab(tab.page, tab.title);
+
+    // The parts of the three schemes by name, as the table made them.
+    const SchemeTab &upwind = schemeTable[Upwind];
+    upwindPage = upwind.page;
+    upwindDispersionView = upwind.dispersionView;
+    upwindDissipationView = upwind.dissipationView;
+    upwindSolutionView = upwind.solutionView;
+    upwindExactDispersionSeries = upwind.exactDispersionSeries;
+    upwindExactDissipationSeries = upwind.exactDissipationSeries;
+    upwindDispersionSeries = upwind.dispersionSeries;
+    upwindDissipationSeries = upwind.dissipationSeries;
+    upwindDispersionBars = upwind.dispersionBars;
+    upwindDissipationBars = upwind.dissipationBars;
+    const SchemeTab &lax = schemeTable[Lax];
+    laxPage = lax.page;
+    laxDispersionView = lax.dispersionView;
+    laxDissipationView = lax.dissipationView;
+    laxSolutionView = lax.solutionView;
+    laxExactDispersionSeries = lax.exactDispersionSeries;
+    laxExactDissipationSeries = lax.exactDissipationSeries;
+    laxDispersionSeries = lax.dispersionSeries;
+    laxDissipationSeries = lax.dissipationSeries;
+    laxDispersionBars = lax.dispersionBars;
+    laxDissipationBars = lax.dissipationBars;
+    const SchemeTab &laxWendroff = schemeTable[LaxWendroff];
+    laxWendroffPage = laxWendroff.page;
+    laxWendroffDispersionView = laxWendroff.dispersionView;
+    laxWendroffDissipationView = laxWendroff.dissipationView;
+    laxWendroffSolutionView = laxWendroff.solutionView;
+    laxWendroffExactDispersionSeries = laxWendroff.exactDispersionSeries;
+    laxWendroffExactDissipationSeries = laxWendroff.exactDissipationSeries;
+    laxWendroffDispersionSeries = laxWendroff.dispersionSeries;
+    laxWendroffDissipationSeries = laxWendroff.dissipationSeries;
+    laxWendroffDispersionBars = laxWendroff.dispersionBars;
+    laxWendroffDissipationBars = laxWendroff.dissipationBars;
 
     auto *controls = new QGridLayout;
     controls->addWidget(pulseLabel, 0, 0, 1, 1);
@@ -304,24 +266,23 @@ Form::Form(QWidget *parent)
     window->addWidget(schemeTabs);
     setLayout(window);
 
-    connect(pulseComboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(selectionChanged()));
-    connect(nxSlider, SIGNAL(valueChanged(int)), this, SLOT(update_nx_from_slider(int)));
-    connect(ntSlider, SIGNAL(valueChanged(int)), this, SLOT(update_nt(int)));
-    connect(nxSpinBox, SIGNAL(valueChanged(int)), this, SLOT(update_nx(int)));
-    connect(ntSpinBox, SIGNAL(valueChanged(int)), this, SLOT(update_nt(int)));
-    connect(schemeTabs, SIGNAL(currentChanged(int)), this, SLOT(updateDispersionDiffusion()));
-    connect(startButton, SIGNAL(clicked(bool)), this, SLOT(Solve()));
-    connect(timer, SIGNAL(timeout()), this, SLOT(Tick()));
+    connect(pulseComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::selectionChanged);
+    connect(nxSlider, &QSlider::valueChanged, this, &Form::update_nx_from_slider);
+    connect(ntSlider, &QSlider::valueChanged, this, &Form::update_nt);
+    connect(nxSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_nx);
+    connect(ntSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_nt);
+    connect(schemeTabs, &QTabWidget::currentChanged, this, &Form::updateDispersionDiffusion);
+    connect(startButton, &QPushButton::clicked, this, &Form::Solve);
+    connect(timer, &QTimer::timeout, this, &Form::Tick);
 
     // A step while paused is the very tick the timer would have made, so a
     // stepped run takes the same steps and ends by the same rules.
     runKeys = new RunKeys(this, timer, [this] { Tick(); });
 
-    for (QChartView *view : {profileView, upwindDispersionView, upwindDissipationView,
-                             upwindSolutionView, laxDispersionView, laxDissipationView,
-                             laxSolutionView, laxWendroffDispersionView,
-                             laxWendroffDissipationView, laxWendroffSolutionView})
-        offerChartExport(view);
+    offerChartExport(profileView);
+    for (const SchemeTab &tab : schemeTable)
+        for (QChartView *view : {tab.dispersionView, tab.dissipationView, tab.solutionView})
+            offerChartExport(view);
 
     initiateState();
     updateSpectrum();
@@ -351,13 +312,15 @@ QChartView *Form::createProfileView()
     chart->addAxis(y, Qt::AlignLeft);
     profileSeries->attachAxis(y);
 
-    return createView(chart, QStringLiteral("profileView"));
+    return createChartView(chart, QStringLiteral("profileView"));
 }
 
-QChartView *Form::createErrorView(ErrorChart kind, const QString &name, QBarSeries *bars,
-                                  QLineSeries *exact, QLineSeries *scheme)
+QChartView *Form::createErrorView(ErrorChart kind, const SchemeTab &tab)
 {
     const bool dispersion = kind == ErrorChart::Dispersion;
+    QBarSeries *bars = dispersion ? tab.dispersionBars : tab.dissipationBars;
+    QLineSeries *exact = dispersion ? tab.exactDispersionSeries : tab.exactDissipationSeries;
+    QLineSeries *scheme = dispersion ? tab.dispersionSeries : tab.dissipationSeries;
     auto *chart = new QChart;
     chart->legend()->setVisible(false);
     chart->setTitle(dispersion ? tr("Dispersion error") : tr("Dissipation error"));
@@ -409,10 +372,11 @@ QChartView *Form::createErrorView(ErrorChart kind, const QString &name, QBarSeri
     scheme->attachAxis(value);
     bars->attachAxis(value);
 
-    return createView(chart, name);
+    return createChartView(chart, tab.name + (dispersion ? QStringLiteral("DispersionView")
+                                                         : QStringLiteral("DissipationView")));
 }
 
-QChartView *Form::createSolutionView(const QString &name)
+QChartView *Form::createSolutionView(const SchemeTab &tab)
 {
     auto *chart = new QChart;
     chart->legend()->setVisible(false);
@@ -428,20 +392,19 @@ QChartView *Form::createSolutionView(const QString &name)
     y->setRange(-0.5, 1.5);
     chart->addAxis(y, Qt::AlignLeft);
 
-    return createView(chart, name);
+    return createChartView(chart, tab.name + QStringLiteral("SolutionView"));
 }
 
-QWidget *Form::createSchemePage(const QString &name, QChartView *dispersionView,
-                                QChartView *dissipationView, QChartView *solutionView)
+QWidget *Form::createSchemePage(const SchemeTab &tab)
 {
     auto *page = new QWidget;
-    page->setObjectName(name);
+    page->setObjectName(tab.name + QStringLiteral("Page"));
     auto *errors = new QVBoxLayout;
-    errors->addWidget(dispersionView);
-    errors->addWidget(dissipationView);
+    errors->addWidget(tab.dispersionView);
+    errors->addWidget(tab.dissipationView);
     auto *layout = new QHBoxLayout;
     layout->addLayout(errors);
-    layout->addWidget(solutionView);
+    layout->addWidget(tab.solutionView);
     page->setLayout(layout);
     return page;
 }
@@ -450,12 +413,8 @@ void Form::update_nx_from_slider(int log_n)
 {
     const int intervals = static_cast<int>(std::round(std::pow(2.0, log_n + 3)));
 
-    nxSpinBox->blockSignals(true);
-    nxSlider->blockSignals(true);
-    nxSpinBox->setValue(intervals);
+    showInLinkedControls(nxSpinBox, intervals, nxSlider, log_n);
     nxSpinBox->setSingleStep(intervals);
-    nxSpinBox->blockSignals(false);
-    nxSlider->blockSignals(false);
 
     initiateState();
     updateSpectrum();
@@ -475,13 +434,9 @@ void Form::update_nx(int n)
     const int exponent = static_cast<int>(std::round(std::log2(static_cast<double>(base))));
     const int intervals = static_cast<int>(std::round(std::pow(2.0, exponent)));
 
-    nxSpinBox->blockSignals(true);
-    nxSlider->blockSignals(true);
-    nxSlider->setValue(exponent - 3);
-    nxSpinBox->setValue(intervals);
+    // The slider holds 1 ... 4 and clamps smaller exponents to 1.
+    showInLinkedControls(nxSpinBox, intervals, nxSlider, exponent - 3);
     nxSpinBox->setSingleStep(intervals);
-    nxSpinBox->blockSignals(false);
-    nxSlider->blockSignals(false);
 
     initiateState();
     updateSpectrum();
@@ -489,12 +444,7 @@ void Form::update_nx(int n)
 
 void Form::update_nt(int n)
 {
-    ntSpinBox->blockSignals(true);
-    ntSlider->blockSignals(true);
-    ntSlider->setValue(n);
-    ntSpinBox->setValue(n);
-    ntSpinBox->blockSignals(false);
-    ntSlider->blockSignals(false);
+    showInLinkedControls(ntSpinBox, n, ntSlider, n);
 
     // The time step leaves pulse and grid points alone: the spectrum stays.
     initiateState();
@@ -522,28 +472,28 @@ void Form::updateSpectrum()
     for (double height : heights)
         values.append(height);
 
-    for (QBarSeries *bars : {upwindDispersionBars, upwindDissipationBars, laxDispersionBars,
-                             laxDissipationBars, laxWendroffDispersionBars,
-                             laxWendroffDissipationBars}) {
-        QBarSet *set = bars->barSets().isEmpty() ? nullptr : bars->barSets().first();
-        if (!set) {
-            set = new QBarSet(QString());
-            set->setColor(Qt::darkGreen);
-            bars->append(set);
-        }
-        refillBars(set, values);
+    for (const SchemeTab &tab : schemeTable) {
+        for (QBarSeries *bars : {tab.dispersionBars, tab.dissipationBars}) {
+            QBarSet *set = bars->barSets().isEmpty() ? nullptr : bars->barSets().first();
+            if (!set) {
+                set = new QBarSet(QString());
+                set->setColor(Qt::darkGreen);
+                bars->append(set);
+            }
+            refillBars(set, values);
 
-        // Bar j is centred at j on the hidden axis; 0 ... H spans the same
-        // width as kappa 0 ... 0.5, so bar j stands at kappa = j/(NX - 1).
-        // With no bar at all (a grid of one interval) the axis keeps a unit
-        // width instead of the empty range 0 ... 0.
-        const int count = set->count();
-        auto *barIndex = static_cast<QValueAxis *>(bars->attachedAxes().first());
-        const double width = count > 0 ? count : 1;
-        // A range set again relays the whole chart out even when unchanged.
-        if (barIndex->min() != 0.0 || barIndex->max() != width)
-            barIndex->setRange(0.0, width);
-        bars->setBarWidth(count < 50 ? count * 0.03 : count * 0.01);
+            // Bar j is centred at j on the hidden axis; 0 ... H spans the same
+            // width as kappa 0 ... 0.5, so bar j stands at kappa = j/(NX - 1).
+            // With no bar at all (a grid of one interval) the axis keeps a unit
+            // width instead of the empty range 0 ... 0.
+            const int count = set->count();
+            auto *barIndex = static_cast<QValueAxis *>(bars->attachedAxes().first());
+            const double width = count > 0 ? count : 1;
+            // A range set again relays the whole chart out even when unchanged.
+            if (barIndex->min() != 0.0 || barIndex->max() != width)
+                barIndex->setRange(0.0, width);
+            bars->setBarWidth(count < 50 ? count * 0.03 : count * 0.01);
+        }
     }
 }
 
@@ -578,33 +528,22 @@ void Form::updateDispersionDiffusion()
     const double a = gridParameters->getAlpha();
     // Exact transport advances a mode by a*theta per step; dividing the phase
     // by pi*a puts the exact line at 2*kappa, from (0, 0) to (0.5, 1).
-    const double scale = a * 6.283185307179586 * 0.5;
-
-    const MethodType schemes[] = {Upwind, Lax, LaxWendroff};
-    QList<QPointF> dispersion[3];
-    QList<QPointF> dissipation[3];
+    const double scale = advection::pi * a;
     const int points = gridParameters->getNX();
-    for (int k = 0; k <= points / 2; ++k) {
-        const double kappa = static_cast<double>(k) / (points - 1);
-        for (int s = 0; s < 3; ++s) {
-            const std::complex<double> omega = advection::numericalFrequency(
-                static_cast<advection::Scheme>(schemes[s]), kappa, a);
-            dispersion[s].append(QPointF(kappa, omega.real() / scale));
-            // The damping -ln|G| per step is drawn as it is, not divided by pi*a.
-            dissipation[s].append(QPointF(kappa, omega.imag()));
-        }
-    }
 
-    QLineSeries *const exactLines[] = {upwindExactDispersionSeries, laxExactDispersionSeries,
-                                       laxWendroffExactDispersionSeries};
-    QLineSeries *const dispersionCurves[] = {upwindDispersionSeries, laxDispersionSeries,
-                                             laxWendroffDispersionSeries};
-    QLineSeries *const dissipationCurves[] = {upwindDissipationSeries, laxDissipationSeries,
-                                              laxWendroffDissipationSeries};
-    for (int s = 0; s < 3; ++s) {
-        refillCurve(exactLines[s], QList<QPointF>{QPointF(0.0, 0.0), QPointF(0.5, scale / scale)});
-        refillCurve(dispersionCurves[s], dispersion[s]);
-        refillCurve(dissipationCurves[s], dissipation[s]);
+    for (const SchemeTab &tab : schemeTable) {
+        QList<QPointF> dispersion;
+        QList<QPointF> dissipation;
+        for (int k = 0; k <= points / 2; ++k) {
+            const double kappa = static_cast<double>(k) / (points - 1);
+            const std::complex<double> omega = tab.frequency(kappa, a);
+            dispersion.append(QPointF(kappa, omega.real() / scale));
+            // The damping -ln|G| per step is drawn as it is, not divided by pi*a.
+            dissipation.append(QPointF(kappa, omega.imag()));
+        }
+        refillCurve(tab.exactDispersionSeries, QList<QPointF>{QPointF(0.0, 0.0), QPointF(0.5, 1.0)});
+        refillCurve(tab.dispersionSeries, dispersion);
+        refillCurve(tab.dissipationSeries, dissipation);
     }
 }
 
@@ -636,8 +575,8 @@ void Form::Tick()
     }
     currentTime = t + dt;
 
-    const bool leftTheBand = advection::advanceAndCheck(advection::stepOf(static_cast<advection::Scheme>(method)),
-                                                        gridParameters->getAlpha(), u, uNext);
+    const bool leftTheBand =
+        advection::advanceAndCheck(tabOf(method)->step, gridParameters->getAlpha(), u, uNext);
 
     if (currentTime > static_cast<double>(nextSnapshotTime)) {
         ++nextSnapshotTime;
@@ -653,27 +592,16 @@ void Form::Tick()
 
 void Form::clearSolutionCharts()
 {
-    upwindSolutionView->chart()->removeAllSeries();
-    laxSolutionView->chart()->removeAllSeries();
-    laxWendroffSolutionView->chart()->removeAllSeries();
+    for (const SchemeTab &tab : schemeTable)
+        tab.solutionView->chart()->removeAllSeries();
 }
 
 void Form::addSnapshot()
 {
-    QChart *chart = nullptr;
-    switch (method) {
-    case Upwind:
-        chart = upwindSolutionView->chart();
-        break;
-    case Lax:
-        chart = laxSolutionView->chart();
-        break;
-    case LaxWendroff:
-        chart = laxWendroffSolutionView->chart();
-        break;
-    }
-    if (!chart)
+    const SchemeTab *tab = tabOf(method);
+    if (!tab)
         return;
+    QChart *chart = tab->solutionView->chart();
 
     for (QAbstractSeries *older : chart->series())
         older->setOpacity(0.5);
@@ -683,6 +611,12 @@ void Form::addSnapshot()
     chart->addSeries(snapshot);
     snapshot->attachAxis(chart->axes(Qt::Horizontal).first());
     snapshot->attachAxis(chart->axes(Qt::Vertical).first());
+}
+
+const Form::SchemeTab *Form::tabOf(MethodType scheme) const
+{
+    const auto index = static_cast<std::size_t>(scheme);
+    return index < schemeTable.size() ? &schemeTable[index] : nullptr;
 }
 
 void Form::stopAnimation()

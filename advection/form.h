@@ -1,5 +1,7 @@
 #pragma once
 
+#include <complex>
+#include <functional>
 #include <vector>
 
 #include <QWidget>
@@ -7,6 +9,7 @@
 
 #include "grid_parameters.h"
 #include "initial_profile.h"
+#include "scheme_run.h"
 #include "schemes.h"
 
 class QComboBox;
@@ -66,15 +69,41 @@ private slots:
     void Tick();
 
 private:
+    // The numerical frequency of a Fourier mode at a wave number and Courant
+    // number, as advection::numericalFrequency gives it for a scheme.
+    using FrequencyFunction = std::function<std::complex<double>(double waveNumber, double courantNumber)>;
+
+    // One scheme tab: what it is called, what its runs compute, and its
+    // charts and curves. The table below holds one per tab, in tab order
+    // (index = MethodType), built once by the constructor; every function
+    // that works on all schemes loops over it.
+    struct SchemeTab
+    {
+        MethodType method;
+        QString name;  // the first word of its parts' object names: "upwind"
+        QString title; // the tab's title
+        advection::StepFunction step;
+        FrequencyFunction frequency;
+        QWidget *page = nullptr;
+        QChartView *dispersionView = nullptr;
+        QChartView *dissipationView = nullptr;
+        QChartView *solutionView = nullptr;
+        QLineSeries *exactDispersionSeries = nullptr;
+        QLineSeries *exactDissipationSeries = nullptr;
+        QLineSeries *dispersionSeries = nullptr;
+        QLineSeries *dissipationSeries = nullptr;
+        QBarSeries *dispersionBars = nullptr;
+        QBarSeries *dissipationBars = nullptr;
+    };
+
     // The two error charts of every scheme tab.
     enum class ErrorChart { Dispersion, Dissipation };
 
     QChartView *createProfileView();
-    QChartView *createErrorView(ErrorChart kind, const QString &name, QBarSeries *bars,
-                                QLineSeries *exact, QLineSeries *scheme);
-    QChartView *createSolutionView(const QString &name);
-    QWidget *createSchemePage(const QString &name, QChartView *dispersionView,
-                              QChartView *dissipationView, QChartView *solutionView);
+    QChartView *createErrorView(ErrorChart kind, const SchemeTab &tab);
+    QChartView *createSolutionView(const SchemeTab &tab);
+    QWidget *createSchemePage(const SchemeTab &tab);
+    const SchemeTab *tabOf(MethodType scheme) const;
     void clearSolutionCharts();
     void addSnapshot();
     void stopAnimation();
@@ -140,6 +169,8 @@ private:
     QBarSeries *laxDissipationBars;
     QBarSeries *laxWendroffDispersionBars;
     QBarSeries *laxWendroffDissipationBars;
+    // One row per scheme tab; the named members above point at the same parts.
+    std::vector<SchemeTab> schemeTable;
     QTimer *timer;
     // Space pauses and resumes a run, Right steps a paused one; a paused run
     // is still going.

@@ -21,6 +21,7 @@
 
 #include "axis_grid.h"
 #include "chart_export.h"
+#include "chart_parts.h"
 #include "curve_refill.h"
 #include "run_keys.h"
 #include "color_mix.h"
@@ -83,34 +84,30 @@ Form::Form(QWidget *parent)
       yLeapFrog(1.0, 0.0),
       yLeapFrogNext(1.0, 0.0),
       yTwoStep(1.0, 0.0),
-      yRungeKutta(1.0, 0.0),
-      eulerGlobalError(0.0),
-      leapFrogGlobalError(0.0),
-      twoStepGlobalError(0.0),
-      rungeKuttaGlobalError(0.0)
+      yRungeKutta(1.0, 0.0)
 {
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("timer"));
     timer->setInterval(tickInterval);
 
-    // One colour per method throughout: Euler red, leapfrog green, two-step
-    // blue, Runge-Kutta magenta; the exact solution black.
-    eulerExactSeries = createSeries("eulerExactSeries", Qt::black);
-    leapFrogExactSeries = createSeries("leapFrogExactSeries", Qt::black);
-    twoStepExactSeries = createSeries("twoStepExactSeries", Qt::black);
-    rungeKuttaExactSeries = createSeries("rungeKuttaExactSeries", Qt::black);
-    eulerSeries = createSeries("eulerSeries", Qt::red);
-    leapFrogSeries = createSeries("leapFrogSeries", Qt::green);
-    twoStepSeries = createSeries("twoStepSeries", Qt::blue);
-    rungeKuttaSeries = createSeries("rungeKuttaSeries", Qt::magenta);
-    eulerLocalErrorSeries = createSeries("eulerLocalErrorSeries", Qt::red);
-    leapFrogLocalErrorSeries = createSeries("leapFrogLocalErrorSeries", Qt::green);
-    twoStepLocalErrorSeries = createSeries("twoStepLocalErrorSeries", Qt::blue);
-    rungeKuttaLocalErrorSeries = createSeries("rungeKuttaLocalErrorSeries", Qt::magenta);
-    eulerGlobalErrorSeries = createSeries("eulerGlobalErrorSeries", Qt::red);
-    leapFrogGlobalErrorSeries = createSeries("leapFrogGlobalErrorSeries", Qt::green);
-    twoStepGlobalErrorSeries = createSeries("twoStepGlobalErrorSeries", Qt::blue);
-    rungeKuttaGlobalErrorSeries = createSeries("rungeKuttaGlobalErrorSeries", Qt::magenta);
+    // The method tabs in tab order, index = MethodType. A new method is one
+    // more row (and its step in the core's advanceAll). One colour per method
+    // throughout: Euler red, leapfrog green, two-step blue, Runge-Kutta
+    // magenta; the exact solution black.
+    methodTable = {
+        {MethodType::Euler, QStringLiteral("euler"), tr("Euler"), Qt::red},
+        {MethodType::LeapFrog, QStringLiteral("leapFrog"), tr("Leapfrog"), Qt::green},
+        {MethodType::TwoStep, QStringLiteral("twoStep"), tr("Two-step"), Qt::blue},
+        {MethodType::RungeKutta, QStringLiteral("rungeKutta"), tr("Runge-Kutta"), Qt::magenta},
+    };
+    for (MethodTab &tab : methodTable)
+        tab.exactSeries = createLineSeries(tab.name + QStringLiteral("ExactSeries"), Qt::black);
+    for (MethodTab &tab : methodTable)
+        tab.series = createLineSeries(tab.name + QStringLiteral("Series"), tab.colour);
+    for (MethodTab &tab : methodTable)
+        tab.localErrorSeries = createLineSeries(tab.name + QStringLiteral("LocalErrorSeries"), tab.colour);
+    for (MethodTab &tab : methodTable)
+        tab.globalErrorSeries = createLineSeries(tab.name + QStringLiteral("GlobalErrorSeries"), tab.colour);
 
     equationLabel = new QLabel(tr("Equation type"));
     equationLabel->setObjectName(QStringLiteral("equationLabel"));
@@ -171,40 +168,51 @@ Form::Form(QWidget *parent)
     startButton->setToolTip(tr("Space pauses and resumes a run; → advances one step while paused."));
 
     // One tab per method, tab index = MethodType.
-    eulerView = createSolutionView("eulerView", eulerExactSeries, eulerSeries);
-    leapFrogView = createSolutionView("leapFrogView", leapFrogExactSeries, leapFrogSeries);
-    twoStepView = createSolutionView("twoStepView", twoStepExactSeries, twoStepSeries);
-    rungeKuttaView = createSolutionView("rungeKuttaView", rungeKuttaExactSeries, rungeKuttaSeries);
+    for (MethodTab &tab : methodTable)
+        tab.view = createSolutionView(tab);
 
     methodTabs = new QTabWidget;
     methodTabs->setObjectName(QStringLiteral("methodTabs"));
-    const struct
-    {
-        QChartView *view;
-        QString title;
-        Qt::GlobalColor color;
-    } tabs[] = {
-        {eulerView, tr("Euler"), Qt::red},
-        {leapFrogView, tr("Leapfrog"), Qt::green},
-        {twoStepView, tr("Two-step"), Qt::blue},
-        {rungeKuttaView, tr("Runge-Kutta"), Qt::magenta},
-    };
-    for (const auto &tab : tabs) {
+    for (const MethodTab &tab : methodTable) {
         auto *page = new QWidget;
         auto *pageLayout = new QVBoxLayout;
         pageLayout->addWidget(tab.view);
         page->setLayout(pageLayout);
         const int index = methodTabs->addTab(page, tab.title);
         // The method's colour darkened halfway to black, e.g. (127, 0, 0).
-        methodTabs->tabBar()->setTabTextColor(index, mixColors(Qt::black, tab.color));
+        methodTabs->tabBar()->setTabTextColor(index, mixColors(Qt::black, tab.colour));
     }
 
-    localErrorView = createErrorView("localErrorView", tr("Local error"),
-                                     {eulerLocalErrorSeries, leapFrogLocalErrorSeries,
-                                      twoStepLocalErrorSeries, rungeKuttaLocalErrorSeries});
-    globalErrorView = createErrorView("globalErrorView", tr("Global error"),
-                                      {eulerGlobalErrorSeries, leapFrogGlobalErrorSeries,
-                                       twoStepGlobalErrorSeries, rungeKuttaGlobalErrorSeries});
+    localErrorView = createErrorView(QStringLiteral("localErrorView"), tr("Local error"),
+                                     &MethodTab::localErrorSeries);
+    globalErrorView = createErrorView(QStringLiteral("globalErrorView"), tr("Global error"),
+                                      &MethodTab::globalErrorSeries);
+
+    // The parts of the four methods by name, as the table made them.
+    const MethodTab &euler = methodTable[0];
+    eulerView = euler.view;
+    eulerExactSeries = euler.exactSeries;
+    eulerSeries = euler.series;
+    eulerLocalErrorSeries = euler.localErrorSeries;
+    eulerGlobalErrorSeries = euler.globalErrorSeries;
+    const MethodTab &leapFrog = methodTable[1];
+    leapFrogView = leapFrog.view;
+    leapFrogExactSeries = leapFrog.exactSeries;
+    leapFrogSeries = leapFrog.series;
+    leapFrogLocalErrorSeries = leapFrog.localErrorSeries;
+    leapFrogGlobalErrorSeries = leapFrog.globalErrorSeries;
+    const MethodTab &twoStep = methodTable[2];
+    twoStepView = twoStep.view;
+    twoStepExactSeries = twoStep.exactSeries;
+    twoStepSeries = twoStep.series;
+    twoStepLocalErrorSeries = twoStep.localErrorSeries;
+    twoStepGlobalErrorSeries = twoStep.globalErrorSeries;
+    const MethodTab &rungeKutta = methodTable[3];
+    rungeKuttaView = rungeKutta.view;
+    rungeKuttaExactSeries = rungeKutta.exactSeries;
+    rungeKuttaSeries = rungeKutta.series;
+    rungeKuttaLocalErrorSeries = rungeKutta.localErrorSeries;
+    rungeKuttaGlobalErrorSeries = rungeKutta.globalErrorSeries;
 
     auto *controls = new QGridLayout;
     controls->addWidget(equationLabel, 0, 0, 1, 1);
@@ -234,22 +242,23 @@ Form::Form(QWidget *parent)
     window->addLayout(charts);
     setLayout(window);
 
-    connect(equationComboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(updateGUI()));
-    connect(tSlider, SIGNAL(valueChanged(int)), this, SLOT(update_sizet(int)));
-    connect(ntSlider, SIGNAL(valueChanged(int)), this, SLOT(update_nt(int)));
-    connect(tSpinBox, SIGNAL(valueChanged(int)), this, SLOT(update_sizet(int)));
-    connect(ntSpinBox, SIGNAL(valueChanged(int)), this, SLOT(update_nt(int)));
-    connect(methodTabs, SIGNAL(currentChanged(int)), this, SLOT(selectMethod(int)));
-    connect(startButton, SIGNAL(clicked(bool)), this, SLOT(Solve()));
-    connect(timer, SIGNAL(timeout()), this, SLOT(Tick()));
+    connect(equationComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::updateGUI);
+    connect(tSlider, &QSlider::valueChanged, this, &Form::update_sizet);
+    connect(ntSlider, &QSlider::valueChanged, this, &Form::update_nt);
+    connect(tSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_sizet);
+    connect(ntSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_nt);
+    connect(methodTabs, &QTabWidget::currentChanged, this, &Form::selectMethod);
+    connect(startButton, &QPushButton::clicked, this, &Form::Solve);
+    connect(timer, &QTimer::timeout, this, &Form::Tick);
 
     // A step while paused is the very tick the timer would have made, so a
     // stepped run takes the same steps and ends by the same rule.
     runKeys = new RunKeys(this, timer, [this] { Tick(); });
 
-    for (QChartView *view : {eulerView, leapFrogView, twoStepView, rungeKuttaView,
-                             localErrorView, globalErrorView})
-        offerChartExport(view);
+    for (const MethodTab &tab : methodTable)
+        offerChartExport(tab.view);
+    offerChartExport(localErrorView);
+    offerChartExport(globalErrorView);
 
     updateGUI();
     selectMethod(methodTabs->currentIndex());
@@ -260,26 +269,16 @@ Form::~Form()
     delete timeGrid;
 }
 
-QLineSeries *Form::createSeries(const char *name, Qt::GlobalColor color)
-{
-    auto *series = new QLineSeries;
-    series->setObjectName(QLatin1String(name));
-    series->setColor(color);
-    // A solid line 3 pixels wide in the series colour.
-    series->setPen(QPen(series->pen().brush(), 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    return series;
-}
-
-QChartView *Form::createSolutionView(const char *name, QLineSeries *exact, QLineSeries *numerical)
+QChartView *Form::createSolutionView(const MethodTab &tab)
 {
     auto *chart = new QChart;
-    chart->addSeries(exact);
-    chart->addSeries(numerical);
+    chart->addSeries(tab.exactSeries);
+    chart->addSeries(tab.series);
     chart->setTitle(tr("Solution"));
     chart->legend()->hide();
     // Horizontal coordinate: the normalised time t/T. The vertical range is
     // replaced per equation by updateGUI.
-    attach(chart, createValueAxis(0.0, 1.0), Qt::AlignBottom, {exact, numerical});
+    attach(chart, createValueAxis(0.0, 1.0), Qt::AlignBottom, {tab.exactSeries, tab.series});
     // The curves' vertical axis is hidden altogether and the horizontal grid
     // lines come from a second, fixed axis: a hidden axis takes no part in
     // the chart's layout, so a new range per equation only moves the curves,
@@ -288,38 +287,33 @@ QChartView *Form::createSolutionView(const char *name, QLineSeries *exact, QLine
     // it did not show).
     QValueAxis *values = createValueAxis(0.0, 1.003);
     values->setVisible(false);
-    attach(chart, values, Qt::AlignLeft, {exact, numerical});
+    attach(chart, values, Qt::AlignLeft, {tab.exactSeries, tab.series});
     chart->addAxis(createValueAxis(0.0, 1.0), Qt::AlignLeft);
 
-    // Made with its chart: a view made empty builds a default chart of its
-    // own, which setChart() would then release without deleting.
-    auto *view = new QChartView(chart);
-    view->setObjectName(QLatin1String(name));
-    view->setRenderHint(QPainter::Antialiasing);
-    return view;
+    return createChartView(chart, tab.name + QStringLiteral("View"));
 }
 
-QChartView *Form::createErrorView(const char *name, const QString &title,
-                                  const QList<QLineSeries *> &series)
+// An error chart with one curve of every method, the curve named by `series`.
+QChartView *Form::createErrorView(const QString &name, const QString &title, QLineSeries *MethodTab::*series)
 {
+    QList<QLineSeries *> curves;
+    for (const MethodTab &tab : methodTable)
+        curves.append(tab.*series);
     auto *chart = new QChart;
-    for (QLineSeries *s : series)
+    for (QLineSeries *s : curves)
         chart->addSeries(s);
     chart->setTitle(title);
     chart->legend()->hide();
-    attach(chart, createValueAxis(0.0, 1.0), Qt::AlignBottom, series);
+    attach(chart, createValueAxis(0.0, 1.0), Qt::AlignBottom, curves);
 
     auto *errorAxis = new QLogValueAxis;
     hideLineKeepGrid(errorAxis);
     errorAxis->setRange(smallestError, largestError);
     errorAxis->setLabelFormat(QStringLiteral("%.0e"));
     errorAxis->setLabelsVisible(true);
-    attach(chart, errorAxis, Qt::AlignLeft, series);
+    attach(chart, errorAxis, Qt::AlignLeft, curves);
 
-    auto *view = new QChartView(chart);
-    view->setObjectName(QLatin1String(name));
-    view->setRenderHint(QPainter::Antialiasing);
-    return view;
+    return createChartView(chart, name);
 }
 
 // T and NT each have a spin box and a slider. The slot sets both with their
@@ -327,23 +321,13 @@ QChartView *Form::createErrorView(const char *name, const QString &title,
 // rebuilds the state exactly once.
 void Form::update_nt(int n)
 {
-    ntSpinBox->blockSignals(true);
-    ntSlider->blockSignals(true);
-    ntSlider->setValue(n);
-    ntSpinBox->setValue(n);
-    ntSpinBox->blockSignals(false);
-    ntSlider->blockSignals(false);
+    showInLinkedControls(ntSpinBox, n, ntSlider, n);
     updateGUI();
 }
 
 void Form::update_sizet(int n)
 {
-    tSpinBox->blockSignals(true);
-    tSlider->blockSignals(true);
-    tSlider->setValue(n);
-    tSpinBox->setValue(n);
-    tSpinBox->blockSignals(false);
-    tSlider->blockSignals(false);
+    showInLinkedControls(tSpinBox, n, tSlider, n);
     updateGUI();
 }
 
@@ -368,12 +352,12 @@ void Form::updateGUI()
         const double t = (T / exactIntervals) * i;
         exactCurve.append(QPointF(t / T, integrator::exactSolution(equation, t)));
     }
-    for (QLineSeries *s : {eulerSeries, leapFrogSeries, twoStepSeries, rungeKuttaSeries,
-                           eulerLocalErrorSeries, leapFrogLocalErrorSeries,
-                           twoStepLocalErrorSeries, rungeKuttaLocalErrorSeries,
-                           eulerGlobalErrorSeries, leapFrogGlobalErrorSeries,
-                           twoStepGlobalErrorSeries, rungeKuttaGlobalErrorSeries})
-        emptyCurve(s);
+    for (const MethodTab &tab : methodTable)
+        emptyCurve(tab.series);
+    for (const MethodTab &tab : methodTable)
+        emptyCurve(tab.localErrorSeries);
+    for (const MethodTab &tab : methodTable)
+        emptyCurve(tab.globalErrorSeries);
 
     // Fixed per equation, so unstable solutions leave the picture instead of
     // squeezing the exact curve flat.
@@ -393,23 +377,15 @@ void Form::updateGUI()
         hi = 2.0;
         break;
     }
-    const struct
-    {
-        QChartView *view;
-        QLineSeries *exact;
-    } solutionCharts[] = {{eulerView, eulerExactSeries},
-                          {leapFrogView, leapFrogExactSeries},
-                          {twoStepView, twoStepExactSeries},
-                          {rungeKuttaView, rungeKuttaExactSeries}};
-    for (const auto &chart : solutionCharts) {
-        auto *values = static_cast<QValueAxis *>(chart.view->chart()->axes(Qt::Vertical).first());
+    for (const MethodTab &tab : methodTable) {
+        auto *values = static_cast<QValueAxis *>(tab.view->chart()->axes(Qt::Vertical).first());
         // A new range lays out again every point its chart holds: the old
         // exact curve goes first, so only the new one is laid out.
         if (values->min() != lo || values->max() != hi) {
-            emptyCurve(chart.exact);
+            emptyCurve(tab.exactSeries);
             values->setRange(lo, hi);
         }
-        chart.exact->replace(exactCurve);
+        tab.exactSeries->replace(exactCurve);
     }
 
     updateLabels();
@@ -420,24 +396,17 @@ void Form::initiateState()
     currentTime = 0.0;
     // Every method at y(0) = 1, the second leapfrog level y(Δt) from ten Euler sub-steps.
     setMethodValues(integrator::startValues(coreEquation(), timeGrid->getDt()));
-
-    eulerGlobalError = 0.0;
-    leapFrogGlobalError = 0.0;
-    twoStepGlobalError = 0.0;
-    rungeKuttaGlobalError = 0.0;
+    for (MethodTab &tab : methodTable)
+        tab.globalError = 0.0;
 }
 
 void Form::selectMethod(int n)
 {
-    QLineSeries *const local[] = {eulerLocalErrorSeries, leapFrogLocalErrorSeries,
-                                  twoStepLocalErrorSeries, rungeKuttaLocalErrorSeries};
-    QLineSeries *const global[] = {eulerGlobalErrorSeries, leapFrogGlobalErrorSeries,
-                                   twoStepGlobalErrorSeries, rungeKuttaGlobalErrorSeries};
-    for (int method = 0; method < 4; ++method) {
+    for (const MethodTab &tab : methodTable) {
         // A tab widget without a current tab reports -1: then all are faded.
-        const double opacity = method == n ? highlightedOpacity : fadedOpacity;
-        local[method]->setOpacity(opacity);
-        global[method]->setOpacity(opacity);
+        const double opacity = static_cast<int>(tab.method) == n ? highlightedOpacity : fadedOpacity;
+        tab.localErrorSeries->setOpacity(opacity);
+        tab.globalErrorSeries->setOpacity(opacity);
     }
 }
 
@@ -449,10 +418,9 @@ void Form::Solve()
 
     // The starting points (0, 1); the error curves begin with the first step.
     const double T = timeGrid->getT();
-    eulerSeries->append(currentTime / T, yEuler.real());
-    leapFrogSeries->append(currentTime / T, yLeapFrog.real());
-    twoStepSeries->append(currentTime / T, yTwoStep.real());
-    rungeKuttaSeries->append(currentTime / T, yRungeKutta.real());
+    const integrator::MethodValues start = methodValues();
+    for (const MethodTab &tab : methodTable)
+        tab.series->append(currentTime / T, valueOf(start, tab.method).real());
 
     runKeys->runStarted();
     timer->start();
@@ -483,29 +451,22 @@ void Form::Tick()
     const double t = currentTime;
     const double x = t / T;
 
-    eulerSeries->append(x, yEuler.real());
-    leapFrogSeries->append(x, yLeapFrog.real());
-    twoStepSeries->append(x, yTwoStep.real());
-    rungeKuttaSeries->append(x, yRungeKutta.real());
+    const integrator::MethodValues values = methodValues();
+    for (const MethodTab &tab : methodTable)
+        tab.series->append(x, valueOf(values, tab.method).real());
 
     // "Local error" compares real parts only: for y' = iy it misses the phase.
     const double exact = integrator::exactSolution(equation, t);
-    eulerLocalErrorSeries->append(x, std::abs(yEuler.real() - exact));
-    leapFrogLocalErrorSeries->append(x, std::abs(yLeapFrog.real() - exact));
-    twoStepLocalErrorSeries->append(x, std::abs(yTwoStep.real() - exact));
-    rungeKuttaLocalErrorSeries->append(x, std::abs(yRungeKutta.real() - exact));
+    for (const MethodTab &tab : methodTable)
+        tab.localErrorSeries->append(x, std::abs(valueOf(values, tab.method).real() - exact));
 
     // "Global error": max over k <= n of |y_k - e^{λ t_k}|, the complex
     // distance, so it never falls and does see the phase error.
     const std::complex<double> exactValue = integrator::exactComplexSolution(equation, t);
-    eulerGlobalError = std::max(eulerGlobalError, std::abs(yEuler - exactValue));
-    leapFrogGlobalError = std::max(leapFrogGlobalError, std::abs(yLeapFrog - exactValue));
-    twoStepGlobalError = std::max(twoStepGlobalError, std::abs(yTwoStep - exactValue));
-    rungeKuttaGlobalError = std::max(rungeKuttaGlobalError, std::abs(yRungeKutta - exactValue));
-    eulerGlobalErrorSeries->append(x, eulerGlobalError);
-    leapFrogGlobalErrorSeries->append(x, leapFrogGlobalError);
-    twoStepGlobalErrorSeries->append(x, twoStepGlobalError);
-    rungeKuttaGlobalErrorSeries->append(x, rungeKuttaGlobalError);
+    for (MethodTab &tab : methodTable) {
+        tab.globalError = std::max(tab.globalError, std::abs(valueOf(values, tab.method) - exactValue));
+        tab.globalErrorSeries->append(x, tab.globalError);
+    }
 }
 
 // The inputs of a run; locked while it goes, so they cannot change under it.
@@ -519,6 +480,11 @@ void Form::setControlsEnabled(bool enabled)
 integrator::EquationType Form::coreEquation() const
 {
     return static_cast<integrator::EquationType>(equationType);
+}
+
+std::complex<double> Form::valueOf(const integrator::MethodValues &values, MethodType method)
+{
+    return integrator::valueOf(values, static_cast<integrator::MethodType>(method));
 }
 
 integrator::MethodValues Form::methodValues() const

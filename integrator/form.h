@@ -5,6 +5,7 @@
 #include <QtCharts/QLineSeries>
 
 #include <complex>
+#include <vector>
 
 #include "method_run.h"
 #include "methods.h"
@@ -60,15 +61,36 @@ private slots:
     void Tick();
 
 private:
-    QLineSeries *createSeries(const char *name, Qt::GlobalColor color);
-    QChartView *createSolutionView(const char *name, QLineSeries *exact, QLineSeries *numerical);
-    QChartView *createErrorView(const char *name, const QString &title,
-                                const QList<QLineSeries *> &series);
+    // One method tab: what it is called, its colour, and its chart and
+    // curves. The table below holds one per method, in tab order (index =
+    // MethodType), built once by the constructor; every function that works
+    // on all methods loops over it.
+    struct MethodTab
+    {
+        MethodType method;
+        QString name;  // the first word of its parts' object names: "euler"
+        QString title; // the tab's title
+        Qt::GlobalColor colour;
+        QChartView *view = nullptr;
+        QLineSeries *exactSeries = nullptr;
+        QLineSeries *series = nullptr;
+        QLineSeries *localErrorSeries = nullptr;
+        QLineSeries *globalErrorSeries = nullptr;
+        // Largest |y_k - e^{λ t_k}| over the steps of the current run; the
+        // chart "Global error" draws these running maxima.
+        double globalError = 0.0;
+    };
+
+    QChartView *createSolutionView(const MethodTab &tab);
+    QChartView *createErrorView(const QString &name, const QString &title,
+                                QLineSeries *MethodTab::*series);
     void setControlsEnabled(bool enabled);
     integrator::EquationType coreEquation() const;
     // The five values of the methods below, as the core advances them.
     integrator::MethodValues methodValues() const;
     void setMethodValues(const integrator::MethodValues &values);
+    // The value the method of a tab draws.
+    static std::complex<double> valueOf(const integrator::MethodValues &values, MethodType method);
 
     QLabel *equationLabel;
     QComboBox *equationComboBox;
@@ -120,10 +142,6 @@ private:
     std::complex<double> yTwoStep;
     std::complex<double> yRungeKutta;
 
-    // Largest |y_k - e^{λ t_k}| over the steps of the current run, per method;
-    // the chart "Global error" draws these running maxima.
-    double eulerGlobalError;
-    double leapFrogGlobalError;
-    double twoStepGlobalError;
-    double rungeKuttaGlobalError;
+    // One row per method tab; the named members above point at the same parts.
+    std::vector<MethodTab> methodTable;
 };

@@ -280,7 +280,7 @@ private slots:
         QFETCH(QString, dt);
         QFETCH(int, rebuilds);
         Form window;
-        QSignalSpy exactRefills(probe::series(window, "eulerExactSeries"), SIGNAL(pointsReplaced()));
+        QSignalSpy exactRefills(probe::series(window, "eulerExactSeries"), &QXYSeries::pointsReplaced);
 
         const auto setControl = [&](const QString &name, int value) {
             if (name.isEmpty())
@@ -329,7 +329,7 @@ private slots:
         Form window;
         probe::child<QSpinBox>(window, "ntSpinBox")->setValue(7);
         probe::child<QSpinBox>(window, "tSpinBox")->setValue(T);
-        QSignalSpy exactRefills(probe::series(window, "eulerExactSeries"), SIGNAL(pointsReplaced()));
+        QSignalSpy exactRefills(probe::series(window, "eulerExactSeries"), &QXYSeries::pointsReplaced);
         auto *equations = probe::child<QComboBox>(window, "equationComboBox");
         equations->setCurrentIndex(equation);
         QCOMPARE(exactRefills.count(), equation == 0 ? 0 : 1);
