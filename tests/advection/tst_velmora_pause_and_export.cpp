@@ -101,7 +101,7 @@ private slots:
                 break;
             if (action == QLatin1Char('t')) {
                 QVERIFY(!paused);
-                QMetaObject::invokeMethod(&window, "Tick");
+                invokeSlot(window, "Tick");
                 afterStep();
             } else if (action == QLatin1Char('s')) {
                 press(window, Qt::Key_Space);
@@ -116,7 +116,7 @@ private slots:
                     QCOMPARE(snapshotsOf(window, scheme).size(), snapshotsBefore);
             } else {
                 while (timer->isActive() && record.ticks < 1000) {
-                    QMetaObject::invokeMethod(&window, "Tick");
+                    invokeSlot(window, "Tick");
                     afterStep();
                 }
             }
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(part<QSpinBox>(window, "ntSpinBox")->value(), ntSteps);
         QCOMPARE(part<QSpinBox>(window, "nxSpinBox")->value(), intervals);
         // A tick finds no run unless one started: nothing is drawn.
-        QMetaObject::invokeMethod(&window, "Tick");
+        invokeSlot(window, "Tick");
         QCOMPARE(snapshotsOf(window, 0).size(), runStarts ? 1 : 0);
     }
 

@@ -580,11 +580,11 @@ private slots:
         QVERIFY(part<QTimer>(window, "timer")->isActive());
         for (const char *name : inputControlNames)
             QVERIFY2(!part<QWidget>(window, name)->isEnabled(), name);
-        QMetaObject::invokeMethod(&window, "Tick");
+        invokeSlot(window, "Tick");
         for (const char *name : inputControlNames)
             QVERIFY2(!part<QWidget>(window, name)->isEnabled(), name);
         for (int tick = 0; tick < 11; ++tick)
-            QMetaObject::invokeMethod(&window, "Tick");
+            invokeSlot(window, "Tick");
         QVERIFY(!part<QTimer>(window, "timer")->isActive());
         for (const char *name : inputControlNames)
             QVERIFY2(part<QWidget>(window, name)->isEnabled(), name);
@@ -671,7 +671,7 @@ private slots:
             auto abandoned = std::make_unique<Form>();
             part<QPushButton>(*abandoned, "startButton")->click();
             for (int tick = 0; tick < 5; ++tick) // t = 2.5: the counter has moved on to 3
-                QMetaObject::invokeMethod(abandoned.get(), "Tick");
+                invokeSlot(*abandoned, "Tick");
         }
         Form window;
         QCOMPARE(runToEnd(window).snapshotTicks, (QList<int>{0, 3, 5, 7, 9, 11}));

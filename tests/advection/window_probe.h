@@ -20,6 +20,7 @@
 #include <QtCharts/QValueAxis>
 
 #include "form.h"
+#include "invoke_slot.h"
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -108,7 +109,8 @@ inline RunRecord runToEnd(Form &window, int maxTicks = 1000)
         record.snapshotTicks.append(0);
     while (timer->isActive() && record.ticks < maxTicks) {
         ++record.ticks;
-        QMetaObject::invokeMethod(&window, "Tick");
+        if (!invokeSlot(window, "Tick"))
+            break;
         const int now = snapshotsOf(window, scheme).size();
         if (now > shown)
             record.snapshotTicks.append(record.ticks);

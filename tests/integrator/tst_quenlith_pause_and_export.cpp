@@ -131,7 +131,7 @@ private slots:
             const int stepsBefore = stepsShown(window);
             if (action == QLatin1Char('t')) {
                 QVERIFY(!paused);
-                QMetaObject::invokeMethod(&window, "Tick");
+                invokeSlot(window, "Tick");
                 afterTick(stepsBefore);
             } else if (action == QLatin1Char('s')) {
                 press(window, Qt::Key_Space);
@@ -152,7 +152,7 @@ private slots:
             } else {
                 while (timer->isActive() && ticks < 1000 && !QTest::currentTestFailed()) {
                     const int before = stepsShown(window);
-                    QMetaObject::invokeMethod(&window, "Tick");
+                    invokeSlot(window, "Tick");
                     afterTick(before);
                 }
             }
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(child<QSpinBox>(window, QStringLiteral("tSpinBox"))->value(), T);
         QCOMPARE(child<QSpinBox>(window, QStringLiteral("ntSpinBox"))->value(), NT);
         QCOMPARE(child<QTabWidget>(window, QStringLiteral("methodTabs"))->currentIndex(), tab);
-        QMetaObject::invokeMethod(&window, "Tick");
+        invokeSlot(window, "Tick");
         QCOMPARE(probe::points(window, QStringLiteral("eulerSeries")).size(), runStarts ? 2 : 0);
     }
 

@@ -538,7 +538,7 @@ private slots:
     {
         QFETCH(int, method);
         Form window;
-        QVERIFY(QMetaObject::invokeMethod(&window, "selectMethod", Q_ARG(int, method)));
+        QVERIFY(invokeSlot(window, "selectMethod", Q_ARG(int, method)));
         for (const char *suffix : {"LocalErrorSeries", "GlobalErrorSeries"})
             for (const QString &name : seriesNames(suffix))
                 QCOMPARE(probe::series(window, name)->opacity(), 0.4);

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "form.h"
+#include "invoke_slot.h"
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -58,7 +59,7 @@ inline QTimer *timer(const QObject &window) { return child<QTimer>(window, QStri
 
 inline void tick(QObject &window)
 {
-    QVERIFY(QMetaObject::invokeMethod(&window, "Tick"));
+    invokeSlot(window, "Tick");
 }
 
 // Presses "Start" and ticks until the run stops its timer; returns the number
@@ -69,7 +70,8 @@ inline int runToEnd(QObject &window)
     child<QPushButton>(window, QStringLiteral("startButton"))->click();
     int ticks = 0;
     while (timer(window)->isActive() && ticks < 1000) {
-        QMetaObject::invokeMethod(&window, "Tick");
+        if (!invokeSlot(window, "Tick"))
+            break;
         ++ticks;
     }
     return ticks;

@@ -4,6 +4,7 @@
 // one process leave nothing behind, and many complete runs in one window do
 // not make the process grow.
 
+#include "invoke_slot.h"
 #include "random_user.h"
 
 #include <QApplication>
@@ -42,10 +43,10 @@ void constructShowAndDestroyRepeatedly(int times)
 template <class Window>
 void completeOneRun(Window &window)
 {
-    QMetaObject::invokeMethod(&window, "Solve", Qt::DirectConnection);
+    QVERIFY(invokeSlot(window, "Solve"));
     auto *timer = window.template findChild<QTimer *>(QStringLiteral("timer"));
     for (int tick = 0; timer->isActive() && tick < 1000; ++tick)
-        QMetaObject::invokeMethod(&window, "Tick", Qt::DirectConnection);
+        QVERIFY(invokeSlot(window, "Tick"));
     QVERIFY(!timer->isActive());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();

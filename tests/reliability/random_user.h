@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "invoke_slot.h"
+
 #include <cmath>
 #include <random>
 

@@ -51,7 +51,7 @@ struct QuenlithWindow
         qFatal("no %s in the window", qPrintable(name));
     }
 
-    void tick() { QMetaObject::invokeMethod(&form, "Tick", Qt::DirectConnection); }
+    void tick() { invokeSlot(form, "Tick"); }
 };
 
 // What the test knows of the run from the outside: every refill of the exact

@@ -43,7 +43,7 @@ struct VelmoraWindow
         return child;
     }
 
-    void tick() { QMetaObject::invokeMethod(&form, "Tick", Qt::DirectConnection); }
+    void tick() { invokeSlot(form, "Tick"); }
 
     QList<QChart *> solutionCharts()
     {
