@@ -1,0 +1,31 @@
+#include "exact_solution.h"
+
+#include <cmath>
+
+namespace advection {
+
+double exactSolution(Pulse pulse, double x, double time)
+{
+    // The characteristic x - t = const through (x, t) starts on the initial
+    // line for x >= t and on the inflow boundary x = 0 otherwise.
+    return x >= time ? pulseValue(pulse, x - time) : pulseValue(pulse, 0.0);
+}
+
+std::vector<double> sampleExactSolution(Pulse pulse, int points, double spatialStep, double time)
+{
+    std::vector<double> values(points > 0 ? points : 0);
+    for (int i = 0; i < points; ++i)
+        values[i] = exactSolution(pulse, static_cast<double>(i) * spatialStep, time);
+    return values;
+}
+
+double l1Error(Pulse pulse, const std::vector<double> &solution, double spatialStep, double time)
+{
+    double sum = 0.0;
+    const int points = static_cast<int>(solution.size());
+    for (int i = 0; i < points; ++i)
+        sum += std::abs(solution[i] - exactSolution(pulse, static_cast<double>(i) * spatialStep, time));
+    return spatialStep * sum;
+}
+
+} // namespace advection
