@@ -171,23 +171,36 @@ std::vector<Complex> stabilityBoundary(MethodType method)
 
 StabilityMarker placeStabilityMarker(Complex z, const StabilityFrame &frame)
 {
-    // The largest s <= 1 with s·z still in the frame; each edge that z lies
-    // beyond limits s to the edge's distance over z's component.
+    // The largest s <= 1 with s·z still in the frame: each edge that z lies
+    // beyond limits s to the edge over z's component across it.
     double scale = 1.0;
+    bool outside = false;
+    bool realEdge = false;
+    double edge = 0.0;
+    const auto limit = [&](double component, double edgeValue, bool isRealEdge) {
+        const double s = edgeValue / component;
+        if (!outside || s < scale) {
+            outside = true;
+            scale = s;
+            edge = edgeValue;
+            realEdge = isRealEdge;
+        }
+    };
     if (z.real() > frame.realMax)
-        scale = std::min(scale, frame.realMax / z.real());
+        limit(z.real(), frame.realMax, true);
     if (z.real() < frame.realMin)
-        scale = std::min(scale, frame.realMin / z.real());
+        limit(z.real(), frame.realMin, true);
     if (z.imag() > frame.imagMax)
-        scale = std::min(scale, frame.imagMax / z.imag());
+        limit(z.imag(), frame.imagMax, false);
     if (z.imag() < frame.imagMin)
-        scale = std::min(scale, frame.imagMin / z.imag());
-    if (scale == 1.0)
+        limit(z.imag(), frame.imagMin, false);
+    if (!outside)
         return {z, false};
-    // Rounding in s·z may leave the limiting component a hair beyond its edge.
-    const Complex onEdge(std::clamp(scale * z.real(), frame.realMin, frame.realMax),
-                         std::clamp(scale * z.imag(), frame.imagMin, frame.imagMax));
-    return {onEdge, true};
+
+    // The limiting component is the edge itself, not s·z rounded off it.
+    if (realEdge)
+        return {Complex(edge, std::clamp(scale * z.imag(), frame.imagMin, frame.imagMax)), true};
+    return {Complex(std::clamp(scale * z.real(), frame.realMin, frame.realMax), edge), true};
 }
 
 } // namespace integrator
