@@ -68,10 +68,6 @@ constexpr double searchRadius = 4.0;
 // the height -3 … 3 in 300 pixels.
 constexpr double largestSpacing = 0.02;
 
-// The curve between two neighbours may leave their chord by at most this,
-// far below a pixel, so no corner shows at any size a chart is drawn.
-constexpr double largestDeviation = 1e-4;
-
 // Rays over the upper half-plane before refinement, and how often a gap
 // between two of them may be halved (π/32 / 2^12 is far below any need).
 constexpr int startingIntervals = 32;
@@ -111,19 +107,19 @@ Complex boundaryOnRay(AmplificationFactor factor, double angle)
 }
 
 // Appends the points after the one at angle a, up to and including the one
-// at angle b, halving the angle until neighbours are close and the curve
-// between them is straight to the eye.
+// at angle b, halving the angle until neighbours are close. The curves bend
+// with curvature at most about 2, so a chord h = 0.02 leaves its arc by at
+// most h²κ/8 = 1e-4, and turns by at most hκ ≈ 2° from the chord before it:
+// no corner shows at any size a chart is drawn.
 void refine(AmplificationFactor factor, double a, Complex pointA, double b, Complex pointB,
             int depth, std::vector<Complex> &points)
 {
-    const double middleAngle = 0.5 * (a + b);
-    const Complex middle = boundaryOnRay(factor, middleAngle);
-    const bool fine = std::abs(pointB - pointA) <= largestSpacing
-                      && std::abs(middle - 0.5 * (pointA + pointB)) <= largestDeviation;
-    if (fine || depth >= deepestRefinement) {
+    if (std::abs(pointB - pointA) <= largestSpacing || depth >= deepestRefinement) {
         points.push_back(pointB);
         return;
     }
+    const double middleAngle = 0.5 * (a + b);
+    const Complex middle = boundaryOnRay(factor, middleAngle);
     refine(factor, a, pointA, middleAngle, middle, depth + 1, points);
     refine(factor, middleAngle, middle, b, pointB, depth + 1, points);
 }
