@@ -1,0 +1,202 @@
+#include "stability.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace integrator {
+
+Complex eulerAmplification(Complex z)
+{
+    return 1.0 + z;
+}
+
+Complex twoStepAmplification(Complex z)
+{
+    // Horner: 1 + z (1 + z/2).
+    return 1.0 + z * (1.0 + 0.5 * z);
+}
+
+Complex rungeKuttaAmplification(Complex z)
+{
+    // Horner: 1 + z (1 + z/2 (1 + z/3 (1 + z/4))).
+    return 1.0 + z * (1.0 + (z / 2.0) * (1.0 + (z / 3.0) * (1.0 + 0.25 * z)));
+}
+
+LeapFrogRoots leapFrogRoots(Complex z)
+{
+    // ζ = z ± s with s = √(z² + 1). Of z + s and z - s the one where s points
+    // the way z does is the larger and is formed without cancellation; the
+    // other is -1 over it, since the roots' product is -1 (for z = -5 the
+    // small root 0.099 would otherwise lose two digits).
+    const Complex s = std::sqrt(z * z + 1.0);
+    const bool sAlongZ = z.real() * s.real() + z.imag() * s.imag() >= 0.0;
+    if (sAlongZ) {
+        const Complex principal = z + s;
+        return {principal, -1.0 / principal};
+    }
+    const Complex parasitic = z - s;
+    return {-1.0 / parasitic, parasitic};
+}
+
+double amplificationModulus(MethodType method, Complex z)
+{
+    switch (method) {
+    case MethodType::Euler:
+        return std::abs(eulerAmplification(z));
+    case MethodType::LeapFrog: {
+        const LeapFrogRoots roots = leapFrogRoots(z);
+        return std::max(std::abs(roots.principal), std::abs(roots.parasitic));
+    }
+    case MethodType::TwoStep:
+        return std::abs(twoStepAmplification(z));
+    case MethodType::RungeKutta:
+        return std::abs(rungeKuttaAmplification(z));
+    }
+    return 0.0;
+}
+
+namespace {
+
+using AmplificationFactor = Complex (*)(Complex);
+
+// |R| > 1 at this distance from the centre in every direction, for all three
+// polynomials: Runge-Kutta's region reaches farthest, 3.03 from -1 (near
+// -0.17 ± 2.92i).
+constexpr double searchRadius = 4.0;
+
+// Neighbours at most this far apart: about one pixel in a chart that shows
+// the height -3 … 3 in 300 pixels.
+constexpr double largestSpacing = 0.02;
+
+// Rays over the upper half-plane before refinement, and how often a gap
+// between two of them may be halved (π/32 / 2^12 is far below any need).
+constexpr int startingIntervals = 32;
+constexpr int deepestRefinement = 12;
+
+constexpr double pi = 3.14159265358979323846;
+
+// The point where the ray from the centre at this angle leaves the region:
+// bisection between the centre (|R| < 1) and the search radius (|R| > 1).
+// The region is star-shaped about the centre, so there is exactly one such
+// point, and halving to the last bit puts it on |R| = 1 to rounding.
+Complex boundaryOnRay(AmplificationFactor factor, double angle)
+{
+    // The two ends of the half-turn exactly on the real axis, so the curve
+    // meets it in points that are real.
+    Complex direction;
+    if (angle <= 0.0)
+        direction = Complex(1.0, 0.0);
+    else if (angle >= pi)
+        direction = Complex(-1.0, 0.0);
+    else
+        direction = Complex(std::cos(angle), std::sin(angle));
+
+    const Complex centre(stabilityRegionCentre, 0.0);
+    double inside = 0.0;
+    double outside = searchRadius;
+    for (;;) {
+        const double middle = 0.5 * (inside + outside);
+        if (middle <= inside || middle >= outside)
+            break;
+        if (std::norm(factor(centre + middle * direction)) <= 1.0)
+            inside = middle;
+        else
+            outside = middle;
+    }
+    return centre + inside * direction;
+}
+
+// Appends the points after the one at angle a, up to and including the one
+// at angle b, halving the angle until neighbours are close. The curves bend
+// with curvature at most about 2, so a chord h = 0.02 leaves its arc by at
+// most h²κ/8 = 1e-4, and turns by at most hκ ≈ 2° from the chord before it:
+// no corner shows at any size a chart is drawn.
+void refine(AmplificationFactor factor, double a, Complex pointA, double b, Complex pointB,
+            int depth, std::vector<Complex> &points)
+{
+    if (std::abs(pointB - pointA) <= largestSpacing || depth >= deepestRefinement) {
+        points.push_back(pointB);
+        return;
+    }
+    const double middleAngle = 0.5 * (a + b);
+    const Complex middle = boundaryOnRay(factor, middleAngle);
+    refine(factor, a, pointA, middleAngle, middle, depth + 1, points);
+    refine(factor, middleAngle, middle, b, pointB, depth + 1, points);
+}
+
+// The curve |R(z)| = 1 counter-clockwise from the ray towards z = 0. R has real
+// coefficients, so the lower half is the mirror image of the upper one.
+std::vector<Complex> closedBoundary(AmplificationFactor factor)
+{
+    std::vector<Complex> upper;
+    double angle = 0.0;
+    Complex point = boundaryOnRay(factor, angle);
+    upper.push_back(point);
+    for (int i = 1; i <= startingIntervals; ++i) {
+        const double next = pi * i / startingIntervals;
+        const Complex nextPoint = boundaryOnRay(factor, next);
+        refine(factor, angle, point, next, nextPoint, 0, upper);
+        angle = next;
+        point = nextPoint;
+    }
+
+    // From the real axis on the left back through the lower half-plane to the
+    // first point, which closes the curve.
+    std::vector<Complex> points = upper;
+    for (auto it = upper.rbegin() + 1; it != upper.rend(); ++it)
+        points.push_back(std::conj(*it));
+    return points;
+}
+
+} // namespace
+
+std::vector<Complex> stabilityBoundary(MethodType method)
+{
+    switch (method) {
+    case MethodType::Euler:
+        return closedBoundary(eulerAmplification);
+    case MethodType::LeapFrog:
+        return {Complex(0.0, -1.0), Complex(0.0, 1.0)};
+    case MethodType::TwoStep:
+        return closedBoundary(twoStepAmplification);
+    case MethodType::RungeKutta:
+        return closedBoundary(rungeKuttaAmplification);
+    }
+    return {};
+}
+
+StabilityMarker placeStabilityMarker(Complex z, const StabilityFrame &frame)
+{
+    // The largest s <= 1 with s·z still in the frame: each edge that z lies
+    // beyond limits s to the edge over z's component across it.
+    double scale = 1.0;
+    bool outside = false;
+    bool realEdge = false;
+    double edge = 0.0;
+    const auto limit = [&](double component, double edgeValue, bool isRealEdge) {
+        const double s = edgeValue / component;
+        if (!outside || s < scale) {
+            outside = true;
+            scale = s;
+            edge = edgeValue;
+            realEdge = isRealEdge;
+        }
+    };
+    if (z.real() > frame.realMax)
+        limit(z.real(), frame.realMax, true);
+    if (z.real() < frame.realMin)
+        limit(z.real(), frame.realMin, true);
+    if (z.imag() > frame.imagMax)
+        limit(z.imag(), frame.imagMax, false);
+    if (z.imag() < frame.imagMin)
+        limit(z.imag(), frame.imagMin, false);
+    if (!outside)
+        return {z, false};
+
+    // The limiting component is the edge itself, not s·z rounded off it.
+    if (realEdge)
+        return {Complex(edge, std::clamp(scale * z.imag(), frame.imagMin, frame.imagMax)), true};
+    return {Complex(std::clamp(scale * z.real(), frame.realMin, frame.realMax), edge), true};
+}
+
+} // namespace integrator

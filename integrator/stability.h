@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "methods.h"
+#include "model_problem.h"
+
+namespace integrator {
+
+// Applied to y' = λy, each method multiplies y by a factor that depends on
+// z = λΔt alone; the method is absolutely stable where that factor has
+// modulus at most 1, and y grows where the exact solution may not.
+
+// Euler: R(z) = 1 + z; stable in the disc |z + 1| <= 1.
+Complex eulerAmplification(Complex z);
+
+// Two-step (explicit midpoint): R(z) = 1 + z + z²/2, the Taylor polynomial
+// of e^z to second order; the region reaches the real axis at -2 and touches
+// the imaginary axis only at 0.
+Complex twoStepAmplification(Complex z);
+
+// Runge-Kutta: R(z) = 1 + z + z²/2 + z³/6 + z⁴/24; the region reaches the real
+// axis at -2.7853 and the imaginary axis at ±2√2 i.
+Complex rungeKuttaAmplification(Complex z);
+
+// Leapfrog, y_{n+2} = y_n + 2z y_{n+1}, grows like ζⁿ for the two roots of
+// ζ² - 2zζ - 1 = 0, ζ = z ± √(z² + 1). Their product is -1, so both have
+// modulus 1 only on the segment from -i to i; everywhere else one of them
+// grows. The principal root is ≈ 1 + z near z = 0 and follows e^z; the
+// parasitic one is ≈ -1 + z and changes sign every step.
+struct LeapFrogRoots
+{
+    Complex principal;
+    Complex parasitic;
+};
+LeapFrogRoots leapFrogRoots(Complex z);
+
+// The factor by which one step of the method multiplies |y| in the long run:
+// |R(z)|, and for leapfrog the larger modulus of its two roots. Above 1 the
+// method grows. 0 for a method outside the enumeration.
+double amplificationModulus(MethodType method, Complex z);
+
+// Each of the three regions |R(z)| <= 1 is star-shaped about z = -1: every
+// ray from there leaves the region exactly once, within a distance of 4.
+constexpr double stabilityRegionCentre = -1.0;
+
+// The edge of the method's stability region as points of the complex plane,
+// in order, ready to be joined by straight lines. Euler, two-step and
+// Runge-Kutta: the closed curve |R(z)| = 1, counter-clockwise from z = 0 and
+// back to it (the last point repeats the first), every point on it to
+// rounding, no two neighbours more than 0.02 apart and symmetric about the
+// real axis. Leapfrog: the segment -i, i. Empty for a method outside the
+// enumeration.
+std::vector<Complex> stabilityBoundary(MethodType method);
+
+// The part of the complex plane a stability map shows, with every point of
+// the four regions inside: -3 <= Re z <= 1, -3 <= Im z <= 3. It contains
+// z = 0, which every method's region touches.
+struct StabilityFrame
+{
+    double realMin;
+    double realMax;
+    double imagMin;
+    double imagMax;
+};
+constexpr StabilityFrame stabilityFrame{-3.0, 1.0, -3.0, 3.0};
+
+// Where z = λΔt is drawn: z itself when it lies in the frame (its edges
+// included), otherwise the point where the ray from 0 towards z leaves the
+// frame, so a growing Δt slides the marker outwards and stops it at the edge.
+// The frame must contain 0 and z must be finite.
+struct StabilityMarker
+{
+    Complex position;
+    bool outside;
+};
+StabilityMarker placeStabilityMarker(Complex z, const StabilityFrame &frame = stabilityFrame);
+
+} // namespace integrator
