@@ -166,6 +166,7 @@ private slots:
         QCOMPARE(fields.value(QStringLiteral("id")), id);
         QCOMPARE(fields.value(QStringLiteral("launchable")), id + QStringLiteral(".desktop"));
         QCOMPARE(fields.value(QStringLiteral("binary")), program);
+        QCOMPARE(fields.value(QStringLiteral("project_license")), QStringLiteral("GPL-3.0-or-later"));
     }
 
     void pngIcon_data()
