@@ -69,8 +69,7 @@ long peakResidentKilobytes()
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QTranslator translator;
-    installCatalogue(translator, QStringLiteral(CATALOGUE_BASE_NAME));
+    const InterfaceLanguage language(QStringLiteral(PROBE_PROGRAM));
     applyApplicationFont();
     Form window;
     FirstPaint firstPaint;

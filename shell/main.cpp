@@ -1,10 +1,11 @@
 // The entry function of both workbenches. Each program compiles it against its
-// own window library ("form.h" is that library's Form) and names its own
-// translation catalogue through CATALOGUE_BASE_NAME.
+// own window library ("form.h" is that library's Form) and gives its name,
+// which also names its translation catalogue and data folder, through
+// WORKBENCH_PROGRAM.
 #include "form.h"
 #include "startup.h"
 
 int main(int argc, char *argv[])
 {
-    return runWorkbench<Form>(argc, argv, QStringLiteral(CATALOGUE_BASE_NAME));
+    return runWorkbench<Form>(argc, argv, QStringLiteral(WORKBENCH_PROGRAM));
 }

@@ -1,17 +1,66 @@
 #include "startup.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QLibraryInfo>
 
-void installCatalogue(QTranslator &translator, const QString &baseName)
+namespace {
+
+QString qtTranslationsDirectory()
 {
-    // A missing, empty or damaged file only makes load() return false; the
-    // empty translator that remains translates nothing, so the result needs
-    // no answer.
-    const bool found =
-        translator.load(baseName, QCoreApplication::applicationDirPath(), QString(), QString());
-    Q_UNUSED(found)
-    QCoreApplication::installTranslator(&translator);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+// Loads a catalogue known to exist; a damaged one (empty, cut short, not a
+// catalogue at all) is named on stderr and left out.
+bool loadCatalogue(QTranslator &translator, const QString &path, const QString &program)
+{
+    if (translator.load(path))
+        return true;
+    qWarning("%s: cannot load the translation catalogue %s, the texts stay English",
+             qPrintable(program), qPrintable(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+} // namespace
+
+InterfaceLanguage::InterfaceLanguage(const QString &program, const QLocale &user)
+{
+    const QString fileName = program + QStringLiteral("_rus.qm");
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+    const QString installed = QDir(installedCatalogueDirectory(program)).filePath(fileName);
+    QString catalogue;
+    if (QFileInfo::exists(beside))
+        catalogue = beside;
+    else if (speaksRussian(user) && QFileInfo::exists(installed))
+        catalogue = installed;
+    if (catalogue.isEmpty() || !loadCatalogue(programTexts, catalogue, program))
+        return;
+    QCoreApplication::installTranslator(&programTexts);
+
+    // Without Qt's catalogue (qttranslations5-l10n not installed) the
+    // program's own texts are Russian and Qt's buttons stay English.
+    const QString qtCatalogue = QDir(qtTranslationsDirectory()).filePath(QStringLiteral("qtbase_ru.qm"));
+    if (QFileInfo::exists(qtCatalogue) && loadCatalogue(qtTexts, qtCatalogue, program))
+        QCoreApplication::installTranslator(&qtTexts);
+}
+
+QString installedCatalogueDirectory(const QString &program)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/" WORKBENCH_DATA_FROM_BIN "/") + program
+                           + QStringLiteral("/translations"));
+}
+
+bool speaksRussian(const QLocale &user)
+{
+    return QLocale(user.uiLanguages().value(0)).language() == QLocale::Russian;
 }
 
 void enableHighDpiScaling()

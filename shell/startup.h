@@ -1,14 +1,41 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
-// Looks for the compiled catalogue "<baseName>.qm" (with Qt's usual fallbacks
-// on "_" and ".") in the program's own directory, never in the working
-// directory, and installs the translator whether or not a catalogue was found:
-// an absent or unreadable catalogue simply leaves the English texts.
-void installCatalogue(QTranslator &translator, const QString &baseName);
+// The language of a program's texts. Its Russian catalogue "<program>_rus.qm"
+// comes from the program's own directory when one lies there, whatever the
+// user's language (never from the working directory); otherwise from the
+// installation's data folder share/<program>/translations when the user's
+// interface language is Russian. With it Qt's own Russian catalogue (qtbase_ru
+// from Qt's translations folder) is installed too, so file dialogs, message
+// boxes and context menus speak Russian as well. A catalogue that is there but
+// cannot be loaded leaves the English texts and one line on stderr naming it.
+// The translators stay installed while the object lives.
+class InterfaceLanguage
+{
+public:
+    explicit InterfaceLanguage(const QString &program, const QLocale &user = QLocale::system());
+    InterfaceLanguage(const InterfaceLanguage &) = delete;
+    InterfaceLanguage &operator=(const InterfaceLanguage &) = delete;
+
+    bool isRussian() const { return !programTexts.isEmpty(); }
+    bool qtSpeaksRussian() const { return !qtTexts.isEmpty(); }
+
+private:
+    QTranslator programTexts;
+    QTranslator qtTexts;
+};
+
+// share/<program>/translations of the installation the running program belongs
+// to, found from the program's own directory (bin/ beside share/).
+QString installedCatalogueDirectory(const QString &program);
+
+// The first of the user's interface languages (LANGUAGE, LC_MESSAGES, LANG on
+// Linux) is Russian.
+bool speaksRussian(const QLocale &user);
 
 // Lets Qt 5 scale the windows by the screen's device pixel ratio, so a 4K
 // screen shows them at a readable size with sharp icons; Qt 6 always does.
@@ -20,16 +47,15 @@ void enableHighDpiScaling();
 void applyApplicationFont();
 
 // The whole life of a workbench program: high-DPI scaling switched on first,
-// then application, translator, font and window, created in this order and
-// destroyed in reverse when the event loop ends; the loop's result is the
-// exit code.
+// then application, interface language, font and window, created in this
+// order and destroyed in reverse when the event loop ends; the loop's result
+// is the exit code.
 template <class Window>
-int runWorkbench(int &argc, char **argv, const QString &catalogueBaseName)
+int runWorkbench(int &argc, char **argv, const QString &program)
 {
     enableHighDpiScaling();
     QApplication application(argc, argv);
-    QTranslator translator;
-    installCatalogue(translator, catalogueBaseName);
+    const InterfaceLanguage language(program);
     applyApplicationFont();
     Window window;
     window.show();

@@ -1,5 +1,7 @@
-// Velmora's start-up with a translation catalogue in the places a user might
-// have left one: only a valid catalogue beside the program translates.
+// Velmora's start-up with a translation catalogue in the places a user or an
+// installation might have left one: a valid catalogue beside the program
+// translates, one in the data folder does for a Russian user, and a damaged
+// one that is looked at is named on stderr.
 #include <QtTest>
 
 #include "catalogue_fixture.h"
@@ -14,12 +16,16 @@ private slots:
     void catalogue_data() { addCatalogueCases(); }
     void catalogue()
     {
-        QFETCH(CatalogueCase, catalogueCase);
+        QFETCH(CataloguePlacement, placement);
+        QFETCH(QLocale, user);
         QFETCH(bool, translated);
-        CatalogueOnDisk files(catalogueCase, QStringLiteral("Velmora_rus"));
+        QFETCH(CatalogueLocation, warnedAbout);
+        CatalogueOnDisk files(placement, QStringLiteral("Velmora"));
 
-        QTranslator translator;
-        installCatalogue(translator, QStringLiteral("Velmora_rus"));
+        WarningsSeen warnings;
+        const InterfaceLanguage language(QStringLiteral("Velmora"), user);
+        QCOMPARE(warnings.finish(), files.expectedWarnings(warnedAbout));
+        QCOMPARE(qtCancelText(), translated ? QStringLiteral("Отмена") : QStringLiteral("Cancel"));
         {
             Form window;
             window.show();
@@ -31,7 +37,6 @@ private slots:
             // Texts the catalogue does not hold stay English either way.
             QCOMPARE(chartOf(window, "profileView")->title(), QStringLiteral("Initial profile"));
         }
-        QCoreApplication::removeTranslator(&translator);
     }
 };
 

@@ -1,7 +1,7 @@
 // `cmake --install` into a temporary prefix: the programs, their desktop
-// entries, icons and metainfo land under the usual prefixes and pass the
-// desktop's validators; the Russian catalogues go beside the programs only
-// when asked for.
+// entries, icons, metainfo and Russian catalogues land under the usual
+// prefixes and pass the desktop's validators; a second copy of each catalogue
+// goes beside its program only when asked for.
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
@@ -50,6 +50,13 @@ bool run(const QString &program, const QStringList &arguments, QString *output)
     const bool finished = process.waitForFinished(120000);
     *output = QString::fromUtf8(process.readAll());
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// share/<program>/translations/<program>_rus.qm
+QString dataCataloguePath(const QString &program)
+{
+    return dataDir + QLatin1Char('/') + program + QStringLiteral("/translations/") + program
+           + QStringLiteral("_rus.qm");
 }
 
 QStringList filesUnder(const QString &root)
@@ -107,7 +114,8 @@ private slots:
             expected << binDir + QLatin1Char('/') + QLatin1String(program.name)
                      << dataDir + QStringLiteral("/applications/") + id + QStringLiteral(".desktop")
                      << dataDir + QStringLiteral("/metainfo/") + id + QStringLiteral(".metainfo.xml")
-                     << scalableIconPath(id);
+                     << scalableIconPath(id)
+                     << dataCataloguePath(QLatin1String(program.name));
             for (int size : iconSizes())
                 expected << iconPath(id, size);
             if (RUSSIAN_BY_DEFAULT)
@@ -158,6 +166,7 @@ private slots:
         QCOMPARE(fields.value(QStringLiteral("id")), id);
         QCOMPARE(fields.value(QStringLiteral("launchable")), id + QStringLiteral(".desktop"));
         QCOMPARE(fields.value(QStringLiteral("binary")), program);
+        QCOMPARE(fields.value(QStringLiteral("project_license")), QStringLiteral("GPL-3.0-or-later"));
     }
 
     void pngIcon_data()
@@ -189,17 +198,26 @@ private slots:
         QCOMPARE(icon.defaultSize(), QSize(256, 256));
     }
 
-    // The program looks for its catalogue in its own directory only.
+    // The catalogue in the data folder is the one the installed program finds
+    // from its own directory for a Russian user; the copy beside the program
+    // comes with the component "russian".
     void russianCatalogue_data() { addPrograms(); }
     void russianCatalogue()
     {
         QFETCH(QString, program);
-        const QString catalogue = binDir + QLatin1Char('/') + program + QStringLiteral("_rus.qm");
-        QCOMPARE(QFileInfo::exists(plain.filePath(catalogue)), bool(RUSSIAN_BY_DEFAULT));
-
+        const QString installed = QDir(plain.filePath(binDir)).filePath(
+            QStringLiteral(DATA_FROM_BIN "/") + program + QStringLiteral("/translations/") + program
+            + QStringLiteral("_rus.qm"));
+        QCOMPARE(QDir::cleanPath(installed), QDir::cleanPath(plain.filePath(dataCataloguePath(program))));
         QTranslator translator;
-        QVERIFY(translator.load(russianOnly.filePath(catalogue)));
+        QVERIFY(translator.load(installed));
         QCOMPARE(translator.translate("Form", "Start"), QStringLiteral("Пуск"));
+
+        const QString beside = binDir + QLatin1Char('/') + program + QStringLiteral("_rus.qm");
+        QCOMPARE(QFileInfo::exists(plain.filePath(beside)), bool(RUSSIAN_BY_DEFAULT));
+        QTranslator besideTranslator;
+        QVERIFY(besideTranslator.load(russianOnly.filePath(beside)));
+        QCOMPARE(besideTranslator.translate("Form", "Start"), QStringLiteral("Пуск"));
     }
 
 private:

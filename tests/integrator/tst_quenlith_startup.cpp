@@ -1,6 +1,5 @@
 #include <QtTest>
 #include <QPushButton>
-#include <QTranslator>
 #include <QtCharts/QChartView>
 
 #include "catalogue_fixture.h"
@@ -14,17 +13,22 @@ class TestQuenlithStartup : public QObject
     Q_OBJECT
 
 private slots:
-    // Only a sound catalogue named "Quenlith_rus" beside the program
-    // translates; anything else leaves the English texts and no error.
+    // A sound catalogue named "Quenlith_rus" beside the program translates,
+    // one in the data folder does for a Russian user; a damaged one that is
+    // looked at leaves the English texts and is named on stderr.
     void catalogueBesideProgram_data() { addCatalogueCases(); }
     void catalogueBesideProgram()
     {
-        QFETCH(CatalogueCase, catalogueCase);
+        QFETCH(CataloguePlacement, placement);
+        QFETCH(QLocale, user);
         QFETCH(bool, translated);
-        CatalogueOnDisk files(catalogueCase, QStringLiteral("Quenlith_rus"));
+        QFETCH(CatalogueLocation, warnedAbout);
+        CatalogueOnDisk files(placement, QStringLiteral("Quenlith"));
 
-        QTranslator translator;
-        installCatalogue(translator, QStringLiteral("Quenlith_rus"));
+        WarningsSeen warnings;
+        const InterfaceLanguage language(QStringLiteral("Quenlith"), user);
+        QCOMPARE(warnings.finish(), files.expectedWarnings(warnedAbout));
+        QCOMPARE(qtCancelText(), translated ? QStringLiteral("Отмена") : QStringLiteral("Cancel"));
         {
             Form window;
             window.show();
@@ -39,7 +43,6 @@ private slots:
             QCOMPARE(window.findChild<QChartView *>(QStringLiteral("localErrorView"))->chart()->title(),
                      QStringLiteral("Local error"));
         }
-        QCoreApplication::removeTranslator(&translator);
     }
 };
 

@@ -4,6 +4,7 @@
 // laid beside the program it leaves no English caption in the window.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -177,13 +178,28 @@ private slots:
         QCOMPARE(trailingSpace(translation), trailingSpace(source));
     }
 
-    // The real start-up path with the real catalogue beside the program.
+    // The real start-up path with the real catalogue where an installation
+    // puts it: beside the program for every user, in the data folder for a
+    // Russian one.
+    void windowSpeaksRussian_data()
+    {
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QLocale>("user");
+        QTest::newRow("beside the program, English user")
+            << QCoreApplication::applicationDirPath() << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("in the data folder, Russian user")
+            << installedCatalogueDirectory(QStringLiteral(WORKBENCH_PROGRAM))
+            << QLocale(QLocale::Russian, QLocale::Russia);
+    }
     void windowSpeaksRussian()
     {
-        const QString beside = QCoreApplication::applicationDirPath()
-                               + QStringLiteral("/" CATALOGUE_BASE_NAME ".qm");
-        QFile::remove(beside);
-        QVERIFY(QFile::copy(QStringLiteral(COMPILED_CATALOGUE), beside));
+        QFETCH(QString, directory);
+        QFETCH(QLocale, user);
+        const bool madeDirectory = !QDir(directory).exists();
+        QVERIFY(QDir().mkpath(directory));
+        const QString catalogue = QDir(directory).filePath(QStringLiteral(CATALOGUE_BASE_NAME ".qm"));
+        QFile::remove(catalogue);
+        QVERIFY(QFile::copy(QStringLiteral(COMPILED_CATALOGUE), catalogue));
 
         // A caption is still English when the sources pass it through tr()
         // and it is no translation itself (formula captions translate to
@@ -197,9 +213,8 @@ private slots:
 
         QStringList stillEnglish;
         QString startText;
-        QTranslator translator;
-        installCatalogue(translator, QStringLiteral(CATALOGUE_BASE_NAME));
         {
+            const InterfaceLanguage language(QStringLiteral(WORKBENCH_PROGRAM), user);
             Form window;
             window.show();
             for (const QString &text : shownTexts(window))
@@ -207,8 +222,9 @@ private slots:
                     stillEnglish << text;
             startText = window.findChild<QPushButton *>(QStringLiteral("startButton"))->text();
         }
-        QCoreApplication::removeTranslator(&translator);
-        QFile::remove(beside);
+        QFile::remove(catalogue);
+        if (madeDirectory)
+            QDir().rmdir(directory);
 
         QVERIFY2(stillEnglish.isEmpty(), qPrintable(stillEnglish.join(QStringLiteral(", "))));
         QCOMPARE(startText, QStringLiteral("Пуск"));
