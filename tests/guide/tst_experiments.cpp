@@ -1,0 +1,595 @@
+// The experiments of docs/experiments.md, run in the real windows with the
+// settings the guide gives: every number the guide quotes is read off the
+// window here, formatted as the guide writes it, and looked up in the text of
+// that experiment. A program that changes a number fails here, and so does a
+// guide whose text no longer says what the program shows.
+//
+// Both programs' windows are a class Form, so one program cannot hold both:
+// this file is built twice, once per program (GUIDE_VELMORA or
+// GUIDE_QUENLITH), and each build runs the experiments of its program.
+
+#include <QtTest>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+
+#include <cmath>
+#include <limits>
+
+#include "form.h"
+#include "invoke_slot.h"
+
+QT_CHARTS_USE_NAMESPACE
+
+namespace {
+
+// The guide's text of experiment `number`: from its heading "## <number>. "
+// to the next heading, with every run of white space made one space, so a
+// phrase may break across lines in the guide.
+QString guideSection(int number)
+{
+    static const QString guide = [] {
+        QFile file(QStringLiteral(GUIDE_PATH));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read the guide %s", GUIDE_PATH);
+        return QString::fromUtf8(file.readAll());
+    }();
+    const QString heading = QStringLiteral("\n## %1. ").arg(number);
+    const int start = guide.indexOf(heading);
+    if (start < 0)
+        return QString();
+    const int end = guide.indexOf(QStringLiteral("\n## "), start + heading.size());
+    return guide.mid(start, end < 0 ? -1 : end - start).simplified();
+}
+
+// `value` as the guide writes `quoted`: with as many decimals ("0.511",
+// "2.90"), or in the programs' exponent form with as many digits
+// ("1.9e-02"), and with a true minus sign in front ("−0.445"). A value that
+// rounds to zero is written without a sign.
+QString asQuoted(double value, const QString &quoted)
+{
+    const int exponent = quoted.indexOf(QLatin1Char('e'));
+    const int point = quoted.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : (exponent < 0 ? quoted.size() : exponent) - point - 1;
+    QString text = QString::number(value, exponent < 0 ? 'f' : 'e', decimals);
+    if (text.startsWith(QLatin1Char('-'))) {
+        text.remove(0, 1);
+        if (text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+            text.prepend(QChar(0x2212));
+    }
+    return text;
+}
+
+// The window shows `value`, which the guide quotes as `quoted` inside
+// `phrase` (the phrase alone when empty), in the text of experiment `number`.
+void checkQuoted(int number, double value, const QString &quoted, const QString &phrase = QString())
+{
+    QCOMPARE(asQuoted(value, quoted), quoted);
+    const QString wanted = phrase.isEmpty() ? quoted : phrase;
+    QVERIFY2(wanted.contains(quoted), qPrintable(wanted));
+    QVERIFY2(guideSection(number).contains(wanted),
+             qPrintable(QStringLiteral("experiment %1 does not say \"%2\"").arg(number).arg(wanted)));
+}
+
+template <class T>
+T *child(const QWidget &window, const QString &name)
+{
+    T *found = window.findChild<T *>(name);
+    if (!found)
+        qFatal("the window has no %s", qPrintable(name));
+    return found;
+}
+
+// A series belongs to a chart, which is no QObject child of the window: the
+// search goes through the charts of every view.
+QLineSeries *seriesOf(const QWidget &window, const QString &name)
+{
+    for (QChartView *view : window.findChildren<QChartView *>())
+        for (QAbstractSeries *series : view->chart()->series())
+            if (series->objectName() == name)
+                if (auto *line = qobject_cast<QLineSeries *>(series))
+                    return line;
+    qFatal("the window has no series %s", qPrintable(name));
+    return nullptr;
+}
+
+// A curve read at x, as an eye reads it: the point there, or the straight
+// line between the two points around it. NaN outside the curve.
+double curveAt(const QLineSeries *series, double x)
+{
+    const QVector<QPointF> points = series->pointsVector();
+    for (int i = 0; i < points.size(); ++i) {
+        if (std::abs(points[i].x() - x) < 1e-9)
+            return points[i].y();
+        if (i > 0 && points[i - 1].x() < x && x < points[i].x()) {
+            const double share = (x - points[i - 1].x()) / (points[i].x() - points[i - 1].x());
+            return points[i - 1].y() + share * (points[i].y() - points[i - 1].y());
+        }
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// Presses Start and calls Tick until the run stops the timer; the number of
+// ticks, the one that ended the run included. The cap only guards against a
+// run that never ends.
+int runToEnd(QWidget &window)
+{
+    QPushButton *start = child<QPushButton>(window, QStringLiteral("startButton"));
+    if (!start->isEnabled())
+        qFatal("Start is locked");
+    start->click();
+    QTimer *timer = child<QTimer>(window, QStringLiteral("timer"));
+    int ticks = 0;
+    while (timer->isActive() && ticks < 10000) {
+        if (!invokeSlot(window, "Tick"))
+            break;
+        ++ticks;
+    }
+    return ticks;
+}
+
+QString labelText(const QWidget &window, const QString &name)
+{
+    return child<QLabel>(window, name)->text();
+}
+
+} // namespace
+
+#if defined(GUIDE_VELMORA)
+
+namespace {
+
+// The settings of a Velmora experiment: the index of the pulse in its combo
+// box (Gauss, SuperGauss, Rectangle, Step), intervals, time steps, and the tab.
+struct VelmoraSettings
+{
+    int pulse;
+    int intervals;
+    int steps;
+    int tab;
+};
+
+enum Pulse { Gauss, SuperGauss, Rectangle, Step };
+enum Tab { Upwind, LaxFriedrichs, LaxWendroff, HighResolution };
+
+const char *const tabNames[] = {"upwind", "lax", "laxWendroff", "highResolution"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(VelmoraSettings)
+
+namespace {
+
+void apply(Form &window, const VelmoraSettings &settings)
+{
+    child<QComboBox>(window, QStringLiteral("pulseComboBox"))->setCurrentIndex(settings.pulse);
+    child<QSpinBox>(window, QStringLiteral("nxSpinBox"))->setValue(settings.intervals);
+    child<QSpinBox>(window, QStringLiteral("ntSpinBox"))->setValue(settings.steps);
+    child<QTabWidget>(window, QStringLiteral("schemeTabs"))->setCurrentIndex(settings.tab);
+}
+
+// The snapshots of a tab's solution chart, oldest first: its series without
+// an object name (the named ones are the live curve and the exact solution).
+QList<QLineSeries *> snapshotsOf(const Form &window, int tab)
+{
+    QList<QLineSeries *> snapshots;
+    const QString view = QString::fromLatin1(tabNames[tab]) + QStringLiteral("SolutionView");
+    for (QAbstractSeries *series : child<QChartView>(window, view)->chart()->series())
+        if (series->objectName().isEmpty())
+            if (auto *line = qobject_cast<QLineSeries *>(series))
+                snapshots.append(line);
+    return snapshots;
+}
+
+// What an experiment reads off the last snapshot of a run, or off the run.
+enum class RunReading { Top, Bottom, StopTime };
+
+} // namespace
+
+Q_DECLARE_METATYPE(RunReading)
+
+class TestVelmoraExperiments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The dispersion and dissipation charts read at one wave number, and the
+    // Courant number the settings give.
+    void chartReadings_data()
+    {
+        QTest::addColumn<int>("experiment");
+        QTest::addColumn<VelmoraSettings>("settings");
+        QTest::addColumn<QString>("alpha");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<double>("waveNumber");
+        QTest::addColumn<QString>("quoted");
+
+        const VelmoraSettings gaussAt08{Gauss, 64, 40, Upwind};
+        QTest::newRow("2 upwind with smaller steps: NT = 32, dissipation at 0.5")
+            << 2 << VelmoraSettings{Gauss, 64, 32, Upwind} << "1.000" << "upwindDissipationSeries" << 0.5 << "0.00";
+        QTest::newRow("2 upwind with smaller steps: NT = 40, dissipation at 0.5")
+            << 2 << gaussAt08 << "0.800" << "upwindDissipationSeries" << 0.5 << "0.51";
+        QTest::newRow("2 upwind with smaller steps: NT = 80, dissipation at 0.5")
+            << 2 << VelmoraSettings{Gauss, 64, 80, Upwind} << "0.400" << "upwindDissipationSeries" << 0.5 << "1.61";
+        QTest::newRow("3 Lax-Friedrichs keeps the shortest waves: upwind at 0.25")
+            << 3 << gaussAt08 << "0.800" << "upwindDissipationSeries" << 0.25 << "0.193";
+        QTest::newRow("3 Lax-Friedrichs keeps the shortest waves: upwind at 0.5")
+            << 3 << gaussAt08 << "0.800" << "upwindDissipationSeries" << 0.5 << "0.511";
+        QTest::newRow("3 Lax-Friedrichs keeps the shortest waves: Lax-Friedrichs at 0.25")
+            << 3 << gaussAt08 << "0.800" << "laxDissipationSeries" << 0.25 << "0.223";
+        QTest::newRow("3 Lax-Friedrichs keeps the shortest waves: Lax-Friedrichs at 0.5")
+            << 3 << gaussAt08 << "0.800" << "laxDissipationSeries" << 0.5 << "0.000";
+        QTest::newRow("3 Lax-Friedrichs keeps the shortest waves: Lax-Wendroff at 0.25")
+            << 3 << gaussAt08 << "0.800" << "laxWendroffDissipationSeries" << 0.25 << "0.131";
+        QTest::newRow("3 Lax-Friedrichs keeps the shortest waves: Lax-Wendroff at 0.5")
+            << 3 << gaussAt08 << "0.800" << "laxWendroffDissipationSeries" << 0.5 << "1.273";
+        const VelmoraSettings rectangleAt08{Rectangle, 64, 40, LaxWendroff};
+        QTest::newRow("4 Lax-Wendroff overshoots: its dispersion at 0.25")
+            << 4 << rectangleAt08 << "0.800" << "laxWendroffDispersionSeries" << 0.25 << "0.457";
+        QTest::newRow("4 Lax-Wendroff overshoots: exact transport at 0.25")
+            << 4 << rectangleAt08 << "0.800" << "laxWendroffExactDispersionSeries" << 0.25 << "0.500";
+        QTest::newRow("6 α > 1: upwind's dissipation at 0.5")
+            << 6 << VelmoraSettings{Gauss, 128, 50, Upwind} << "1.280" << "upwindDissipationSeries" << 0.5
+            << "\u2212" "0.445";
+    }
+    void chartReadings()
+    {
+        QFETCH(int, experiment);
+        QFETCH(VelmoraSettings, settings);
+        QFETCH(QString, alpha);
+        QFETCH(QString, series);
+        QFETCH(double, waveNumber);
+        QFETCH(QString, quoted);
+
+        Form window;
+        apply(window, settings);
+        QCOMPARE(labelText(window, QStringLiteral("alphaValueLabel")), alpha);
+        QVERIFY(guideSection(experiment).contains(alpha));
+        checkQuoted(experiment, curveAt(seriesOf(window, series), waveNumber), quoted);
+    }
+
+    // What a whole run shows: the top or the bottom of the last snapshot, or
+    // the time at which an unstable run stopped.
+    void runReadings_data()
+    {
+        QTest::addColumn<int>("experiment");
+        QTest::addColumn<VelmoraSettings>("settings");
+        QTest::addColumn<RunReading>("reading");
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<QString>("phrase");
+
+        QTest::newRow("1 upwind at α = 1: the top stays")
+            << 1 << VelmoraSettings{SuperGauss, 64, 32, Upwind} << RunReading::Top << "1.000" << "the same top, 1.000";
+        QTest::newRow("2 upwind with smaller steps: NT = 32")
+            << 2 << VelmoraSettings{Gauss, 64, 32, Upwind} << RunReading::Top << "1.00" << "| 32 | 1.000 | 1.00 |";
+        QTest::newRow("2 upwind with smaller steps: NT = 40")
+            << 2 << VelmoraSettings{Gauss, 64, 40, Upwind} << RunReading::Top << "0.87" << "| 40 | 0.800 | 0.87 |";
+        QTest::newRow("2 upwind with smaller steps: NT = 80")
+            << 2 << VelmoraSettings{Gauss, 64, 80, Upwind} << RunReading::Top << "0.71" << "| 80 | 0.400 | 0.71 |";
+        QTest::newRow("3 Lax-Friedrichs keeps the shortest waves: its run")
+            << 3 << VelmoraSettings{Gauss, 64, 40, LaxFriedrichs} << RunReading::Top << "0.76" << "top of 0.76";
+        QTest::newRow("3 Lax-Friedrichs keeps the shortest waves: upwind's run")
+            << 3 << VelmoraSettings{Gauss, 64, 40, Upwind} << RunReading::Top << "0.87" << "(upwind: 0.87)";
+        QTest::newRow("4 Lax-Wendroff overshoots: above")
+            << 4 << VelmoraSettings{Rectangle, 64, 40, LaxWendroff} << RunReading::Top << "1.15" << "rises to 1.15";
+        QTest::newRow("4 Lax-Wendroff overshoots: below")
+            << 4 << VelmoraSettings{Rectangle, 64, 40, LaxWendroff} << RunReading::Bottom << "\u2212" "0.15"
+            << "dips to \u2212" "0.15";
+        QTest::newRow("6 α > 1: upwind stops")
+            << 6 << VelmoraSettings{Gauss, 128, 50, Upwind} << RunReading::StopTime << "2.90"
+            << "upwind \"stopped at t = 2.90\"";
+        QTest::newRow("6 α > 1: Lax-Friedrichs stops")
+            << 6 << VelmoraSettings{Gauss, 128, 50, LaxFriedrichs} << RunReading::StopTime << "4.90"
+            << "Lax-Friedrichs \"stopped at t = 4.90\"";
+        QTest::newRow("6 α > 1: Lax-Wendroff stops")
+            << 6 << VelmoraSettings{Gauss, 128, 50, LaxWendroff} << RunReading::StopTime << "1.70"
+            << "Lax-Wendroff \"stopped at t = 1.70\"";
+    }
+    void runReadings()
+    {
+        QFETCH(int, experiment);
+        QFETCH(VelmoraSettings, settings);
+        QFETCH(RunReading, reading);
+        QFETCH(QString, quoted);
+        QFETCH(QString, phrase);
+
+        Form window;
+        apply(window, settings);
+        const int ticks = runToEnd(window);
+        const QList<QLineSeries *> snapshots = snapshotsOf(window, settings.tab);
+        QVERIFY(!snapshots.isEmpty());
+        const QVector<QPointF> last = snapshots.last()->pointsVector();
+        double top = -std::numeric_limits<double>::infinity();
+        double bottom = std::numeric_limits<double>::infinity();
+        for (const QPointF &point : last) {
+            top = std::max(top, point.y());
+            bottom = std::min(bottom, point.y());
+        }
+
+        double value = 0.0;
+        switch (reading) {
+        case RunReading::Top:
+            value = top;
+            break;
+        case RunReading::Bottom:
+            value = bottom;
+            break;
+        case RunReading::StopTime: {
+            // The run stopped early, on the tick whose step left the band: its
+            // time is ticks × dt.
+            const double dt = labelText(window, QStringLiteral("dtValueLabel")).toDouble();
+            QVERIFY(ticks * dt < 5.0);
+            value = ticks * dt;
+            break;
+        }
+        }
+        checkQuoted(experiment, value, quoted, phrase);
+    }
+
+    // Experiment 1: at α = 1 upwind copies every value one cell to the right.
+    // Every snapshot is the start moved by as many cells as steps were made
+    // (the inflow value held on the left), and both error curves are exact.
+    void upwindAtCourantOneIsExact()
+    {
+        Form window;
+        apply(window, VelmoraSettings{SuperGauss, 64, 32, Upwind});
+        QCOMPARE(labelText(window, QStringLiteral("alphaValueLabel")), QStringLiteral("1.000"));
+        QVERIFY(guideSection(1).contains(QStringLiteral("α = 1.000")));
+
+        for (const QPointF &point : seriesOf(window, QStringLiteral("upwindDispersionSeries"))->pointsVector())
+            QVERIFY2(std::abs(point.y() - 2.0 * point.x()) < 1e-12, qPrintable(QString::number(point.x())));
+        for (const QPointF &point : seriesOf(window, QStringLiteral("upwindDissipationSeries"))->pointsVector())
+            QVERIFY2(std::abs(point.y()) < 1e-12, qPrintable(QString::number(point.x())));
+        QVERIFY(guideSection(1).contains(QStringLiteral("lies on the blue line")));
+
+        const QVector<QPointF> start = seriesOf(window, QStringLiteral("profileSeries"))->pointsVector();
+        child<QPushButton>(window, QStringLiteral("startButton"))->click();
+        QTimer *timer = child<QTimer>(window, QStringLiteral("timer"));
+        int snapshotsSeen = snapshotsOf(window, Upwind).size();
+        QCOMPARE(snapshotsSeen, 1);
+        for (int steps = 1; steps < 100; ++steps) {
+            invokeSlot(window, "Tick");
+            // The tick that ends a complete run makes no step.
+            if (!timer->isActive())
+                break;
+            const QList<QLineSeries *> snapshots = snapshotsOf(window, Upwind);
+            if (snapshots.size() == snapshotsSeen)
+                continue;
+            snapshotsSeen = snapshots.size();
+            const QVector<QPointF> shown = snapshots.last()->pointsVector();
+            QCOMPARE(shown.size(), start.size());
+            for (int i = 0; i < shown.size(); ++i) {
+                const double moved = start[std::max(0, i - steps)].y();
+                QVERIFY2(std::abs(shown[i].y() - moved) < 1e-15,
+                         qPrintable(QStringLiteral("step %1, point %2").arg(steps).arg(i)));
+            }
+        }
+        QCOMPARE(snapshotsSeen, 6);
+    }
+
+    // Experiment 4: the wiggles sit behind the edges. At the end (t = 5.125)
+    // the rectangle spans 6.375 ... 8.875: the dip below 0 lies left of its
+    // rear edge, the bump above 1 between the edges, left of the front one.
+    void laxWendroffWigglesTrailTheEdges()
+    {
+        Form window;
+        apply(window, VelmoraSettings{Rectangle, 64, 40, LaxWendroff});
+        runToEnd(window);
+        const QVector<QPointF> last = snapshotsOf(window, LaxWendroff).last()->pointsVector();
+        QPointF lowest = last.first();
+        QPointF highest = last.first();
+        for (const QPointF &point : last) {
+            if (point.y() < lowest.y())
+                lowest = point;
+            if (point.y() > highest.y())
+                highest = point;
+        }
+        const double time = 41 * 0.125;
+        QVERIFY(lowest.x() < 1.25 + time);
+        QVERIFY(highest.x() > 1.25 + time && highest.x() < 3.75 + time);
+        QVERIFY(guideSection(4).contains(QStringLiteral("The wiggles sit behind the edges")));
+    }
+};
+
+#elif defined(GUIDE_QUENLITH)
+
+namespace {
+
+// The settings of a Quenlith experiment: the index of the equation in its
+// combo box (y' = −y, y' = y, y' = iy), T and NT.
+struct QuenlithSettings
+{
+    int equation;
+    int T;
+    int NT;
+};
+
+enum Equation { Decay, Grow, Oscillate };
+
+void apply(Form &window, const QuenlithSettings &settings)
+{
+    child<QComboBox>(window, QStringLiteral("equationComboBox"))->setCurrentIndex(settings.equation);
+    child<QSpinBox>(window, QStringLiteral("tSpinBox"))->setValue(settings.T);
+    child<QSpinBox>(window, QStringLiteral("ntSpinBox"))->setValue(settings.NT);
+}
+
+// The first point of a curve beyond ±bound, or NaN when there is none.
+double firstBeyond(const QLineSeries *series, double bound)
+{
+    for (const QPointF &point : series->pointsVector())
+        if (std::abs(point.y()) > bound)
+            return point.x();
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QuenlithSettings)
+
+class TestQuenlithExperiments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A curve read at the end time, t/T = 1, after a whole run: a method's
+    // value on its tab, or its largest error so far on the global error chart.
+    void valuesAtTheEnd_data()
+    {
+        QTest::addColumn<int>("experiment");
+        QTest::addColumn<QuenlithSettings>("settings");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<QString>("phrase");
+
+        QTest::newRow("8 Euler's step limit: NT = 6")
+            << 8 << QuenlithSettings{Decay, 10, 6} << "1.667" << "eulerSeries" << "0.09" << "| 6 | 1.667 | 0.09 |";
+        QTest::newRow("8 Euler's step limit: NT = 5")
+            << 8 << QuenlithSettings{Decay, 10, 5} << "2.000" << "eulerSeries" << "\u2212" "1.00"
+            << "| 5 | 2.000 | \u2212" "1.00 |";
+        QTest::newRow("8 Euler's step limit: NT = 4")
+            << 8 << QuenlithSettings{Decay, 10, 4} << "2.500" << "eulerSeries" << "5.06" << "| 4 | 2.500 | 5.06 |";
+
+        const QuenlithSettings coarse{Decay, 1, 10};
+        const QuenlithSettings fine{Decay, 1, 20};
+        QTest::newRow("9 halve the step: Euler, NT = 10")
+            << 9 << coarse << "0.100" << "eulerGlobalErrorSeries" << "1.9e-02" << "| Euler | 1.9e-02 |";
+        QTest::newRow("9 halve the step: Euler, NT = 20")
+            << 9 << fine << "0.050" << "eulerGlobalErrorSeries" << "9.4e-03" << "| 1.9e-02 | 9.4e-03 |";
+        QTest::newRow("9 halve the step: two-step, NT = 10")
+            << 9 << coarse << "0.100" << "twoStepGlobalErrorSeries" << "6.6e-04" << "| Two-step | 6.6e-04 |";
+        QTest::newRow("9 halve the step: two-step, NT = 20")
+            << 9 << fine << "0.050" << "twoStepGlobalErrorSeries" << "1.6e-04" << "| 6.6e-04 | 1.6e-04 |";
+        QTest::newRow("9 halve the step: Runge-Kutta, NT = 10")
+            << 9 << coarse << "0.100" << "rungeKuttaGlobalErrorSeries" << "3.3e-07" << "| Runge-Kutta | 3.3e-07 |";
+        QTest::newRow("9 halve the step: Runge-Kutta, NT = 20")
+            << 9 << fine << "0.050" << "rungeKuttaGlobalErrorSeries" << "2.0e-08" << "| 3.3e-07 | 2.0e-08 |";
+
+        QTest::newRow("10 leapfrog on y' = -y: its value")
+            << 10 << QuenlithSettings{Decay, 10, 20} << "0.500" << "leapFrogSeries" << "130.5"
+            << "at t/T = 1 it reads 130.5";
+        QTest::newRow("11 Euler on y' = iy: its value")
+            << 11 << QuenlithSettings{Oscillate, 10, 20} << "0.500" << "eulerSeries" << "\u2212" "9.21"
+            << "ends at \u2212" "9.21 at t/T = 1";
+
+        QTest::newRow("12 leapfrog against two-step: leapfrog, NT = 20")
+            << 12 << QuenlithSettings{Oscillate, 10, 20} << "0.500" << "leapFrogGlobalErrorSeries" << "0.473"
+            << "is 0.473 (leapfrog) and 0.444 (two-step) at NT = 20";
+        QTest::newRow("12 leapfrog against two-step: two-step, NT = 20")
+            << 12 << QuenlithSettings{Oscillate, 10, 20} << "0.500" << "twoStepGlobalErrorSeries" << "0.444"
+            << "is 0.473 (leapfrog) and 0.444 (two-step) at NT = 20";
+        QTest::newRow("12 leapfrog against two-step: leapfrog, NT = 40")
+            << 12 << QuenlithSettings{Oscillate, 10, 40} << "0.250" << "leapFrogGlobalErrorSeries" << "0.108"
+            << "0.108 and 0.105 at NT = 40";
+        QTest::newRow("12 leapfrog against two-step: two-step, NT = 40")
+            << 12 << QuenlithSettings{Oscillate, 10, 40} << "0.250" << "twoStepGlobalErrorSeries" << "0.105"
+            << "0.108 and 0.105 at NT = 40";
+    }
+    void valuesAtTheEnd()
+    {
+        QFETCH(int, experiment);
+        QFETCH(QuenlithSettings, settings);
+        QFETCH(QString, step);
+        QFETCH(QString, series);
+        QFETCH(QString, quoted);
+        QFETCH(QString, phrase);
+
+        Form window;
+        apply(window, settings);
+        QCOMPARE(labelText(window, QStringLiteral("dtValueLabel")), step);
+        runToEnd(window);
+        checkQuoted(experiment, curveAt(seriesOf(window, series), 1.0), quoted, phrase);
+    }
+
+    // Experiment 9: halving the step divides each global error at t/T = 1 by
+    // about 2^p.
+    void errorRatios_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("9 halve the step: Euler") << "eulerGlobalErrorSeries" << "2.0" << "| 9.4e-03 | 2.0 |";
+        QTest::newRow("9 halve the step: two-step") << "twoStepGlobalErrorSeries" << "4.2" << "| 1.6e-04 | 4.2 |";
+        QTest::newRow("9 halve the step: Runge-Kutta")
+            << "rungeKuttaGlobalErrorSeries" << "16.7" << "| 2.0e-08 | 16.7 |";
+    }
+    void errorRatios()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, quoted);
+        QFETCH(QString, phrase);
+
+        double errors[2] = {};
+        const int steps[2] = {10, 20};
+        for (int i = 0; i < 2; ++i) {
+            Form window;
+            apply(window, QuenlithSettings{Decay, 1, steps[i]});
+            runToEnd(window);
+            errors[i] = curveAt(seriesOf(window, series), 1.0);
+        }
+        checkQuoted(9, errors[0] / errors[1], quoted, phrase);
+    }
+
+    // Where a curve first leaves its chart (the global error chart ends at
+    // 1, the solution chart of y' = iy at ±2).
+    void leavingTheChart_data()
+    {
+        QTest::addColumn<int>("experiment");
+        QTest::addColumn<QuenlithSettings>("settings");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<double>("bound");
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("10 leapfrog on y' = -y: its global error passes 1")
+            << 10 << QuenlithSettings{Decay, 10, 20} << "leapFrogGlobalErrorSeries" << 1.0 << "0.50"
+            << "passes 1, the top of its chart, at t/T = 0.50";
+        QTest::newRow("11 Euler on y' = iy: it leaves the chart")
+            << 11 << QuenlithSettings{Oscillate, 10, 20} << "eulerSeries" << 2.0 << "0.35"
+            << "leaves the chart (\u2212" "2 … 2) at t/T = 0.35";
+    }
+    void leavingTheChart()
+    {
+        QFETCH(int, experiment);
+        QFETCH(QuenlithSettings, settings);
+        QFETCH(QString, series);
+        QFETCH(double, bound);
+        QFETCH(QString, quoted);
+        QFETCH(QString, phrase);
+
+        Form window;
+        apply(window, settings);
+        runToEnd(window);
+        checkQuoted(experiment, firstBeyond(seriesOf(window, series), bound), quoted, phrase);
+    }
+
+    // Experiment 10: once the parasitic root has taken over, each leapfrog
+    // step multiplies the value by it: the last two points of the run.
+    void leapFrogParasiticFactor()
+    {
+        Form window;
+        apply(window, QuenlithSettings{Decay, 10, 20});
+        runToEnd(window);
+        const QVector<QPointF> points = seriesOf(window, QStringLiteral("leapFrogSeries"))->pointsVector();
+        QCOMPARE(points.size(), 22); // the start and NT + 1 steps
+        checkQuoted(10, points[21].y() / points[20].y(), QStringLiteral("\u2212" "1.618"),
+                    QStringLiteral("each step multiplies it by \u2212" "1.618"));
+    }
+};
+
+#endif
+
+#if defined(GUIDE_VELMORA)
+QTEST_MAIN(TestVelmoraExperiments)
+#elif defined(GUIDE_QUENLITH)
+QTEST_MAIN(TestQuenlithExperiments)
+#endif
+#include "tst_experiments.moc"
