@@ -44,5 +44,8 @@ QLabel *createStatusLabel()
 {
     auto *label = new QLabel;
     label->setObjectName(QStringLiteral("statusLabel"));
+    // Its texts change every step and are long while paused: they must never
+    // widen the window or lay the charts out again.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return label;
 }

@@ -165,9 +165,15 @@ private slots:
         tick(window, 40);
         QCOMPARE(status(window), QStringLiteral("t = 2.50 of 5.00 · step 40 of 80"));
 
+        const QSize smallest = window.minimumSizeHint();
         press(window, Qt::Key_Space);
         QCOMPARE(status(window),
                  QStringLiteral("t = 2.50 of 5.00 · step 40 of 80 · paused — Right steps, Space resumes"));
+        // The long text does not widen the window.
+        QCOMPARE(window.minimumSizeHint(), smallest);
+        auto *line = part<QLabel>(window, "statusLabel");
+        qInfo("status line %d px wide, its paused text %d px", line->width(),
+              line->fontMetrics().horizontalAdvance(line->text()));
         press(window, Qt::Key_Right);
         QCOMPARE(status(window),
                  QStringLiteral("t = 2.56 of 5.00 · step 41 of 80 · paused — Right steps, Space resumes"));

@@ -86,9 +86,15 @@ private slots:
             tick(window);
         QCOMPARE(status(window), QStringLiteral("t = 2.50 of 10.00 · step 10 of 40"));
 
+        const QSize smallest = window.minimumSizeHint();
         press(window, Qt::Key_Space);
         QCOMPARE(status(window),
                  QStringLiteral("t = 2.50 of 10.00 · step 10 of 40 · paused — Right steps, Space resumes"));
+        // The long text neither widens the window nor is cut at its first size.
+        QCOMPARE(window.minimumSizeHint(), smallest);
+        auto *line = child<QLabel>(window, QStringLiteral("statusLabel"));
+        qInfo("status line %d px wide, its paused text %d px", line->width(),
+              line->fontMetrics().horizontalAdvance(line->text()));
         press(window, Qt::Key_Right);
         QCOMPARE(status(window),
                  QStringLiteral("t = 2.75 of 10.00 · step 11 of 40 · paused — Right steps, Space resumes"));
