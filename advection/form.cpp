@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QPalette>
 #include <QVBoxLayout>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
@@ -27,8 +28,12 @@
 #include "bar_refill.h"
 #include "chart_parts.h"
 #include "dispersion_analysis.h"
+#include "hover_values.h"
+#include "run_status.h"
 #include "scheme_run.h"
 #include "spectrum.h"
+#include "window_identity.h"
+#include "window_zoom.h"
 
 namespace {
 
@@ -71,6 +76,10 @@ Form::Form(QWidget *parent)
     : QWidget(parent), gridParameters(nullptr), method(Upwind), currentTime(0.0),
       nextSnapshotTime(1)
 {
+    Q_INIT_RESOURCE(velmora);
+    identifyWindow(this, tr("Velmora — advection workbench"), QStringLiteral(":/icons/Velmora.svg"),
+                   QStringLiteral(WORKBENCH_DESKTOP_ENTRY));
+
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("timer"));
     timer->setInterval(30);
@@ -142,6 +151,10 @@ Form::Form(QWidget *parent)
     nxSpinBox->setMaximum(128);
     nxSpinBox->setValue(16);
     nxSpinBox->setSingleStep(16);
+    // A typed number is taken on Return, on leaving the box or with the
+    // arrows, never keystroke by keystroke: snapping each prefix ("1" to 16,
+    // "12" to 16) would turn a typed 128 into 16.
+    nxSpinBox->setKeyboardTracking(false);
     // The slider holds the exponent m of 2^(m + 3) intervals: 16, 32, 64, 128.
     nxSlider = new QSlider(Qt::Horizontal);
     nxSlider->setObjectName(QStringLiteral("nxSlider"));
@@ -194,6 +207,7 @@ Form::Form(QWidget *parent)
     schemeTabs->setObjectName(QStringLiteral("schemeTabs"));
     for (const SchemeTab &tab : schemeTable)
         schemeTabs->addTab(tab.page, tab.title);
+    statusLabel = createStatusLabel();
 
     // The parts of the three schemes by name, as the table made them.
     const SchemeTab &upwind = schemeTable[Upwind];
@@ -263,7 +277,10 @@ Form::Form(QWidget *parent)
     leftHalf->addLayout(controls);
     auto *window = new QHBoxLayout;
     window->addLayout(leftHalf);
-    window->addWidget(schemeTabs);
+    auto *rightHalf = new QVBoxLayout;
+    rightHalf->addWidget(schemeTabs);
+    rightHalf->addWidget(statusLabel);
+    window->addLayout(rightHalf);
     setLayout(window);
 
     connect(pulseComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::selectionChanged);
@@ -278,11 +295,21 @@ Form::Form(QWidget *parent)
     // A step while paused is the very tick the timer would have made, so a
     // stepped run takes the same steps and ends by the same rules.
     runKeys = new RunKeys(this, timer, [this] { Tick(); });
+    runKeys->setPauseObserver([this] { showRunProgress(); });
+    windowZoom = new WindowZoom(this);
 
     offerChartExport(profileView);
     for (const SchemeTab &tab : schemeTable)
         for (QChartView *view : {tab.dispersionView, tab.dissipationView, tab.solutionView})
             offerChartExport(view);
+
+    const QString wave = QStringLiteral("\u03f0/\u03f0_N");
+    showValuesOnHover(profileView, {QStringLiteral("x"), QStringLiteral("u"), QString()});
+    for (const SchemeTab &tab : schemeTable) {
+        showValuesOnHover(tab.dispersionView, {wave, QStringLiteral("\u03a9/(c\u22c5\u03f0_N)"), tr("spectrum")});
+        showValuesOnHover(tab.dissipationView, {wave, QStringLiteral("\u03b3/(c\u22c5\u03f0_N)"), tr("spectrum")});
+        showValuesOnHover(tab.solutionView, {QStringLiteral("x"), QStringLiteral("u"), QString()});
+    }
 
     initiateState();
     updateSpectrum();
@@ -460,7 +487,17 @@ void Form::updateLabels()
 {
     dxValueLabel->setText(QString::number(gridParameters->getDx(), 'f', 3));
     dtValueLabel->setText(QString::number(gridParameters->getDt(), 'f', 3));
-    alphaValueLabel->setText(QString::number(gridParameters->getAlpha(), 'f', 3));
+    const double alpha = gridParameters->getAlpha();
+    alphaValueLabel->setText(QString::number(alpha, 'f', 3));
+    // Every scheme here is stable only for alpha = c dt/dx <= 1 (CFL).
+    const bool unstable = alpha > 1.0;
+    QPalette palette;
+    if (unstable)
+        palette.setColor(QPalette::WindowText, Qt::red);
+    alphaValueLabel->setPalette(palette);
+    alphaValueLabel->setToolTip(unstable ? tr("α > 1: a time step longer than the grid allows; every scheme "
+                                             "here is stable only for α = c·dt/dx ≤ 1")
+                                         : QString());
 }
 
 void Form::updateSpectrum()
@@ -519,6 +556,7 @@ void Form::initiateState()
     updateLabels();
     updateDispersionDiffusion();
     clearSolutionCharts();
+    statusLabel->clear();
 }
 
 void Form::updateDispersionDiffusion()
@@ -555,6 +593,7 @@ void Form::Solve()
     addSnapshot();
     currentTime = 0.0;
     runKeys->runStarted();
+    showRunProgress();
     timer->start();
 }
 
@@ -571,6 +610,8 @@ void Form::Tick()
     if (advection::runIsOver(t, dt)) {
         nextSnapshotTime = 1;
         stopAnimation();
+        statusLabel->setText(runStatus::finished({t, integrationTime, static_cast<int>(std::lround(t / dt)),
+                                                  static_cast<int>(std::lround(integrationTime / dt))}));
         return;
     }
     currentTime = t + dt;
@@ -587,6 +628,10 @@ void Form::Tick()
     if (leftTheBand) {
         nextSnapshotTime = 1;
         stopAnimation();
+        statusLabel->setText(runStatus::leftTheBand(currentTime, advection::solutionBound,
+                                                    gridParameters->getAlpha() > 1.0));
+    } else {
+        showRunProgress();
     }
 }
 
@@ -624,6 +669,17 @@ void Form::stopAnimation()
     timer->stop();
     runKeys->runEnded();
     setInputsEnabled(true);
+    // Space starts the next run.
+    startButton->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::showRunProgress()
+{
+    const double dt = gridParameters->getDt();
+    statusLabel->setText(runStatus::progress({currentTime, integrationTime,
+                                              static_cast<int>(std::lround(currentTime / dt)),
+                                              static_cast<int>(std::lround(integrationTime / dt))},
+                                             runKeys->isPaused()));
 }
 
 void Form::setInputsEnabled(bool enabled)

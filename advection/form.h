@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class RunKeys;
+class WindowZoom;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
@@ -109,6 +110,8 @@ private:
     void stopAnimation();
     void setInputsEnabled(bool enabled);
     QList<QPointF> solutionPoints() const;
+    // The status line during a run: time and step reached, and whether paused.
+    void showRunProgress();
 
     QChartView *profileView;
     QLabel *pulseLabel;
@@ -138,6 +141,8 @@ private:
     QLabel *alphaValueLabel;
     QPushButton *startButton;
     QTabWidget *schemeTabs;
+    // Under the tabs: where the run is, or how the last one ended.
+    QLabel *statusLabel;
     QWidget *upwindPage;
     QWidget *laxPage;
     QWidget *laxWendroffPage;
@@ -175,6 +180,8 @@ private:
     // Space pauses and resumes a run, Right steps a paused one; a paused run
     // is still going.
     RunKeys *runKeys;
+    // Ctrl++, Ctrl+- and Ctrl+0 scale the window's texts and pens.
+    WindowZoom *windowZoom;
     advection::GridParameters *gridParameters;
     MethodType method;
     std::vector<double> u;

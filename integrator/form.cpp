@@ -23,7 +23,11 @@
 #include "chart_export.h"
 #include "chart_parts.h"
 #include "curve_refill.h"
+#include "hover_values.h"
 #include "run_keys.h"
+#include "run_status.h"
+#include "window_identity.h"
+#include "window_zoom.h"
 #include "color_mix.h"
 
 namespace {
@@ -86,6 +90,10 @@ Form::Form(QWidget *parent)
       yTwoStep(1.0, 0.0),
       yRungeKutta(1.0, 0.0)
 {
+    Q_INIT_RESOURCE(quenlith);
+    identifyWindow(this, tr("Quenlith — integrator workbench"), QStringLiteral(":/icons/Quenlith.svg"),
+                   QStringLiteral(WORKBENCH_DESKTOP_ENTRY));
+
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("timer"));
     timer->setInterval(tickInterval);
@@ -182,6 +190,7 @@ Form::Form(QWidget *parent)
         // The method's colour darkened halfway to black, e.g. (127, 0, 0).
         methodTabs->tabBar()->setTabTextColor(index, mixColors(Qt::black, tab.colour));
     }
+    statusLabel = createStatusLabel();
 
     localErrorView = createErrorView(QStringLiteral("localErrorView"), tr("Local error"),
                                      &MethodTab::localErrorSeries);
@@ -234,6 +243,7 @@ Form::Form(QWidget *parent)
 
     auto *charts = new QVBoxLayout;
     charts->addWidget(methodTabs);
+    charts->addWidget(statusLabel);
     charts->addWidget(localErrorView);
     charts->addWidget(globalErrorView);
 
@@ -254,11 +264,18 @@ Form::Form(QWidget *parent)
     // A step while paused is the very tick the timer would have made, so a
     // stepped run takes the same steps and ends by the same rule.
     runKeys = new RunKeys(this, timer, [this] { Tick(); });
+    runKeys->setPauseObserver([this] { showRunProgress(); });
+    windowZoom = new WindowZoom(this);
 
     for (const MethodTab &tab : methodTable)
         offerChartExport(tab.view);
     offerChartExport(localErrorView);
     offerChartExport(globalErrorView);
+
+    for (const MethodTab &tab : methodTable)
+        showValuesOnHover(tab.view, {QStringLiteral("t/T"), QStringLiteral("y"), QString()});
+    showValuesOnHover(localErrorView, {QStringLiteral("t/T"), tr("local error"), QString()});
+    showValuesOnHover(globalErrorView, {QStringLiteral("t/T"), tr("global error"), QString()});
 
     updateGUI();
     selectMethod(methodTabs->currentIndex());
@@ -389,6 +406,7 @@ void Form::updateGUI()
     }
 
     updateLabels();
+    statusLabel->clear();
 }
 
 void Form::initiateState()
@@ -423,6 +441,7 @@ void Form::Solve()
         tab.series->append(currentTime / T, valueOf(start, tab.method).real());
 
     runKeys->runStarted();
+    showRunProgress();
     timer->start();
 }
 
@@ -441,6 +460,9 @@ void Form::Tick()
         timer->stop();
         runKeys->runEnded();
         setControlsEnabled(true);
+        // Space starts the next run.
+        startButton->setFocus(Qt::OtherFocusReason);
+        statusLabel->setText(runStatus::finished({currentTime, T, static_cast<int>(std::lround(currentTime / dt)), timeGrid->getNT()}));
         return;
     }
 
@@ -467,6 +489,15 @@ void Form::Tick()
         tab.globalError = std::max(tab.globalError, std::abs(valueOf(values, tab.method) - exactValue));
         tab.globalErrorSeries->append(x, tab.globalError);
     }
+    showRunProgress();
+}
+
+void Form::showRunProgress()
+{
+    const double dt = timeGrid->getDt();
+    statusLabel->setText(runStatus::progress({currentTime, timeGrid->getT(),
+                                              static_cast<int>(std::lround(currentTime / dt)), timeGrid->getNT()},
+                                             runKeys->isPaused()));
 }
 
 // The inputs of a run; locked while it goes, so they cannot change under it.

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class RunKeys;
+class WindowZoom;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
@@ -85,6 +86,8 @@ private:
     QChartView *createErrorView(const QString &name, const QString &title,
                                 QLineSeries *MethodTab::*series);
     void setControlsEnabled(bool enabled);
+    // The status line during a run: time and step reached, and whether paused.
+    void showRunProgress();
     integrator::EquationType coreEquation() const;
     // The five values of the methods below, as the core advances them.
     integrator::MethodValues methodValues() const;
@@ -107,6 +110,8 @@ private:
     QLabel *dtValueLabel;
     QPushButton *startButton;
     QTabWidget *methodTabs;
+    // Under the tabs: where the run is, or how the last one ended.
+    QLabel *statusLabel;
     QChartView *eulerView;
     QChartView *leapFrogView;
     QChartView *twoStepView;
@@ -133,6 +138,8 @@ private:
     // Space pauses and resumes a run, Right steps a paused one; a paused run
     // is still going.
     RunKeys *runKeys;
+    // Ctrl++, Ctrl+- and Ctrl+0 scale the window's texts and pens.
+    WindowZoom *windowZoom;
     EquationType equationType;
     integrator::TimeGrid *timeGrid;
     double currentTime;

@@ -33,4 +33,6 @@ void RunKeys::pauseOrResume()
     else
         timer->start();
     stepShortcut->setEnabled(paused);
+    if (pauseObserver)
+        pauseObserver();
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <functional>
+#include <utility>
 
 class QShortcut;
 class QTimer;
@@ -23,6 +24,8 @@ public:
     void runStarted() { arm(true); }
     void runEnded() { arm(false); }
     bool isPaused() const { return paused; }
+    // Called after Space has paused or resumed the run (a status line shows it).
+    void setPauseObserver(std::function<void()> observer) { pauseObserver = std::move(observer); }
 
 private:
     void arm(bool runGoing);
@@ -32,4 +35,5 @@ private:
     QShortcut *pauseShortcut;
     QShortcut *stepShortcut;
     bool paused = false;
+    std::function<void()> pauseObserver;
 };

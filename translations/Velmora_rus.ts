@@ -149,5 +149,37 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Velmora — advection workbench</source>
+        <translation>Velmora — практикум по уравнению переноса</translation>
+    </message>
+    <message>
+        <source>spectrum</source>
+        <translation>спектр</translation>
+    </message>
+    <message>
+        <source>α &gt; 1: a time step longer than the grid allows; every scheme here is stable only for α = c·dt/dx ≤ 1</source>
+        <translation>α &gt; 1: шаг по времени больше, чем допускает сетка; все схемы здесь устойчивы только при α = c·dt/dx ≤ 1</translation>
+    </message>
+    <message>
+        <source>t = %1 of %2 · step %3 of %4</source>
+        <translation>t = %1 из %2 · шаг %3 из %4</translation>
+    </message>
+    <message>
+        <source>paused — Right steps, Space resumes</source>
+        <translation>пауза — стрелка вправо делает шаг, пробел продолжает</translation>
+    </message>
+    <message>
+        <source>finished at t = %1 after %2 steps</source>
+        <translation>завершено при t = %1, шагов: %2</translation>
+    </message>
+    <message>
+        <source>stopped at t = %1: the solution left −%2 … %2</source>
+        <translation>остановлено при t = %1: решение вышло за пределы −%2 … %2</translation>
+    </message>
+    <message>
+        <source>(α &gt; 1: unstable)</source>
+        <translation>(α &gt; 1: неустойчиво)</translation>
+    </message>
 </context>
 </TS>

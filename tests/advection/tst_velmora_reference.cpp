@@ -147,6 +147,8 @@ private slots:
             QLineEdit *editor = part<QSpinBox>(window, "nxSpinBox")->findChild<QLineEdit *>();
             editor->selectAll();
             QTest::keyClicks(editor, QString::number(intervals));
+            // The box takes a typed number on Return.
+            QTest::keyClick(editor, Qt::Key_Return);
         }
         QCOMPARE(part<QSpinBox>(window, "nxSpinBox")->value(), intervals);
 

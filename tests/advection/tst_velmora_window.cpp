@@ -26,12 +26,14 @@ void setSteps(Form &window, int steps)
     part<QSpinBox>(window, "ntSpinBox")->setValue(steps);
 }
 
-// Types into the spin box's editor after selecting its text, key by key.
+// Types into the spin box's editor after selecting its text, key by key,
+// and presses Return, which is when the box takes a typed number.
 void typeIntoSpinBox(QSpinBox *spinBox, const QString &text)
 {
     QLineEdit *editor = spinBox->findChild<QLineEdit *>();
     editor->selectAll();
     QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 QString label(const Form &window, const char *name)
@@ -312,7 +314,8 @@ private slots:
         QCOMPARE(pointsOf(window, "profileSeries").size(), intervals + 1);
     }
 
-    // setValue as a program would, or a whole value at once: the value snaps
+    // setValue as a program would, or a whole value at once (pasted, then
+    // Return): the value snaps
     // to the nearest power of two on a logarithmic scale.
     void spinBoxSnapsToPowersOfTwo_data()
     {
@@ -343,13 +346,15 @@ private slots:
         Form pasted;
         auto *pastedSpin = part<QSpinBox>(pasted, "nxSpinBox");
         pastedSpin->findChild<QLineEdit *>()->setText(QString::number(entered));
+        QTest::keyClick(pastedSpin->findChild<QLineEdit *>(), Qt::Key_Return);
         QCOMPARE(pastedSpin->value(), intervals);
         QCOMPARE(part<QSlider>(pasted, "nxSlider")->value(), slider);
     }
 
-    // Keyboard tracking snaps after every key, so a number typed digit by
-    // digit is snapped on the way: "100" passes 1, then "10" -> 8, then "80" -> 64.
-    void typedDigitsSnapOneByOne_data()
+    // The box takes a typed number whole, on Return, not key by key:
+    // snapping every prefix turned a typed "128" into 16 ("1" -> 1, "12" ->
+    // 16, "128" -> 16). Before Return the window keeps its 16 intervals.
+    void typedNumberIsTakenWhole_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("intervals");
@@ -359,20 +364,26 @@ private slots:
         QTest::newRow("5") << "5" << 4 << 1;
         QTest::newRow("9") << "9" << 8 << 1;
         QTest::newRow("0 halves 16 to 8, raised to 16") << "0" << 16 << 1;
-        QTest::newRow("12: 1, then 12 -> 16") << "12" << 16 << 1;
-        QTest::newRow("45: 4, then 45 -> 32") << "45" << 32 << 2;
-        QTest::newRow("46: 4, then 46 -> 64") << "46" << 64 << 3;
-        QTest::newRow("100: 1, 10 -> 8, 80 -> 64") << "100" << 64 << 3;
+        QTest::newRow("12 -> 16") << "12" << 16 << 1;
+        QTest::newRow("45 -> 32") << "45" << 32 << 2;
+        QTest::newRow("46 -> 64") << "46" << 64 << 3;
+        QTest::newRow("100 -> 128") << "100" << 128 << 4;
+        QTest::newRow("128 stays") << "128" << 128 << 4;
     }
-    void typedDigitsSnapOneByOne()
+    void typedNumberIsTakenWhole()
     {
         QFETCH(QString, typed);
         QFETCH(int, intervals);
         QFETCH(int, slider);
         Form window;
         auto *nx = part<QSpinBox>(window, "nxSpinBox");
-        QVERIFY(nx->keyboardTracking());
-        typeIntoSpinBox(nx, typed);
+        QVERIFY(!nx->keyboardTracking());
+        QLineEdit *editor = nx->findChild<QLineEdit *>();
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QCOMPARE(nx->value(), 16);
+        QCOMPARE(pointsOf(window, "profileSeries").size(), 17);
+        QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(nx->value(), intervals);
         QCOMPARE(nx->singleStep(), intervals);
         QCOMPARE(part<QSlider>(window, "nxSlider")->value(), slider);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
@@ -102,6 +103,14 @@ public:
             popup->close();
     }
 
+    // Ctrl++, Ctrl+- or Ctrl+0: the projector's zoom, in, out or back.
+    void pressZoomKey(QWidget *window)
+    {
+        static const Qt::Key keys[] = {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0};
+        QWidget *target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : window, keys[below(3)], Qt::ControlModifier);
+    }
+
 private:
     static unsigned int chooseSeed()
     {
@@ -130,4 +139,40 @@ inline long residentKilobytes()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+// The status line under the tabs. During a run (paused or not) it tells the
+// time reached of the end time, the step reached of the run's NT (at most
+// NT + 1: a complete run takes one step past the end time), with the time a
+// whole number of steps, and "paused" exactly while paused. Otherwise it is
+// empty (no run since the inputs changed) or tells how the last run ended.
+// The empty string when all of that holds.
+inline QString brokenStatusLine(const QString &text, bool running, bool paused, double endTime, int steps,
+                                double timeStep)
+{
+    static const QRegularExpression progress(QStringLiteral(
+        "^t = (\\d+\\.\\d\\d) of (\\d+\\.\\d\\d) \u00b7 step (\\d+) of (\\d+)"
+        "( \u00b7 paused \u2014 Right steps, Space resumes)?$"));
+    static const QRegularExpression ended(QStringLiteral(
+        "^(finished at t = \\d+\\.\\d\\d after \\d+ steps"
+        "|stopped at t = \\d+\\.\\d\\d: the solution left \u221210 \u2026 10( \\(\u03b1 > 1: unstable\\))?)$"));
+    const QString where = QStringLiteral("status line \"%1\"").arg(text);
+    if (!running)
+        return text.isEmpty() || ended.match(text).hasMatch() ? QString() : where + QStringLiteral(" while idle");
+    const QRegularExpressionMatch match = progress.match(text);
+    if (!match.hasMatch())
+        return where + QStringLiteral(" during a run");
+    if (match.captured(2) != QString::number(endTime, 'f', 2))
+        return where + QStringLiteral(": the end time is %1").arg(endTime, 0, 'f', 2);
+    if (match.captured(4).toInt() != steps)
+        return where + QStringLiteral(": the run has %1 steps").arg(steps);
+    const int step = match.captured(3).toInt();
+    if (step > steps + 1)
+        return where + QStringLiteral(": more than NT + 1 steps");
+    // Shown to two decimals: within half a hundredth of step * dt.
+    if (std::abs(match.captured(1).toDouble() - step * timeStep) > 0.0051)
+        return where + QStringLiteral(": the time is not %1 steps of %2").arg(step).arg(timeStep);
+    if (match.captured(5).isEmpty() == paused)
+        return where + (paused ? QStringLiteral(" while paused") : QStringLiteral(" while not paused"));
+    return QString();
 }

@@ -30,6 +30,7 @@ struct QuenlithWindow
     QPushButton *startButton = find<QPushButton>("startButton");
     QTimer *timer = find<QTimer>("timer");
     QLabel *dtValueLabel = find<QLabel>("dtValueLabel");
+    QLabel *statusLabel = find<QLabel>("statusLabel");
 
     template <class T>
     T *find(const QString &name)
@@ -95,6 +96,12 @@ QString brokenInvariant(QuenlithWindow &w, const RunTracker &run)
             return control->objectName() + (running ? " enabled during a run" : " disabled while idle");
     if (!w.methodTabs->isEnabled())
         return QStringLiteral("methodTabs disabled");
+    const QString brokenStatus = brokenStatusLine(w.statusLabel->text(), running, run.paused, T, NT, T / NT);
+    if (!brokenStatus.isEmpty())
+        return brokenStatus;
+    // The step shown is the step the test counted.
+    if (running && !w.statusLabel->text().contains(QStringLiteral("step %1 of").arg(run.steps)))
+        return QStringLiteral("status line \"%1\" after %2 steps").arg(w.statusLabel->text()).arg(run.steps);
 
     if (run.steps > NT + 1)
         return describe("steps of the run", run.steps, NT + 1);
@@ -150,7 +157,8 @@ private slots:
         for (int i = 0; i < actions; ++i) {
             const int rebuildsBefore = run.rebuilds;
             bool started = false;
-            switch (user.below(15)) {
+            const bool wasRunning = w.timer->isActive() || run.paused;
+            switch (user.below(16)) {
             case 0: action = "move tSlider"; user.moveSlider(w.tSlider); break;
             case 1: action = "move ntSlider"; user.moveSlider(w.ntSlider); break;
             case 2: action = "type into tSpinBox"; user.typeInto(w.tSpinBox); break;
@@ -173,6 +181,7 @@ private slots:
                     started = w.startButton->hasFocus();
                 RandomUser::pressKey(&w.form, Qt::Key_Space);
                 break;
+            case 12: action = "zoom key"; user.pressZoomKey(&w.form); break;
             case 11:
                 action = "press Right";
                 RandomUser::pressKey(&w.form, Qt::Key_Right);
@@ -200,7 +209,11 @@ private slots:
                 run.runDrawn = started;
                 run.steps = 0;
             }
-            const QString broken = brokenInvariant(w, run);
+            QString broken = brokenInvariant(w, run);
+            // A run that ends gives the focus to Start, so Space starts the next.
+            if (broken.isEmpty() && wasRunning && !(w.timer->isActive() || run.paused)
+                && QApplication::focusWidget() != w.startButton)
+                broken = QStringLiteral("the focus is not on Start after the run");
             if (!broken.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("after action %1 (%2), seed %3: %4")
                                      .arg(i).arg(action).arg(user.seed).arg(broken)));

@@ -33,6 +33,7 @@ struct VelmoraWindow
     QLabel *dxValueLabel = find<QLabel>("dxValueLabel");
     QLabel *dtValueLabel = find<QLabel>("dtValueLabel");
     QLabel *alphaValueLabel = find<QLabel>("alphaValueLabel");
+    QLabel *statusLabel = find<QLabel>("statusLabel");
 
     template <class T>
     T *find(const char *name)
@@ -81,9 +82,21 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
         if (shown.label->text() != QString::number(shown.value, 'f', 3))
             return describe(shown.label->objectName(), shown.label->text(), QString::number(shown.value, 'f', 3));
 
+    // The schemes are stable only for alpha <= 1; above it the value is red.
+    const bool unstable = dt / dx > 1.0;
+    if ((w.alphaValueLabel->palette().color(QPalette::WindowText) == QColor(Qt::red)) != unstable)
+        return describe("alphaValueLabel red", unstable ? "no" : "yes", unstable ? "yes" : "no");
+
     if (paused && w.timer->isActive())
         return QStringLiteral("the timer runs while paused");
     const bool running = w.timer->isActive() || paused;
+    const QString status = w.statusLabel->text();
+    const QString brokenStatus = brokenStatusLine(status, running, paused, 5.0, w.ntSpinBox->value(), dt);
+    if (!brokenStatus.isEmpty())
+        return brokenStatus;
+    // A run that left the band says whether alpha was above 1, and only then.
+    if (status.startsWith(QStringLiteral("stopped")) && status.contains(QStringLiteral("unstable")) != unstable)
+        return QStringLiteral("status line \"%1\" with alpha %2").arg(status, w.alphaValueLabel->text());
     for (QWidget *control : {static_cast<QWidget *>(w.startButton), static_cast<QWidget *>(w.schemeTabs),
                              static_cast<QWidget *>(w.pulseComboBox), static_cast<QWidget *>(w.nxSpinBox),
                              static_cast<QWidget *>(w.ntSpinBox), static_cast<QWidget *>(w.nxSlider),
@@ -150,7 +163,8 @@ private slots:
 
         QString action;
         for (int i = 0; i < actions; ++i) {
-            switch (user.below(15)) {
+            const bool wasRunning = w.timer->isActive() || paused;
+            switch (user.below(16)) {
             case 0: action = "move nxSlider"; user.moveSlider(w.nxSlider); break;
             case 1: action = "move ntSlider"; user.moveSlider(w.ntSlider); break;
             case 2: action = "type into nxSpinBox"; user.typeInto(w.nxSpinBox); break;
@@ -169,6 +183,7 @@ private slots:
                     paused = !paused;
                 RandomUser::pressKey(&w.form, Qt::Key_Space);
                 break;
+            case 12: action = "zoom key"; user.pressZoomKey(&w.form); break;
             case 11:
                 // While paused Right is one tick, which may end the run.
                 action = "press Right";
@@ -185,7 +200,11 @@ private slots:
                 break;
             }
             }
-            const QString broken = brokenInvariant(w, paused);
+            QString broken = brokenInvariant(w, paused);
+            // A run that ends gives the focus to Start, so Space starts the next.
+            if (broken.isEmpty() && wasRunning && !(w.timer->isActive() || paused)
+                && QApplication::focusWidget() != w.startButton)
+                broken = QStringLiteral("the focus is not on Start after the run");
             if (!broken.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("after action %1 (%2), seed %3: %4")
                                      .arg(i).arg(action).arg(user.seed).arg(broken)));

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+// Where a run stands: the time reached of the run's end time, and the steps
+// made of the steps it was asked for. A complete run makes one step more than
+// it was asked for (its end test lets the step past the end time through), so
+// its last step reads, truthfully, one more than the number asked.
+struct RunProgress
+{
+    double time = 0.0;
+    double endTime = 0.0;
+    int step = 0;
+    int steps = 0;
+};
+
+// The texts of the status line, in the window's language.
+namespace runStatus {
+
+// "t = 2.50 of 5.00 · step 40 of 80", with "· paused — Right steps, Space
+// resumes" after it while the run is paused.
+QString progress(const RunProgress &where, bool paused);
+
+// "finished at t = 5.06 after 81 steps".
+QString finished(const RunProgress &where);
+
+// "stopped at t = 1.50: the solution left −10 … 10", and "(α > 1: unstable)"
+// after it when the Courant number was above 1.
+QString leftTheBand(double time, double bound, bool unstable);
+
+} // namespace runStatus
+
+// The one line under a window's tabs that tells where the run is; empty
+// until the first run, and emptied again when the inputs of the next run change.
+QLabel *createStatusLabel();
