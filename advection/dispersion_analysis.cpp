@@ -1,6 +1,7 @@
 #include "dispersion_analysis.h"
 
 #include <cmath>
+#include <limits>
 
 namespace advection {
 
@@ -22,6 +23,12 @@ std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double
     case Scheme::LaxWendroff:
         G = std::complex<double>(1.0 - a * a * (1.0 - std::cos(theta)), a * std::sin(theta));
         break;
+    case Scheme::HighResolution: {
+        // The limiter makes the scheme nonlinear: a Fourier mode is no
+        // eigenvector of the step and there is no amplification factor.
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        return {none, none};
+    }
     }
     // omega = -i ln G with the principal logarithm, so arg G lies in (-pi, pi];
     // at theta = pi the tiny positive a sin(pi) keeps it just below pi.

@@ -18,6 +18,7 @@ constexpr double twoPi = 2.0 * pi;
 //   LaxWendroff  G = 1 - a^2 (1 - cos theta) + i a sin theta
 // Re omega = arg G is the phase advance per step (exact transport: a theta),
 // Im omega = -ln|G| the damping per step (negative where the scheme amplifies).
+// The high-resolution scheme is nonlinear and has no G: NaN for both parts.
 std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double courantNumber);
 
 } // namespace advection

@@ -56,13 +56,23 @@ bool isTotalVariationDiminishing(Limiter limiter)
 namespace {
 
 // phi(theta) times the jump it limits, theta = upstreamJump / jump.
-// A zero jump gives a zero correction: for the four bounded limiters that is
-// the limit of phi(theta) * jump as the jump goes to 0, and it keeps 0/0 and
-// infinity * 0 out of the step. (For the unbounded Beam-Warming and Fromm the
-// limit would be the upstream jump, resp. half of it; the term is dropped there too.)
+// For the four bounded limiters phi(theta) * jump tends to 0 with the jump,
+// so a zero jump gives a zero correction, with no 0/0 and no infinity * 0.
+// Beam-Warming and Fromm are unbounded: their products are theta * jump =
+// upstreamJump and (jump + upstreamJump)/2, which stay finite and keep the
+// upstream jump where the local one vanishes; they are evaluated in that
+// form, so the two are the linear schemes next to a flat stretch as well.
 double limitedJump(Limiter limiter, double upstreamJump, double jump,
                    std::vector<SwebyPoint> *usedPairs)
 {
+    if (limiter == Limiter::BeamWarming || limiter == Limiter::Fromm) {
+        if (usedPairs && jump != 0.0) {
+            const double theta = upstreamJump / jump;
+            if (std::isfinite(theta))
+                usedPairs->push_back({theta, limiterValue(limiter, theta)});
+        }
+        return limiter == Limiter::BeamWarming ? upstreamJump : 0.5 * (jump + upstreamJump);
+    }
     if (jump == 0.0)
         return 0.0;
     const double theta = upstreamJump / jump;

@@ -42,8 +42,11 @@ struct SwebyPoint {
 // Second order where the data are smooth, total variation diminishing for
 // 0 < a <= 1 with the first four limiters.
 // As in advanceOneStep, `next` has the length of `current`, the two boundary
-// values are carried over and only the interior points move. A correction
-// whose jump is zero is zero; at the first interior point u_{-1} = u_0.
+// values are carried over and only the interior points move. At the first
+// interior point u_{-1} = u_0. Where the jump that phi multiplies is zero the
+// product phi(theta) (u_{i+1} - u_i) is taken as its limit: zero for the
+// bounded limiters, the upstream jump for Beam-Warming and half of it for
+// Fromm, so the linear members stay the linear schemes.
 // `usedPairs`, when given, is refilled with (theta, phi(theta)) of every
 // interface whose correction the step used, left to right, finite theta only.
 void advanceFluxLimitedStep(Limiter limiter, double courantNumber,

@@ -14,11 +14,13 @@
 #include <QTimer>
 #include <QPalette>
 #include <QVBoxLayout>
+#include <QtCharts/QAreaSeries>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
 #include "axis_grid.h"
@@ -30,6 +32,7 @@
 #include "dispersion_analysis.h"
 #include "hover_values.h"
 #include "run_status.h"
+#include "flux_limiter.h"
 #include "scheme_run.h"
 #include "spectrum.h"
 #include "window_identity.h"
@@ -70,6 +73,28 @@ QLabel *createLabel(const QString &name, const QString &text, Qt::Alignment alig
     return label;
 }
 
+// The frame of the Sweby diagram: theta from -1 to 3, and phi over the same
+// span, so Beam-Warming's phi = theta stays in view.
+constexpr double swebyLeft = -1.0;
+constexpr double swebyRight = 3.0;
+
+// A region of the Sweby diagram between two broken lines over theta.
+QAreaSeries *createRegionSeries(const QString &name, const QList<QPointF> &upper,
+                                const QList<QPointF> &lower, const QColor &colour)
+{
+    auto *region = new QAreaSeries;
+    region->setObjectName(name);
+    auto *upperLine = new QLineSeries(region);
+    upperLine->append(upper);
+    auto *lowerLine = new QLineSeries(region);
+    lowerLine->append(lower);
+    region->setUpperSeries(upperLine);
+    region->setLowerSeries(lowerLine);
+    region->setColor(colour);
+    region->setBorderColor(colour);
+    return region;
+}
+
 } // namespace
 
 Form::Form(QWidget *parent)
@@ -98,29 +123,41 @@ Form::Form(QWidget *parent)
          analysisOf(advection::Scheme::Lax)},
         {LaxWendroff, QStringLiteral("laxWendroff"), tr("Lax-Wendroff"),
          advection::stepOf(advection::Scheme::LaxWendroff), analysisOf(advection::Scheme::LaxWendroff)},
+        // Nonlinear, so no amplification analysis. The limiter combo is
+        // locked during a run, so every step of a run uses the same limiter.
+        {HighResolution, QStringLiteral("highResolution"), tr("High resolution"),
+         [this](double a, const std::vector<double> &current, std::vector<double> &next) {
+             advection::advanceFluxLimitedStep(chosenLimiter(), a, current, next, &swebyPairs);
+         },
+         FrequencyFunction()},
     };
 
     // The line series in the order of the members: the profile, the exact
     // lines (dispersion, then dissipation), the scheme curves (likewise).
+    // The error charts' series belong to the analysed schemes only.
+    std::vector<SchemeTab *> analysed;
+    for (SchemeTab &tab : schemeTable)
+        if (tab.hasAnalysis())
+            analysed.push_back(&tab);
     profileSeries = createLineSeries(QStringLiteral("profileSeries"), Qt::blue);
-    for (SchemeTab &tab : schemeTable)
-        tab.exactDispersionSeries = createLineSeries(tab.name + QStringLiteral("ExactDispersionSeries"), Qt::blue);
-    for (SchemeTab &tab : schemeTable)
-        tab.exactDissipationSeries = createLineSeries(tab.name + QStringLiteral("ExactDissipationSeries"), Qt::blue);
-    for (SchemeTab &tab : schemeTable)
-        tab.dispersionSeries = createLineSeries(tab.name + QStringLiteral("DispersionSeries"), Qt::red);
-    for (SchemeTab &tab : schemeTable)
-        tab.dissipationSeries = createLineSeries(tab.name + QStringLiteral("DissipationSeries"), Qt::red);
-    for (SchemeTab &tab : schemeTable) {
-        tab.dispersionBars = createBarSeries(tab.name + QStringLiteral("DispersionBars"));
-        tab.dissipationBars = createBarSeries(tab.name + QStringLiteral("DissipationBars"));
+    for (SchemeTab *tab : analysed)
+        tab->exactDispersionSeries = createLineSeries(tab->name + QStringLiteral("ExactDispersionSeries"), Qt::blue);
+    for (SchemeTab *tab : analysed)
+        tab->exactDissipationSeries = createLineSeries(tab->name + QStringLiteral("ExactDissipationSeries"), Qt::blue);
+    for (SchemeTab *tab : analysed)
+        tab->dispersionSeries = createLineSeries(tab->name + QStringLiteral("DispersionSeries"), Qt::red);
+    for (SchemeTab *tab : analysed)
+        tab->dissipationSeries = createLineSeries(tab->name + QStringLiteral("DissipationSeries"), Qt::red);
+    for (SchemeTab *tab : analysed) {
+        tab->dispersionBars = createBarSeries(tab->name + QStringLiteral("DispersionBars"));
+        tab->dissipationBars = createBarSeries(tab->name + QStringLiteral("DissipationBars"));
     }
 
     // A scheme without dissipation keeps |G| = 1: the zero line of every
     // dissipation chart, never redrawn.
-    for (SchemeTab &tab : schemeTable) {
-        tab.exactDissipationSeries->append(0.0, 0.0);
-        tab.exactDissipationSeries->append(0.5, 0.0);
+    for (SchemeTab *tab : analysed) {
+        tab->exactDissipationSeries->append(0.0, 0.0);
+        tab->exactDissipationSeries->append(0.5, 0.0);
     }
 
     profileView = createProfileView();
@@ -195,11 +232,51 @@ Form::Form(QWidget *parent)
     startButton->setObjectName(QStringLiteral("startButton"));
     startButton->setToolTip(tr("Space pauses and resumes a run; → advances one step while paused."));
 
+    // The high-resolution tab's limiter, items in Limiter order.
+    limiterComboBox = new QComboBox;
+    limiterComboBox->setObjectName(QStringLiteral("limiterComboBox"));
+    const std::pair<advection::Limiter, QString> limiters[] = {
+        {advection::Limiter::Minmod, tr("Minmod")},
+        {advection::Limiter::Superbee, tr("Superbee")},
+        {advection::Limiter::MC, tr("MC")},
+        {advection::Limiter::VanLeer, tr("van Leer")},
+        {advection::Limiter::BeamWarming, tr("Beam-Warming")},
+        {advection::Limiter::Fromm, tr("Fromm")},
+        {advection::Limiter::Upwind, tr("Upwind (\u03c6 = 0)")},
+        {advection::Limiter::LaxWendroff, tr("Lax-Wendroff (\u03c6 = 1)")},
+    };
+    for (const auto &limiter : limiters)
+        limiterComboBox->addItem(limiter.second, QVariant(static_cast<int>(limiter.first)));
+
+    // Sweby: phi = 0 for theta <= 0 and 0 <= phi <= min(2 theta, 2) above keep
+    // the scheme TVD for a <= 1; between minmod (below) and superbee (above)
+    // it is second order as well.
+    tvdRegionSeries = createRegionSeries(
+        QStringLiteral("tvdRegionSeries"), {{0.0, 0.0}, {1.0, 2.0}, {swebyRight, 2.0}},
+        {{0.0, 0.0}, {swebyRight, 0.0}}, QColor(215, 228, 250));
+    secondOrderRegionSeries = createRegionSeries(
+        QStringLiteral("secondOrderRegionSeries"),
+        {{0.0, 0.0}, {0.5, 1.0}, {1.0, 1.0}, {2.0, 2.0}, {swebyRight, 2.0}},
+        {{0.0, 0.0}, {1.0, 1.0}, {swebyRight, 1.0}}, QColor(150, 180, 230));
+    limiterSeries = createLineSeries(QStringLiteral("limiterSeries"), Qt::red);
+    swebyPointSeries = new QScatterSeries;
+    swebyPointSeries->setObjectName(QStringLiteral("swebyPointSeries"));
+    swebyPointSeries->setMarkerSize(6.0);
+    swebyPointSeries->setColor(Qt::black);
+    swebyPointSeries->setBorderColor(Qt::black);
+    totalVariationSeries = createLineSeries(QStringLiteral("totalVariationSeries"), Qt::red);
+    swebyView = createSwebyView();
+    totalVariationView = createTotalVariationView();
+
     for (SchemeTab &tab : schemeTable) {
-        tab.dispersionView = createErrorView(ErrorChart::Dispersion, tab);
-        tab.dissipationView = createErrorView(ErrorChart::Dissipation, tab);
+        if (tab.hasAnalysis()) {
+            tab.dispersionView = createErrorView(ErrorChart::Dispersion, tab);
+            tab.dissipationView = createErrorView(ErrorChart::Dissipation, tab);
+        }
         tab.solutionView = createSolutionView(tab);
-        tab.page = createSchemePage(tab);
+        tab.page = tab.hasAnalysis()
+                       ? createSchemePage(tab, {tab.dispersionView, tab.dissipationView})
+                       : createSchemePage(tab, {limiterComboBox, swebyView, totalVariationView});
     }
 
     // Tab index = MethodType of the tab's scheme.
@@ -243,6 +320,10 @@ Form::Form(QWidget *parent)
     laxWendroffDissipationSeries = laxWendroff.dissipationSeries;
     laxWendroffDispersionBars = laxWendroff.dispersionBars;
     laxWendroffDissipationBars = laxWendroff.dissipationBars;
+
+    const SchemeTab &highResolution = schemeTable[HighResolution];
+    highResolutionPage = highResolution.page;
+    highResolutionSolutionView = highResolution.solutionView;
 
     auto *controls = new QGridLayout;
     controls->addWidget(pulseLabel, 0, 0, 1, 1);
@@ -291,6 +372,7 @@ Form::Form(QWidget *parent)
     connect(schemeTabs, &QTabWidget::currentChanged, this, &Form::updateDispersionDiffusion);
     connect(startButton, &QPushButton::clicked, this, &Form::Solve);
     connect(timer, &QTimer::timeout, this, &Form::Tick);
+    connect(limiterComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::updateLimiter);
 
     // A step while paused is the very tick the timer would have made, so a
     // stepped run takes the same steps and ends by the same rules.
@@ -301,16 +383,24 @@ Form::Form(QWidget *parent)
     offerChartExport(profileView);
     for (const SchemeTab &tab : schemeTable)
         for (QChartView *view : {tab.dispersionView, tab.dissipationView, tab.solutionView})
-            offerChartExport(view);
+            if (view)
+                offerChartExport(view);
+    offerChartExport(swebyView);
+    offerChartExport(totalVariationView);
 
     const QString wave = QStringLiteral("\u03f0/\u03f0_N");
     showValuesOnHover(profileView, {QStringLiteral("x"), QStringLiteral("u"), QString()});
     for (const SchemeTab &tab : schemeTable) {
-        showValuesOnHover(tab.dispersionView, {wave, QStringLiteral("\u03a9/(c\u22c5\u03f0_N)"), tr("spectrum")});
-        showValuesOnHover(tab.dissipationView, {wave, QStringLiteral("\u03b3/(c\u22c5\u03f0_N)"), tr("spectrum")});
+        if (tab.hasAnalysis()) {
+            showValuesOnHover(tab.dispersionView, {wave, QStringLiteral("\u03a9/(c\u22c5\u03f0_N)"), tr("spectrum")});
+            showValuesOnHover(tab.dissipationView, {wave, QStringLiteral("\u03b3/(c\u22c5\u03f0_N)"), tr("spectrum")});
+        }
         showValuesOnHover(tab.solutionView, {QStringLiteral("x"), QStringLiteral("u"), QString()});
     }
+    showValuesOnHover(swebyView, {QStringLiteral("\u03b8"), QStringLiteral("\u03c6"), QString()});
+    showValuesOnHover(totalVariationView, {QStringLiteral("t"), QStringLiteral("TV"), QString()});
 
+    updateLimiter();
     initiateState();
     updateSpectrum();
 }
@@ -422,13 +512,76 @@ QChartView *Form::createSolutionView(const SchemeTab &tab)
     return createChartView(chart, tab.name + QStringLiteral("SolutionView"));
 }
 
-QWidget *Form::createSchemePage(const SchemeTab &tab)
+QChartView *Form::createSwebyView()
+{
+    auto *chart = new QChart;
+    chart->legend()->setVisible(false);
+    chart->setTitle(tr("Limiter"));
+    chart->addSeries(tvdRegionSeries);
+    chart->addSeries(secondOrderRegionSeries);
+    chart->addSeries(limiterSeries);
+    chart->addSeries(swebyPointSeries);
+
+    QValueAxis *theta = createAxis(true);
+    theta->setTitleText(QStringLiteral("\u03b8"));
+    theta->setTitleFont(formulaFont());
+    theta->setLabelFormat(QStringLiteral("%.0f"));
+    theta->setTickCount(5);
+    theta->setRange(swebyLeft, swebyRight);
+    chart->addAxis(theta, Qt::AlignBottom);
+
+    QValueAxis *phi = createAxis(true);
+    phi->setTitleText(QStringLiteral("\u03c6(\u03b8)"));
+    phi->setTitleFont(formulaFont());
+    phi->setLabelFormat(QStringLiteral("%.0f"));
+    phi->setTickCount(5);
+    phi->setRange(swebyLeft, swebyRight);
+    chart->addAxis(phi, Qt::AlignLeft);
+
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(theta);
+        series->attachAxis(phi);
+    }
+    return createChartView(chart, QStringLiteral("swebyView"));
+}
+
+QChartView *Form::createTotalVariationView()
+{
+    auto *chart = new QChart;
+    chart->legend()->setVisible(false);
+    chart->setTitle(tr("Total variation"));
+    chart->addSeries(totalVariationSeries);
+
+    // A run ends near t = 5 + dt, and dt is at most 0.5.
+    QValueAxis *time = createAxis(true);
+    time->setTitleText(QStringLiteral("t"));
+    time->setTitleFont(formulaFont());
+    time->setLabelFormat(QStringLiteral("%.0f"));
+    time->setTickCount(7);
+    time->setRange(0.0, 6.0);
+    chart->addAxis(time, Qt::AlignBottom);
+    totalVariationSeries->attachAxis(time);
+
+    // The range follows the pulse (restartRunMeasures).
+    QValueAxis *variation = createAxis(true);
+    variation->setTitleText(QStringLiteral("TV(u)"));
+    variation->setTitleFont(formulaFont());
+    variation->setLabelFormat(QStringLiteral("%.1f"));
+    variation->setTickCount(5);
+    variation->setRange(0.0, 4.0);
+    chart->addAxis(variation, Qt::AlignLeft);
+    totalVariationSeries->attachAxis(variation);
+
+    return createChartView(chart, QStringLiteral("totalVariationView"));
+}
+
+QWidget *Form::createSchemePage(const SchemeTab &tab, const QList<QWidget *> &leftColumn)
 {
     auto *page = new QWidget;
     page->setObjectName(tab.name + QStringLiteral("Page"));
     auto *errors = new QVBoxLayout;
-    errors->addWidget(tab.dispersionView);
-    errors->addWidget(tab.dissipationView);
+    for (QWidget *widget : leftColumn)
+        errors->addWidget(widget);
     auto *layout = new QHBoxLayout;
     layout->addLayout(errors);
     layout->addWidget(tab.solutionView);
@@ -510,6 +663,8 @@ void Form::updateSpectrum()
         values.append(height);
 
     for (const SchemeTab &tab : schemeTable) {
+        if (!tab.hasAnalysis())
+            continue;
         for (QBarSeries *bars : {tab.dispersionBars, tab.dissipationBars}) {
             QBarSet *set = bars->barSets().isEmpty() ? nullptr : bars->barSets().first();
             if (!set) {
@@ -557,6 +712,7 @@ void Form::initiateState()
     updateDispersionDiffusion();
     clearSolutionCharts();
     statusLabel->clear();
+    restartRunMeasures(static_cast<advection::Pulse>(profile));
 }
 
 void Form::updateDispersionDiffusion()
@@ -570,6 +726,8 @@ void Form::updateDispersionDiffusion()
     const int points = gridParameters->getNX();
 
     for (const SchemeTab &tab : schemeTable) {
+        if (!tab.hasAnalysis())
+            continue;
         QList<QPointF> dispersion;
         QList<QPointF> dissipation;
         for (int k = 0; k <= points / 2; ++k) {
@@ -592,6 +750,7 @@ void Form::Solve()
     updateSpectrum();
     addSnapshot();
     currentTime = 0.0;
+    addTotalVariationPoint();
     runKeys->runStarted();
     showRunProgress();
     timer->start();
@@ -618,6 +777,8 @@ void Form::Tick()
 
     const bool leftTheBand =
         advection::advanceAndCheck(tabOf(method)->step, gridParameters->getAlpha(), u, uNext);
+    addTotalVariationPoint();
+    showSwebyPoints();
 
     if (currentTime > static_cast<double>(nextSnapshotTime)) {
         ++nextSnapshotTime;
@@ -691,6 +852,7 @@ void Form::setInputsEnabled(bool enabled)
     ntSpinBox->setEnabled(enabled);
     nxSlider->setEnabled(enabled);
     ntSlider->setEnabled(enabled);
+    limiterComboBox->setEnabled(enabled);
 }
 
 QList<QPointF> Form::solutionPoints() const
@@ -701,4 +863,69 @@ QList<QPointF> Form::solutionPoints() const
     for (std::size_t i = 0; i < u.size(); ++i)
         points.append(QPointF(static_cast<double>(i) * dx, u[i]));
     return points;
+}
+
+advection::Limiter Form::chosenLimiter() const
+{
+    return static_cast<advection::Limiter>(limiterComboBox->currentData().toInt());
+}
+
+void Form::updateLimiter()
+{
+    // phi(theta) on the diagram's frame; van Leer is curved, the others
+    // broken lines, so 400 chords draw all of them.
+    const advection::Limiter limiter = chosenLimiter();
+    QList<QPointF> curve;
+    constexpr int chords = 400;
+    curve.reserve(chords + 1);
+    for (int k = 0; k <= chords; ++k) {
+        const double theta = swebyLeft + (swebyRight - swebyLeft) * k / chords;
+        curve.append(QPointF(theta, advection::limiterValue(limiter, theta)));
+    }
+    refillCurve(limiterSeries, curve);
+    // The points of an earlier run belong to the limiter it ran with.
+    emptyCurve(swebyPointSeries);
+}
+
+void Form::restartRunMeasures(advection::Pulse pulse)
+{
+    totalVariationPoints.clear();
+    emptyCurve(totalVariationSeries);
+    swebyPairs.clear();
+    emptyCurve(swebyPointSeries);
+
+    // The starting pulse rises to 1 and falls back (TV = 2), or only rises
+    // (the step, TV = 1); the chart shows twice that, so the pulse's own TV
+    // sits half-way up and the growth of the non-TVD schemes has room above
+    // it (Beam-Warming's largest, 3.8 on the rectangle, stays below 4).
+    const double top = 2.0 * (pulse == advection::Pulse::Step ? 1.0 : 2.0);
+    auto *variation = static_cast<QValueAxis *>(totalVariationView->chart()->axes(Qt::Vertical).first());
+    // A range set again relays the chart out even when unchanged.
+    if (variation->max() != top)
+        variation->setRange(0.0, top);
+}
+
+void Form::addTotalVariationPoint()
+{
+    // A level that has left the band may have overflowed; such a value is
+    // not drawn.
+    const double variation = advection::totalVariation(u);
+    if (!std::isfinite(variation) || !std::isfinite(currentTime))
+        return;
+    totalVariationPoints.append(QPointF(currentTime, variation));
+    totalVariationSeries->replace(totalVariationPoints);
+}
+
+void Form::showSwebyPoints()
+{
+    if (method != HighResolution)
+        return;
+    // Pairs outside the diagram's frame could not be seen; the step already
+    // left out infinite ratios.
+    QList<QPointF> points;
+    points.reserve(static_cast<int>(swebyPairs.size()));
+    for (const advection::SwebyPoint &pair : swebyPairs)
+        if (pair.theta >= swebyLeft && pair.theta <= swebyRight && std::isfinite(pair.phi))
+            points.append(QPointF(pair.theta, pair.phi));
+    refillCurve(swebyPointSeries, points);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QtCharts/QChartGlobal>
 
+#include "flux_limiter.h"
 #include "grid_parameters.h"
 #include "initial_profile.h"
 #include "scheme_run.h"
@@ -23,17 +24,22 @@ class QTabWidget;
 class QTimer;
 
 QT_CHARTS_BEGIN_NAMESPACE
+class QAreaSeries;
 class QBarSeries;
 class QChart;
 class QChartView;
 class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
 QT_CHARTS_END_NAMESPACE
 
 QT_CHARTS_USE_NAMESPACE
 
 // The advection workbench: the pulse and the grid controls on the left, one
 // tab per difference scheme on the right with its dispersion and dissipation
-// errors (over the pulse's spectrum) and an animated solution chart.
+// errors (over the pulse's spectrum) and an animated solution chart; the last
+// tab runs the flux-limited scheme beside its limiter's Sweby diagram and the
+// total variation of the running solution.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -51,6 +57,7 @@ public:
         Upwind = static_cast<int>(advection::Scheme::Upwind),
         Lax = static_cast<int>(advection::Scheme::Lax),
         LaxWendroff = static_cast<int>(advection::Scheme::LaxWendroff),
+        HighResolution = static_cast<int>(advection::Scheme::HighResolution),
     };
     Q_ENUM(MethodType)
 
@@ -68,6 +75,7 @@ private slots:
     void updateDispersionDiffusion();
     void Solve();
     void Tick();
+    void updateLimiter();
 
 private:
     // The numerical frequency of a Fourier mode at a wave number and Courant
@@ -75,7 +83,8 @@ private:
     using FrequencyFunction = std::function<std::complex<double>(double waveNumber, double courantNumber)>;
 
     // One scheme tab: what it is called, what its runs compute, and its
-    // charts and curves. The table below holds one per tab, in tab order
+    // charts and curves. A scheme without an amplification analysis (the
+    // nonlinear high-resolution one) has no frequency and no error charts. The table below holds one per tab, in tab order
     // (index = MethodType), built once by the constructor; every function
     // that works on all schemes loops over it.
     struct SchemeTab
@@ -95,6 +104,8 @@ private:
         QLineSeries *dissipationSeries = nullptr;
         QBarSeries *dispersionBars = nullptr;
         QBarSeries *dissipationBars = nullptr;
+
+        bool hasAnalysis() const { return static_cast<bool>(frequency); }
     };
 
     // The two error charts of every scheme tab.
@@ -103,7 +114,9 @@ private:
     QChartView *createProfileView();
     QChartView *createErrorView(ErrorChart kind, const SchemeTab &tab);
     QChartView *createSolutionView(const SchemeTab &tab);
-    QWidget *createSchemePage(const SchemeTab &tab);
+    QChartView *createSwebyView();
+    QChartView *createTotalVariationView();
+    QWidget *createSchemePage(const SchemeTab &tab, const QList<QWidget *> &leftColumn);
     const SchemeTab *tabOf(MethodType scheme) const;
     void clearSolutionCharts();
     void addSnapshot();
@@ -112,6 +125,10 @@ private:
     QList<QPointF> solutionPoints() const;
     // The status line during a run: time and step reached, and whether paused.
     void showRunProgress();
+    advection::Limiter chosenLimiter() const;
+    void restartRunMeasures(advection::Pulse pulse);
+    void addTotalVariationPoint();
+    void showSwebyPoints();
 
     QChartView *profileView;
     QLabel *pulseLabel;
@@ -174,6 +191,18 @@ private:
     QBarSeries *laxDissipationBars;
     QBarSeries *laxWendroffDispersionBars;
     QBarSeries *laxWendroffDissipationBars;
+    QWidget *highResolutionPage;
+    QComboBox *limiterComboBox;
+    QChartView *swebyView;
+    QChartView *totalVariationView;
+    QChartView *highResolutionSolutionView;
+    // The Sweby diagram: the TVD region, the second-order TVD region over it,
+    // phi(theta) of the chosen limiter, and the pairs the last step used.
+    QAreaSeries *tvdRegionSeries;
+    QAreaSeries *secondOrderRegionSeries;
+    QLineSeries *limiterSeries;
+    QScatterSeries *swebyPointSeries;
+    QLineSeries *totalVariationSeries;
     // One row per scheme tab; the named members above point at the same parts.
     std::vector<SchemeTab> schemeTable;
     QTimer *timer;
@@ -187,6 +216,10 @@ private:
     std::vector<double> u;
     std::vector<double> uNext;
     double currentTime;
+    // The (theta, phi) pairs of the last high-resolution step, refilled by its step.
+    std::vector<advection::SwebyPoint> swebyPairs;
+    // TV(u) against t since the start of the run, one point per step.
+    QList<QPointF> totalVariationPoints;
     // The next whole time after which a run draws a snapshot; 1 whenever no
     // run is going on. Kept per window, so one window's run cannot shift the
     // snapshots of another.

@@ -1,10 +1,16 @@
 #include "schemes.h"
 
+#include "flux_limiter.h"
+
 namespace advection {
 
 void advanceOneStep(Scheme scheme, double courantNumber,
                     const std::vector<double> &current, std::vector<double> &next)
 {
+    if (scheme == Scheme::HighResolution) {
+        advanceFluxLimitedStep(Limiter::Minmod, courantNumber, current, next);
+        return;
+    }
     const int points = static_cast<int>(current.size());
     if (points < 2)
         return;
@@ -34,6 +40,8 @@ void advanceOneStep(Scheme scheme, double courantNumber,
             next[i] = ((1.0 - a * a) * centre - (0.5 * a) * (right - left))
                       + (0.5 * a * a) * (right + left);
             break;
+        case Scheme::HighResolution:
+            break; // stepped above, as a whole level
         }
     }
 }

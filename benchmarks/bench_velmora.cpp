@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QtCharts/QChartView>
 
 #include <vector>
@@ -22,10 +23,14 @@ struct LargestGrid
     QSpinBox *nt = window.findChild<QSpinBox *>("ntSpinBox");
     QComboBox *pulse = window.findChild<QComboBox *>("pulseComboBox");
 
-    LargestGrid()
+    // On the given scheme tab; the high-resolution tab runs with superbee,
+    // the limiter that meets the most interfaces with a nonzero correction.
+    explicit LargestGrid(int tab = Form::Upwind)
     {
         nx->setValue(128);
         nt->setValue(100);
+        window.findChild<QTabWidget *>("schemeTabs")->setCurrentIndex(tab);
+        window.findChild<QComboBox *>("limiterComboBox")->setCurrentIndex(1);
         bench::showAndSettle(window);
     }
 
@@ -36,7 +41,8 @@ struct LargestGrid
     int snapshots() const
     {
         int count = 0;
-        for (const char *name : {"upwindSolutionView", "laxSolutionView", "laxWendroffSolutionView"})
+        for (const char *name : {"upwindSolutionView", "laxSolutionView", "laxWendroffSolutionView",
+                                 "highResolutionSolutionView"})
             count += window.findChild<QChartView *>(name)->chart()->series().size();
         return count;
     }
@@ -90,9 +96,9 @@ void pulseForm(benchmark::State &state)
 // Any tick of a run that neither draws a snapshot nor ends the run: the
 // preparation skips the others (and restarts the run at its end), and the
 // check confirms afterwards that the measured tick drew nothing new.
-void tickWithoutSnapshot(benchmark::State &state)
+void tickWithoutSnapshot(benchmark::State &state, int tab)
 {
-    LargestGrid grid;
+    LargestGrid grid(tab);
     grid.pulse->setCurrentIndex(0);
     const std::vector<bool> eventful = grid.eventfulTicks();
     std::size_t next = eventful.size();
@@ -123,9 +129,9 @@ void tickWithoutSnapshot(benchmark::State &state)
 
 // The tick that draws the sixth snapshot (t first above 5), with five curves
 // already in the chart.
-void tickWithSixthSnapshot(benchmark::State &state)
+void tickWithSixthSnapshot(benchmark::State &state, int tab)
 {
-    LargestGrid grid;
+    LargestGrid grid(tab);
     const std::vector<bool> eventful = grid.eventfulTicks();
     std::size_t sixth = 0;
     for (int snapshots = 1; sixth < eventful.size(); ++sixth)
@@ -155,8 +161,14 @@ void tickWithSixthSnapshot(benchmark::State &state)
 BENCHMARK(spatialIntervals)->Name("Velmora/control/update_nx")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(timeSteps)->Name("Velmora/control/update_nt")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(pulseForm)->Name("Velmora/control/selectionChanged")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(tickWithoutSnapshot)->Name("Velmora/tick/without_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(tickWithSixthSnapshot)->Name("Velmora/tick/sixth_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tickWithoutSnapshot, upwind, int(Form::Upwind))
+    ->Name("Velmora/tick/without_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tickWithSixthSnapshot, upwind, int(Form::Upwind))
+    ->Name("Velmora/tick/sixth_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tickWithoutSnapshot, highResolution, int(Form::HighResolution))
+    ->Name("Velmora/tick/high_resolution/without_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tickWithSixthSnapshot, highResolution, int(Form::HighResolution))
+    ->Name("Velmora/tick/high_resolution/sixth_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

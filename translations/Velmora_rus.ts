@@ -181,5 +181,49 @@
         <source>(α &gt; 1: unstable)</source>
         <translation>(α &gt; 1: неустойчиво)</translation>
     </message>
+    <message>
+        <source>High resolution</source>
+        <translation>Высокое разрешение</translation>
+    </message>
+    <message>
+        <source>Minmod</source>
+        <translation>Minmod</translation>
+    </message>
+    <message>
+        <source>Superbee</source>
+        <translation>Superbee</translation>
+    </message>
+    <message>
+        <source>MC</source>
+        <translation>MC</translation>
+    </message>
+    <message>
+        <source>van Leer</source>
+        <translation>Ван Лир</translation>
+    </message>
+    <message>
+        <source>Beam-Warming</source>
+        <translation>Бим–Уорминг</translation>
+    </message>
+    <message>
+        <source>Fromm</source>
+        <translation>Фромм</translation>
+    </message>
+    <message>
+        <source>Upwind (φ = 0)</source>
+        <translation>Против потока (φ = 0)</translation>
+    </message>
+    <message>
+        <source>Lax-Wendroff (φ = 1)</source>
+        <translation>Лакс–Вендрофф (φ = 1)</translation>
+    </message>
+    <message>
+        <source>Limiter</source>
+        <translation>Ограничитель</translation>
+    </message>
+    <message>
+        <source>Total variation</source>
+        <translation>Полная вариация</translation>
+    </message>
 </context>
 </TS>

@@ -292,14 +292,15 @@ private slots:
                                                 << std::vector<double>{0.0, 0.375, 2.125, 3.0}
                                                 << std::vector<double>{0.0, 0.5}
                                                 << std::vector<double>{0.0, 0.5};
-        // Beam-Warming proper would give 1.875 at i = 2: the dropped term is the
-        // upstream jump 2 that theta * 0 stands for.
+        // Beam-Warming and Fromm keep the term there: theta * 0 stands for the
+        // upstream jump 2 (Beam-Warming, 1.875 at i = 2; dropping it would give
+        // 2.125) and (0 + 2)/2 for Fromm (2.0625, not 2.1875).
         QTest::newRow("beam-warming, flat right end") << Limiter::BeamWarming << flatEnd
-                                                      << std::vector<double>{0.0, 0.375, 2.125, 3.0}
+                                                      << std::vector<double>{0.0, 0.375, 1.875, 3.0}
                                                       << std::vector<double>{0.0, 0.5}
                                                       << std::vector<double>{0.0, 0.5};
         QTest::newRow("fromm, flat right end") << Limiter::Fromm << flatEnd
-                                               << std::vector<double>{0.0, 0.375, 2.1875, 3.0}
+                                               << std::vector<double>{0.0, 0.375, 2.0625, 3.0}
                                                << std::vector<double>{0.0, 0.5}
                                                << std::vector<double>{0.5, 0.75};
         QTest::newRow("lax-wendroff, flat right end") << Limiter::LaxWendroff << flatEnd
@@ -387,6 +388,55 @@ private slots:
                      qPrintable(QStringLiteral("step %1").arg(k + 1)));
     }
 
+    // Beam-Warming and Fromm are the linear schemes on whole runs, flat
+    // stretches included (the pulses are flat outside their support):
+    //   Beam-Warming u_i - a D_{i-1/2} - a(1 - a)/2 (D_{i-1/2} - D_{i-3/2}),
+    //   Fromm        u_i - a D_{i-1/2} - a(1 - a)/4 (D_{i+1/2} - D_{i-3/2}),
+    // D_{i-1/2} = u_i - u_{i-1}, D_{-1/2} = 0.
+    void unboundedLinearMembersAreTheirSchemes_data()
+    {
+        QTest::addColumn<Limiter>("limiter");
+        QTest::addColumn<Pulse>("pulse");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<int>("steps");
+        const struct {
+            const char *name;
+            Limiter limiter;
+        } members[] = {{"beam-warming", Limiter::BeamWarming}, {"fromm", Limiter::Fromm}};
+        // a = 0.8, 0.64, 1.
+        const int grids[][2] = {{16, 10}, {64, 50}, {128, 64}};
+        for (const auto &m : members)
+            for (const auto &p : pulses)
+                for (const auto &g : grids)
+                    QTest::addRow("%s, %s, %d intervals, %d steps", m.name, p.name, g[0], g[1])
+                        << m.limiter << p.pulse << g[0] << g[1];
+    }
+    void unboundedLinearMembersAreTheirSchemes()
+    {
+        QFETCH(Limiter, limiter);
+        QFETCH(Pulse, pulse);
+        QFETCH(int, intervals);
+        QFETCH(int, steps);
+        const Step linear = [limiter](double a, const std::vector<double> &u, std::vector<double> &next) {
+            const std::size_t n = u.size();
+            const auto jump = [&u](std::size_t i) { return i == 0 ? 0.0 : u[i] - u[i - 1]; }; // D_{i-1/2}
+            next = u;
+            for (std::size_t i = 1; i + 1 < n; ++i) {
+                const double upstream = i >= 2 ? jump(i - 1) : 0.0;
+                next[i] = limiter == Limiter::BeamWarming
+                              ? u[i] - a * jump(i) - 0.5 * a * (1.0 - a) * (jump(i) - upstream)
+                              : u[i] - a * jump(i) - 0.25 * a * (1.0 - a) * (jump(i + 1) - upstream);
+            }
+        };
+        const Run limited = runLikeTheWindow(pulse, intervals, steps, fluxLimited(limiter));
+        const Run reference = runLikeTheWindow(pulse, intervals, steps, linear);
+        QCOMPARE(limited.states.size(), reference.states.size());
+        for (std::size_t k = 0; k < reference.states.size(); ++k)
+            for (std::size_t i = 0; i < reference.states[k].size(); ++i)
+                QVERIFY2(std::abs(limited.states[k][i] - reference.states[k][i]) < 1e-12,
+                         qPrintable(QStringLiteral("step %1, point %2").arg(k + 1).arg(i)));
+    }
+
     // Harten: with phi in the TVD region and 0 < a <= 1 every new value
     // lies between u_{i-1} and u_i, so the total variation cannot grow and no
     // new maximum or minimum appears (up to round-off).
@@ -444,11 +494,11 @@ private slots:
         QTest::newRow("lax-wendroff, 64 intervals, 50 steps") << Limiter::LaxWendroff << 64 << 50 << 2.991319;
         QTest::newRow("lax-wendroff, 128 intervals, 100 steps")
             << Limiter::LaxWendroff << 128 << 100 << 3.235392;
-        QTest::newRow("beam-warming, 16 intervals, 10 steps") << Limiter::BeamWarming << 16 << 10 << 2.186367;
-        QTest::newRow("beam-warming, 32 intervals, 20 steps") << Limiter::BeamWarming << 32 << 20 << 2.569111;
-        QTest::newRow("beam-warming, 64 intervals, 50 steps") << Limiter::BeamWarming << 64 << 50 << 3.052962;
+        QTest::newRow("beam-warming, 16 intervals, 10 steps") << Limiter::BeamWarming << 16 << 10 << 3.224551;
+        QTest::newRow("beam-warming, 32 intervals, 20 steps") << Limiter::BeamWarming << 32 << 20 << 3.838008;
+        QTest::newRow("beam-warming, 64 intervals, 50 steps") << Limiter::BeamWarming << 64 << 50 << 3.445553;
         QTest::newRow("beam-warming, 128 intervals, 100 steps")
-            << Limiter::BeamWarming << 128 << 100 << 3.446415;
+            << Limiter::BeamWarming << 128 << 100 << 3.730048;
     }
     void secondOrderLinearMembersRaiseVariation()
     {

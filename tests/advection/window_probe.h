@@ -72,11 +72,12 @@ inline const char *const barSeriesNames[] = {
 };
 
 inline const char *const solutionViewNames[] = {
-    "upwindSolutionView", "laxSolutionView", "laxWendroffSolutionView",
+    "upwindSolutionView", "laxSolutionView", "laxWendroffSolutionView", "highResolutionSolutionView",
 };
 
 inline const char *const inputControlNames[] = {
     "startButton", "schemeTabs", "nxSpinBox", "ntSpinBox", "nxSlider", "ntSlider", "pulseComboBox",
+    "limiterComboBox",
 };
 
 inline QList<QLineSeries *> snapshotsOf(const Form &window, int scheme)

@@ -94,13 +94,23 @@ public:
 
     // Presses a key as the keyboard does: on the focused widget, or on the
     // window when nothing has the focus. A popup the key opened (Space on a
-    // combo box) is dismissed again, as the user would.
+    // combo box) is dismissed again, as the user would, and the window is
+    // active again, as a window manager leaves it: on the offscreen platform
+    // the second combo box's popup to close hands the activation to the first
+    // one's hidden popup instead, and the window's shortcuts would go deaf.
     static void pressKey(QWidget *window, Qt::Key key)
     {
         QWidget *target = QApplication::focusWidget();
         QTest::keyClick(target ? target : window, key);
-        while (QWidget *popup = QApplication::activePopupWidget())
+        bool closedPopup = false;
+        while (QWidget *popup = QApplication::activePopupWidget()) {
             popup->close();
+            closedPopup = true;
+        }
+        if (closedPopup && QApplication::activeWindow() != window->window()) {
+            window->window()->activateWindow();
+            QCoreApplication::processEvents();
+        }
     }
 
     // Ctrl++, Ctrl+- or Ctrl+0: the projector's zoom, in, out or back.

@@ -1,6 +1,7 @@
 // Thousands of random user actions on Velmora's window; after every one of
 // them the window must still tell the truth about its own state.
 
+#include "flux_limiter.h"
 #include "form.h"
 #include "random_user.h"
 
@@ -13,6 +14,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -26,6 +28,7 @@ struct VelmoraWindow
     QSlider *nxSlider = find<QSlider>("nxSlider");
     QSlider *ntSlider = find<QSlider>("ntSlider");
     QComboBox *pulseComboBox = find<QComboBox>("pulseComboBox");
+    QComboBox *limiterComboBox = find<QComboBox>("limiterComboBox");
     QTabWidget *schemeTabs = find<QTabWidget>("schemeTabs");
     QPushButton *startButton = find<QPushButton>("startButton");
     QTimer *timer = find<QTimer>("timer");
@@ -50,7 +53,18 @@ struct VelmoraWindow
     {
         return {find<QChartView>("upwindSolutionView")->chart(),
                 find<QChartView>("laxSolutionView")->chart(),
-                find<QChartView>("laxWendroffSolutionView")->chart()};
+                find<QChartView>("laxWendroffSolutionView")->chart(),
+                find<QChartView>("highResolutionSolutionView")->chart()};
+    }
+
+    template <class T>
+    T *seriesOf(const char *viewName, const char *seriesName)
+    {
+        for (QAbstractSeries *series : find<QChartView>(viewName)->chart()->series())
+            if (series->objectName() == QLatin1String(seriesName))
+                return qobject_cast<T *>(series);
+        qFatal("no %s in %s", seriesName, viewName);
+        return nullptr;
     }
 };
 
@@ -100,7 +114,7 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
     for (QWidget *control : {static_cast<QWidget *>(w.startButton), static_cast<QWidget *>(w.schemeTabs),
                              static_cast<QWidget *>(w.pulseComboBox), static_cast<QWidget *>(w.nxSpinBox),
                              static_cast<QWidget *>(w.ntSpinBox), static_cast<QWidget *>(w.nxSlider),
-                             static_cast<QWidget *>(w.ntSlider)})
+                             static_cast<QWidget *>(w.ntSlider), static_cast<QWidget *>(w.limiterComboBox)})
         if (control->isEnabled() == running)
             return describe(control->objectName() + " enabled", control->isEnabled() ? "yes" : "no",
                             running ? "no, a run is going" : "yes, no run is going");
@@ -110,7 +124,7 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
     // never reached by these grids (the imaginary part a sin θ stays nonzero).
     for (QChartView *view : w.form.findChildren<QChartView *>())
         for (QAbstractSeries *series : view->chart()->series()) {
-            if (auto *line = qobject_cast<QLineSeries *>(series)) {
+            if (auto *line = qobject_cast<QXYSeries *>(series)) {
                 for (const QPointF &point : line->points())
                     if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
                         return QStringLiteral("non-finite point in ") + view->objectName();
@@ -137,6 +151,25 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
     }
     if (chartsWithCurves > 1)
         return describe("solution charts with curves", QString::number(chartsWithCurves), "at most 1");
+
+    // The Sweby diagram's points lie on the chosen limiter's curve: none are
+    // left from a run with another limiter.
+    const auto limiter = static_cast<advection::Limiter>(w.limiterComboBox->currentData().toInt());
+    for (const QPointF &point : w.seriesOf<QScatterSeries>("swebyView", "swebyPointSeries")->points())
+        if (point.y() != advection::limiterValue(limiter, point.x()))
+            return QStringLiteral("a Sweby point off the curve of ") + w.limiterComboBox->currentText();
+
+    // Total variation: one point per step from t = 0, at most NT + 2 (the
+    // start and NT + 1 steps), times increasing.
+    const QList<QPointF> variation =
+        w.seriesOf<QLineSeries>("totalVariationView", "totalVariationSeries")->points();
+    if (variation.size() > w.ntSpinBox->value() + 2)
+        return describe("total variation points", QString::number(variation.size()), "at most NT + 2");
+    if (!variation.isEmpty() && variation.first().x() != 0.0)
+        return QStringLiteral("the total variation does not start at t = 0");
+    for (int k = 1; k < variation.size(); ++k)
+        if (!(variation[k].x() > variation[k - 1].x()))
+            return QStringLiteral("total variation times do not increase");
     return QString();
 }
 
@@ -154,7 +187,7 @@ private slots:
         w.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
         const QList<QWidget *> focusable{w.startButton, w.nxSlider, w.ntSlider, w.nxSpinBox,
-                                         w.ntSpinBox, w.pulseComboBox, w.schemeTabs->tabBar(),
+                                         w.ntSpinBox, w.pulseComboBox, w.limiterComboBox, w.schemeTabs->tabBar(),
                                          w.form.findChild<QChartView *>("profileView")};
         bool paused = false;
         RandomUser user;
@@ -164,7 +197,7 @@ private slots:
         QString action;
         for (int i = 0; i < actions; ++i) {
             const bool wasRunning = w.timer->isActive() || paused;
-            switch (user.below(16)) {
+            switch (user.below(17)) {
             case 0: action = "move nxSlider"; user.moveSlider(w.nxSlider); break;
             case 1: action = "move ntSlider"; user.moveSlider(w.ntSlider); break;
             case 2: action = "type into nxSpinBox"; user.typeInto(w.nxSpinBox); break;
@@ -175,6 +208,7 @@ private slots:
             case 7: action = "switch tab"; user.switchTab(w.schemeTabs); break;
             case 8: action = "click Start"; QTest::mouseClick(w.startButton, Qt::LeftButton); break;
             case 9: action = "focus a control"; user.focusOneOf(focusable); break;
+            case 12: action = "pick a limiter"; user.pickItem(w.limiterComboBox); break;
             case 10:
                 // During a run Space pauses or resumes it; otherwise it goes
                 // to the focused control.
@@ -183,7 +217,7 @@ private slots:
                     paused = !paused;
                 RandomUser::pressKey(&w.form, Qt::Key_Space);
                 break;
-            case 12: action = "zoom key"; user.pressZoomKey(&w.form); break;
+            case 13: action = "zoom key"; user.pressZoomKey(&w.form); break;
             case 11:
                 // While paused Right is one tick, which may end the run.
                 action = "press Right";
