@@ -80,7 +80,9 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
         return bad(parser.errorText());
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::Help;
-        line.text = parser.helpText();
+        // The help names the program from the application, once there is one.
+        if (QCoreApplication::instance())
+            line.text = parser.helpText();
         return line;
     }
     if (parser.isSet(version)) {
