@@ -26,8 +26,8 @@ QString checkNumber(const WorkbenchOption &option, const QString &value)
         const QString low = QString::number(option.minimum);
         const QString high = QString::number(option.maximum);
         return option.powerOfTwo
-                   ? translated("--%1 takes a power of two from %2 to %3, not \"%4\"").arg(option.name, low, high, value)
-                   : translated("--%1 takes a whole number from %2 to %3, not \"%4\"").arg(option.name, low, high, value);
+                   ? QCoreApplication::translate("Form", "--%1 takes a power of two from %2 to %3, not \"%4\"").arg(option.name, low, high, value)
+                   : QCoreApplication::translate("Form", "--%1 takes a whole number from %2 to %3, not \"%4\"").arg(option.name, low, high, value);
     }
     return QString();
 }
@@ -53,7 +53,7 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        translated("Without --save the window opens with the settings given; with --save the chart "
+        QCoreApplication::translate("Form", "Without --save the window opens with the settings given; with --save the chart "
                    "is saved and no window opens."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -68,10 +68,10 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
     for (const WorkbenchChart &chart : table.charts)
         chartNames << chart.name;
     const QCommandLineOption chart(QStringLiteral("chart"),
-                                   translated("The chart to save: %1.").arg(chartNames.join(QStringLiteral(", "))),
+                                   QCoreApplication::translate("Form", "The chart to save: %1.").arg(chartNames.join(QStringLiteral(", "))),
                                    QStringLiteral("NAME"));
     const QCommandLineOption save(QStringLiteral("save"),
-                                  translated("Save the chart to FILE (PNG, SVG or CSV by the extension) and exit."),
+                                  QCoreApplication::translate("Form", "Save the chart to FILE (PNG, SVG or CSV by the extension) and exit."),
                                   QStringLiteral("FILE"));
     parser.addOption(chart);
     parser.addOption(save);
@@ -91,7 +91,7 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
         return line;
     }
     if (!parser.positionalArguments().isEmpty())
-        return bad(translated("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+        return bad(QCoreApplication::translate("Form", "unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
 
     for (int i = 0; i < table.options.size(); ++i) {
         const WorkbenchOption &row = table.options[i];
@@ -113,12 +113,12 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
     line.saveFile = parser.value(save);
     if (parser.isSet(save)) {
         if (line.chart.isEmpty())
-            return bad(translated("--save needs --chart (%1)").arg(chartNames.join(QStringLiteral(", "))));
+            return bad(QCoreApplication::translate("Form", "--save needs --chart (%1)").arg(chartNames.join(QStringLiteral(", "))));
         bool known = false;
         for (const char *suffix : saveSuffixes)
             known = known || line.saveFile.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
         if (!known)
-            return bad(translated("--save takes a file name ending in .png, .svg or .csv, not \"%1\"")
+            return bad(QCoreApplication::translate("Form", "--save takes a file name ending in .png, .svg or .csv, not \"%1\"")
                            .arg(line.saveFile));
         line.action = CommandLine::Action::Save;
     }

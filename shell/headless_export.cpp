@@ -20,11 +20,6 @@ QT_CHARTS_USE_NAMESPACE
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("Form", text);
-}
-
 // The words of a choice the window offers: as many as its control has items.
 QStringList offeredWords(const QWidget &window, const WorkbenchOption &option)
 {
@@ -116,12 +111,12 @@ QString applyCommandLine(QWidget &window, const WorkbenchTable &table, const Com
     for (const auto &setting : line.settings) {
         const WorkbenchOption &option = *setting.first;
         if (!window.findChild<QWidget *>(option.control))
-            return usageError(table, translated("--%1: this version has no such setting").arg(option.name));
+            return usageError(table, QCoreApplication::translate("Form", "--%1: this version has no such setting").arg(option.name));
         if (option.kind != WorkbenchOption::Kind::Choice)
             continue;
         const QStringList words = offeredWords(window, option);
         if (!words.contains(setting.second))
-            return usageError(table, translated("--%1 takes %2, not \"%3\"")
+            return usageError(table, QCoreApplication::translate("Form", "--%1 takes %2, not \"%3\"")
                                          .arg(option.name, words.join(QStringLiteral(", ")), setting.second));
     }
     // The chart is checked on the tab the settings choose, before any is set.
@@ -132,11 +127,11 @@ QString applyCommandLine(QWidget &window, const WorkbenchTable &table, const Com
             if (setting.first->name == table.tabOption)
                 tab = setting.first->words.indexOf(setting.second);
         if (!chart || !viewOf(window, table, *chart, tab))
-            return usageError(table, translated("--chart takes %1, not \"%2\"")
+            return usageError(table, QCoreApplication::translate("Form", "--chart takes %1, not \"%2\"")
                                          .arg(offeredCharts(window, table, tab).join(QStringLiteral(", ")),
                                               line.chart));
         if (chart->view.isEmpty() && line.saveFile.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-            return usageError(table, translated("--chart window is saved as a picture, .png or .svg"));
+            return usageError(table, QCoreApplication::translate("Form", "--chart window is saved as a picture, .png or .svg"));
     }
 
     for (const auto &setting : line.settings)
@@ -170,5 +165,5 @@ QString saveFigure(QWidget &window, const WorkbenchTable &table, const CommandLi
     if (error.isEmpty())
         return error;
     return table.program + QStringLiteral(": ")
-           + translated("cannot write %1: %2").arg(QDir::toNativeSeparators(line.saveFile), error);
+           + QCoreApplication::translate("Form", "cannot write %1: %2").arg(QDir::toNativeSeparators(line.saveFile), error);
 }
