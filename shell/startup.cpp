@@ -87,7 +87,8 @@ CommandLine readCommandLine(const QString &program)
 {
     QCoreApplication::setApplicationName(program);
     QCoreApplication::setApplicationVersion(QStringLiteral(WORKBENCH_VERSION));
-    return parseCommandLine(*workbenchTable(program), QCoreApplication::arguments());
+    const WorkbenchTable *table = workbenchTable(program);
+    return table ? parseCommandLine(*table, QCoreApplication::arguments()) : CommandLine();
 }
 
 int answerWithoutWindow(const CommandLine &line)
@@ -108,14 +109,14 @@ int answerWithoutWindow(const CommandLine &line)
 
 int saveOrShow(QWidget &window, const QString &program, const CommandLine &line)
 {
-    const WorkbenchTable &table = *workbenchTable(program);
-    const QString badUsage = applyCommandLine(window, table, line);
+    const WorkbenchTable *table = workbenchTable(program);
+    const QString badUsage = table ? applyCommandLine(window, *table, line) : QString();
     if (!badUsage.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(badUsage));
         return 2;
     }
     if (line.action == CommandLine::Action::Save) {
-        const QString error = saveFigure(window, table, line);
+        const QString error = saveFigure(window, *table, line);
         if (error.isEmpty())
             return 0;
         std::fprintf(stderr, "%s\n", qPrintable(error));

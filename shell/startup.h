@@ -52,7 +52,8 @@ void enableHighDpiScaling();
 void applyApplicationFont();
 
 // Names the application and its version (for --version and data headers)
-// and reads its command line.
+// and reads its command line; a program without a table (workbench_table.h)
+// takes no options and opens its window.
 CommandLine readCommandLine(const QString &program);
 
 // Answers a command line that needs no window: prints the help or the
@@ -75,7 +76,8 @@ template <class Window>
 int runWorkbench(int &argc, char **argv, const QString &program)
 {
     enableHighDpiScaling();
-    if (opensNoWindow(*workbenchTable(program), argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const WorkbenchTable *table = workbenchTable(program);
+    if (table && opensNoWindow(*table, argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const InterfaceLanguage language(program);
