@@ -78,6 +78,28 @@ void attach(QChart *chart, QAbstractAxis *axis, Qt::Alignment alignment,
         s->attachAxis(axis);
 }
 
+// The two charts below the controls share the column's height with them and
+// their readouts: close margins leave the room to the plot, and a smallest
+// height keeps a plot that can be read at the window's first size.
+constexpr int theoryChartMargin = 4;
+constexpr int theoryViewMinimumHeight = 210;
+
+QChartView *createTheoryView(QChart *chart, const QString &objectName)
+{
+    chart->setMargins(QMargins(theoryChartMargin, theoryChartMargin, theoryChartMargin, theoryChartMargin));
+    QChartView *view = createChartView(chart, objectName);
+    view->setMinimumHeight(theoryViewMinimumHeight);
+    return view;
+}
+
+// A readout's text grows and shrinks with the numbers (291.0000 > 1 at
+// Δt = 10): its width must not widen the column, or move the window's parts,
+// at every change of the controls. The controls set the column's width.
+void keepWidthOutOfLayout(QLabel *label)
+{
+    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+}
+
 // A point marked on a chart's curves: a black disc ringed in white, seen on
 // every curve colour and on the grid.
 QScatterSeries *createMarkerSeries(const QString &objectName)
@@ -243,6 +265,7 @@ Form::Form(QWidget *parent)
     stabilityView = createStabilityView();
     stabilityMarkerLabel = new QLabel;
     stabilityMarkerLabel->setObjectName(QStringLiteral("stabilityMarkerLabel"));
+    keepWidthOutOfLayout(stabilityMarkerLabel);
     for (MethodTab &tab : methodTable)
         tab.amplificationLabel = createReadoutLabel(tab, QStringLiteral("AmplificationLabel"));
     orderView = createOrderView();
@@ -314,7 +337,8 @@ Form::Form(QWidget *parent)
     charts->addWidget(localErrorView);
     charts->addWidget(globalErrorView);
 
-    // The controls on top; the two pictures share the height below them.
+    // The controls on top; the two pictures share the height below them,
+    // each with its readout, a line per method.
     auto *leftColumn = new QVBoxLayout;
     leftColumn->addLayout(controls);
     leftColumn->addWidget(stabilityView, 1);
@@ -447,11 +471,11 @@ QChartView *Form::createStabilityView()
         series->attachAxis(real);
         series->attachAxis(imaginary);
     }
+    QChartView *view = createTheoryView(chart, QStringLiteral("stabilityView"));
     // Euler's region is the disc |z + 1| <= 1: round only when a unit is as
     // long across as up.
     keepEqualScale(chart, frame.realMax - frame.realMin, frame.imagMax - frame.imagMin);
-
-    return createChartView(chart, QStringLiteral("stabilityView"));
+    return view;
 }
 
 // The error at the end time against Δt = T/NT, both logarithmic: a method of
@@ -482,7 +506,7 @@ QChartView *Form::createOrderView()
         series->attachAxis(errors);
     }
 
-    return createChartView(chart, QStringLiteral("orderView"));
+    return createTheoryView(chart, QStringLiteral("orderView"));
 }
 
 // A readout line in the method's colour, darkened as its tab title is, so
@@ -494,6 +518,7 @@ QLabel *Form::createReadoutLabel(const MethodTab &tab, const QString &kind)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, mixColors(Qt::black, tab.colour));
     label->setPalette(palette);
+    keepWidthOutOfLayout(label);
     return label;
 }
 

@@ -9,6 +9,11 @@
 void keepEqualScale(QChart *chart, double width, double height)
 {
     const QMargins base = chart->margins();
+    // A chart's smallest size counts its margins, and its view follows that
+    // size: left to grow with the margins given here, it would push the view
+    // larger, which asks for more margins, without end. The smallest size
+    // stays the one the chart has with its own margins.
+    chart->setMinimumSize(chart->effectiveSizeHint(Qt::MinimumSize));
     QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart, base, width, height](const QRectF &area) {
         // The plot area the layout gives with the chart's own margins: the
         // one it gave now plus what was added before.
