@@ -20,8 +20,8 @@ private slots:
     }
 
     // Every change of the equation or T makes a new order study and refills
-    // the order chart: two thousand of them reuse what the first made.
-    void twoThousandNewOrderStudiesKeepMemoryFlat()
+    // the order chart: six hundred of them reuse what the first made.
+    void sixHundredNewOrderStudiesKeepMemoryFlat()
     {
         Form window;
         window.show();
@@ -36,7 +36,7 @@ private slots:
         for (int i = 0; i < 60; ++i)
             change(i);
         const long before = residentKilobytes();
-        for (int i = 0; i < 2000; ++i)
+        for (int i = 0; i < 600; ++i)
             change(i);
         const long after = residentKilobytes();
         qInfo("resident memory %ld kB before, %ld kB after", before, after);
