@@ -257,5 +257,57 @@
         <source>cannot write %1: %2</source>
         <translation>не удалось записать %1: %2</translation>
     </message>
+    <message>
+        <source>Stability regions</source>
+        <translation>Области устойчивости</translation>
+    </message>
+    <message>
+        <source>Re z</source>
+        <translation>Re z</translation>
+    </message>
+    <message>
+        <source>Im z</source>
+        <translation>Im z</translation>
+    </message>
+    <message>
+        <source>Order of accuracy</source>
+        <translation>Порядок точности</translation>
+    </message>
+    <message>
+        <source>∆t</source>
+        <translation>∆t</translation>
+    </message>
+    <message>
+        <source>z = λ∆t = %1, outside the map: marked at its edge</source>
+        <translation>z = λ∆t = %1, вне карты: отмечено на её краю</translation>
+    </message>
+    <message>
+        <source>z = λ∆t = %1</source>
+        <translation>z = λ∆t = %1</translation>
+    </message>
+    <message>
+        <source>%1: max |ζ| = %2 &gt; 1, grows</source>
+        <translation>%1: max |ζ| = %2 &gt; 1, растёт</translation>
+    </message>
+    <message>
+        <source>%1: max |ζ| = %2</source>
+        <translation>%1: max |ζ| = %2</translation>
+    </message>
+    <message>
+        <source>%1: |R(z)| = %2 &gt; 1, grows</source>
+        <translation>%1: |R(z)| = %2 &gt; 1, растёт</translation>
+    </message>
+    <message>
+        <source>%1: |R(z)| = %2</source>
+        <translation>%1: |R(z)| = %2</translation>
+    </message>
+    <message>
+        <source>%1: observed order %2</source>
+        <translation>%1: наблюдаемый порядок %2</translation>
+    </message>
+    <message>
+        <source>error at T</source>
+        <translation>ошибка при T</translation>
+    </message>
 </context>
 </TS>
