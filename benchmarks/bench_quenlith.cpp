@@ -3,6 +3,7 @@
 // and is measured with the full repaint it causes.
 
 #include "form.h"
+#include "order_study.h"
 #include "repaint_timing.h"
 
 #include <QComboBox>
@@ -82,8 +83,20 @@ void tickNearEnd(benchmark::State &state)
         });
 }
 
+// What a change of the equation or T recomputes on the GUI thread: 99 runs of
+// the four methods, NT = 2 … 100, about 5000 steps.
+void orderStudy(benchmark::State &state)
+{
+    int T = 1;
+    for (auto _ : state) {
+        T = T % 20 + 1;
+        benchmark::DoNotOptimize(integrator::studyOrder(integrator::EquationType::Oscillate, T));
+    }
+}
+
 } // namespace
 
+BENCHMARK(orderStudy)->Name("Quenlith/core/order_study")->Unit(benchmark::kMicrosecond);
 BENCHMARK(integrationTime)->Name("Quenlith/control/update_sizet")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(steps)->Name("Quenlith/control/update_nt")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(equation)->Name("Quenlith/control/equation")->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -13,22 +13,26 @@
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QLogValueAxis>
+#include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "axis_grid.h"
 #include "chart_export.h"
 #include "chart_parts.h"
 #include "curve_refill.h"
+#include "equal_scale.h"
 #include "hover_values.h"
 #include "run_keys.h"
 #include "run_status.h"
 #include "window_identity.h"
 #include "window_zoom.h"
 #include "color_mix.h"
+#include "stability.h"
 
 namespace {
 
@@ -78,6 +82,68 @@ void attach(QChart *chart, QAbstractAxis *axis, Qt::Alignment alignment,
         s->attachAxis(axis);
 }
 
+// The two charts below the controls share the column's height with them and
+// their readouts: close margins leave the room to the plot, and a smallest
+// height keeps a plot that can be read at the window's first size.
+constexpr int theoryChartMargin = 4;
+constexpr int theoryViewMinimumHeight = 210;
+
+QChartView *createTheoryView(QChart *chart, const QString &objectName)
+{
+    chart->setMargins(QMargins(theoryChartMargin, theoryChartMargin, theoryChartMargin, theoryChartMargin));
+    QChartView *view = createChartView(chart, objectName);
+    view->setMinimumHeight(theoryViewMinimumHeight);
+    return view;
+}
+
+// A readout's text grows and shrinks with the numbers (291.0000 > 1 at
+// Δt = 10): its width must not widen the column, or move the window's parts,
+// at every change of the controls. The controls set the column's width.
+void keepWidthOutOfLayout(QLabel *label)
+{
+    label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+}
+
+// A point marked on a chart's curves: a black disc ringed in white, seen on
+// every curve colour and on the grid.
+QScatterSeries *createMarkerSeries(const QString &objectName)
+{
+    auto *series = new QScatterSeries;
+    series->setObjectName(objectName);
+    series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    series->setMarkerSize(11.0);
+    series->setColor(Qt::black);
+    series->setBorderColor(Qt::white);
+    return series;
+}
+
+// z with three decimals, as the step Δt is shown: "-0.500", "0.500i",
+// "1.000 - 2.000i".
+QString complexText(std::complex<double> z)
+{
+    if (z.imag() == 0.0)
+        return QString::number(z.real(), 'f', 3);
+    if (z.real() == 0.0)
+        return QString::number(z.imag(), 'f', 3) + QLatin1Char('i');
+    return QStringLiteral("%1 %2 %3i")
+        .arg(QString::number(z.real(), 'f', 3), z.imag() < 0.0 ? QStringLiteral("-") : QStringLiteral("+"),
+             QString::number(std::abs(z.imag()), 'f', 3));
+}
+
+// An error that a logarithmic axis can show.
+bool drawable(double error)
+{
+    return std::isfinite(error) && error > 0.0;
+}
+
+// The order chart's error axis runs over whole decades around the errors,
+// with a grid line every decade, or every second, third … decade so that at
+// most six lines are drawn.
+constexpr int mostErrorGridLines = 6;
+
+// Room beside the largest and smallest Δt, so their markers are not cut.
+constexpr double stepAxisPadding = 1.5;
+
 } // namespace
 
 Form::Form(QWidget *parent)
@@ -88,7 +154,9 @@ Form::Form(QWidget *parent)
       yLeapFrog(1.0, 0.0),
       yLeapFrogNext(1.0, 0.0),
       yTwoStep(1.0, 0.0),
-      yRungeKutta(1.0, 0.0)
+      yRungeKutta(1.0, 0.0),
+      studiedEquation(integrator::EquationType::Decay),
+      studiedT(0.0)
 {
     Q_INIT_RESOURCE(quenlith);
     identifyWindow(this, tr("Quenlith — integrator workbench"), QStringLiteral(":/icons/Quenlith.svg"),
@@ -116,6 +184,10 @@ Form::Form(QWidget *parent)
         tab.localErrorSeries = createLineSeries(tab.name + QStringLiteral("LocalErrorSeries"), tab.colour);
     for (MethodTab &tab : methodTable)
         tab.globalErrorSeries = createLineSeries(tab.name + QStringLiteral("GlobalErrorSeries"), tab.colour);
+    for (MethodTab &tab : methodTable)
+        tab.stabilitySeries = createLineSeries(tab.name + QStringLiteral("StabilitySeries"), tab.colour);
+    for (MethodTab &tab : methodTable)
+        tab.orderSeries = createLineSeries(tab.name + QStringLiteral("OrderSeries"), tab.colour);
 
     equationLabel = new QLabel(tr("Equation type"));
     equationLabel->setObjectName(QStringLiteral("equationLabel"));
@@ -197,6 +269,18 @@ Form::Form(QWidget *parent)
     globalErrorView = createErrorView(QStringLiteral("globalErrorView"), tr("Global error"),
                                       &MethodTab::globalErrorSeries);
 
+    // Why a method fails: its stability region with z = λΔt marked, and its
+    // error at the end time against Δt; under each a readout per method.
+    stabilityView = createStabilityView();
+    stabilityMarkerLabel = new QLabel;
+    stabilityMarkerLabel->setObjectName(QStringLiteral("stabilityMarkerLabel"));
+    keepWidthOutOfLayout(stabilityMarkerLabel);
+    for (MethodTab &tab : methodTable)
+        tab.amplificationLabel = createReadoutLabel(tab, QStringLiteral("AmplificationLabel"));
+    orderView = createOrderView();
+    for (MethodTab &tab : methodTable)
+        tab.orderLabel = createReadoutLabel(tab, QStringLiteral("OrderLabel"));
+
     // The parts of the four methods by name, as the table made them.
     const MethodTab &euler = methodTable[0];
     eulerView = euler.view;
@@ -204,24 +288,40 @@ Form::Form(QWidget *parent)
     eulerSeries = euler.series;
     eulerLocalErrorSeries = euler.localErrorSeries;
     eulerGlobalErrorSeries = euler.globalErrorSeries;
+    eulerStabilitySeries = euler.stabilitySeries;
+    eulerOrderSeries = euler.orderSeries;
+    eulerAmplificationLabel = euler.amplificationLabel;
+    eulerOrderLabel = euler.orderLabel;
     const MethodTab &leapFrog = methodTable[1];
     leapFrogView = leapFrog.view;
     leapFrogExactSeries = leapFrog.exactSeries;
     leapFrogSeries = leapFrog.series;
     leapFrogLocalErrorSeries = leapFrog.localErrorSeries;
     leapFrogGlobalErrorSeries = leapFrog.globalErrorSeries;
+    leapFrogStabilitySeries = leapFrog.stabilitySeries;
+    leapFrogOrderSeries = leapFrog.orderSeries;
+    leapFrogAmplificationLabel = leapFrog.amplificationLabel;
+    leapFrogOrderLabel = leapFrog.orderLabel;
     const MethodTab &twoStep = methodTable[2];
     twoStepView = twoStep.view;
     twoStepExactSeries = twoStep.exactSeries;
     twoStepSeries = twoStep.series;
     twoStepLocalErrorSeries = twoStep.localErrorSeries;
     twoStepGlobalErrorSeries = twoStep.globalErrorSeries;
+    twoStepStabilitySeries = twoStep.stabilitySeries;
+    twoStepOrderSeries = twoStep.orderSeries;
+    twoStepAmplificationLabel = twoStep.amplificationLabel;
+    twoStepOrderLabel = twoStep.orderLabel;
     const MethodTab &rungeKutta = methodTable[3];
     rungeKuttaView = rungeKutta.view;
     rungeKuttaExactSeries = rungeKutta.exactSeries;
     rungeKuttaSeries = rungeKutta.series;
     rungeKuttaLocalErrorSeries = rungeKutta.localErrorSeries;
     rungeKuttaGlobalErrorSeries = rungeKutta.globalErrorSeries;
+    rungeKuttaStabilitySeries = rungeKutta.stabilitySeries;
+    rungeKuttaOrderSeries = rungeKutta.orderSeries;
+    rungeKuttaAmplificationLabel = rungeKutta.amplificationLabel;
+    rungeKuttaOrderLabel = rungeKutta.orderLabel;
 
     auto *controls = new QGridLayout;
     controls->addWidget(equationLabel, 0, 0, 1, 1);
@@ -247,8 +347,20 @@ Form::Form(QWidget *parent)
     charts->addWidget(localErrorView);
     charts->addWidget(globalErrorView);
 
+    // The controls on top; the two pictures share the height below them,
+    // each with its readout, a line per method.
+    auto *leftColumn = new QVBoxLayout;
+    leftColumn->addLayout(controls);
+    leftColumn->addWidget(stabilityView, 1);
+    leftColumn->addWidget(stabilityMarkerLabel);
+    for (const MethodTab &tab : methodTable)
+        leftColumn->addWidget(tab.amplificationLabel);
+    leftColumn->addWidget(orderView, 1);
+    for (const MethodTab &tab : methodTable)
+        leftColumn->addWidget(tab.orderLabel);
+
     auto *window = new QHBoxLayout;
-    window->addLayout(controls);
+    window->addLayout(leftColumn);
     window->addLayout(charts);
     setLayout(window);
 
@@ -271,11 +383,15 @@ Form::Form(QWidget *parent)
         offerChartExport(tab.view);
     offerChartExport(localErrorView);
     offerChartExport(globalErrorView);
+    offerChartExport(stabilityView);
+    offerChartExport(orderView);
 
     for (const MethodTab &tab : methodTable)
         showValuesOnHover(tab.view, {QStringLiteral("t/T"), QStringLiteral("y"), QString()});
     showValuesOnHover(localErrorView, {QStringLiteral("t/T"), tr("local error"), QString()});
     showValuesOnHover(globalErrorView, {QStringLiteral("t/T"), tr("global error"), QString()});
+    showValuesOnHover(stabilityView, {QStringLiteral("Re z"), QStringLiteral("Im z"), QString()});
+    showValuesOnHover(orderView, {QStringLiteral("\u2206t"), tr("error at T"), QString()});
 
     updateGUI();
     selectMethod(methodTabs->currentIndex());
@@ -331,6 +447,98 @@ QChartView *Form::createErrorView(const QString &name, const QString &title, QLi
     attach(chart, errorAxis, Qt::AlignLeft, curves);
 
     return createChartView(chart, name);
+}
+
+// The region of absolute stability of every method in the plane of z = λΔt,
+// drawn by its edge |R(z)| = 1 (for leapfrog the segment from -i to i), once;
+// the marker follows the controls.
+QChartView *Form::createStabilityView()
+{
+    const integrator::StabilityFrame &frame = integrator::stabilityFrame;
+    for (const MethodTab &tab : methodTable) {
+        QList<QPointF> edge;
+        for (const integrator::Complex &z : integrator::stabilityBoundary(coreMethod(tab.method)))
+            edge.append(QPointF(z.real(), z.imag()));
+        tab.stabilitySeries->replace(edge);
+    }
+    // Near 0 the two-step edge hugs the imaginary axis (Re z ≈ -(Im z)⁴/8), so
+    // the leapfrog segment, which lies on it, is drawn last, on top.
+    auto *chart = new QChart;
+    for (const MethodTab &tab : methodTable)
+        if (tab.method != MethodType::LeapFrog)
+            chart->addSeries(tab.stabilitySeries);
+    chart->addSeries(methodTable[static_cast<int>(MethodType::LeapFrog)].stabilitySeries);
+    stabilityMarkerSeries = createMarkerSeries(QStringLiteral("stabilityMarkerSeries"));
+    chart->addSeries(stabilityMarkerSeries);
+    chart->setTitle(tr("Stability regions"));
+    chart->legend()->hide();
+
+    // A grid line at every whole number, labelled.
+    const auto createPlaneAxis = [](double min, double max, const QString &title) {
+        QValueAxis *axis = createValueAxis(min, max);
+        axis->setTickCount(static_cast<int>(max - min) + 1);
+        axis->setLabelFormat(QStringLiteral("%.0f"));
+        axis->setLabelsVisible(true);
+        axis->setTitleText(title);
+        return axis;
+    };
+    QValueAxis *real = createPlaneAxis(frame.realMin, frame.realMax, tr("Re z"));
+    QValueAxis *imaginary = createPlaneAxis(frame.imagMin, frame.imagMax, tr("Im z"));
+    chart->addAxis(real, Qt::AlignBottom);
+    chart->addAxis(imaginary, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(real);
+        series->attachAxis(imaginary);
+    }
+    QChartView *view = createTheoryView(chart, QStringLiteral("stabilityView"));
+    // Euler's region is the disc |z + 1| <= 1: round only when a unit is as
+    // long across as up.
+    keepEqualScale(chart, frame.realMax - frame.realMin, frame.imagMax - frame.imagMin);
+    return view;
+}
+
+// The error at the end time against Δt = T/NT, both logarithmic: a method of
+// order p gives a line of slope p. Ranges follow the study.
+QChartView *Form::createOrderView()
+{
+    auto *chart = new QChart;
+    for (const MethodTab &tab : methodTable)
+        chart->addSeries(tab.orderSeries);
+    orderMarkerSeries = createMarkerSeries(QStringLiteral("orderMarkerSeries"));
+    chart->addSeries(orderMarkerSeries);
+    chart->setTitle(tr("Order of accuracy"));
+    chart->legend()->hide();
+
+    auto *steps = new QLogValueAxis;
+    hideLineKeepGrid(steps);
+    steps->setLabelFormat(QStringLiteral("%g"));
+    steps->setLabelsVisible(true);
+    steps->setTitleText(tr("\u2206t"));
+    auto *errors = new QLogValueAxis;
+    hideLineKeepGrid(errors);
+    errors->setLabelFormat(QStringLiteral("%.0e"));
+    errors->setLabelsVisible(true);
+    chart->addAxis(steps, Qt::AlignBottom);
+    chart->addAxis(errors, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(steps);
+        series->attachAxis(errors);
+    }
+
+    return createTheoryView(chart, QStringLiteral("orderView"));
+}
+
+// A readout line in the method's colour, darkened as its tab title is, so
+// that green and magenta stay readable on the window's grey.
+QLabel *Form::createReadoutLabel(const MethodTab &tab, const QString &kind)
+{
+    auto *label = new QLabel;
+    label->setObjectName(tab.name + kind);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, mixColors(Qt::black, tab.colour));
+    label->setPalette(palette);
+    keepWidthOutOfLayout(label);
+    return label;
 }
 
 // T and NT each have a spin box and a slider. The slot sets both with their
@@ -407,6 +615,101 @@ void Form::updateGUI()
 
     updateLabels();
     statusLabel->clear();
+    updateStabilityMap();
+    updateOrderChart();
+}
+
+void Form::updateStabilityMap()
+{
+    // z = λΔt, with λ = f(1).
+    const integrator::Complex z = integrator::rightHandSide(coreEquation(), 1.0) * timeGrid->getDt();
+    const integrator::StabilityMarker marker = integrator::placeStabilityMarker(z);
+    refillCurve(stabilityMarkerSeries, {QPointF(marker.position.real(), marker.position.imag())});
+    stabilityMarkerLabel->setText(marker.outside
+                                      ? tr("z = \u03bb\u2206t = %1, outside the map: marked at its edge")
+                                            .arg(complexText(z))
+                                      : tr("z = \u03bb\u2206t = %1").arg(complexText(z)));
+
+    for (const MethodTab &tab : methodTable) {
+        const integrator::MethodType method = coreMethod(tab.method);
+        const double modulus = integrator::amplificationModulus(method, z);
+        // Growth is named only where the four decimals shown exceed 1.0000:
+        // leapfrog's roots on y' = iy have modulus 1 to rounding.
+        const bool grows = std::round(modulus * 1e4) > 1e4;
+        const QString value = QString::number(modulus, 'f', 4);
+        QString text;
+        if (method == integrator::MethodType::LeapFrog)
+            text = grows ? tr("%1: max |\u03b6| = %2 > 1, grows") : tr("%1: max |\u03b6| = %2");
+        else
+            text = grows ? tr("%1: |R(z)| = %2 > 1, grows") : tr("%1: |R(z)| = %2");
+        tab.amplificationLabel->setText(text.arg(tab.title, value));
+    }
+}
+
+void Form::updateOrderChart()
+{
+    const integrator::EquationType equation = coreEquation();
+    const double T = timeGrid->getT();
+    if (orderStudy.steps.empty() || equation != studiedEquation || T != studiedT) {
+        orderStudy = integrator::studyOrder(equation, T);
+        studiedEquation = equation;
+        studiedT = T;
+        refillOrderCurves();
+    }
+
+    // One marker on each curve at the current NT.
+    QList<QPointF> markers;
+    for (const MethodTab &tab : methodTable) {
+        const double error = integrator::endError(orderStudy, coreMethod(tab.method), timeGrid->getNT());
+        if (drawable(error))
+            markers.append(QPointF(timeGrid->getDt(), error));
+    }
+    refillCurve(orderMarkerSeries, markers);
+}
+
+void Form::refillOrderCurves()
+{
+    double smallest = std::numeric_limits<double>::infinity();
+    double largest = 0.0;
+    for (const MethodTab &tab : methodTable) {
+        const integrator::MethodType method = coreMethod(tab.method);
+        const std::vector<double> &errors = orderStudy.of(method);
+        QList<QPointF> curve;
+        curve.reserve(static_cast<int>(errors.size()));
+        for (size_t i = 0; i < errors.size(); ++i) {
+            if (!drawable(errors[i]))
+                continue;
+            curve.append(QPointF(orderStudy.timeSteps[i], errors[i]));
+            smallest = std::min(smallest, errors[i]);
+            largest = std::max(largest, errors[i]);
+        }
+        refillCurve(tab.orderSeries, curve);
+
+        const double order = integrator::observedOrder(orderStudy, method);
+        tab.orderLabel->setText(tr("%1: observed order %2")
+                                    .arg(tab.title, std::isnan(order) ? QStringLiteral("\u2014")
+                                                                      : QString::number(order, 'f', 2)));
+    }
+
+    auto *steps = static_cast<QLogValueAxis *>(orderView->chart()->axes(Qt::Horizontal).first());
+    auto *errors = static_cast<QLogValueAxis *>(orderView->chart()->axes(Qt::Vertical).first());
+    steps->setRange(studiedT / integrator::mostStudySteps / stepAxisPadding,
+                    studiedT / integrator::fewestStudySteps * stepAxisPadding);
+
+    // Whole decades around the errors, k decades per grid line.
+    if (!(largest > 0.0)) {
+        smallest = 1e-1;
+        largest = 1e1;
+    }
+    int low = static_cast<int>(std::floor(std::log10(smallest)));
+    int high = static_cast<int>(std::ceil(std::log10(largest)));
+    if (high <= low)
+        high = low + 1;
+    const int decadesPerLine = (high - low + mostErrorGridLines - 1) / mostErrorGridLines;
+    low = static_cast<int>(std::floor(static_cast<double>(low) / decadesPerLine)) * decadesPerLine;
+    high = static_cast<int>(std::ceil(static_cast<double>(high) / decadesPerLine)) * decadesPerLine;
+    errors->setBase(std::pow(10.0, decadesPerLine));
+    errors->setRange(std::pow(10.0, low), std::pow(10.0, high));
 }
 
 void Form::initiateState()
@@ -425,6 +728,8 @@ void Form::selectMethod(int n)
         const double opacity = static_cast<int>(tab.method) == n ? highlightedOpacity : fadedOpacity;
         tab.localErrorSeries->setOpacity(opacity);
         tab.globalErrorSeries->setOpacity(opacity);
+        tab.stabilitySeries->setOpacity(opacity);
+        tab.orderSeries->setOpacity(opacity);
     }
 }
 
@@ -506,6 +811,11 @@ void Form::setControlsEnabled(bool enabled)
     for (QWidget *control : std::initializer_list<QWidget *>{startButton, equationComboBox, tSpinBox,
                                                             ntSpinBox, tSlider, ntSlider})
         control->setEnabled(enabled);
+}
+
+integrator::MethodType Form::coreMethod(MethodType method)
+{
+    return static_cast<integrator::MethodType>(method);
 }
 
 integrator::EquationType Form::coreEquation() const

@@ -10,6 +10,7 @@
 #include "method_run.h"
 #include "methods.h"
 #include "model_problem.h"
+#include "order_study.h"
 #include "time_grid.h"
 
 class QComboBox;
@@ -22,12 +23,18 @@ class QSpinBox;
 class QTabWidget;
 class QTimer;
 
+QT_CHARTS_BEGIN_NAMESPACE
+class QScatterSeries;
+QT_CHARTS_END_NAMESPACE
+
 QT_CHARTS_USE_NAMESPACE
 
 // The integrator workbench: the model equation y' = λy, y(0) = 1, integrated
 // over [0, T] in NT steps by four methods side by side, one step per timer
 // tick, each drawn against the exact solution, with the error of every step
-// and the largest error so far on logarithmic charts.
+// and the largest error so far on logarithmic charts. Below the controls, why
+// a method fails: the stability regions with z = λΔt marked, and the error at
+// the end time against Δt, whose slope is the order.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -77,6 +84,10 @@ private:
         QLineSeries *series = nullptr;
         QLineSeries *localErrorSeries = nullptr;
         QLineSeries *globalErrorSeries = nullptr;
+        QLineSeries *stabilitySeries = nullptr;
+        QLineSeries *orderSeries = nullptr;
+        QLabel *amplificationLabel = nullptr;
+        QLabel *orderLabel = nullptr;
         // Largest |y_k - e^{λ t_k}| over the steps of the current run; the
         // chart "Global error" draws these running maxima.
         double globalError = 0.0;
@@ -85,10 +96,19 @@ private:
     QChartView *createSolutionView(const MethodTab &tab);
     QChartView *createErrorView(const QString &name, const QString &title,
                                 QLineSeries *MethodTab::*series);
+    QChartView *createStabilityView();
+    QChartView *createOrderView();
+    QLabel *createReadoutLabel(const MethodTab &tab, const QString &kind);
+    // The marker and the readout below the map, at z = λΔt of the controls.
+    void updateStabilityMap();
+    // A new study when the equation or T has changed; the markers at NT always.
+    void updateOrderChart();
+    void refillOrderCurves();
     void setControlsEnabled(bool enabled);
     // The status line during a run: time and step reached, and whether paused.
     void showRunProgress();
     integrator::EquationType coreEquation() const;
+    static integrator::MethodType coreMethod(MethodType method);
     // The five values of the methods below, as the core advances them.
     integrator::MethodValues methodValues() const;
     void setMethodValues(const integrator::MethodValues &values);
@@ -134,6 +154,27 @@ private:
     QLineSeries *leapFrogGlobalErrorSeries;
     QLineSeries *twoStepGlobalErrorSeries;
     QLineSeries *rungeKuttaGlobalErrorSeries;
+    QChartView *stabilityView;
+    QLineSeries *eulerStabilitySeries;
+    QLineSeries *leapFrogStabilitySeries;
+    QLineSeries *twoStepStabilitySeries;
+    QLineSeries *rungeKuttaStabilitySeries;
+    QScatterSeries *stabilityMarkerSeries;
+    QLabel *stabilityMarkerLabel;
+    QLabel *eulerAmplificationLabel;
+    QLabel *leapFrogAmplificationLabel;
+    QLabel *twoStepAmplificationLabel;
+    QLabel *rungeKuttaAmplificationLabel;
+    QChartView *orderView;
+    QLineSeries *eulerOrderSeries;
+    QLineSeries *leapFrogOrderSeries;
+    QLineSeries *twoStepOrderSeries;
+    QLineSeries *rungeKuttaOrderSeries;
+    QScatterSeries *orderMarkerSeries;
+    QLabel *eulerOrderLabel;
+    QLabel *leapFrogOrderLabel;
+    QLabel *twoStepOrderLabel;
+    QLabel *rungeKuttaOrderLabel;
     QTimer *timer;
     // Space pauses and resumes a run, Right steps a paused one; a paused run
     // is still going.
@@ -148,6 +189,11 @@ private:
     std::complex<double> yLeapFrogNext;
     std::complex<double> yTwoStep;
     std::complex<double> yRungeKutta;
+    // The end errors of every NT at the equation and T it was made for; a
+    // change of NT alone reads another entry of the same study.
+    integrator::OrderStudy orderStudy;
+    integrator::EquationType studiedEquation;
+    double studiedT;
 
     // One row per method tab; the named members above point at the same parts.
     std::vector<MethodTab> methodTable;

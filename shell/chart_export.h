@@ -20,17 +20,27 @@ QT_CHARTS_USE_NAMESPACE
 // place at the end. Returns why it failed, or an empty string on success.
 QString saveChartImage(QChartView *view, const QString &fileName);
 
-// Asks the user where to save a chart's image; an empty name means "cancel".
-// The parent is the chart view, the suggestion a file name to start from.
+// The same for a whole window (or any widget), as it is drawn on screen.
+QString saveWindowImage(QWidget *window, const QString &fileName);
+
+// Asks the user where to save a chart's image or data; an empty name means
+// "cancel". The parent is the chart view, the suggestion a file name to start
+// from: what the figure is (figure_names.h), with the extension of the last
+// picture type saved in this session (".png" at first, ".svg" once an SVG was
+// saved), or ".csv" for data. The dialog opens in the folder saved to last.
 using ImageFileChooser = std::function<QString(QWidget *parent, const QString &suggestedName)>;
 
 // Replaces the file dialog (a test answers for the user); an empty chooser
 // brings the dialog back.
 void setImageFileChooser(ImageFileChooser chooser);
 
-// Right-clicking the view offers "Save image…".
+// Right-clicking the view offers "Save image…", "Save window image…" and
+// "Save data…".
 void offerChartExport(QChartView *view);
 
-// What "Save image…" does: ask for a name, write the file, and tell the user
-// in a message box when it could not be written. Cancelling writes nothing.
+// What the three entries do: ask for a name, write the file, and tell the
+// user in a message box, naming the file and the reason, when it could not be
+// written. Cancelling writes nothing.
 void exportChartImage(QChartView *view);
+void exportWindowImage(QChartView *view);
+void exportChartData(QChartView *view);

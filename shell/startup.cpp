@@ -5,6 +5,11 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QWidget>
+#include <cstdio>
+
+#include "headless_export.h"
+#include "workbench_table.h"
 
 namespace {
 
@@ -76,4 +81,47 @@ void applyApplicationFont()
     QFont font;
     font.setPixelSize(14);
     QApplication::setFont(font);
+}
+
+CommandLine readCommandLine(const QString &program)
+{
+    QCoreApplication::setApplicationName(program);
+    QCoreApplication::setApplicationVersion(QStringLiteral(WORKBENCH_VERSION));
+    const WorkbenchTable *table = workbenchTable(program);
+    return table ? parseCommandLine(*table, QCoreApplication::arguments()) : CommandLine();
+}
+
+int answerWithoutWindow(const CommandLine &line)
+{
+    switch (line.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        std::fputs(qPrintable(line.text + (line.text.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n"))),
+                   stdout);
+        return 0;
+    case CommandLine::Action::BadUsage:
+        std::fprintf(stderr, "%s\n", qPrintable(line.text));
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+int saveOrShow(QWidget &window, const QString &program, const CommandLine &line)
+{
+    const WorkbenchTable *table = workbenchTable(program);
+    const QString badUsage = table ? applyCommandLine(window, *table, line) : QString();
+    if (!badUsage.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(badUsage));
+        return 2;
+    }
+    if (line.action == CommandLine::Action::Save) {
+        const QString error = saveFigure(window, *table, line);
+        if (error.isEmpty())
+            return 0;
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    window.show();
+    return QApplication::exec();
 }

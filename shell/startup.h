@@ -5,6 +5,11 @@
 #include <QString>
 #include <QTranslator>
 
+#include "command_line.h"
+#include "workbench_table.h"
+
+class QWidget;
+
 // The language of a program's texts. Its Russian catalogue "<program>_rus.qm"
 // comes from the program's own directory when one lies there, whatever the
 // user's language (never from the working directory); otherwise from the
@@ -46,18 +51,41 @@ void enableHighDpiScaling();
 // window exists so every widget starts with it.
 void applyApplicationFont();
 
+// Names the application and its version (for --version and data headers)
+// and reads its command line; a program without a table (workbench_table.h)
+// takes no options and opens its window.
+CommandLine readCommandLine(const QString &program);
+
+// Answers a command line that needs no window: prints the help or the
+// version on stdout (status 0) or the line of bad usage on stderr (status 2).
+// -1 for a command line that needs the window.
+int answerWithoutWindow(const CommandLine &line);
+
+// Sets the window up as the command line asks; then saves its figure and
+// returns 0 (1 with a line on stderr when the file cannot be written), or
+// shows it and runs the event loop. Bad usage that only the window can tell
+// (a tab or chart it does not have) gives status 2.
+int saveOrShow(QWidget &window, const QString &program, const CommandLine &line);
+
 // The whole life of a workbench program: high-DPI scaling switched on first,
-// then application, interface language, font and window, created in this
-// order and destroyed in reverse when the event loop ends; the loop's result
-// is the exit code.
+// then application, interface language, font, command line and window,
+// created in this order and destroyed in reverse when the program ends. A
+// command line that opens no window (--save, --help, --version) runs on the
+// offscreen platform unless one is chosen, so it works without a display.
 template <class Window>
 int runWorkbench(int &argc, char **argv, const QString &program)
 {
     enableHighDpiScaling();
+    const WorkbenchTable *table = workbenchTable(program);
+    if (table && opensNoWindow(*table, argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const InterfaceLanguage language(program);
     applyApplicationFont();
+    const CommandLine line = readCommandLine(program);
+    const int answered = answerWithoutWindow(line);
+    if (answered >= 0)
+        return answered;
     Window window;
-    window.show();
-    return application.exec();
+    return saveOrShow(window, program, line);
 }

@@ -140,11 +140,19 @@
         <translation>Сохранить изображение…</translation>
     </message>
     <message>
-        <source>The image could not be saved to
+        <source>CSV data (*.csv)</source>
+        <translation>Данные CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Сохранить данные</translation>
+    </message>
+    <message>
+        <source>The file could not be saved:
 %1
 
 %2</source>
-        <translation>Не удалось сохранить изображение в файл
+        <translation>Не удалось сохранить файл:
 %1
 
 %2</translation>
@@ -224,6 +232,110 @@
     <message>
         <source>Total variation</source>
         <translation>Полная вариация</translation>
+    </message>
+    <message>
+        <source>Save window image…</source>
+        <translation>Сохранить изображение окна…</translation>
+    </message>
+    <message>
+        <source>Save data…</source>
+        <translation>Сохранить данные…</translation>
+    </message>
+    <message>
+        <source>Pulse form: gauss, super-gauss, rectangle or step.</source>
+        <translation>Форма импульса: gauss, super-gauss, rectangle или step.</translation>
+    </message>
+    <message>
+        <source>Grid intervals NX: a power of two from 1 to 128.</source>
+        <translation>Число интервалов сетки NX: степень двойки от 1 до 128.</translation>
+    </message>
+    <message>
+        <source>Time steps NT, from 10 to 100.</source>
+        <translation>Число шагов по времени NT, от 10 до 100.</translation>
+    </message>
+    <message>
+        <source>Scheme (its tab): upwind, lax-friedrichs, lax-wendroff or high-resolution.</source>
+        <translation>Схема (её вкладка): upwind, lax-friedrichs, lax-wendroff или high-resolution.</translation>
+    </message>
+    <message>
+        <source>Limiter of the high-resolution scheme.</source>
+        <translation>Ограничитель схемы высокого разрешения.</translation>
+    </message>
+    <message>
+        <source>Draw the exact solution with the run.</source>
+        <translation>Рисовать точное решение вместе с расчётом.</translation>
+    </message>
+    <message>
+        <source>Make the whole run first.</source>
+        <translation>Сначала выполнить весь расчёт.</translation>
+    </message>
+    <message>
+        <source>Equation: decay (y&apos; = -y), growth (y&apos; = y) or oscillation (y&apos; = iy).</source>
+        <translation>Уравнение: decay (y&apos; = -y), growth (y&apos; = y) или oscillation (y&apos; = iy).</translation>
+    </message>
+    <message>
+        <source>Integration time T, from 1 to 20.</source>
+        <translation>Время интегрирования T, от 1 до 20.</translation>
+    </message>
+    <message>
+        <source>Steps NT, from 2 to 100.</source>
+        <translation>Число шагов NT, от 2 до 100.</translation>
+    </message>
+    <message>
+        <source>Method (its tab): euler, leapfrog, two-step or runge-kutta.</source>
+        <translation>Метод (его вкладка): euler, leapfrog, two-step или runge-kutta.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a power of two from %2 to %3, not &quot;%4&quot;</source>
+        <translation>--%1 принимает степень двойки от %2 до %3, а не &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>--%1 принимает целое число от %2 до %3, а не &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>Without --save the window opens with the settings given; with --save the chart is saved and no window opens.</source>
+        <translation>Без --save окно открывается с заданными настройками; с --save график сохраняется, а окно не открывается.</translation>
+    </message>
+    <message>
+        <source>The chart to save: %1.</source>
+        <translation>Сохраняемый график: %1.</translation>
+    </message>
+    <message>
+        <source>Save the chart to FILE (PNG, SVG or CSV by the extension) and exit.</source>
+        <translation>Сохранить график в FILE (PNG, SVG или CSV по расширению) и выйти.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>лишний аргумент &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--save needs --chart (%1)</source>
+        <translation>для --save нужен --chart (%1)</translation>
+    </message>
+    <message>
+        <source>--save takes a file name ending in .png, .svg or .csv, not &quot;%1&quot;</source>
+        <translation>--save принимает имя файла с расширением .png, .svg или .csv, а не &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--%1: this version has no such setting</source>
+        <translation>--%1: в этой версии нет такой настройки</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &quot;%3&quot;</source>
+        <translation>--%1 принимает %2, а не &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>--chart takes %1, not &quot;%2&quot;</source>
+        <translation>--chart принимает %1, а не &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--chart window is saved as a picture, .png or .svg</source>
+        <translation>--chart window сохраняется только как изображение, .png или .svg</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удалось записать %1: %2</translation>
     </message>
 </context>
 </TS>

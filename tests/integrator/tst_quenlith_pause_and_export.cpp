@@ -263,8 +263,10 @@ private slots:
         QApplication::sendEvent(view->viewport(), &click);
         auto *menu = view->findChild<QMenu *>(QStringLiteral("chartMenu"));
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 1);
-        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Save image…"));
+        QStringList entries;
+        for (const QAction *action : menu->actions())
+            entries << action->text();
+        QCOMPARE(entries, (QStringList{"Save image…", "Save window image…", "Save data…"}));
         menu->actions().first()->trigger();
         menu->close();
         setImageFileChooser(nullptr);

@@ -50,9 +50,20 @@ inline QLineSeries *series(const QObject &window, const QString &name)
     return nullptr;
 }
 
+// Any curve or marker series, line or scatter.
+inline QXYSeries *xySeries(const QObject &window, const QString &name)
+{
+    for (QChartView *v : window.findChildren<QChartView *>())
+        for (QAbstractSeries *s : v->chart()->series())
+            if (s->objectName() == name)
+                return qobject_cast<QXYSeries *>(s);
+    qFatal("no series %s", qPrintable(name));
+    return nullptr;
+}
+
 inline QList<QPointF> points(const QObject &window, const QString &name)
 {
-    return series(window, name)->points();
+    return xySeries(window, name)->points();
 }
 
 inline QTimer *timer(const QObject &window) { return child<QTimer>(window, QStringLiteral("timer")); }

@@ -2,7 +2,9 @@
 // them the window must still tell the truth about its own state.
 
 #include "form.h"
+#include "order_study.h"
 #include "random_user.h"
+#include "stability.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +13,10 @@
 #include <QTimer>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+
+#include <map>
+#include <utility>
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -31,6 +37,7 @@ struct QuenlithWindow
     QTimer *timer = find<QTimer>("timer");
     QLabel *dtValueLabel = find<QLabel>("dtValueLabel");
     QLabel *statusLabel = find<QLabel>("statusLabel");
+    QLabel *stabilityMarkerLabel = find<QLabel>("stabilityMarkerLabel");
 
     template <class T>
     T *find(const QString &name)
@@ -52,8 +59,19 @@ struct QuenlithWindow
         qFatal("no %s in the window", qPrintable(name));
     }
 
+    // A series of the stability map or the order chart by its full name.
+    QXYSeries *namedSeries(const QString &name)
+    {
+        for (QChartView *view : form.findChildren<QChartView *>())
+            for (QAbstractSeries *candidate : view->chart()->series())
+                if (candidate->objectName() == name)
+                    return static_cast<QXYSeries *>(candidate);
+        qFatal("no %s in the window", qPrintable(name));
+    }
+
     void tick() { invokeSlot(form, "Tick"); }
 };
+
 
 // What the test knows of the run from the outside: every refill of the exact
 // curve is one rebuild of the inputs, which empties the other curves; a click
@@ -72,6 +90,61 @@ struct RunTracker
 QString describe(const QString &what, qsizetype actual, qsizetype expected)
 {
     return QStringLiteral("%1: %2, expected %3").arg(what).arg(actual).arg(expected);
+}
+
+// The order study of an equation and T, made once per pair the user visits.
+const integrator::OrderStudy &studyOf(int equation, int T)
+{
+    static std::map<std::pair<int, int>, integrator::OrderStudy> studies;
+    auto found = studies.find({equation, T});
+    if (found == studies.end())
+        found = studies.emplace(std::make_pair(equation, T),
+                                integrator::studyOrder(static_cast<integrator::EquationType>(equation), T)).first;
+    return found->second;
+}
+
+// The stability map and the order chart agree with the controls: the marker
+// at z = λΔt (or at the map's edge, said so), each growth factor and observed
+// order as the core gives them, the order markers at Δt = T/NT on the curves.
+QString brokenTheory(QuenlithWindow &w)
+{
+    const int T = w.tSpinBox->value();
+    const int NT = w.ntSpinBox->value();
+    const int equation = w.equationComboBox->currentData().toInt();
+    const double dt = double(T) / NT;
+    const integrator::Complex lambda = equation == 0 ? integrator::Complex(-1, 0)
+                                     : equation == 1 ? integrator::Complex(1, 0) : integrator::Complex(0, 1);
+    const integrator::Complex z = lambda * dt;
+    const integrator::StabilityMarker marker = integrator::placeStabilityMarker(z);
+    const QList<QPointF> drawn = w.namedSeries("stabilityMarkerSeries")->points();
+    if (drawn.size() != 1 || drawn[0] != QPointF(marker.position.real(), marker.position.imag()))
+        return QStringLiteral("stability marker away from z = %1 + %2i").arg(z.real()).arg(z.imag());
+    if (w.stabilityMarkerLabel->text().contains(QStringLiteral("outside")) != marker.outside)
+        return QStringLiteral("stabilityMarkerLabel: ") + w.stabilityMarkerLabel->text();
+
+    const integrator::OrderStudy &study = studyOf(equation, T);
+    const QList<QPointF> orderMarkers = w.namedSeries("orderMarkerSeries")->points();
+    if (orderMarkers.size() != 4)
+        return describe("order markers", orderMarkers.size(), 4);
+    for (int method = 0; method < 4; ++method) {
+        const auto type = static_cast<integrator::MethodType>(method);
+        const QString name = QString::fromLatin1(methodNames[method]);
+        const QString modulus = QString::number(integrator::amplificationModulus(type, z), 'f', 4);
+        const QString amplification = w.find<QLabel>(name + "AmplificationLabel")->text();
+        if (!amplification.contains(QStringLiteral(" = ") + modulus))
+            return QStringLiteral("%1AmplificationLabel: %2, expected %3").arg(name, amplification, modulus);
+        const QString order = QString::number(integrator::observedOrder(study, type), 'f', 2);
+        const QString orderText = w.find<QLabel>(name + "OrderLabel")->text();
+        if (!orderText.endsWith(QLatin1Char(' ') + order))
+            return QStringLiteral("%1OrderLabel: %2, expected %3").arg(name, orderText, order);
+        const QPointF expected(dt, integrator::endError(study, type, NT));
+        if (orderMarkers[method] != expected)
+            return QStringLiteral("order marker of %1 at (%2, %3)").arg(name).arg(orderMarkers[method].x())
+                .arg(orderMarkers[method].y());
+        if (w.namedSeries(name + "OrderSeries")->count() != 99)
+            return describe(name + "OrderSeries points", w.namedSeries(name + "OrderSeries")->count(), 99);
+    }
+    return QString();
 }
 
 QString brokenInvariant(QuenlithWindow &w, const RunTracker &run)
@@ -123,12 +196,12 @@ QString brokenInvariant(QuenlithWindow &w, const RunTracker &run)
                     return QStringLiteral("non-finite point in ") + series->objectName();
         }
         const qreal opacity = method == current ? 1.0 : 0.4;
-        for (const char *kind : {"LocalErrorSeries", "GlobalErrorSeries"})
+        for (const char *kind : {"LocalErrorSeries", "GlobalErrorSeries", "StabilitySeries", "OrderSeries"})
             if (!qFuzzyCompare(w.series(method, kind)->opacity(), opacity))
                 return QStringLiteral("opacity of %1 is %2 with tab %3 current")
                     .arg(w.series(method, kind)->objectName()).arg(w.series(method, kind)->opacity()).arg(current);
     }
-    return QString();
+    return brokenTheory(w);
 }
 
 } // namespace

@@ -77,7 +77,7 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
-// Stands in for the translator of a Russian catalogue, for the one text the
+// Stands in for the translator of a Russian catalogue, for the texts the
 // menu shows.
 class MenuTranslator : public QTranslator
 {
@@ -85,8 +85,15 @@ public:
     QString translate(const char *context, const char *sourceText, const char *,
                       int) const override
     {
-        if (QByteArray(context) == "Form" && QString::fromUtf8(sourceText) == QStringLiteral("Save image…"))
+        const QString source = QString::fromUtf8(sourceText);
+        if (QByteArray(context) != "Form")
+            return QString();
+        if (source == QStringLiteral("Save image…"))
             return QStringLiteral("Сохранить изображение…");
+        if (source == QStringLiteral("Save window image…"))
+            return QStringLiteral("Сохранить изображение окна…");
+        if (source == QStringLiteral("Save data…"))
+            return QStringLiteral("Сохранить данные…");
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -227,14 +234,15 @@ private slots:
     void contextMenuOffersTheTranslatedAction_data()
     {
         QTest::addColumn<bool>("russian");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("English") << false << QStringLiteral("Save image…");
-        QTest::newRow("Russian catalogue") << true << QStringLiteral("Сохранить изображение…");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("English") << false << QStringList{"Save image…", "Save window image…", "Save data…"};
+        QTest::newRow("Russian catalogue")
+            << true << QStringList{"Сохранить изображение…", "Сохранить изображение окна…", "Сохранить данные…"};
     }
     void contextMenuOffersTheTranslatedAction()
     {
         QFETCH(bool, russian);
-        QFETCH(QString, text);
+        QFETCH(QStringList, texts);
         MenuTranslator translator;
         if (russian)
             QCoreApplication::installTranslator(&translator);
@@ -245,8 +253,10 @@ private slots:
 
         QVERIFY(menu);
         QVERIFY(menu->isVisible());
-        QCOMPARE(menu->actions().size(), 1);
-        QCOMPARE(menu->actions().first()->text(), text);
+        QStringList shown;
+        for (const QAction *action : menu->actions())
+            shown << action->text();
+        QCOMPARE(shown, texts);
         menu->close();
         QTRY_VERIFY(!menu);  // deleted once closed: menus do not pile up
     }

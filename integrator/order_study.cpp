@@ -1,0 +1,58 @@
+#include "order_study.h"
+
+#include <cmath>
+#include <limits>
+
+#include "time_grid.h"
+
+namespace integrator {
+
+OrderStudy studyOrder(EquationType type, double integrationTime)
+{
+    OrderStudy study;
+    const int count = mostStudySteps - fewestStudySteps + 1;
+    study.steps.reserve(count);
+    study.timeSteps.reserve(count);
+    for (std::vector<double> &errors : study.errors)
+        errors.reserve(count);
+
+    for (int steps = fewestStudySteps; steps <= mostStudySteps; ++steps) {
+        // The animation's own Δt, time and values, stopped at step NT: its
+        // run goes one step further, to just past T.
+        const double timeStep = TimeGrid(integrationTime, steps).getDt();
+        MethodValues values = startValues(type, timeStep);
+        double time = 0.0;
+        for (int n = 0; n < steps; ++n) {
+            values = advanceAll(type, values, timeStep);
+            time += timeStep;
+        }
+        const Complex exact = exactComplexSolution(type, time);
+        study.steps.push_back(steps);
+        study.timeSteps.push_back(timeStep);
+        for (int method = 0; method < methodCount; ++method)
+            study.errors[method].push_back(std::abs(valueOf(values, static_cast<MethodType>(method)) - exact));
+    }
+    return study;
+}
+
+double endError(const OrderStudy &study, MethodType method, int steps)
+{
+    const int index = steps - fewestStudySteps;
+    const std::vector<double> &errors = study.of(method);
+    if (index < 0 || index >= static_cast<int>(errors.size()) || study.steps[index] != steps)
+        return std::numeric_limits<double>::quiet_NaN();
+    return errors[index];
+}
+
+double observedOrder(const OrderStudy &study, MethodType method)
+{
+    // Δt = T/50 and its half, T/100: the finest pair the study holds.
+    const double coarse = endError(study, method, 50);
+    const double fine = endError(study, method, 100);
+    const auto usable = [](double error) { return std::isfinite(error) && error > 0.0; };
+    if (!usable(coarse) || !usable(fine))
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::log2(coarse / fine);
+}
+
+} // namespace integrator

@@ -1,0 +1,147 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "workbench_table.h"
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("Form", text);
+}
+
+bool isPowerOfTwo(int n)
+{
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+// Why a number is not accepted, or an empty string.
+QString checkNumber(const WorkbenchOption &option, const QString &value)
+{
+    bool isNumber = false;
+    const int n = value.toInt(&isNumber);
+    if (!isNumber || n < option.minimum || n > option.maximum || (option.powerOfTwo && !isPowerOfTwo(n))) {
+        const QString low = QString::number(option.minimum);
+        const QString high = QString::number(option.maximum);
+        return option.powerOfTwo
+                   ? QCoreApplication::translate("Form", "--%1 takes a power of two from %2 to %3, not \"%4\"").arg(option.name, low, high, value)
+                   : QCoreApplication::translate("Form", "--%1 takes a whole number from %2 to %3, not \"%4\"").arg(option.name, low, high, value);
+    }
+    return QString();
+}
+
+const char *const saveSuffixes[] = {".png", ".svg", ".csv"};
+
+} // namespace
+
+QString usageError(const WorkbenchTable &table, const QString &what)
+{
+    return table.program + QStringLiteral(": ") + what;
+}
+
+CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arguments)
+{
+    CommandLine line;
+    const auto bad = [&](const QString &what) {
+        line.action = CommandLine::Action::BadUsage;
+        line.text = usageError(table, what);
+        return line;
+    };
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QCoreApplication::translate("Form", "Without --save the window opens with the settings given; with --save the chart "
+                   "is saved and no window opens."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    QList<QCommandLineOption> options;
+    for (const WorkbenchOption &row : table.options) {
+        options << (row.valueName ? QCommandLineOption(row.name, translated(row.description),
+                                                       QString::fromLatin1(row.valueName))
+                                  : QCommandLineOption(row.name, translated(row.description)));
+        parser.addOption(options.last());
+    }
+    QStringList chartNames;
+    for (const WorkbenchChart &chart : table.charts)
+        chartNames << chart.name;
+    const QCommandLineOption chart(QStringLiteral("chart"),
+                                   QCoreApplication::translate("Form", "The chart to save: %1.").arg(chartNames.join(QStringLiteral(", "))),
+                                   QStringLiteral("NAME"));
+    const QCommandLineOption save(QStringLiteral("save"),
+                                  QCoreApplication::translate("Form", "Save the chart to FILE (PNG, SVG or CSV by the extension) and exit."),
+                                  QStringLiteral("FILE"));
+    parser.addOption(chart);
+    parser.addOption(save);
+
+    if (!parser.parse(arguments))
+        return bad(parser.errorText());
+    if (parser.isSet(help)) {
+        line.action = CommandLine::Action::Help;
+        // The help names the program from the application, once there is one.
+        if (QCoreApplication::instance())
+            line.text = parser.helpText();
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.action = CommandLine::Action::Version;
+        line.text = table.program + QLatin1Char(' ') + QCoreApplication::applicationVersion();
+        return line;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return bad(QCoreApplication::translate("Form", "unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+
+    for (int i = 0; i < table.options.size(); ++i) {
+        const WorkbenchOption &row = table.options[i];
+        if (!parser.isSet(options[i]))
+            continue;
+        const QString value = row.valueName ? parser.value(options[i]) : QString();
+        if (row.kind == WorkbenchOption::Kind::Number) {
+            const QString error = checkNumber(row, value);
+            if (!error.isEmpty())
+                return bad(error);
+        }
+        if (row.kind == WorkbenchOption::Kind::Flag && row.control.isEmpty())
+            line.run = true;
+        else
+            line.settings.append({&row, value});
+    }
+
+    line.chart = parser.value(chart);
+    line.saveFile = parser.value(save);
+    if (parser.isSet(save)) {
+        if (line.chart.isEmpty())
+            return bad(QCoreApplication::translate("Form", "--save needs --chart (%1)").arg(chartNames.join(QStringLiteral(", "))));
+        bool known = false;
+        for (const char *suffix : saveSuffixes)
+            known = known || line.saveFile.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+        if (!known)
+            return bad(QCoreApplication::translate("Form", "--save takes a file name ending in .png, .svg or .csv, not \"%1\"")
+                           .arg(line.saveFile));
+        line.action = CommandLine::Action::Save;
+    }
+    return line;
+}
+
+bool opensNoWindow(const WorkbenchTable &table, int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    switch (parseCommandLine(table, arguments).action) {
+    case CommandLine::Action::Save:
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        return true;
+    case CommandLine::Action::BadUsage:
+        // Qt's own options (-style, -platform) are no usage of ours yet; they
+        // are taken out once the application exists. Without a display the
+        // program can only report the error, so it needs none.
+        return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    case CommandLine::Action::OpenWindow:
+        break;
+    }
+    return false;
+}

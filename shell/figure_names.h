@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+struct WorkbenchOption;
+struct WorkbenchTable;
+
+// Names and headers of saved figures, read from a workbench window's controls
+// by their object names (workbench_table.h).
+
+// What a figure is, as a file name without extension: program, the words of
+// its settings, the chart and the grid, e.g.
+// "velmora-lax-wendroff-dispersion-nx64-nt80" for a chart view, or
+// "quenlith-oscillate-leapfrog-window-T10-NT40" for the whole window. Outside a
+// workbench window: the chart's title, or "chart".
+QString figureName(const QWidget *viewOrWindow);
+
+// The settings of the window a widget belongs to, as "key: value" lines for a
+// data file's header: every option with a control, then the values it shows.
+QStringList figureSettings(const QWidget *widget);
+
+// The word of an option's current value in the window (the command line's
+// word, or its figure-name word), empty when the window has no such control.
+QString currentWord(const QWidget *window, const WorkbenchOption &option, bool forFileName = false);
+
+// The tab of the table's tab widget that holds a widget, or the current tab
+// for the window itself; -1 when there is none.
+int tabOf(const QWidget *widget, const WorkbenchTable &table);

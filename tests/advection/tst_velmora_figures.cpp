@@ -1,0 +1,157 @@
+// Velmora's saved figures: the names the dialog suggests say what each is,
+// and every chart's data file reads back to exactly the numbers it draws.
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include "chart_csv.h"
+#include "chart_export.h"
+#include "window_probe.h"
+
+namespace {
+
+// Answers the dialog with `answer` and keeps the name it was offered.
+struct Suggestions
+{
+    QString offered;
+    QString answer;
+    explicit Suggestions(const QString &firstAnswer = QString()) : answer(firstAnswer)
+    {
+        setImageFileChooser([this](QWidget *, const QString &suggested) {
+            offered = suggested;
+            return answer;
+        });
+    }
+    ~Suggestions() { setImageFileChooser(nullptr); }
+};
+
+void setUp(Form &window, int scheme, int intervals, int steps, int pulse)
+{
+    part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(scheme);
+    part<QSpinBox>(window, "nxSpinBox")->setValue(intervals);
+    part<QSpinBox>(window, "ntSpinBox")->setValue(steps);
+    part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(pulse);
+}
+
+} // namespace
+
+class TestVelmoraFigures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void suggestedNamesSayWhatTheFigureIs_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("pulse");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Lax-Wendroff dispersion")
+            << "laxWendroffDispersionView" << 2 << 64 << 80 << 0 << "velmora-lax-wendroff-dispersion-nx64-nt80"
+            << "velmora-lax-wendroff-window-nx64-nt80";
+        // A chart of another tab is named after its own scheme, the window after the one shown.
+        QTest::newRow("upwind dissipation, Lax-Friedrichs shown")
+            << "upwindDissipationView" << 1 << 16 << 10 << 0 << "velmora-upwind-dissipation-nx16-nt10"
+            << "velmora-lax-friedrichs-window-nx16-nt10";
+        QTest::newRow("Lax-Friedrichs solution")
+            << "laxSolutionView" << 1 << 128 << 100 << 0 << "velmora-lax-friedrichs-solution-nx128-nt100"
+            << "velmora-lax-friedrichs-window-nx128-nt100";
+        QTest::newRow("profile of a super-Gauss pulse")
+            << "profileView" << 0 << 32 << 50 << 1 << "velmora-super-gauss-profile-nx32-nt50"
+            << "velmora-upwind-window-nx32-nt50";
+    }
+    void suggestedNamesSayWhatTheFigureIs()
+    {
+        QFETCH(QString, view);
+        QFETCH(int, scheme);
+        QFETCH(int, intervals);
+        QFETCH(int, steps);
+        QFETCH(int, pulse);
+        QFETCH(QString, image);
+        QFETCH(QString, window);
+        Form form;
+        setUp(form, scheme, intervals, steps, pulse);
+        auto *chart = part<QChartView>(form, qPrintable(view));
+        Suggestions suggestions;  // cancels: nothing is written
+        exportChartImage(chart);
+        QCOMPARE(suggestions.offered, image + QStringLiteral(".png"));
+        exportChartData(chart);
+        QCOMPARE(suggestions.offered, image + QStringLiteral(".csv"));
+        exportWindowImage(chart);
+        QCOMPARE(suggestions.offered, window + QStringLiteral(".png"));
+    }
+
+    // Once an SVG is saved, the session suggests SVG for pictures; data stays CSV.
+    void theLastPictureTypeIsRemembered()
+    {
+        QTemporaryDir folder;
+        Form form;
+        auto *chart = part<QChartView>(form, "upwindDispersionView");
+        Suggestions suggestions(folder.filePath(QStringLiteral("chart.svg")));
+        exportChartImage(chart);
+        suggestions.answer.clear();
+        exportWindowImage(chart);
+        QCOMPARE(suggestions.offered, QStringLiteral("velmora-upwind-window-nx16-nt10.svg"));
+        exportChartData(chart);
+        QCOMPARE(suggestions.offered, QStringLiteral("velmora-upwind-dispersion-nx16-nt10.csv"));
+        // A PNG brings PNG back; a file that could not be written changes nothing.
+        suggestions.answer = folder.filePath(QStringLiteral("chart.png"));
+        exportChartImage(chart);
+        suggestions.answer.clear();
+        exportChartImage(chart);
+        QCOMPARE(suggestions.offered, QStringLiteral("velmora-upwind-dispersion-nx16-nt10.png"));
+    }
+
+    // After a whole run every chart of the scheme's tab and the profile are
+    // written and read back: every point and bar, to the last bit.
+    void dataReadsBackToTheChart_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<int>("pulse");
+        QTest::newRow("upwind, 16 intervals, Gauss") << 0 << 16 << 0;
+        QTest::newRow("Lax-Friedrichs, 64 intervals, rectangle") << 1 << 64 << 2;
+        // CFL number 1.28 at 128 intervals and 10 steps: the run blows up.
+        QTest::newRow("Lax-Wendroff, 128 intervals, step, unstable") << 2 << 128 << 3;
+        QTest::newRow("Lax-Wendroff, 2 intervals") << 2 << 2 << 0;
+    }
+    void dataReadsBackToTheChart()
+    {
+        QFETCH(int, scheme);
+        QFETCH(int, intervals);
+        QFETCH(int, pulse);
+        Form form;
+        setUp(form, scheme, intervals, 10, pulse);
+        invokeSlot(form, "Solve");
+        for (int tick = 0; part<QTimer>(form, "timer")->isActive() && tick < 1000; ++tick)
+            invokeSlot(form, "Tick");
+        const QString prefix = QStringList{"upwind", "lax", "laxWendroff"}[scheme];
+        QTemporaryDir folder;
+        const int points = intervals + 1;
+        for (const QString &name : {QStringLiteral("profileView"), prefix + QStringLiteral("DispersionView"),
+                                    prefix + QStringLiteral("DissipationView"), prefix + QStringLiteral("SolutionView")}) {
+            auto *view = part<QChartView>(form, qPrintable(name));
+            const QString path = folder.filePath(name + QStringLiteral(".csv"));
+            {
+                Suggestions answer(path);
+                exportChartData(view);
+            }
+            ChartCsv csv;
+            QVERIFY2(readChartCsv(path, &csv), qPrintable(name));
+            QCOMPARE(csv.header.value(0), QCoreApplication::applicationName() + QStringLiteral(" ")
+                                              + QCoreApplication::applicationVersion());
+            QCOMPARE(csv.header.value(1), QStringLiteral("chart: ") + view->chart()->title());
+            QVERIFY(csv.header.contains(QStringLiteral("intervals: %1").arg(intervals)));
+            // Bar j stands at the wave number kappa = j/(NX - 1).
+            compareWithChart(csv, view->chart(), [points](int j) { return double(j) / (points - 1); });
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+};
+
+QTEST_MAIN(TestVelmoraFigures)
+#include "tst_velmora_figures.moc"

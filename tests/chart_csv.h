@@ -1,0 +1,123 @@
+#pragma once
+
+// Reads back a chart's data file (RFC 4180, "#" header lines) and compares
+// every number with the chart it came from, bit for bit.
+
+#include <QFile>
+#include <QMap>
+#include <QStringList>
+#include <QtCharts/QAbstractBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QXYSeries>
+#include <QtTest>
+
+#include <cmath>
+
+QT_CHARTS_USE_NAMESPACE
+
+struct ChartCsv
+{
+    QStringList header;                      // the "# " lines, without "# "
+    QStringList order;                       // series names in file order
+    QMap<QString, QVector<QPointF>> series;  // x, y per series
+};
+
+// Splits one record into fields: quoted fields may hold commas and doubled quotes.
+inline QStringList csvRecord(const QString &line)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"'))
+                field += c, ++i;
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            else
+                field += c;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+inline bool readChartCsv(const QString &path, ChartCsv *csv)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromUtf8(file.readAll());
+    if (!text.endsWith(QStringLiteral("\r\n")))
+        return false;
+    const QStringList lines = text.left(text.size() - 2).split(QStringLiteral("\r\n"));
+    bool columns = false;
+    for (const QString &line : lines) {
+        if (!columns && line.startsWith(QStringLiteral("# "))) {
+            csv->header << line.mid(2);
+            continue;
+        }
+        if (!columns) {
+            if (line != QStringLiteral("series,x,y"))
+                return false;
+            columns = true;
+            continue;
+        }
+        const QStringList fields = csvRecord(line);
+        bool xOk = false;
+        bool yOk = false;
+        const QPointF point(fields.value(1).toDouble(&xOk), fields.value(2).toDouble(&yOk));
+        if (fields.size() != 3 || !xOk || !yOk)
+            return false;
+        if (!csv->series.contains(fields[0]))
+            csv->order << fields[0];
+        csv->series[fields[0]].append(point);
+    }
+    return columns;
+}
+
+inline bool sameNumber(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
+
+// Every line series' points exactly; every bar's height exactly, and its
+// place through `barPlace(j)`, within a few units of the last digit.
+template <class BarPlace>
+void compareWithChart(const ChartCsv &csv, const QChart *chart, BarPlace barPlace)
+{
+    QStringList names;
+    for (QAbstractSeries *series : chart->series()) {
+        const QString name = series->objectName().isEmpty() ? QStringLiteral("series %1").arg(names.size() + 1)
+                                                            : series->objectName();
+        names << name;
+        const QVector<QPointF> read = csv.series.value(name);
+        if (auto *xy = qobject_cast<QXYSeries *>(series)) {
+            const QList<QPointF> drawn = xy->points();
+            QCOMPARE(read.size(), drawn.size());
+            for (int i = 0; i < drawn.size(); ++i) {
+                QVERIFY2(sameNumber(read[i].x(), drawn[i].x()), qPrintable(name));
+                QVERIFY2(sameNumber(read[i].y(), drawn[i].y()), qPrintable(name));
+            }
+        } else if (auto *bars = qobject_cast<QAbstractBarSeries *>(series)) {
+            const QBarSet *set = bars->barSets().value(0);
+            QCOMPARE(read.size(), set ? set->count() : 0);
+            for (int j = 0; j < read.size(); ++j) {
+                QVERIFY2(sameNumber(read[j].y(), set->at(j)), qPrintable(name));
+                QVERIFY2(std::abs(read[j].x() - barPlace(j)) <= 4e-16 * std::max(1.0, std::abs(barPlace(j))),
+                         qPrintable(name));
+            }
+        }
+    }
+    QCOMPARE(csv.order, names);
+}

@@ -1,0 +1,176 @@
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "method_run.h"
+#include "order_study.h"
+
+using integrator::EquationType;
+using integrator::MethodType;
+
+Q_DECLARE_METATYPE(EquationType)
+Q_DECLARE_METATYPE(MethodType)
+
+namespace {
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
+class TestOrderStudyCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // One entry per NT from 2 to 100, Δt = T/NT as the window's time grid
+    // divides it.
+    void studyCoversEveryStepCount()
+    {
+        const integrator::OrderStudy study = integrator::studyOrder(EquationType::Decay, 7.0);
+        QCOMPARE(study.steps.size(), size_t(99));
+        QCOMPARE(study.steps.front(), 2);
+        QCOMPARE(study.steps.back(), 100);
+        for (size_t i = 0; i < study.steps.size(); ++i) {
+            QCOMPARE(study.steps[i], int(i) + 2);
+            QCOMPARE(study.timeSteps[i], 7.0 / study.steps[i]);
+        }
+        for (const std::vector<double> &errors : study.errors)
+            QCOMPARE(errors.size(), size_t(99));
+    }
+
+    // Every error of the study is, bit for bit, the distance the animation's
+    // own run has from e^{λt} at step NT: same start, same steps, same time.
+    void errorsAreTheWholeRunsAtStepNT_data()
+    {
+        QTest::addColumn<EquationType>("type");
+        QTest::addColumn<double>("T");
+        QTest::newRow("decay, T 1") << EquationType::Decay << 1.0;
+        QTest::newRow("decay, T 20 (leapfrog and Euler unstable)") << EquationType::Decay << 20.0;
+        QTest::newRow("grow, T 3") << EquationType::Grow << 3.0;
+        QTest::newRow("oscillate, T 13") << EquationType::Oscillate << 13.0;
+    }
+    void errorsAreTheWholeRunsAtStepNT()
+    {
+        QFETCH(EquationType, type);
+        QFETCH(double, T);
+        const integrator::OrderStudy study = integrator::studyOrder(type, T);
+        for (int NT = 2; NT <= 100; ++NT) {
+            const integrator::MethodRun run = integrator::runMethods(type, T, NT);
+            const integrator::Complex exact = integrator::exactComplexSolution(type, run.times[NT]);
+            for (int method = 0; method < integrator::methodCount; ++method) {
+                const double expected = std::abs(run.values[method][NT] - exact);
+                const double studied = integrator::endError(study, MethodType(method), NT);
+                QVERIFY2(sameBits(studied, expected),
+                         qPrintable(QStringLiteral("NT %1, method %2: %3 against %4")
+                                        .arg(NT).arg(method).arg(studied, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+            }
+        }
+    }
+
+    // Two steps of Δt = 1/2 on y' = -y: y_2 = R(-1/2)², against e^{-1}.
+    void errorsAtTwoStepsByHand_data()
+    {
+        QTest::addColumn<MethodType>("method");
+        QTest::addColumn<double>("error");
+        // 1/4 against 0.36788.
+        QTest::newRow("Euler") << MethodType::Euler << std::exp(-1.0) - 0.25;
+        // y_1 = 0.95^10 from the ten Euler sub-steps, y_2 = 1 - y_1.
+        QTest::newRow("leapfrog") << MethodType::LeapFrog << std::abs(1.0 - std::pow(0.95, 10) - std::exp(-1.0));
+        // R = 1 - 1/2 + 1/8 = 0.625.
+        QTest::newRow("two-step") << MethodType::TwoStep << 0.625 * 0.625 - std::exp(-1.0);
+        // R = 0.625 - 1/48 + 1/384 = 0.60677083…
+        QTest::newRow("Runge-Kutta") << MethodType::RungeKutta
+                                     << std::pow(0.625 - 1.0 / 48 + 1.0 / 384, 2) - std::exp(-1.0);
+    }
+    void errorsAtTwoStepsByHand()
+    {
+        QFETCH(MethodType, method);
+        QFETCH(double, error);
+        const integrator::OrderStudy study = integrator::studyOrder(EquationType::Decay, 1.0);
+        QVERIFY(std::abs(integrator::endError(study, method, 2) - error) <= 1e-15);
+    }
+
+    // log₂(e(T/50) / e(T/100)) with two decimals, as the window shows it.
+    // The textbook orders are 1, 2, 2, 4; the step from T/50 to T/100 is not
+    // yet small enough for them to show exactly.
+    void observedOrder_data()
+    {
+        QTest::addColumn<EquationType>("type");
+        QTest::addColumn<double>("T");
+        QTest::addColumn<MethodType>("method");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("decay, T 1, Euler") << EquationType::Decay << 1.0 << MethodType::Euler << "1.01";
+        QTest::newRow("decay, T 1, leapfrog") << EquationType::Decay << 1.0 << MethodType::LeapFrog << "2.02";
+        QTest::newRow("decay, T 1, two-step") << EquationType::Decay << 1.0 << MethodType::TwoStep << "2.01";
+        QTest::newRow("decay, T 1, Runge-Kutta") << EquationType::Decay << 1.0 << MethodType::RungeKutta << "4.01";
+        QTest::newRow("oscillate, T 1, Euler") << EquationType::Oscillate << 1.0 << MethodType::Euler << "1.00";
+        QTest::newRow("oscillate, T 1, leapfrog") << EquationType::Oscillate << 1.0 << MethodType::LeapFrog << "1.99";
+        QTest::newRow("oscillate, T 1, two-step") << EquationType::Oscillate << 1.0 << MethodType::TwoStep << "2.00";
+        QTest::newRow("oscillate, T 1, Runge-Kutta")
+            << EquationType::Oscillate << 1.0 << MethodType::RungeKutta << "4.00";
+        // The parasitic root -1.22 at Δt = 0.2 grows over 100 steps and
+        // spoils leapfrog's slope on y' = -y.
+        QTest::newRow("decay, T 20, leapfrog") << EquationType::Decay << 20.0 << MethodType::LeapFrog << "1.55";
+    }
+    void observedOrder()
+    {
+        QFETCH(EquationType, type);
+        QFETCH(double, T);
+        QFETCH(MethodType, method);
+        QFETCH(QString, order);
+        const integrator::OrderStudy study = integrator::studyOrder(type, T);
+        QCOMPARE(QString::number(integrator::observedOrder(study, method), 'f', 2), order);
+    }
+
+    // An error of zero or one that is not finite has no logarithm: no order.
+    void observedOrderNeedsTwoUsableErrors_data()
+    {
+        QTest::addColumn<double>("coarse");
+        QTest::addColumn<double>("fine");
+        QTest::addColumn<double>("order");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double infinity = std::numeric_limits<double>::infinity();
+        QTest::newRow("both usable, a quarter") << 1e-3 << 2.5e-4 << 2.0;
+        QTest::newRow("coarse zero") << 0.0 << 1e-4 << nan;
+        QTest::newRow("fine zero") << 1e-3 << 0.0 << nan;
+        QTest::newRow("coarse infinite") << infinity << 1e-4 << nan;
+        QTest::newRow("fine not a number") << 1e-3 << nan << nan;
+    }
+    void observedOrderNeedsTwoUsableErrors()
+    {
+        QFETCH(double, coarse);
+        QFETCH(double, fine);
+        QFETCH(double, order);
+        integrator::OrderStudy study = integrator::studyOrder(EquationType::Grow, 1.0);
+        std::vector<double> &errors = study.errors[static_cast<int>(MethodType::TwoStep)];
+        errors[50 - 2] = coarse;
+        errors[100 - 2] = fine;
+        const double observed = integrator::observedOrder(study, MethodType::TwoStep);
+        if (std::isnan(order))
+            QVERIFY2(std::isnan(observed), qPrintable(QString::number(observed)));
+        else
+            QCOMPARE(observed, order);
+    }
+
+    void endErrorOutsideTheStudyIsNaN_data()
+    {
+        QTest::addColumn<int>("NT");
+        QTest::newRow("one step") << 1;
+        QTest::newRow("101 steps") << 101;
+    }
+    void endErrorOutsideTheStudyIsNaN()
+    {
+        QFETCH(int, NT);
+        const integrator::OrderStudy study = integrator::studyOrder(EquationType::Decay, 1.0);
+        QVERIFY(std::isnan(integrator::endError(study, MethodType::Euler, NT)));
+        QVERIFY(std::isnan(integrator::observedOrder(integrator::OrderStudy{}, MethodType::Euler)));
+    }
+};
+
+QTEST_MAIN(TestOrderStudyCore)
+#include "tst_order_study_core.moc"

@@ -1,0 +1,125 @@
+// Quenlith's saved figures: the names the dialog suggests say what each is,
+// and every chart's data file reads back to exactly the numbers it draws.
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include "chart_csv.h"
+#include "chart_export.h"
+#include "window_probe.h"
+
+using namespace probe;
+
+namespace {
+
+struct Suggestions
+{
+    QString offered;
+    QString answer;
+    explicit Suggestions(const QString &firstAnswer = QString()) : answer(firstAnswer)
+    {
+        setImageFileChooser([this](QWidget *, const QString &suggested) {
+            offered = suggested;
+            return answer;
+        });
+    }
+    ~Suggestions() { setImageFileChooser(nullptr); }
+};
+
+void setUp(Form &window, int equation, int time, int steps, int method)
+{
+    child<QComboBox>(window, QStringLiteral("equationComboBox"))->setCurrentIndex(equation);
+    child<QSpinBox>(window, QStringLiteral("tSpinBox"))->setValue(time);
+    child<QSpinBox>(window, QStringLiteral("ntSpinBox"))->setValue(steps);
+    child<QTabWidget>(window, QStringLiteral("methodTabs"))->setCurrentIndex(method);
+}
+
+} // namespace
+
+class TestQuenlithFigures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void suggestedNamesSayWhatTheFigureIs_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("global error of y' = iy")
+            << "globalErrorView" << 2 << 10 << 40 << 1 << "quenlith-oscillate-global-error-T10-NT40"
+            << "quenlith-oscillate-leapfrog-window-T10-NT40";
+        QTest::newRow("local error of y' = -y")
+            << "localErrorView" << 0 << 1 << 2 << 0 << "quenlith-decay-local-error-T1-NT2"
+            << "quenlith-decay-euler-window-T1-NT2";
+        // A solution chart names its own method, the window the one shown.
+        QTest::newRow("Runge-Kutta solution of y' = y, two-step shown")
+            << "rungeKuttaView" << 1 << 20 << 100 << 2 << "quenlith-grow-runge-kutta-solution-T20-NT100"
+            << "quenlith-grow-two-step-window-T20-NT100";
+    }
+    void suggestedNamesSayWhatTheFigureIs()
+    {
+        QFETCH(QString, view);
+        QFETCH(int, equation);
+        QFETCH(int, time);
+        QFETCH(int, steps);
+        QFETCH(int, method);
+        QFETCH(QString, image);
+        QFETCH(QString, window);
+        Form form;
+        setUp(form, equation, time, steps, method);
+        QChartView *chart = probe::view(form, view);
+        Suggestions suggestions;  // cancels: nothing is written
+        exportChartImage(chart);
+        QCOMPARE(suggestions.offered, image + QStringLiteral(".png"));
+        exportChartData(chart);
+        QCOMPARE(suggestions.offered, image + QStringLiteral(".csv"));
+        exportWindowImage(chart);
+        QCOMPARE(suggestions.offered, window + QStringLiteral(".png"));
+    }
+
+    void dataReadsBackToTheChart_data()
+    {
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("y' = iy, T = 10, 40 steps") << 2 << 10 << 40;
+        // Leapfrog on decay blows up: errors far above the chart's top.
+        QTest::newRow("y' = -y, T = 20, 100 steps") << 0 << 20 << 100;
+        QTest::newRow("y' = y, T = 1, 2 steps") << 1 << 1 << 2;
+    }
+    void dataReadsBackToTheChart()
+    {
+        QFETCH(int, equation);
+        QFETCH(int, time);
+        QFETCH(int, steps);
+        Form form;
+        setUp(form, equation, time, steps, 0);
+        runToEnd(form);
+        QTemporaryDir folder;
+        QStringList views{QStringLiteral("localErrorView"), QStringLiteral("globalErrorView")};
+        for (const QString &method : methodNames)
+            views << method + QStringLiteral("View");
+        Suggestions answer;
+        for (const QString &name : views) {
+            QChartView *chart = probe::view(form, name);
+            answer.answer = folder.filePath(name + QStringLiteral(".csv"));
+            exportChartData(chart);
+            ChartCsv csv;
+            QVERIFY2(readChartCsv(answer.answer, &csv), qPrintable(name));
+            QCOMPARE(csv.header.value(1), QStringLiteral("chart: ") + chart->chart()->title());
+            QVERIFY(csv.header.contains(QStringLiteral("time: %1").arg(time)));
+            QVERIFY(csv.header.contains(QStringLiteral("steps: %1").arg(steps)));
+            compareWithChart(csv, chart->chart(), [](int j) { return double(j); });
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+};
+
+QTEST_MAIN(TestQuenlithFigures)
+#include "tst_quenlith_figures.moc"

@@ -1,0 +1,374 @@
+// The two pictures below Quenlith's controls, read from the real window: the
+// stability map with z = λΔt marked and each method's growth factor, and the
+// order chart of the end error against Δt with each method's observed order.
+#include <QtTest>
+#include <QLabel>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <cmath>
+#include <complex>
+#include <cstring>
+
+#include "method_run.h"
+#include "window_probe.h"
+
+using probe::methodNames;
+
+namespace {
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+QString labelText(const QObject &window, const QString &name)
+{
+    return probe::child<QLabel>(window, name)->text();
+}
+
+// |R(z)| of the three one-step methods, written out as the polynomials.
+double modulusOf(const QString &method, std::complex<double> z)
+{
+    if (method == "euler")
+        return std::abs(1.0 + z);
+    if (method == "twoStep")
+        return std::abs(1.0 + z + z * z / 2.0);
+    return std::abs(1.0 + z + z * z / 2.0 + z * z * z / 6.0 + z * z * z * z / 24.0);
+}
+
+} // namespace
+
+class TestQuenlithStabilityAndOrder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chartsLook()
+    {
+        Form window;
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::magenta};
+
+        QChart *map = probe::view(window, "stabilityView")->chart();
+        QCOMPARE(map->title(), QStringLiteral("Stability regions"));
+        auto *real = qobject_cast<QValueAxis *>(map->axes(Qt::Horizontal).value(0));
+        auto *imaginary = qobject_cast<QValueAxis *>(map->axes(Qt::Vertical).value(0));
+        QVERIFY(real && imaginary);
+        QCOMPARE(real->titleText(), QStringLiteral("Re z"));
+        QCOMPARE(imaginary->titleText(), QStringLiteral("Im z"));
+        QCOMPARE(qMakePair(real->min(), real->max()), qMakePair(-3.0, 1.0));
+        QCOMPARE(qMakePair(imaginary->min(), imaginary->max()), qMakePair(-3.0, 3.0));
+        QVERIFY(real->labelsVisible() && imaginary->labelsVisible());
+
+        QChart *order = probe::view(window, "orderView")->chart();
+        QCOMPARE(order->title(), QStringLiteral("Order of accuracy"));
+        for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            auto *axis = qobject_cast<QLogValueAxis *>(order->axes(orientation).value(0));
+            QVERIFY(axis);
+            QVERIFY(axis->labelsVisible());
+        }
+
+        for (int i = 0; i < 4; ++i) {
+            for (const char *kind : {"StabilitySeries", "OrderSeries"}) {
+                auto *curve = qobject_cast<QLineSeries *>(probe::xySeries(window, methodNames[i] + kind));
+                QVERIFY2(curve, kind);
+                QCOMPARE(curve->pen().color(), colours[i]);
+                QCOMPARE(curve->pen().width(), 3);
+                QCOMPARE(curve->attachedAxes().size(), 2);
+            }
+            // The readouts take the darkened colour of the tab titles.
+            for (const char *kind : {"AmplificationLabel", "OrderLabel"}) {
+                const QColor text = probe::child<QLabel>(window, methodNames[i] + kind)->palette().color(QPalette::WindowText);
+                QCOMPARE(text, QColor(colours[i].red() / 2, colours[i].green() / 2, colours[i].blue() / 2));
+            }
+        }
+        for (const char *marker : {"stabilityMarkerSeries", "orderMarkerSeries"}) {
+            auto *scatter = qobject_cast<QScatterSeries *>(probe::xySeries(window, marker));
+            QVERIFY2(scatter, marker);
+            QCOMPARE(scatter->attachedAxes().size(), 2);
+        }
+        // The leapfrog region is the segment from -i to i.
+        QCOMPARE(probe::points(window, "leapFrogStabilitySeries"), (QList<QPointF>{{0, -1}, {0, 1}}));
+    }
+
+    // The numbers a student checks by hand at Δt = 0.5: R(-0.5) = 0.5,
+    // 0.625, 0.60677; leapfrog's roots 0.618 and -1.618; on y' = iy
+    // |1 + 0.5i| = 1.1180 and |R| of Runge-Kutta just under 1.
+    void amplificationReadout_data()
+    {
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("NT");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("y' = -y, T 1, NT 2")
+            << 0 << 1 << 2
+            << QStringList{"Euler: |R(z)| = 0.5000", "Leapfrog: max |\u03b6| = 1.6180 > 1, grows",
+                           "Two-step: |R(z)| = 0.6250", "Runge-Kutta: |R(z)| = 0.6068"};
+        QTest::newRow("y' = iy, T 1, NT 2")
+            << 2 << 1 << 2
+            << QStringList{"Euler: |R(z)| = 1.1180 > 1, grows", "Leapfrog: max |\u03b6| = 1.0000",
+                           "Two-step: |R(z)| = 1.0078 > 1, grows", "Runge-Kutta: |R(z)| = 0.9999"};
+        // z = -10: 1 - 10 = -9, 1 - 10 + 50 = 41, 291; leapfrog -10 - √101.
+        QTest::newRow("y' = -y, T 20, NT 2")
+            << 0 << 20 << 2
+            << QStringList{"Euler: |R(z)| = 9.0000 > 1, grows", "Leapfrog: max |\u03b6| = 20.0499 > 1, grows",
+                           "Two-step: |R(z)| = 41.0000 > 1, grows", "Runge-Kutta: |R(z)| = 291.0000 > 1, grows"};
+        // z = 0.5 > 0: every method grows, as the solution does.
+        QTest::newRow("y' = y, T 1, NT 2")
+            << 1 << 1 << 2
+            << QStringList{"Euler: |R(z)| = 1.5000 > 1, grows", "Leapfrog: max |\u03b6| = 1.6180 > 1, grows",
+                           "Two-step: |R(z)| = 1.6250 > 1, grows", "Runge-Kutta: |R(z)| = 1.6484 > 1, grows"};
+    }
+    void amplificationReadout()
+    {
+        QFETCH(int, equation);
+        QFETCH(int, T);
+        QFETCH(int, NT);
+        QFETCH(QStringList, texts);
+        Form window;
+        probe::setInputs(window, equation, T, NT);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(labelText(window, methodNames[i] + "AmplificationLabel"), texts[i]);
+    }
+
+    // The marker sits at z = λΔt; outside the map it stops at the map's edge
+    // on the ray from 0 towards z, and the readout says so.
+    void markerAtZ_data()
+    {
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("NT");
+        QTest::addColumn<QPointF>("marker");
+        QTest::addColumn<QString>("readout");
+        QTest::newRow("y' = -y, Δt 0.5") << 0 << 1 << 2 << QPointF(-0.5, 0) << "z = \u03bb\u2206t = -0.500";
+        QTest::newRow("y' = y, Δt 0.5") << 1 << 1 << 2 << QPointF(0.5, 0) << "z = \u03bb\u2206t = 0.500";
+        QTest::newRow("y' = iy, Δt 0.5") << 2 << 1 << 2 << QPointF(0, 0.5) << "z = \u03bb\u2206t = 0.500i";
+        QTest::newRow("y' = -y, Δt 3, on the edge") << 0 << 6 << 2 << QPointF(-3, 0) << "z = \u03bb\u2206t = -3.000";
+        QTest::newRow("y' = -y, Δt 10, outside")
+            << 0 << 20 << 2 << QPointF(-3, 0)
+            << "z = \u03bb\u2206t = -10.000, outside the map: marked at its edge";
+        QTest::newRow("y' = y, Δt 1.5, outside")
+            << 1 << 3 << 2 << QPointF(1, 0) << "z = \u03bb\u2206t = 1.500, outside the map: marked at its edge";
+        QTest::newRow("y' = iy, Δt 10, outside")
+            << 2 << 20 << 2 << QPointF(0, 3) << "z = \u03bb\u2206t = 10.000i, outside the map: marked at its edge";
+        QTest::newRow("y' = iy, Δt 0.07") << 2 << 7 << 100 << QPointF(0, 0.07) << "z = \u03bb\u2206t = 0.070i";
+    }
+    void markerAtZ()
+    {
+        QFETCH(int, equation);
+        QFETCH(int, T);
+        QFETCH(int, NT);
+        QFETCH(QPointF, marker);
+        QFETCH(QString, readout);
+        Form window;
+        probe::setInputs(window, equation, T, NT);
+        const QList<QPointF> drawn = probe::points(window, "stabilityMarkerSeries");
+        QCOMPARE(drawn.size(), 1);
+        QVERIFY2(std::abs(drawn[0].x() - marker.x()) <= 1e-15 && std::abs(drawn[0].y() - marker.y()) <= 1e-15,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(drawn[0].x()).arg(drawn[0].y())));
+        QCOMPARE(labelText(window, "stabilityMarkerLabel"), readout);
+    }
+
+    // Every point of the three closed curves lies on |R(z)| = 1; the
+    // Runge-Kutta curve meets the real axis at -2.7853 and the imaginary one
+    // at ±2√2.
+    void stabilityCurvesOnUnitModulus()
+    {
+        Form window;
+        for (const QString method : {"euler", "twoStep", "rungeKutta"}) {
+            const QList<QPointF> curve = probe::points(window, method + "StabilitySeries");
+            QVERIFY2(curve.size() > 100, qPrintable(method));
+            QCOMPARE(curve.first(), curve.last());
+            for (const QPointF &p : curve)
+                QVERIFY2(std::abs(modulusOf(method, {p.x(), p.y()}) - 1.0) <= 1e-9,
+                         qPrintable(QStringLiteral("%1 at (%2, %3)").arg(method).arg(p.x()).arg(p.y())));
+        }
+        const QList<QPointF> rungeKutta = probe::points(window, "rungeKuttaStabilitySeries");
+        double leftmost = 0;
+        QList<double> imaginaryCrossings;
+        for (int k = 0; k + 1 < rungeKutta.size(); ++k) {
+            const QPointF a = rungeKutta[k];
+            const QPointF b = rungeKutta[k + 1];
+            if (a.y() == 0)
+                leftmost = std::min(leftmost, a.x());
+            // Away from z = 0, where the curve starts on the axis.
+            if (a.x() * b.x() < 0 && std::abs(a.y()) > 1)
+                imaginaryCrossings << a.y() + (b.y() - a.y()) * (0 - a.x()) / (b.x() - a.x());
+        }
+        QCOMPARE(QString::number(leftmost, 'f', 4), QStringLiteral("-2.7853"));
+        QCOMPARE(imaginaryCrossings.size(), 2);
+        // A chord bulges at most 1e-4 from its arc.
+        for (double crossing : imaginaryCrossings)
+            QVERIFY2(std::abs(std::abs(crossing) - 2 * std::sqrt(2.0)) <= 2e-4, qPrintable(QString::number(crossing)));
+    }
+
+    // One unit is as long across as up, whatever the window's shape: Euler's
+    // disc stays round.
+    void equalScaleAtAnyWindowSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default size") << QSize();
+        QTest::newRow("1280 x 800") << QSize(1280, 800);
+        QTest::newRow("1100 x 1000") << QSize(1100, 1000);
+        QTest::newRow("narrow and tall, 700 x 1200") << QSize(700, 1200);
+        QTest::newRow("wide and low, 1800 x 700") << QSize(1800, 700);
+    }
+    void equalScaleAtAnyWindowSize()
+    {
+        QFETCH(QSize, size);
+        Form window;
+        if (size.isValid())
+            window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QChart *map = probe::view(window, "stabilityView")->chart();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        const QRectF area = map->plotArea();
+        const double across = area.width() / 4.0;
+        const double up = area.height() / 6.0;
+        QVERIFY2(area.width() > 60, qPrintable(QString::number(area.width())));
+        // Margins are whole pixels: within one pixel over the 4 units across.
+        QVERIFY2(std::abs(across - up) <= 0.5,
+                 qPrintable(QStringLiteral("%1 x %2 pixels").arg(area.width()).arg(area.height())));
+    }
+
+    void currentTabHighlighted_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Euler") << 0;
+        QTest::newRow("Leapfrog") << 1;
+        QTest::newRow("Two-step") << 2;
+        QTest::newRow("Runge-Kutta") << 3;
+    }
+    void currentTabHighlighted()
+    {
+        QFETCH(int, tab);
+        Form window;
+        probe::child<QTabWidget>(window, "methodTabs")->setCurrentIndex(tab);
+        for (const char *kind : {"StabilitySeries", "OrderSeries"})
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(probe::xySeries(window, methodNames[i] + kind)->opacity(), i == tab ? 1.0 : 0.4);
+    }
+
+    // The observed order log₂(e(T/50) / e(T/100)), two decimals; the
+    // textbook orders are 1, 2, 2, 4.
+    void orderReadout_data()
+    {
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<QStringList>("orders");
+        QTest::newRow("y' = -y, T 1") << 0 << 1 << QStringList{"1.01", "2.02", "2.01", "4.01"};
+        QTest::newRow("y' = iy, T 1") << 2 << 1 << QStringList{"1.00", "1.99", "2.00", "4.00"};
+        // Δt = 0.2 is far from small on y' = -y over T = 20: leapfrog's
+        // parasitic root -1.22 and Euler's damping spoil the slopes.
+        QTest::newRow("y' = -y, T 20") << 0 << 20 << QStringList{"0.14", "1.55", "2.65", "4.25"};
+    }
+    void orderReadout()
+    {
+        QFETCH(int, equation);
+        QFETCH(int, T);
+        QFETCH(QStringList, orders);
+        Form window;
+        probe::setInputs(window, equation, T, 37);
+        const QStringList titles{"Euler", "Leapfrog", "Two-step", "Runge-Kutta"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(labelText(window, methodNames[i] + "OrderLabel"),
+                     QStringLiteral("%1: observed order %2").arg(titles[i], orders[i]));
+    }
+
+    // The order chart's point at the current NT is the error at step NT of
+    // the animation's run. Where the global error chart's running maximum is
+    // reached at step NT itself (it rose at that step), its point at t/T = 1
+    // is that error, and the two agree to the last bit; elsewhere the point
+    // is the distance of the core's run at step NT, and lies below the
+    // running maximum. Every row has methods of the first kind.
+    void orderPointIsTheRunsGlobalError_data()
+    {
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("NT");
+        QTest::addColumn<int>("risingAtNT");
+        QTest::newRow("y' = -y, T 1, NT 2") << 0 << 1 << 2 << 4;
+        QTest::newRow("y' = -y, T 1, NT 50") << 0 << 1 << 50 << 4;
+        QTest::newRow("y' = y, T 7, NT 3") << 1 << 7 << 3 << 4;
+        QTest::newRow("y' = iy, T 20, NT 100") << 2 << 20 << 100 << 4;
+        // Leapfrog's error on y' = iy swings with the parasitic mode.
+        QTest::newRow("y' = iy, T 5, NT 40") << 2 << 5 << 40 << 3;
+    }
+    void orderPointIsTheRunsGlobalError()
+    {
+        QFETCH(int, equation);
+        QFETCH(int, T);
+        QFETCH(int, NT);
+        QFETCH(int, risingAtNT);
+        Form window;
+        probe::setInputs(window, equation, T, NT);
+        probe::runToEnd(window);
+        const auto type = static_cast<integrator::EquationType>(equation);
+        const integrator::MethodRun run = integrator::runMethods(type, double(T), NT);
+        const double dt = double(T) / NT;
+        const QList<QPointF> markers = probe::points(window, "orderMarkerSeries");
+        QCOMPARE(markers.size(), 4);
+        int rising = 0;
+        for (int i = 0; i < 4; ++i) {
+            const QList<QPointF> global = probe::points(window, methodNames[i] + "GlobalErrorSeries");
+            QCOMPARE(global.size(), NT + 1);
+            const QPointF atT = global[NT - 1];
+            QVERIFY(std::abs(atT.x() - 1.0) <= 1e-12);
+            const QList<QPointF> curve = probe::points(window, methodNames[i] + "OrderSeries");
+            QCOMPARE(curve.size(), 99);
+            const QPointF point = curve[NT - 2];
+            QVERIFY(sameBits(point.x(), dt));
+            QVERIFY(sameBits(markers[i].x(), dt) && sameBits(markers[i].y(), point.y()));
+            const double distance = std::abs(run.values[i][NT] - integrator::exactComplexSolution(type, run.times[NT]));
+            QVERIFY2(sameBits(point.y(), distance), qPrintable(methodNames[i]));
+            if (atT.y() > global[NT - 2].y()) {
+                ++rising;
+                QVERIFY2(sameBits(point.y(), atT.y()),
+                         qPrintable(QStringLiteral("%1: %2 against %3").arg(methodNames[i])
+                                        .arg(point.y(), 0, 'g', 17).arg(atT.y(), 0, 'g', 17)));
+            } else {
+                QVERIFY(point.y() <= atT.y());
+            }
+        }
+        QCOMPARE(rising, risingAtNT);
+    }
+
+    // The curves depend on the equation and T only: NT moves the markers.
+    void whatRedrawsTheOrderChart_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("curveRefills");
+        QTest::newRow("NT") << "ntSpinBox" << 40 << 0;
+        QTest::newRow("T") << "tSpinBox" << 5 << 1;
+        QTest::newRow("equation") << "equationComboBox" << 2 << 1;
+    }
+    void whatRedrawsTheOrderChart()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, value);
+        QFETCH(int, curveRefills);
+        Form window;
+        QSignalSpy curve(probe::xySeries(window, "eulerOrderSeries"), &QXYSeries::pointsReplaced);
+        QSignalSpy markers(probe::xySeries(window, "orderMarkerSeries"), &QXYSeries::pointsReplaced);
+        QSignalSpy map(probe::xySeries(window, "rungeKuttaStabilitySeries"), &QXYSeries::pointsReplaced);
+        if (auto *spinBox = window.findChild<QSpinBox *>(control))
+            spinBox->setValue(value);
+        else
+            probe::child<QComboBox>(window, control)->setCurrentIndex(value);
+        QCOMPARE(curve.count(), curveRefills);
+        QCOMPARE(markers.count(), 1);
+        QCOMPARE(map.count(), 0);
+        const QList<QPointF> drawn = probe::points(window, "orderMarkerSeries");
+        const double dt = double(probe::child<QSpinBox>(window, "tSpinBox")->value())
+                          / probe::child<QSpinBox>(window, "ntSpinBox")->value();
+        for (const QPointF &p : drawn)
+            QVERIFY(sameBits(p.x(), dt));
+    }
+};
+
+QTEST_MAIN(TestQuenlithStabilityAndOrder)
+#include "tst_quenlith_stability_and_order.moc"

@@ -1,0 +1,161 @@
+// Both programs started from the command line as a script or a course handout
+// would: each row gives the arguments, the exit status, the file that must
+// exist afterwards (or none at all) and what stderr must say. A figure is
+// checked by reading it back: a picture of the window's or the chart's size,
+// a drawing, or data whose header names the settings.
+#include <QtTest>
+
+#include <QImage>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+namespace {
+
+QString programPath(const QString &program)
+{
+    return program == QLatin1String("Velmora") ? QStringLiteral(VELMORA_PATH) : QStringLiteral(QUENLITH_PATH);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLines_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("arguments"); // "%1" is the output folder
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("file");      // left in the folder, or empty for none
+        QTest::addColumn<QString>("message");   // the one line on stderr, or empty for none
+        QTest::addColumn<QString>("contains");  // in the file's text (CSV, SVG), or on stdout
+
+        // Good command lines.
+        QTest::newRow("Velmora, window after a run")
+            << "Velmora" << "--intervals 64 --steps 80 --scheme lax-wendroff --run --chart window --save %1/w.png"
+            << 0 << "w.png" << "" << "";
+        QTest::newRow("Velmora, dispersion as data")
+            << "Velmora" << "--pulse rectangle --intervals 16 --scheme upwind --chart dispersion --save %1/d.csv"
+            << 0 << "d.csv" << ""
+            << "# pulse: rectangle\r\n# intervals: 16\r\n# steps: 10\r\n# scheme: upwind\r\n";
+        QTest::newRow("Velmora, solution as a drawing, capital suffix")
+            << "Velmora" << "--run --chart solution --save %1/s.SVG" << 0 << "s.SVG" << "" << "<svg";
+        QTest::newRow("Velmora, one interval, profile") << "Velmora" << "--intervals 1 --chart profile --save %1/p.png"
+                                                        << 0 << "p.png" << "" << "";
+        QTest::newRow("Velmora, the last values of the ranges")
+            << "Velmora" << "--intervals 128 --steps 100 --pulse step --chart dissipation --save %1/e.csv" << 0
+            << "e.csv" << "" << "# intervals: 128\r\n# steps: 100\r\n";
+        QTest::newRow("Velmora, --version") << "Velmora" << "--version" << 0 << "" << "" << "Velmora 1.0";
+        QTest::newRow("Velmora, --help names every option")
+            << "Velmora" << "--help" << 0 << "" << ""
+            << "--pulse|--intervals|--steps|--scheme|--limiter|--exact|--run|--chart|--save";
+        QTest::newRow("Quenlith, global error as data")
+            << "Quenlith" << "--equation oscillation --time 10 --steps 40 --run --chart global-error --save %1/g.csv"
+            << 0 << "g.csv" << "" << "# equation: oscillation\r\n# time: 10\r\n# steps: 40\r\n";
+        QTest::newRow("Quenlith, window on the leapfrog tab")
+            << "Quenlith" << "--method leapfrog --run --chart window --save %1/w.png" << 0 << "w.png" << "" << "";
+        QTest::newRow("Quenlith, solution of Runge-Kutta")
+            << "Quenlith" << "--equation growth --time 20 --steps 2 --method runge-kutta --chart solution --save %1/s.svg"
+            << 0 << "s.svg" << "" << "<svg";
+        QTest::newRow("Quenlith, --help names every option")
+            << "Quenlith" << "--help" << 0 << "" << ""
+            << "--equation|--time|--steps|--method|--run|--chart|--save";
+
+        // Bad usage: status 2, one line, nothing written.
+        QTest::newRow("unknown option") << "Velmora" << "--colour red --chart profile --save %1/x.png" << 2 << ""
+                                        << "Velmora: Unknown option 'colour'." << "";
+        QTest::newRow("intervals not a power of two")
+            << "Velmora" << "--intervals 100 --chart profile --save %1/x.png" << 2 << ""
+            << "Velmora: --intervals takes a power of two from 1 to 128, not \"100\"" << "";
+        QTest::newRow("intervals above the range") << "Velmora" << "--intervals 256 --chart profile --save %1/x.png"
+                                                   << 2 << "" << "Velmora: --intervals takes a power of two from 1 to 128, not \"256\"" << "";
+        QTest::newRow("steps below the range") << "Velmora" << "--steps 9 --chart profile --save %1/x.png" << 2 << ""
+                                               << "Velmora: --steps takes a whole number from 10 to 100, not \"9\"" << "";
+        QTest::newRow("steps not a number") << "Quenlith" << "--steps ten --chart solution --save %1/x.png" << 2 << ""
+                                            << "Quenlith: --steps takes a whole number from 2 to 100, not \"ten\"" << "";
+        QTest::newRow("time not whole") << "Quenlith" << "--time 2.5 --chart solution --save %1/x.png" << 2 << ""
+                                        << "Quenlith: --time takes a whole number from 1 to 20, not \"2.5\"" << "";
+        QTest::newRow("bad pulse name") << "Velmora" << "--pulse sine --chart profile --save %1/x.png" << 2 << ""
+                                        << "Velmora: --pulse takes gauss, super-gauss, rectangle, step, not \"sine\"" << "";
+        QTest::newRow("bad method name") << "Quenlith" << "--method heun --chart solution --save %1/x.png" << 2 << ""
+                                         << "Quenlith: --method takes euler, leapfrog, two-step, runge-kutta, not \"heun\"" << "";
+        QTest::newRow("bad chart name") << "Quenlith" << "--chart phase --save %1/x.png" << 2 << ""
+                                        << "Quenlith: --chart takes solution, local-error, global-error" << "";
+        QTest::newRow("save without chart") << "Velmora" << "--run --save %1/x.png" << 2 << ""
+                                            << "Velmora: --save needs --chart" << "";
+        QTest::newRow("unknown file type") << "Velmora" << "--chart profile --save %1/x.jpg" << 2 << ""
+                                           << "Velmora: --save takes a file name ending in .png, .svg or .csv" << "";
+        QTest::newRow("window as data") << "Quenlith" << "--chart window --save %1/x.csv" << 2 << ""
+                                        << "Quenlith: --chart window is saved as a picture, .png or .svg" << "";
+        QTest::newRow("stray argument") << "Velmora" << "--chart profile --save %1/x.png extra" << 2 << ""
+                                        << "Velmora: unexpected argument \"extra\"" << "";
+
+        // A file that cannot be written: status 1, its name and the reason.
+        QTest::newRow("missing folder") << "Velmora" << "--chart profile --save %1/missing/x.png" << 1 << ""
+                                        << "Velmora: cannot write %1/missing/x.png: " << "";
+        QTest::newRow("data into a missing folder") << "Quenlith" << "--chart local-error --save %1/missing/x.csv"
+                                                    << 1 << "" << "Quenlith: cannot write %1/missing/x.csv: " << "";
+    }
+    void commandLines()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        QFETCH(QString, contains);
+        QTemporaryDir folder;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
+        // XDG_RUNTIME_DIR in the folder itself: it must hold nothing else.
+        QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ExeOwner));
+        process.start(programPath(program), arguments.arg(folder.path()).split(QLatin1Char(' ')));
+        QVERIFY(process.waitForFinished(60000));
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == status, qPrintable(err));
+        QCOMPARE(filesIn(folder.path()), file.isEmpty() ? QStringList() : QStringList{file});
+        if (message.isEmpty()) {
+            QVERIFY2(err.isEmpty(), qPrintable(err));
+        } else {
+            QVERIFY2(err.startsWith(message.arg(folder.path())), qPrintable(err));
+            QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        }
+        if (file.isEmpty()) {
+            for (const QString &part : contains.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+                QVERIFY2(out.contains(part), qPrintable(out));
+            return;
+        }
+        const QString path = folder.filePath(file);
+        if (file.endsWith(QStringLiteral(".png"))) {
+            const QImage picture(path);
+            QVERIFY(!picture.isNull());
+            if (file.startsWith(QLatin1Char('w')))
+                QCOMPARE(picture.size(), program == QLatin1String("Velmora") ? QSize(1280, 800) : QSize(1100, 1000));
+        } else if (file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+            QVERIFY(QSvgRenderer(path).isValid());
+        }
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(written.readAll()).contains(contains));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
