@@ -10,6 +10,7 @@
 
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QXYSeries>
 
 #include <cmath>
 #include <limits>
@@ -91,13 +93,14 @@ T *child(const QWidget &window, const QString &name)
 
 // A series belongs to a chart, which is no QObject child of the window: the
 // search goes through the charts of every view.
-QLineSeries *seriesOf(const QWidget &window, const QString &name)
+template <class T = QLineSeries>
+T *seriesOf(const QWidget &window, const QString &name)
 {
     for (QChartView *view : window.findChildren<QChartView *>())
         for (QAbstractSeries *series : view->chart()->series())
             if (series->objectName() == name)
-                if (auto *line = qobject_cast<QLineSeries *>(series))
-                    return line;
+                if (auto *found = qobject_cast<T *>(series))
+                    return found;
     qFatal("the window has no series %s", qPrintable(name));
     return nullptr;
 }
@@ -142,6 +145,19 @@ QString labelText(const QWidget &window, const QString &name)
     return child<QLabel>(window, name)->text();
 }
 
+// The last number with a decimal point in a readout: "Upwind: 0.99" gives
+// 0.99, "Euler: |R(z)| = 1.1180 > 1, grows" 1.1180, "L1 error at t = 5.16:
+// 6.45e-18" 6.45e-18. NaN when there is none.
+[[maybe_unused]] double readoutValue(const QString &text)
+{
+    double value = std::numeric_limits<double>::quiet_NaN();
+    QRegularExpressionMatchIterator numbers =
+        QRegularExpression(QStringLiteral("-?[0-9]+\\.[0-9]+(e[-+][0-9]+)?")).globalMatch(text);
+    while (numbers.hasNext())
+        value = numbers.next().captured(0).toDouble();
+    return value;
+}
+
 } // namespace
 
 #if defined(GUIDE_VELMORA)
@@ -149,17 +165,20 @@ QString labelText(const QWidget &window, const QString &name)
 namespace {
 
 // The settings of a Velmora experiment: the index of the pulse in its combo
-// box (Gauss, SuperGauss, Rectangle, Step), intervals, time steps, and the tab.
+// box (Gauss, SuperGauss, Rectangle, Step), intervals, time steps, the tab,
+// and on the high-resolution tab the index of the limiter in its combo box.
 struct VelmoraSettings
 {
     int pulse;
     int intervals;
     int steps;
     int tab;
+    int limiter = -1;
 };
 
 enum Pulse { Gauss, SuperGauss, Rectangle, Step };
 enum Tab { Upwind, LaxFriedrichs, LaxWendroff, HighResolution };
+enum Limiter { Minmod, Superbee, MonotonizedCentral, VanLeer, BeamWarming, Fromm, Phi0, Phi1 };
 
 const char *const tabNames[] = {"upwind", "lax", "laxWendroff", "highResolution"};
 
@@ -175,6 +194,22 @@ void apply(Form &window, const VelmoraSettings &settings)
     child<QSpinBox>(window, QStringLiteral("nxSpinBox"))->setValue(settings.intervals);
     child<QSpinBox>(window, QStringLiteral("ntSpinBox"))->setValue(settings.steps);
     child<QTabWidget>(window, QStringLiteral("schemeTabs"))->setCurrentIndex(settings.tab);
+    if (settings.limiter >= 0)
+        child<QComboBox>(window, QStringLiteral("limiterComboBox"))->setCurrentIndex(settings.limiter);
+}
+
+// The guide names the settings as the window shows them: the pulse, the tab
+// and the limiter (the case of a first letter aside).
+void checkSettingsNamed(int experiment, const Form &window, const VelmoraSettings &settings)
+{
+    const QString section = guideSection(experiment);
+    QStringList names{child<QComboBox>(window, QStringLiteral("pulseComboBox"))->currentText(),
+                      child<QTabWidget>(window, QStringLiteral("schemeTabs"))->tabText(settings.tab)};
+    if (settings.limiter >= 0)
+        names.append(child<QComboBox>(window, QStringLiteral("limiterComboBox"))->currentText());
+    for (const QString &name : names)
+        QVERIFY2(section.contains(name, Qt::CaseInsensitive),
+                 qPrintable(QStringLiteral("experiment %1 does not name %2").arg(experiment).arg(name)));
 }
 
 // The snapshots of a tab's solution chart, oldest first: its series without
@@ -191,7 +226,7 @@ QList<QLineSeries *> snapshotsOf(const Form &window, int tab)
 }
 
 // What an experiment reads off the last snapshot of a run, or off the run.
-enum class RunReading { Top, Bottom, StopTime };
+enum class RunReading { Top, Bottom, StopTime, TotalVariationAtStart, LargestTotalVariation };
 
 } // namespace
 
@@ -252,8 +287,15 @@ private slots:
 
         Form window;
         apply(window, settings);
+        checkSettingsNamed(experiment, window, settings);
         QCOMPARE(labelText(window, QStringLiteral("alphaValueLabel")), alpha);
         QVERIFY(guideSection(experiment).contains(alpha));
+        // Above 1 the α value turns red.
+        const bool unstable = alpha.toDouble() > 1.0;
+        const QColor shown = child<QLabel>(window, QStringLiteral("alphaValueLabel"))->palette().color(QPalette::WindowText);
+        QCOMPARE(shown == QColor(Qt::red), unstable);
+        if (unstable)
+            QVERIFY(guideSection(experiment).contains(QStringLiteral("the \u03b1 value turns red")));
         checkQuoted(experiment, curveAt(seriesOf(window, series), waveNumber), quoted);
     }
 
@@ -284,6 +326,22 @@ private slots:
         QTest::newRow("4 Lax-Wendroff overshoots: below")
             << 4 << VelmoraSettings{Rectangle, 64, 40, LaxWendroff} << RunReading::Bottom << "\u2212" "0.15"
             << "dips to \u2212" "0.15";
+        const VelmoraSettings withLaxWendroff{Rectangle, 64, 40, HighResolution, Phi1};
+        const VelmoraSettings withSuperbee{Rectangle, 64, 40, HighResolution, Superbee};
+        QTest::newRow("5 a limiter: with φ = 1 the top")
+            << 5 << withLaxWendroff << RunReading::Top << "1.15" << "(top 1.15)";
+        QTest::newRow("5 a limiter: with φ = 1 the total variation at the start")
+            << 5 << withLaxWendroff << RunReading::TotalVariationAtStart << "2.00" << "climbs from 2.00 to 2.75";
+        QTest::newRow("5 a limiter: with φ = 1 the total variation climbs")
+            << 5 << withLaxWendroff << RunReading::LargestTotalVariation << "2.75" << "climbs from 2.00 to 2.75";
+        QTest::newRow("5 a limiter: superbee's top")
+            << 5 << withSuperbee << RunReading::Top << "1.00" << "the top stays at 1.00 and the bottom at 0.00";
+        QTest::newRow("5 a limiter: superbee's bottom")
+            << 5 << withSuperbee << RunReading::Bottom << "0.00" << "the top stays at 1.00 and the bottom at 0.00";
+        QTest::newRow("5 a limiter: superbee's total variation at the start")
+            << 5 << withSuperbee << RunReading::TotalVariationAtStart << "2.00" << "stays flat at 2.00";
+        QTest::newRow("5 a limiter: superbee's total variation stays")
+            << 5 << withSuperbee << RunReading::LargestTotalVariation << "2.00" << "stays flat at 2.00";
         QTest::newRow("6 α > 1: upwind stops")
             << 6 << VelmoraSettings{Gauss, 128, 50, Upwind} << RunReading::StopTime << "2.90"
             << "upwind \"stopped at t = 2.90\"";
@@ -304,6 +362,7 @@ private slots:
 
         Form window;
         apply(window, settings);
+        checkSettingsNamed(experiment, window, settings);
         const int ticks = runToEnd(window);
         const QList<QLineSeries *> snapshots = snapshotsOf(window, settings.tab);
         QVERIFY(!snapshots.isEmpty());
@@ -325,12 +384,24 @@ private slots:
             break;
         case RunReading::StopTime: {
             // The run stopped early, on the tick whose step left the band: its
-            // time is ticks × dt.
+            // time is ticks × dt, and the status line says so.
             const double dt = labelText(window, QStringLiteral("dtValueLabel")).toDouble();
             QVERIFY(ticks * dt < 5.0);
             value = ticks * dt;
+            QCOMPARE(labelText(window, QStringLiteral("statusLabel")),
+                     QStringLiteral("stopped at t = %1: the solution left \u2212" "10 \u2026 10 (\u03b1 > 1: unstable)")
+                         .arg(quoted));
+            QVERIFY(guideSection(experiment).contains(QStringLiteral("each with \"(\u03b1 > 1: unstable)\"")));
             break;
         }
+        case RunReading::TotalVariationAtStart:
+            value = seriesOf(window, QStringLiteral("totalVariationSeries"))->pointsVector().first().y();
+            break;
+        case RunReading::LargestTotalVariation:
+            value = 0.0;
+            for (const QPointF &point : seriesOf(window, QStringLiteral("totalVariationSeries"))->pointsVector())
+                value = std::max(value, point.y());
+            break;
         }
         checkQuoted(experiment, value, quoted, phrase);
     }
@@ -374,6 +445,32 @@ private slots:
             }
         }
         QCOMPARE(snapshotsSeen, 6);
+    }
+
+    // Experiment 5: every (θ, φ) pair a superbee step uses lies in the shaded
+    // TVD region of the Sweby diagram: φ = 0 for θ <= 0, 0 <= φ <= min(2θ, 2)
+    // above.
+    void superbeeStaysInTheTvdRegion()
+    {
+        Form window;
+        apply(window, VelmoraSettings{Rectangle, 64, 40, HighResolution, Superbee});
+        child<QPushButton>(window, QStringLiteral("startButton"))->click();
+        QTimer *timer = child<QTimer>(window, QStringLiteral("timer"));
+        const QXYSeries *pairs = seriesOf<QXYSeries>(window, QStringLiteral("swebyPointSeries"));
+        int pairsSeen = 0;
+        for (int ticks = 0; timer->isActive() && ticks < 100; ++ticks) {
+            invokeSlot(window, "Tick");
+            for (const QPointF &pair : pairs->pointsVector()) {
+                ++pairsSeen;
+                const double theta = pair.x();
+                const double phi = pair.y();
+                const double ceiling = theta <= 0.0 ? 0.0 : std::min(2.0 * theta, 2.0);
+                QVERIFY2(phi >= -1e-12 && phi <= ceiling + 1e-12,
+                         qPrintable(QStringLiteral("θ = %1, φ = %2").arg(theta).arg(phi)));
+            }
+        }
+        QVERIFY(pairsSeen > 0);
+        QVERIFY(guideSection(5).contains(QStringLiteral("the superbee points all lie in the shaded region")));
     }
 
     // Experiment 4: the wiggles sit behind the edges. At the end (t = 5.125)
@@ -569,6 +666,99 @@ private slots:
         apply(window, settings);
         runToEnd(window);
         checkQuoted(experiment, firstBeyond(seriesOf(window, series), bound), quoted, phrase);
+    }
+
+    // The readouts under the stability map (|R(z)|, for leapfrog the larger
+    // modulus of its roots) and under the order chart (the observed order).
+    void readouts_data()
+    {
+        QTest::addColumn<int>("experiment");
+        QTest::addColumn<QuenlithSettings>("settings");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<QString>("phrase");
+
+        QTest::newRow("8 Euler's step limit: NT = 6")
+            << 8 << QuenlithSettings{Decay, 10, 6} << "eulerAmplificationLabel" << "0.6667" << "| 0.09 | 0.6667 |";
+        QTest::newRow("8 Euler's step limit: NT = 5")
+            << 8 << QuenlithSettings{Decay, 10, 5} << "eulerAmplificationLabel" << "1.0000"
+            << "| \u2212" "1.00 | 1.0000 |";
+        QTest::newRow("8 Euler's step limit: NT = 4")
+            << 8 << QuenlithSettings{Decay, 10, 4} << "eulerAmplificationLabel" << "1.5000" << "| 5.06 | 1.5000 |";
+        QTest::newRow("10 leapfrog on y' = -y: the larger root")
+            << 10 << QuenlithSettings{Decay, 10, 20} << "leapFrogAmplificationLabel" << "1.6180"
+            << "the leapfrog readout is 1.6180";
+        QTest::newRow("11 Euler on y' = iy: its factor")
+            << 11 << QuenlithSettings{Oscillate, 10, 20} << "eulerAmplificationLabel" << "1.1180" << "|R| = 1.1180";
+        QTest::newRow("12 leapfrog against two-step: leapfrog's amplitude")
+            << 12 << QuenlithSettings{Oscillate, 10, 20} << "leapFrogAmplificationLabel" << "1.0000"
+            << "leapfrog 1.0000 and two-step 1.0078";
+        QTest::newRow("12 leapfrog against two-step: two-step's amplitude")
+            << 12 << QuenlithSettings{Oscillate, 10, 20} << "twoStepAmplificationLabel" << "1.0078"
+            << "leapfrog 1.0000 and two-step 1.0078";
+        QTest::newRow("12 leapfrog against two-step: leapfrog's order")
+            << 12 << QuenlithSettings{Oscillate, 10, 20} << "leapFrogOrderLabel" << "2.02"
+            << "leapfrog 2.02, two-step 2.01";
+        QTest::newRow("12 leapfrog against two-step: two-step's order")
+            << 12 << QuenlithSettings{Oscillate, 10, 20} << "twoStepOrderLabel" << "2.01"
+            << "leapfrog 2.02, two-step 2.01";
+        const QuenlithSettings decayOverOne{Decay, 1, 10};
+        QTest::newRow("13 Runge-Kutta's slope: Euler") << 13 << decayOverOne << "eulerOrderLabel" << "1.01"
+                                                      << "Euler 1.01, leapfrog 2.02, two-step 2.01, Runge-Kutta 4.01";
+        QTest::newRow("13 Runge-Kutta's slope: leapfrog") << 13 << decayOverOne << "leapFrogOrderLabel" << "2.02"
+                                                         << "Euler 1.01, leapfrog 2.02, two-step 2.01, Runge-Kutta 4.01";
+        QTest::newRow("13 Runge-Kutta's slope: two-step") << 13 << decayOverOne << "twoStepOrderLabel" << "2.01"
+                                                         << "Euler 1.01, leapfrog 2.02, two-step 2.01, Runge-Kutta 4.01";
+        QTest::newRow("13 Runge-Kutta's slope: Runge-Kutta")
+            << 13 << decayOverOne << "rungeKuttaOrderLabel" << "4.01"
+            << "Euler 1.01, leapfrog 2.02, two-step 2.01, Runge-Kutta 4.01";
+    }
+    void readouts()
+    {
+        QFETCH(int, experiment);
+        QFETCH(QuenlithSettings, settings);
+        QFETCH(QString, label);
+        QFETCH(QString, quoted);
+        QFETCH(QString, phrase);
+
+        Form window;
+        apply(window, settings);
+        checkQuoted(experiment, readoutValue(labelText(window, label)), quoted, phrase);
+    }
+
+    // Experiment 11: after 20 steps Euler's amplitude is its factor to the
+    // twentieth power.
+    void eulerAmplitudeAfterTwentySteps()
+    {
+        Form window;
+        apply(window, QuenlithSettings{Oscillate, 10, 20});
+        const double factor = readoutValue(labelText(window, QStringLiteral("eulerAmplificationLabel")));
+        checkQuoted(11, std::pow(factor, 20), QStringLiteral("9.3"),
+                    QStringLiteral("1.1180\u00b2\u2070 \u2248 9.3"));
+    }
+
+    // Experiment 10: the marker of z = λΔt on the real axis, left of the
+    // leapfrog segment from -i to i.
+    void leapFrogMarkerOffTheSegment()
+    {
+        Form window;
+        apply(window, QuenlithSettings{Decay, 10, 20});
+        const QVector<QPointF> marker =
+            seriesOf<QXYSeries>(window, QStringLiteral("stabilityMarkerSeries"))->pointsVector();
+        QCOMPARE(marker.size(), 1);
+        QCOMPARE(marker.first().y(), 0.0);
+        checkQuoted(10, marker.first().x(), QStringLiteral("\u2212" "0.5"),
+                    QStringLiteral("the marker z = \u03bb\u0394t = \u2212" "0.5 sits on the real axis"));
+    }
+
+    // Experiment 13: the Runge-Kutta curve of the order chart at its smallest
+    // step, Δt = T/100.
+    void rungeKuttaErrorAtTheSmallestStep()
+    {
+        Form window;
+        apply(window, QuenlithSettings{Decay, 1, 10});
+        const double error = curveAt(seriesOf(window, QStringLiteral("rungeKuttaOrderSeries")), 0.01);
+        checkQuoted(13, error, QStringLiteral("3.1e-11"), QStringLiteral("the Runge-Kutta error is 3.1e-11"));
     }
 
     // Experiment 10: once the parasitic root has taken over, each leapfrog
