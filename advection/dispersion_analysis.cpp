@@ -20,6 +20,7 @@ std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double
         G = std::complex<double>(std::cos(theta), a * std::sin(theta));
         break;
     case Scheme::LaxWendroff:
+    case Scheme::HighResolution: // on smooth data phi(1) = 1: Lax-Wendroff
         G = std::complex<double>(1.0 - a * a * (1.0 - std::cos(theta)), a * std::sin(theta));
         break;
     }

@@ -1,5 +1,7 @@
 #include "schemes.h"
 
+#include "flux_limiter.h"
+
 namespace advection {
 
 void advanceOneStep(Scheme scheme, double courantNumber,
@@ -9,6 +11,12 @@ void advanceOneStep(Scheme scheme, double courantNumber,
     if (points < 2)
         return;
     const double a = courantNumber;
+    if (scheme == Scheme::HighResolution) {
+        // The flux-limited scheme with its first limiter; another limiter is
+        // a step of advanceFluxLimitedStep.
+        advanceFluxLimitedStep(Limiter::Minmod, a, current, next);
+        return;
+    }
 
     next[0] = current[0];
     next[points - 1] = current[points - 1];
@@ -33,6 +41,8 @@ void advanceOneStep(Scheme scheme, double courantNumber,
             // grouped as (1 - a^2) u_i - a/2 (u_{i+1} - u_{i-1}) + a^2/2 (u_{i+1} + u_{i-1}).
             next[i] = ((1.0 - a * a) * centre - (0.5 * a) * (right - left))
                       + (0.5 * a * a) * (right + left);
+            break;
+        case Scheme::HighResolution:
             break;
         }
     }

@@ -9,6 +9,7 @@ enum class Scheme {
     Upwind = 0,      // first order, stable for 0 <= a <= 1
     Lax = 1,         // Lax-Friedrichs: first order, stable for a <= 1
     LaxWendroff = 2, // second order, stable for a <= 1
+    HighResolution = 3,
 };
 
 // One time step from `current` into `next` (same length, at least 2).
