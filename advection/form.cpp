@@ -483,7 +483,7 @@ QChartView *Form::createSolutionView(const SchemeTab &tab)
     y->setRange(-0.5, 1.5);
     chart->addAxis(y, Qt::AlignLeft);
 
-    attachComparisonCurves(tab);
+    attachComparisonCurves(chart, tab);
 
     return createChartView(chart, tab.name + QStringLiteral("SolutionView"));
 }
@@ -735,9 +735,8 @@ void Form::clearSolutionCharts()
     drawExactSolution();
 }
 
-void Form::attachComparisonCurves(const SchemeTab &tab)
+void Form::attachComparisonCurves(QChart *chart, const SchemeTab &tab)
 {
-    QChart *chart = tab.solutionView->chart();
     for (QLineSeries *curve : {tab.currentSolution, tab.exactSolution}) {
         chart->addSeries(curve);
         curve->attachAxis(chart->axes(Qt::Horizontal).first());
@@ -745,9 +744,8 @@ void Form::attachComparisonCurves(const SchemeTab &tab)
     }
 }
 
-void Form::detachComparisonCurves(const SchemeTab &tab)
+void Form::detachComparisonCurves(QChart *chart, const SchemeTab &tab)
 {
-    QChart *chart = tab.solutionView->chart();
     chart->removeSeries(tab.currentSolution);
     chart->removeSeries(tab.exactSolution);
 }
@@ -766,13 +764,13 @@ void Form::addSnapshot()
     // The chart gives a new series the first theme colour no other series
     // holds: the named curves step aside meanwhile, so the snapshots keep
     // the colours they have always had, and come back on top of them.
-    detachComparisonCurves(*tab);
+    detachComparisonCurves(chart, *tab);
     auto *snapshot = new QLineSeries;
     snapshot->replace(solutionPoints());
     chart->addSeries(snapshot);
     snapshot->attachAxis(chart->axes(Qt::Horizontal).first());
     snapshot->attachAxis(chart->axes(Qt::Vertical).first());
-    attachComparisonCurves(*tab);
+    attachComparisonCurves(chart, *tab);
 }
 
 const Form::SchemeTab *Form::tabOf(MethodType scheme) const

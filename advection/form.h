@@ -142,8 +142,8 @@ private:
     QWidget *createSchemePage(const SchemeTab &tab);
     const SchemeTab *tabOf(MethodType scheme) const;
     void clearSolutionCharts();
-    void attachComparisonCurves(const SchemeTab &tab);
-    void detachComparisonCurves(const SchemeTab &tab);
+    void attachComparisonCurves(QChart *chart, const SchemeTab &tab);
+    void detachComparisonCurves(QChart *chart, const SchemeTab &tab);
     advection::Pulse chosenPulse() const;
     void addSnapshot();
     void stopAnimation();
