@@ -246,6 +246,10 @@ Form::Form(QWidget *parent)
     startButton->setToolTip(tr("Space pauses and resumes a run; → advances one step while paused."));
     exactCheckBox = new QCheckBox(tr("Exact solution"));
     exactCheckBox->setObjectName(QStringLiteral("exactCheckBox"));
+    // It stays enabled during a run, when Space belongs to pausing: were it
+    // to take the focus (as the next control once Start is locked), Space
+    // would toggle it instead. The mouse toggles it.
+    exactCheckBox->setFocusPolicy(Qt::NoFocus);
     solutionErrorLabel = createLabel(QStringLiteral("solutionErrorLabel"), QString());
     orderView = createOrderView();
 
