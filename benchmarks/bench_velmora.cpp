@@ -5,8 +5,11 @@
 #include "form.h"
 #include "repaint_timing.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSpinBox>
+#include <QThreadPool>
 #include <QtCharts/QChartView>
 
 #include <vector>
@@ -21,6 +24,8 @@ struct LargestGrid
     QSpinBox *nx = window.findChild<QSpinBox *>("nxSpinBox");
     QSpinBox *nt = window.findChild<QSpinBox *>("ntSpinBox");
     QComboBox *pulse = window.findChild<QComboBox *>("pulseComboBox");
+    QCheckBox *exact = window.findChild<QCheckBox *>("exactCheckBox");
+    QObject *orderWatcher = window.findChild<QObject *>("orderWatcher");
 
     LargestGrid()
     {
@@ -33,12 +38,25 @@ struct LargestGrid
     void solve() { QMetaObject::invokeMethod(&window, "Solve", Qt::DirectConnection); }
     bool running() const { return !nx->isEnabled(); }
 
+    // The snapshots are the solution charts' unnamed series, beside the
+    // live and exact curves.
     int snapshots() const
     {
         int count = 0;
         for (const char *name : {"upwindSolutionView", "laxSolutionView", "laxWendroffSolutionView"})
-            count += window.findChild<QChartView *>(name)->chart()->series().size();
+            for (QAbstractSeries *series : window.findChild<QChartView *>(name)->chart()->series())
+                if (series->objectName().isEmpty())
+                    ++count;
         return count;
+    }
+
+    // The order study a control change starts runs on Qt's thread pool; it
+    // is finished and drawn before the next change, outside the measurement,
+    // which holds the change's own work on the GUI thread.
+    void settleOrderStudy()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents(orderWatcher);
     }
 
     // What each tick of a run does, found by one complete run: true for a
@@ -61,7 +79,7 @@ void spatialIntervals(benchmark::State &state)
 {
     LargestGrid grid;
     bool large = false;
-    bench::measureAgainstRepaint(state, grid.window, [] {}, [&] {
+    bench::measureAgainstRepaint(state, grid.window, [&] { grid.settleOrderStudy(); }, [&] {
         large = !large;
         grid.nx->setValue(large ? 128 : 64);
     });
@@ -71,7 +89,7 @@ void timeSteps(benchmark::State &state)
 {
     LargestGrid grid;
     bool full = false;
-    bench::measureAgainstRepaint(state, grid.window, [] {}, [&] {
+    bench::measureAgainstRepaint(state, grid.window, [&] { grid.settleOrderStudy(); }, [&] {
         full = !full;
         grid.nt->setValue(full ? 100 : 99);
     });
@@ -81,7 +99,7 @@ void pulseForm(benchmark::State &state)
 {
     LargestGrid grid;
     int index = 0;
-    bench::measureAgainstRepaint(state, grid.window, [] {}, [&] {
+    bench::measureAgainstRepaint(state, grid.window, [&] { grid.settleOrderStudy(); }, [&] {
         index = (index + 1) % 4;
         grid.pulse->setCurrentIndex(index);
     });
@@ -90,10 +108,12 @@ void pulseForm(benchmark::State &state)
 // Any tick of a run that neither draws a snapshot nor ends the run: the
 // preparation skips the others (and restarts the run at its end), and the
 // check confirms afterwards that the measured tick drew nothing new.
-void tickWithoutSnapshot(benchmark::State &state)
+void quietTick(benchmark::State &state, bool exactSolution)
 {
     LargestGrid grid;
     grid.pulse->setCurrentIndex(0);
+    grid.exact->setChecked(exactSolution);
+    grid.settleOrderStudy();
     const std::vector<bool> eventful = grid.eventfulTicks();
     std::size_t next = eventful.size();
     int before = 0;
@@ -119,6 +139,18 @@ void tickWithoutSnapshot(benchmark::State &state)
                 return QStringLiteral("the measured tick drew a snapshot or ended the run");
             return QString();
         });
+}
+
+void tickWithoutSnapshot(benchmark::State &state)
+{
+    quietTick(state, false);
+}
+
+// The same with the exact solution drawn beside the live curve, both
+// refilled by the tick.
+void tickWithExactSolution(benchmark::State &state)
+{
+    quietTick(state, true);
 }
 
 // The tick that draws the sixth snapshot (t first above 5), with five curves
@@ -156,6 +188,7 @@ BENCHMARK(spatialIntervals)->Name("Velmora/control/update_nx")->UseManualTime()-
 BENCHMARK(timeSteps)->Name("Velmora/control/update_nt")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(pulseForm)->Name("Velmora/control/selectionChanged")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(tickWithoutSnapshot)->Name("Velmora/tick/without_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(tickWithExactSolution)->Name("Velmora/tick/live_and_exact")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(tickWithSixthSnapshot)->Name("Velmora/tick/sixth_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
