@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "exact_solution.h"
@@ -140,6 +141,30 @@ private slots:
         QCOMPARE(int(study.grids.size()), 4);
         for (const advection::GridError &grid : study.grids)
             QVERIFY(!grid.error);
+    }
+
+    // The window runs studies on worker threads while the next may start:
+    // the core shares nothing between studies. Four at once, one per scheme
+    // (ThreadSanitizer watches this in CI), give what one at a time gives.
+    void studiesRunAtOnceAgree()
+    {
+        const Scheme schemes[] = {Scheme::Upwind, Scheme::Lax, Scheme::LaxWendroff, Scheme::HighResolution};
+        std::vector<advection::OrderStudy> together(4);
+        std::vector<std::thread> threads;
+        for (int k = 0; k < 4; ++k)
+            threads.emplace_back([&together, &schemes, k] {
+                together[k] = advection::studyOrder(advection::studyStepOf(schemes[k], Limiter::VanLeer),
+                                                    Pulse::SuperGauss, 64, 40);
+            });
+        for (std::thread &thread : threads)
+            thread.join();
+        for (int k = 0; k < 4; ++k) {
+            const advection::OrderStudy alone = advection::studyOrder(
+                advection::studyStepOf(schemes[k], Limiter::VanLeer), Pulse::SuperGauss, 64, 40);
+            QCOMPARE(together[k].grids.size(), alone.grids.size());
+            for (std::size_t g = 0; g < alone.grids.size(); ++g)
+                QCOMPARE(together[k].grids[g].error, alone.grids[g].error);
+        }
     }
 
     void observedOrderOfTwoErrors_data()
