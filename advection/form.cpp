@@ -251,6 +251,9 @@ Form::Form(QWidget *parent)
     // would toggle it instead. The mouse toggles it.
     exactCheckBox->setFocusPolicy(Qt::NoFocus);
     solutionErrorLabel = createLabel(QStringLiteral("solutionErrorLabel"), QString());
+    // One line high also while empty, so setting or clearing the error does
+    // not move the tabs above it (and lay their charts out again).
+    solutionErrorLabel->setMinimumHeight(solutionErrorLabel->fontMetrics().height());
     orderView = createOrderView();
 
     for (SchemeTab &tab : schemeTable) {
