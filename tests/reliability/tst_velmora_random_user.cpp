@@ -225,7 +225,8 @@ private slots:
                 action = "wait for the order study";
                 if (user.below(5) != 0) {
                     action = "tick";
-                    w.tick();
+                    if (!paused) // the timer makes none while paused
+                        w.tick();
                     break;
                 }
                 QThreadPool::globalInstance()->waitForDone();
