@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,11 +16,13 @@
 #include <QPalette>
 #include <QVBoxLayout>
 #include <QtCharts/QAreaSeries>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
@@ -33,6 +36,7 @@
 #include "hover_values.h"
 #include "run_status.h"
 #include "flux_limiter.h"
+#include "exact_solution.h"
 #include "scheme_run.h"
 #include "spectrum.h"
 #include "window_identity.h"
@@ -62,6 +66,20 @@ QValueAxis *createAxis(bool styled)
     if (styled)
         styleAxisGrid(axis);
     return axis;
+}
+
+// The exact solution is drawn on its own fine grid, so a jump of the
+// rectangle or the step stays a jump whatever grid the scheme runs on.
+constexpr int exactCurveIntervals = 320;
+
+// Colours of the order chart's curves, index = advection::Scheme.
+const QColor orderColours[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::magenta};
+
+// The snapshots of a run are the solution chart's unnamed series; the live
+// and exact curves beside them carry names.
+bool isSnapshot(const QAbstractSeries *series)
+{
+    return series->objectName().isEmpty();
 }
 
 QLabel *createLabel(const QString &name, const QString &text, Qt::Alignment alignment = {})
@@ -99,7 +117,7 @@ QAreaSeries *createRegionSeries(const QString &name, const QList<QPointF> &upper
 
 Form::Form(QWidget *parent)
     : QWidget(parent), gridParameters(nullptr), method(Upwind), currentTime(0.0),
-      nextSnapshotTime(1)
+      nextSnapshotTime(1), orderGeneration(0)
 {
     Q_INIT_RESOURCE(velmora);
     identifyWindow(this, tr("Velmora — advection workbench"), QStringLiteral(":/icons/Velmora.svg"),
@@ -152,6 +170,50 @@ Form::Form(QWidget *parent)
         tab->dispersionBars = createBarSeries(tab->name + QStringLiteral("DispersionBars"));
         tab->dissipationBars = createBarSeries(tab->name + QStringLiteral("DissipationBars"));
     }
+    // The live curve thin, the exact solution dashed black, so neither is
+    // taken for a snapshot.
+    for (SchemeTab &tab : schemeTable) {
+        tab.currentSolution = createLineSeries(tab.name + QStringLiteral("CurrentSolution"), Qt::red);
+        QPen thin = tab.currentSolution->pen();
+        thin.setWidthF(1.0);
+        tab.currentSolution->setPen(thin);
+        tab.exactSolution = createLineSeries(tab.name + QStringLiteral("ExactSolution"), Qt::black);
+        QPen dashed = tab.exactSolution->pen();
+        dashed.setWidthF(1.5);
+        dashed.setStyle(Qt::DashLine);
+        tab.exactSolution->setPen(dashed);
+    }
+
+    // The order chart has a curve for every scheme of the core, also one
+    // whose tab is still to come.
+    orderTable = {
+        {advection::Scheme::Upwind, tr("Upwind")},
+        {advection::Scheme::Lax, tr("Lax-Friedrichs")},
+        {advection::Scheme::LaxWendroff, tr("Lax-Wendroff")},
+        {advection::Scheme::HighResolution, tr("High resolution")},
+    };
+    const QString orderNames[] = {QStringLiteral("upwind"), QStringLiteral("lax"),
+                                  QStringLiteral("laxWendroff"), QStringLiteral("highResolution")};
+    for (OrderCurve &curve : orderTable) {
+        const int index = static_cast<int>(curve.scheme);
+        curve.series = createLineSeries(orderNames[index] + QStringLiteral("OrderSeries"), orderColours[index]);
+        QPen pen = curve.series->pen();
+        pen.setWidthF(2.0);
+        curve.series->setPen(pen);
+        curve.series->setPointsVisible(true);
+        curve.label = createLabel(orderNames[index] + QStringLiteral("OrderLabel"), QString());
+    }
+    upwindOrderSeries = orderTable[0].series;
+    laxOrderSeries = orderTable[1].series;
+    laxWendroffOrderSeries = orderTable[2].series;
+    highResolutionOrderSeries = orderTable[3].series;
+    upwindOrderLabel = orderTable[0].label;
+    laxOrderLabel = orderTable[1].label;
+    laxWendroffOrderLabel = orderTable[2].label;
+    highResolutionOrderLabel = orderTable[3].label;
+    orderMarker = new QScatterSeries;
+    orderMarker->setObjectName(QStringLiteral("orderMarker"));
+    orderMarker->setMarkerSize(11.0);
 
     // A scheme without dissipation keeps |G| = 1: the zero line of every
     // dissipation chart, never redrawn.
@@ -231,6 +293,17 @@ Form::Form(QWidget *parent)
     startButton = new QPushButton(tr("Start"));
     startButton->setObjectName(QStringLiteral("startButton"));
     startButton->setToolTip(tr("Space pauses and resumes a run; → advances one step while paused."));
+    exactCheckBox = new QCheckBox(tr("Exact solution"));
+    exactCheckBox->setObjectName(QStringLiteral("exactCheckBox"));
+    // It stays enabled during a run, when Space belongs to pausing: were it
+    // to take the focus (as the next control once Start is locked), Space
+    // would toggle it instead. The mouse toggles it.
+    exactCheckBox->setFocusPolicy(Qt::NoFocus);
+    solutionErrorLabel = createLabel(QStringLiteral("solutionErrorLabel"), QString());
+    // One line high also while empty, so setting or clearing the error does
+    // not move the tabs above it (and lay their charts out again).
+    solutionErrorLabel->setMinimumHeight(solutionErrorLabel->fontMetrics().height());
+    orderView = createOrderView();
 
     // The high-resolution tab's limiter, items in Limiter order.
     limiterComboBox = new QComboBox;
@@ -352,17 +425,29 @@ Form::Form(QWidget *parent)
     controls->addWidget(alphaLabel, 7, 1, 1, 1);
     controls->addWidget(alphaValueLabel, 7, 2, 1, 1);
     controls->addWidget(startButton, 6, 3, 2, 1);
+    controls->addWidget(exactCheckBox, 5, 3, 1, 1);
+
+    auto *orderReadouts = new QGridLayout;
+    for (std::size_t i = 0; i < orderTable.size(); ++i)
+        orderReadouts->addWidget(orderTable[i].label, static_cast<int>(i / 2), static_cast<int>(i % 2));
 
     auto *leftHalf = new QVBoxLayout;
     leftHalf->addWidget(profileView);
     leftHalf->addLayout(controls);
-    auto *window = new QHBoxLayout;
-    window->addLayout(leftHalf);
+    leftHalf->addWidget(orderView);
+    leftHalf->addLayout(orderReadouts);
     auto *rightHalf = new QVBoxLayout;
     rightHalf->addWidget(schemeTabs);
+    rightHalf->addWidget(solutionErrorLabel);
+    auto *window = new QHBoxLayout;
+    window->addLayout(leftHalf);
     rightHalf->addWidget(statusLabel);
     window->addLayout(rightHalf);
     setLayout(window);
+
+    orderWatcher = new QFutureWatcher<OrderStudyResult>(this);
+    orderWatcher->setObjectName(QStringLiteral("orderWatcher"));
+    connect(orderWatcher, &QFutureWatcher<OrderStudyResult>::finished, this, &Form::showOrderStudy);
 
     connect(pulseComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::selectionChanged);
     connect(nxSlider, &QSlider::valueChanged, this, &Form::update_nx_from_slider);
@@ -370,6 +455,12 @@ Form::Form(QWidget *parent)
     connect(nxSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_nx);
     connect(ntSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_nt);
     connect(schemeTabs, &QTabWidget::currentChanged, this, &Form::updateDispersionDiffusion);
+    // After the slot above has taken the new tab's scheme.
+    connect(schemeTabs, &QTabWidget::currentChanged, this, [this] {
+        drawExactSolution();
+        emphasizeCurrentOrderCurve();
+    });
+    connect(exactCheckBox, &QCheckBox::toggled, this, &Form::drawExactSolution);
     connect(startButton, &QPushButton::clicked, this, &Form::Solve);
     connect(timer, &QTimer::timeout, this, &Form::Tick);
     connect(limiterComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::updateLimiter);
@@ -381,6 +472,7 @@ Form::Form(QWidget *parent)
     windowZoom = new WindowZoom(this);
 
     offerChartExport(profileView);
+    offerChartExport(orderView);
     for (const SchemeTab &tab : schemeTable)
         for (QChartView *view : {tab.dispersionView, tab.dissipationView, tab.solutionView})
             if (view)
@@ -407,6 +499,9 @@ Form::Form(QWidget *parent)
 
 Form::~Form()
 {
+    // A study still waiting for a thread is not started; one running ends on
+    // its own, on copies of its inputs, and nothing reads its result.
+    orderWatcher->future().cancel();
     delete gridParameters;
 }
 
@@ -509,6 +604,8 @@ QChartView *Form::createSolutionView(const SchemeTab &tab)
     y->setRange(-0.5, 1.5);
     chart->addAxis(y, Qt::AlignLeft);
 
+    attachComparisonCurves(chart, tab);
+
     return createChartView(chart, tab.name + QStringLiteral("SolutionView"));
 }
 
@@ -573,6 +670,38 @@ QChartView *Form::createTotalVariationView()
     totalVariationSeries->attachAxis(variation);
 
     return createChartView(chart, QStringLiteral("totalVariationView"));
+}
+
+QChartView *Form::createOrderView()
+{
+    auto *chart = new QChart;
+    chart->legend()->setVisible(false);
+    chart->setTitle(tr("Order of accuracy"));
+    for (const OrderCurve &curve : orderTable)
+        chart->addSeries(curve.series);
+    chart->addSeries(orderMarker);
+
+    // Fixed decades, so a new study moves the curves and lays nothing out:
+    // dx from 10/1024 to 10/16 (a grid typed coarser than 16 intervals lies
+    // to the right of the chart), errors from 1e-5 (Lax-Wendroff on the Gauss
+    // pulse at 1024 intervals is near 2e-4) to 10.
+    auto *spatialStep = new QLogValueAxis;
+    spatialStep->setBase(10.0);
+    spatialStep->setRange(0.005, 1.0);
+    spatialStep->setLabelFormat(QStringLiteral("%g"));
+    spatialStep->setTitleText(tr("dx"));
+    chart->addAxis(spatialStep, Qt::AlignBottom);
+    auto *error = new QLogValueAxis;
+    error->setBase(10.0);
+    error->setRange(1e-5, 10.0);
+    error->setLabelFormat(QStringLiteral("%.0e"));
+    error->setTitleText(tr("L1 error"));
+    chart->addAxis(error, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(spatialStep);
+        series->attachAxis(error);
+    }
+    return createChartView(chart, QStringLiteral("orderView"));
 }
 
 QWidget *Form::createSchemePage(const SchemeTab &tab, const QList<QWidget *> &leftColumn)
@@ -713,6 +842,7 @@ void Form::initiateState()
     clearSolutionCharts();
     statusLabel->clear();
     restartRunMeasures(static_cast<advection::Pulse>(profile));
+    startOrderStudy();
 }
 
 void Form::updateDispersionDiffusion()
@@ -751,6 +881,7 @@ void Form::Solve()
     addSnapshot();
     currentTime = 0.0;
     addTotalVariationPoint();
+    showCurrentSolution();
     runKeys->runStarted();
     showRunProgress();
     timer->start();
@@ -779,6 +910,7 @@ void Form::Tick()
         advection::advanceAndCheck(tabOf(method)->step, gridParameters->getAlpha(), u, uNext);
     addTotalVariationPoint();
     showSwebyPoints();
+    showCurrentSolution();
 
     if (currentTime > static_cast<double>(nextSnapshotTime)) {
         ++nextSnapshotTime;
@@ -798,8 +930,34 @@ void Form::Tick()
 
 void Form::clearSolutionCharts()
 {
-    for (const SchemeTab &tab : schemeTable)
-        tab.solutionView->chart()->removeAllSeries();
+    for (const SchemeTab &tab : schemeTable) {
+        QChart *chart = tab.solutionView->chart();
+        for (QAbstractSeries *series : chart->series())
+            if (isSnapshot(series)) {
+                chart->removeSeries(series);
+                delete series;
+            }
+        emptyCurve(tab.currentSolution);
+    }
+    // A new state starts at t = 0: no error yet, the exact solution is the pulse.
+    solutionErrorLabel->clear();
+    currentTime = 0.0;
+    drawExactSolution();
+}
+
+void Form::attachComparisonCurves(QChart *chart, const SchemeTab &tab)
+{
+    for (QLineSeries *curve : {tab.currentSolution, tab.exactSolution}) {
+        chart->addSeries(curve);
+        curve->attachAxis(chart->axes(Qt::Horizontal).first());
+        curve->attachAxis(chart->axes(Qt::Vertical).first());
+    }
+}
+
+void Form::detachComparisonCurves(QChart *chart, const SchemeTab &tab)
+{
+    chart->removeSeries(tab.currentSolution);
+    chart->removeSeries(tab.exactSolution);
 }
 
 void Form::addSnapshot()
@@ -810,13 +968,19 @@ void Form::addSnapshot()
     QChart *chart = tab->solutionView->chart();
 
     for (QAbstractSeries *older : chart->series())
-        older->setOpacity(0.5);
+        if (isSnapshot(older))
+            older->setOpacity(0.5);
 
+    // The chart gives a new series the first theme colour no other series
+    // holds: the named curves step aside meanwhile, so the snapshots keep
+    // the colours they have always had, and come back on top of them.
+    detachComparisonCurves(chart, *tab);
     auto *snapshot = new QLineSeries;
     snapshot->replace(solutionPoints());
     chart->addSeries(snapshot);
     snapshot->attachAxis(chart->axes(Qt::Horizontal).first());
     snapshot->attachAxis(chart->axes(Qt::Vertical).first());
+    attachComparisonCurves(chart, *tab);
 }
 
 const Form::SchemeTab *Form::tabOf(MethodType scheme) const
@@ -885,6 +1049,8 @@ void Form::updateLimiter()
     refillCurve(limiterSeries, curve);
     // The points of an earlier run belong to the limiter it ran with.
     emptyCurve(swebyPointSeries);
+    // The high-resolution curve of the order chart is the chosen limiter's.
+    startOrderStudy();
 }
 
 void Form::restartRunMeasures(advection::Pulse pulse)
@@ -928,4 +1094,132 @@ void Form::showSwebyPoints()
         if (pair.theta >= swebyLeft && pair.theta <= swebyRight && std::isfinite(pair.phi))
             points.append(QPointF(pair.theta, pair.phi));
     refillCurve(swebyPointSeries, points);
+}
+
+advection::Pulse Form::chosenPulse() const
+{
+    QVariant pulseData = pulseComboBox->currentData(Qt::UserRole);
+    InitialProfile profile = Gauss;
+    if (pulseData.convert(qMetaTypeId<InitialProfile>()))
+        profile = pulseData.value<InitialProfile>();
+    return static_cast<advection::Pulse>(profile);
+}
+
+void Form::showCurrentSolution()
+{
+    const SchemeTab *tab = tabOf(method);
+    if (!tab)
+        return;
+    // Every step changes the level: one replace, no comparison first.
+    tab->currentSolution->replace(solutionPoints());
+    drawExactSolution();
+
+    // ||u - u_exact||_1 = dx * sum_i |u_i - u(x_i, t)| over every grid point.
+    const double error = advection::l1Error(chosenPulse(), u, gridParameters->getDx(), currentTime);
+    solutionErrorLabel->setText(
+        tr("L1 error at t = %1: %2").arg(currentTime, 0, 'f', 2).arg(error, 0, 'e', 2));
+}
+
+void Form::drawExactSolution()
+{
+    const bool shown = exactCheckBox->isChecked();
+    QList<QPointF> points;
+    if (shown) {
+        const double step = advection::domainLength / exactCurveIntervals;
+        const std::vector<double> exact =
+            advection::sampleExactSolution(chosenPulse(), exactCurveIntervals + 1, step, currentTime);
+        points.reserve(static_cast<int>(exact.size()));
+        for (std::size_t i = 0; i < exact.size(); ++i)
+            points.append(QPointF(static_cast<double>(i) * step, exact[i]));
+    }
+    for (const SchemeTab &tab : schemeTable) {
+        if (shown && tab.method == method)
+            refillCurve(tab.exactSolution, points);
+        else
+            emptyCurve(tab.exactSolution);
+    }
+}
+
+bool Form::OrderStudyInputs::operator==(const OrderStudyInputs &other) const
+{
+    return pulse == other.pulse && intervals == other.intervals && timeSteps == other.timeSteps
+           && limiter == other.limiter;
+}
+
+void Form::startOrderStudy()
+{
+    const OrderStudyInputs inputs{chosenPulse(), nxSpinBox->value(), ntSpinBox->value(), chosenLimiter()};
+    // Start re-makes the state from unchanged inputs: the study stands.
+    if (orderGeneration > 0 && inputs == orderInputs)
+        return;
+    orderInputs = inputs;
+    ++orderGeneration;
+
+    // Nothing of the older inputs stays on screen while the new study runs.
+    for (const OrderCurve &curve : orderTable) {
+        emptyCurve(curve.series);
+        curve.label->setText(tr("%1: %2").arg(curve.title, QStringLiteral("\u2026")));
+    }
+    emptyCurve(orderMarker);
+
+    orderWatcher->future().cancel();
+    orderWatcher->setFuture(QtConcurrent::run(&Form::computeOrderStudies, orderGeneration, inputs));
+}
+
+Form::OrderStudyResult Form::computeOrderStudies(quint64 generation, OrderStudyInputs inputs)
+{
+    OrderStudyResult result;
+    result.generation = generation;
+    result.inputs = inputs;
+    for (advection::Scheme scheme : {advection::Scheme::Upwind, advection::Scheme::Lax,
+                                     advection::Scheme::LaxWendroff, advection::Scheme::HighResolution})
+        result.studies.push_back(advection::studyOrder(advection::studyStepOf(scheme, inputs.limiter),
+                                                       inputs.pulse, inputs.intervals, inputs.timeSteps));
+    return result;
+}
+
+void Form::showOrderStudy()
+{
+    const QFuture<OrderStudyResult> future = orderWatcher->future();
+    if (future.isCanceled() || future.resultCount() == 0)
+        return;
+    OrderStudyResult result = future.result();
+    if (result.generation != orderGeneration)
+        return; // asked for inputs that have changed since
+    orderResult = std::move(result);
+
+    for (const OrderCurve &curve : orderTable) {
+        const advection::OrderStudy &study = orderResult.studies[static_cast<std::size_t>(curve.scheme)];
+        // A logarithmic axis has no place for an error of 0 (a = 1 is exact).
+        QList<QPointF> points;
+        for (const advection::GridError &grid : study.grids)
+            if (grid.error && *grid.error > 0.0)
+                points.append(QPointF(grid.spatialStep, *grid.error));
+        refillCurve(curve.series, points);
+
+        QString value = QStringLiteral("\u2013");
+        if (study.leftTheBand)
+            value = tr("unstable");
+        else if (study.observedOrder)
+            value = QString::number(*study.observedOrder, 'f', 2);
+        curve.label->setText(tr("%1: %2").arg(curve.title, value));
+    }
+    emphasizeCurrentOrderCurve();
+}
+
+void Form::emphasizeCurrentOrderCurve()
+{
+    const auto current = static_cast<std::size_t>(method);
+    for (std::size_t i = 0; i < orderTable.size(); ++i)
+        orderTable[i].series->setOpacity(i == current ? 1.0 : 0.3);
+
+    // The marker sits on the current grid, the first of the study.
+    QList<QPointF> marker;
+    if (orderResult.generation == orderGeneration && current < orderResult.studies.size()) {
+        const advection::OrderStudy &study = orderResult.studies[current];
+        if (!study.grids.empty() && study.grids.front().error && *study.grids.front().error > 0.0)
+            marker.append(QPointF(study.grids.front().spatialStep, *study.grids.front().error));
+        orderMarker->setColor(orderColours[current]);
+    }
+    refillCurve(orderMarker, marker);
 }

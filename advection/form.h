@@ -4,15 +4,18 @@
 #include <functional>
 #include <vector>
 
+#include <QFutureWatcher>
 #include <QWidget>
 #include <QtCharts/QChartGlobal>
 
 #include "flux_limiter.h"
 #include "grid_parameters.h"
 #include "initial_profile.h"
+#include "order_study.h"
 #include "scheme_run.h"
 #include "schemes.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -106,6 +109,38 @@ private:
         QBarSeries *dissipationBars = nullptr;
 
         bool hasAnalysis() const { return static_cast<bool>(frequency); }
+        // In the solution chart beside the snapshots: the newest level of a
+        // run ("upwindCurrentSolution") and the exact solution at its time
+        // ("upwindExactSolution").
+        QLineSeries *currentSolution = nullptr;
+        QLineSeries *exactSolution = nullptr;
+    };
+
+    // The inputs of an order study, copied for the worker thread.
+    struct OrderStudyInputs
+    {
+        advection::Pulse pulse = advection::Pulse::Gauss;
+        int intervals = 0;
+        int timeSteps = 0;
+        advection::Limiter limiter = advection::Limiter::Minmod;
+        bool operator==(const OrderStudyInputs &other) const;
+    };
+    // The studies of all schemes (index = advection::Scheme) for one set of
+    // inputs, with the generation of the request that asked for them.
+    struct OrderStudyResult
+    {
+        quint64 generation = 0;
+        OrderStudyInputs inputs;
+        std::vector<advection::OrderStudy> studies;
+    };
+    // One curve of the order chart per scheme, index = advection::Scheme;
+    // it exists before its scheme has a tab.
+    struct OrderCurve
+    {
+        advection::Scheme scheme;
+        QString title;
+        QLineSeries *series = nullptr;
+        QLabel *label = nullptr;
     };
 
     // The two error charts of every scheme tab.
@@ -119,6 +154,9 @@ private:
     QWidget *createSchemePage(const SchemeTab &tab, const QList<QWidget *> &leftColumn);
     const SchemeTab *tabOf(MethodType scheme) const;
     void clearSolutionCharts();
+    void attachComparisonCurves(QChart *chart, const SchemeTab &tab);
+    void detachComparisonCurves(QChart *chart, const SchemeTab &tab);
+    advection::Pulse chosenPulse() const;
     void addSnapshot();
     void stopAnimation();
     void setInputsEnabled(bool enabled);
@@ -129,6 +167,13 @@ private:
     void restartRunMeasures(advection::Pulse pulse);
     void addTotalVariationPoint();
     void showSwebyPoints();
+    void showCurrentSolution();
+    void drawExactSolution();
+    QChartView *createOrderView();
+    void startOrderStudy();
+    void showOrderStudy();
+    void emphasizeCurrentOrderCurve();
+    static OrderStudyResult computeOrderStudies(quint64 generation, OrderStudyInputs inputs);
 
     QChartView *profileView;
     QLabel *pulseLabel;
@@ -157,6 +202,19 @@ private:
     QLabel *alphaLabel;
     QLabel *alphaValueLabel;
     QPushButton *startButton;
+    QCheckBox *exactCheckBox;
+    QLabel *solutionErrorLabel;
+    QChartView *orderView;
+    QLineSeries *upwindOrderSeries;
+    QLineSeries *laxOrderSeries;
+    QLineSeries *laxWendroffOrderSeries;
+    QLineSeries *highResolutionOrderSeries;
+    // The current tab's error on the current grid, on its curve.
+    QScatterSeries *orderMarker;
+    QLabel *upwindOrderLabel;
+    QLabel *laxOrderLabel;
+    QLabel *laxWendroffOrderLabel;
+    QLabel *highResolutionOrderLabel;
     QTabWidget *schemeTabs;
     // Under the tabs: where the run is, or how the last one ended.
     QLabel *statusLabel;
@@ -224,4 +282,12 @@ private:
     // run is going on. Kept per window, so one window's run cannot shift the
     // snapshots of another.
     int nextSnapshotTime;
+    std::vector<OrderCurve> orderTable;
+    // The order study runs on Qt's thread pool; every request counts up the
+    // generation, and a result whose generation is no longer the newest is
+    // dropped, so a study of older inputs is never drawn.
+    QFutureWatcher<OrderStudyResult> *orderWatcher;
+    quint64 orderGeneration;
+    OrderStudyInputs orderInputs;
+    OrderStudyResult orderResult;
 };

@@ -5,9 +5,12 @@
 #include "form.h"
 #include "repaint_timing.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QThreadPool>
 #include <QtCharts/QChartView>
 
 #include <vector>
@@ -22,6 +25,8 @@ struct LargestGrid
     QSpinBox *nx = window.findChild<QSpinBox *>("nxSpinBox");
     QSpinBox *nt = window.findChild<QSpinBox *>("ntSpinBox");
     QComboBox *pulse = window.findChild<QComboBox *>("pulseComboBox");
+    QCheckBox *exact = window.findChild<QCheckBox *>("exactCheckBox");
+    QObject *orderWatcher = window.findChild<QObject *>("orderWatcher");
 
     // On the given scheme tab; the high-resolution tab runs with superbee,
     // the limiter that meets the most interfaces with a nonzero correction.
@@ -38,13 +43,26 @@ struct LargestGrid
     void solve() { QMetaObject::invokeMethod(&window, "Solve", Qt::DirectConnection); }
     bool running() const { return !nx->isEnabled(); }
 
+    // The snapshots are the solution charts' unnamed series, beside the
+    // live and exact curves.
     int snapshots() const
     {
         int count = 0;
         for (const char *name : {"upwindSolutionView", "laxSolutionView", "laxWendroffSolutionView",
                                  "highResolutionSolutionView"})
-            count += window.findChild<QChartView *>(name)->chart()->series().size();
+            for (QAbstractSeries *series : window.findChild<QChartView *>(name)->chart()->series())
+                if (series->objectName().isEmpty())
+                    ++count;
         return count;
+    }
+
+    // The order study a control change starts runs on Qt's thread pool; it
+    // is finished and drawn before the next change, outside the measurement,
+    // which holds the change's own work on the GUI thread.
+    void settleOrderStudy()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents(orderWatcher);
     }
 
     // What each tick of a run does, found by one complete run: true for a
@@ -67,7 +85,7 @@ void spatialIntervals(benchmark::State &state)
 {
     LargestGrid grid;
     bool large = false;
-    bench::measureAgainstRepaint(state, grid.window, [] {}, [&] {
+    bench::measureAgainstRepaint(state, grid.window, [&] { grid.settleOrderStudy(); }, [&] {
         large = !large;
         grid.nx->setValue(large ? 128 : 64);
     });
@@ -77,7 +95,7 @@ void timeSteps(benchmark::State &state)
 {
     LargestGrid grid;
     bool full = false;
-    bench::measureAgainstRepaint(state, grid.window, [] {}, [&] {
+    bench::measureAgainstRepaint(state, grid.window, [&] { grid.settleOrderStudy(); }, [&] {
         full = !full;
         grid.nt->setValue(full ? 100 : 99);
     });
@@ -87,7 +105,7 @@ void pulseForm(benchmark::State &state)
 {
     LargestGrid grid;
     int index = 0;
-    bench::measureAgainstRepaint(state, grid.window, [] {}, [&] {
+    bench::measureAgainstRepaint(state, grid.window, [&] { grid.settleOrderStudy(); }, [&] {
         index = (index + 1) % 4;
         grid.pulse->setCurrentIndex(index);
     });
@@ -96,10 +114,12 @@ void pulseForm(benchmark::State &state)
 // Any tick of a run that neither draws a snapshot nor ends the run: the
 // preparation skips the others (and restarts the run at its end), and the
 // check confirms afterwards that the measured tick drew nothing new.
-void tickWithoutSnapshot(benchmark::State &state, int tab)
+void quietTick(benchmark::State &state, int tab, bool exactSolution)
 {
     LargestGrid grid(tab);
     grid.pulse->setCurrentIndex(0);
+    grid.exact->setChecked(exactSolution);
+    grid.settleOrderStudy();
     const std::vector<bool> eventful = grid.eventfulTicks();
     std::size_t next = eventful.size();
     int before = 0;
@@ -161,11 +181,13 @@ void tickWithSixthSnapshot(benchmark::State &state, int tab)
 BENCHMARK(spatialIntervals)->Name("Velmora/control/update_nx")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(timeSteps)->Name("Velmora/control/update_nt")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(pulseForm)->Name("Velmora/control/selectionChanged")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tickWithoutSnapshot, upwind, int(Form::Upwind))
+BENCHMARK_CAPTURE(quietTick, upwind, int(Form::Upwind), false)
     ->Name("Velmora/tick/without_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(quietTick, live_and_exact, int(Form::Upwind), true)
+    ->Name("Velmora/tick/live_and_exact")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tickWithSixthSnapshot, upwind, int(Form::Upwind))
     ->Name("Velmora/tick/sixth_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tickWithoutSnapshot, highResolution, int(Form::HighResolution))
+BENCHMARK_CAPTURE(quietTick, high_resolution, int(Form::HighResolution), true)
     ->Name("Velmora/tick/high_resolution/without_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tickWithSixthSnapshot, highResolution, int(Form::HighResolution))
     ->Name("Velmora/tick/high_resolution/sixth_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);

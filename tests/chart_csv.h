@@ -98,10 +98,13 @@ void compareWithChart(const ChartCsv &csv, const QChart *chart, BarPlace barPlac
 {
     QStringList names;
     for (QAbstractSeries *series : chart->series()) {
-        const QString name = series->objectName().isEmpty() ? QStringLiteral("series %1").arg(names.size() + 1)
-                                                            : series->objectName();
-        names << name;
+        const QString name = series->objectName().isEmpty()
+                                 ? QStringLiteral("series %1").arg(chart->series().indexOf(series) + 1)
+                                 : series->objectName();
         const QVector<QPointF> read = csv.series.value(name);
+        // A series without points has no rows, so it has no place in the order.
+        if (!read.isEmpty())
+            names << name;
         if (auto *xy = qobject_cast<QXYSeries *>(series)) {
             const QList<QPointF> drawn = xy->points();
             QCOMPARE(read.size(), drawn.size());

@@ -337,5 +337,33 @@
         <source>cannot write %1: %2</source>
         <translation>не удалось записать %1: %2</translation>
     </message>
+    <message>
+        <source>Exact solution</source>
+        <translation>Точное решение</translation>
+    </message>
+    <message>
+        <source>Order of accuracy</source>
+        <translation>Порядок точности</translation>
+    </message>
+    <message>
+        <source>dx</source>
+        <translation>dx</translation>
+    </message>
+    <message>
+        <source>L1 error</source>
+        <translation>Погрешность в L1</translation>
+    </message>
+    <message>
+        <source>L1 error at t = %1: %2</source>
+        <translation>Погрешность в L1 при t = %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>unstable</source>
+        <translation>неустойчива</translation>
+    </message>
 </context>
 </TS>

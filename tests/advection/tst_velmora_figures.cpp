@@ -2,10 +2,14 @@
 // and every chart's data file reads back to exactly the numbers it draws.
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QTemporaryDir>
 
 #include "chart_csv.h"
 #include "chart_export.h"
+#include "command_line.h"
+#include "headless_export.h"
+#include "workbench_table.h"
 #include "window_probe.h"
 
 namespace {
@@ -150,6 +154,55 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+    // Without --save the program opens its window with the settings given,
+    // through the same path as a saved figure: the controls a user would set.
+    void commandLineSetsUpTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("pulse");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<int>("limiter");
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<int>("snapshots");
+        QTest::newRow("nothing given: the starting window")
+            << QStringList() << 0 << 16 << 10 << 0 << 0 << false << 0;
+        QTest::newRow("rectangle, Lax-Wendroff, 64 intervals, 80 steps")
+            << QStringList{"--pulse", "rectangle", "--intervals", "64", "--steps", "80", "--scheme", "lax-wendroff"}
+            << 2 << 64 << 80 << 2 << 0 << false << 0;
+        // A whole run leaves the initial pulse and five later snapshots.
+        QTest::newRow("step, superbee, exact, run")
+            << QStringList{"--pulse", "step", "--scheme", "high-resolution", "--limiter", "superbee", "--exact", "--run"}
+            << 3 << 16 << 10 << 3 << 1 << true << 6;
+    }
+
+    void commandLineSetsUpTheWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, pulse);
+        QFETCH(int, intervals);
+        QFETCH(int, steps);
+        QFETCH(int, scheme);
+        QFETCH(int, limiter);
+        QFETCH(bool, exact);
+        QFETCH(int, snapshots);
+
+        Form window;
+        const CommandLine line = parseCommandLine(velmoraTable(), QStringList{"Velmora"} + arguments);
+        QCOMPARE(int(line.action), int(CommandLine::Action::OpenWindow));
+        QCOMPARE(applyCommandLine(window, velmoraTable(), line), QString());
+
+        QCOMPARE(part<QComboBox>(window, "pulseComboBox")->currentIndex(), pulse);
+        QCOMPARE(part<QSpinBox>(window, "nxSpinBox")->value(), intervals);
+        QCOMPARE(part<QSpinBox>(window, "ntSpinBox")->value(), steps);
+        QCOMPARE(part<QTabWidget>(window, "schemeTabs")->currentIndex(), scheme);
+        QCOMPARE(part<QComboBox>(window, "limiterComboBox")->currentIndex(), limiter);
+        QCOMPARE(part<QCheckBox>(window, "exactCheckBox")->isChecked(), exact);
+        QCOMPARE(snapshotsOf(window, scheme).size(), snapshots);
+        // A run made at start-up has ended: the controls are free again.
+        QVERIFY(part<QPushButton>(window, "startButton")->isEnabled());
     }
 };
 

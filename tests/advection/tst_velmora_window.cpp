@@ -94,8 +94,12 @@ private slots:
 
         for (const char *name : inputControlNames)
             QVERIFY2(part<QWidget>(window, name)->isEnabled(), name);
-        for (const char *name : solutionViewNames)
-            QVERIFY2(chartOf(window, name)->series().isEmpty(), name);
+        // No snapshot yet; the live and exact curves wait empty.
+        for (int scheme = 0; scheme < 3; ++scheme) {
+            QVERIFY2(snapshotsOf(window, scheme).isEmpty(), solutionViewNames[scheme]);
+            for (QAbstractSeries *series : chartOf(window, solutionViewNames[scheme])->series())
+                QVERIFY2(static_cast<QLineSeries *>(series)->count() == 0, qPrintable(series->objectName()));
+        }
 
         // The Gaussian pulse on 17 points, 1 at x = 2.5.
         const QList<QPointF> profile = pointsOf(window, "profileSeries");
@@ -153,8 +157,9 @@ private slots:
             QTest::addRow("%s dissipation", scheme) << s + "DissipationView" << "Dissipation error"
                                                     << QStringLiteral("\u03b3 / (c\u22c5\u03f0_N)")
                                                     << 0.5 << -3.0 << 3.0 << 3;
+            // Before any run: the live and the exact curve, no snapshot.
             QTest::addRow("%s solution", scheme) << s + "SolutionView" << "Solution" << ""
-                                                 << 10.0 << -0.5 << 1.5 << 0;
+                                                 << 10.0 << -0.5 << 1.5 << 2;
         }
     }
     void chartLook()

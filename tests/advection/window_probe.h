@@ -80,11 +80,15 @@ inline const char *const inputControlNames[] = {
     "limiterComboBox",
 };
 
+// The snapshots of a run are the solution chart's unnamed series; the live
+// curve ("…CurrentSolution") and the exact one ("…ExactSolution") beside them
+// carry names.
 inline QList<QLineSeries *> snapshotsOf(const Form &window, int scheme)
 {
     QList<QLineSeries *> snapshots;
     for (QAbstractSeries *series : chartOf(window, solutionViewNames[scheme])->series())
-        snapshots.append(static_cast<QLineSeries *>(series));
+        if (series->objectName().isEmpty())
+            snapshots.append(static_cast<QLineSeries *>(series));
     return snapshots;
 }
 

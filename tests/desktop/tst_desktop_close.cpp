@@ -5,63 +5,14 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include "x11_window.h"
 
 namespace {
-
-// Top-level windows whose _NET_WM_PID is pid and that are mapped.
-Window findMappedWindowOf(Display *display, qint64 pid)
-{
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
-    if (pidAtom == None)
-        return None;
-    Window root = DefaultRootWindow(display), parent = None, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, root, &root, &parent, &children, &count))
-        return None;
-    Window found = None;
-    for (unsigned int i = 0; i < count && found == None; ++i) {
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0, remaining = 0;
-        unsigned char *data = nullptr;
-        if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type,
-                               &format, &items, &remaining, &data) == Success
-            && data && items == 1 && format == 32) {
-            const unsigned long windowPid = *reinterpret_cast<unsigned long *>(data);
-            XWindowAttributes attributes;
-            if (windowPid == static_cast<unsigned long>(pid)
-                && XGetWindowAttributes(display, children[i], &attributes)
-                && attributes.map_state == IsViewable)
-                found = children[i];
-        }
-        if (data)
-            XFree(data);
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
-
-void sendDeleteWindow(Display *display, Window window)
-{
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-}
 
 QStringList everythingIn(const QString &directory)
 {
@@ -140,14 +91,7 @@ private slots:
             }
         });
 
-        Window window = None;
-        QElapsedTimer clock;
-        clock.start();
-        while (window == None && clock.elapsed() < 30000 && process.state() == QProcess::Running) {
-            window = findMappedWindowOf(display, process.processId());
-            if (window == None)
-                QTest::qWait(50);
-        }
+        const Window window = waitForMappedWindow(display, process);
         QVERIFY2(window != None, "the program's window was never mapped");
 
         sendDeleteWindow(display, window);

@@ -6,6 +6,9 @@
 
 #include "chart_csv.h"
 #include "chart_export.h"
+#include "command_line.h"
+#include "headless_export.h"
+#include "workbench_table.h"
 #include "window_probe.h"
 
 using namespace probe;
@@ -118,6 +121,44 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+    // Without --save the program opens its window with the settings given,
+    // through the same path as a saved figure: the controls a user would set.
+    void commandLineSetsUpTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("points");
+        QTest::newRow("nothing given: the starting window") << QStringList() << 0 << 1 << 2 << 0 << 0;
+        // A whole run: the start and NT + 1 steps.
+        QTest::newRow("oscillation, T = 10, 40 steps, leapfrog, run")
+            << QStringList{"--equation", "oscillation", "--time", "10", "--steps", "40", "--method", "leapfrog", "--run"}
+            << 2 << 10 << 40 << 1 << 42;
+    }
+
+    void commandLineSetsUpTheWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, equation);
+        QFETCH(int, time);
+        QFETCH(int, steps);
+        QFETCH(int, method);
+        QFETCH(int, points);
+
+        Form window;
+        const CommandLine line = parseCommandLine(quenlithTable(), QStringList{"Quenlith"} + arguments);
+        QCOMPARE(int(line.action), int(CommandLine::Action::OpenWindow));
+        QCOMPARE(applyCommandLine(window, quenlithTable(), line), QString());
+
+        QCOMPARE(child<QComboBox>(window, QStringLiteral("equationComboBox"))->currentIndex(), equation);
+        QCOMPARE(child<QSpinBox>(window, QStringLiteral("tSpinBox"))->value(), time);
+        QCOMPARE(child<QSpinBox>(window, QStringLiteral("ntSpinBox"))->value(), steps);
+        QCOMPARE(child<QTabWidget>(window, QStringLiteral("methodTabs"))->currentIndex(), method);
+        QCOMPARE(series(window, QStringLiteral("leapFrogSeries"))->count(), points);
+        QVERIFY(child<QPushButton>(window, QStringLiteral("startButton"))->isEnabled());
     }
 };
 

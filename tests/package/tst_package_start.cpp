@@ -6,7 +6,6 @@
 // damaged catalogue in that place names it on stderr and still runs.
 // .ci/run builds the package and runs this under xvfb-run.
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -92,14 +91,7 @@ private slots:
             }
         });
 
-        Window window = None;
-        QElapsedTimer clock;
-        clock.start();
-        while (window == None && clock.elapsed() < 30000 && process.state() == QProcess::Running) {
-            window = findMappedWindowOf(display, process.processId());
-            if (window == None)
-                QTest::qWait(50);
-        }
+        const Window window = waitForMappedWindow(display, process);
         QVERIFY2(window != None, "the program's window was never mapped");
 
         sendDeleteWindow(display, window);

@@ -2,6 +2,7 @@
 #include "lifetime_checks.h"
 
 #include <QSpinBox>
+#include <QThreadPool>
 
 class TestVelmoraLifetime : public QObject
 {
@@ -9,6 +10,23 @@ class TestVelmoraLifetime : public QObject
 
 private slots:
     void twoHundredWindowsLeaveNothingBehind() { constructShowAndDestroyRepeatedly<Form>(200); }
+
+    // Every window starts an order study on Qt's thread pool; one closed
+    // while its study runs (NT = 100 makes it the longest) leaves the study
+    // to finish on its own copies, and nothing behind.
+    void windowsClosedWhileTheirStudiesRun()
+    {
+        for (int i = 0; i < 20; ++i) {
+            auto *window = new Form;
+            window->findChild<QSpinBox *>(QStringLiteral("ntSpinBox"))->setValue(100);
+            window->show();
+            QCoreApplication::processEvents();
+            delete window;
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    }
 
     void hundredRunsOnTheLargestGridKeepMemoryFlat()
     {

@@ -5,10 +5,12 @@
 #include "form.h"
 #include "random_user.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
@@ -37,6 +39,8 @@ struct VelmoraWindow
     QLabel *dtValueLabel = find<QLabel>("dtValueLabel");
     QLabel *alphaValueLabel = find<QLabel>("alphaValueLabel");
     QLabel *statusLabel = find<QLabel>("statusLabel");
+    QCheckBox *exactCheckBox = find<QCheckBox>("exactCheckBox");
+    QObject *orderWatcher = find<QObject>("orderWatcher");
 
     template <class T>
     T *find(const char *name)
@@ -48,6 +52,16 @@ struct VelmoraWindow
     }
 
     void tick() { invokeSlot(form, "Tick"); }
+
+    QList<QLineSeries *> orderCurves()
+    {
+        QList<QLineSeries *> curves;
+        for (QAbstractSeries *series : find<QChartView>("orderView")->chart()->series())
+            if (auto *curve = qobject_cast<QLineSeries *>(series))
+                if (series->objectName().endsWith(QLatin1String("OrderSeries")))
+                    curves.append(curve);
+        return curves;
+    }
 
     QList<QChart *> solutionCharts()
     {
@@ -136,11 +150,15 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
             }
         }
 
-    // Snapshots: at most six curves, all in one chart, the one of the run.
+    // Snapshots (the unnamed series): at most six curves, all in one chart,
+    // the one of the run.
     const QList<QChart *> charts = w.solutionCharts();
     int chartsWithCurves = 0;
     for (int scheme = 0; scheme < charts.size(); ++scheme) {
-        const int curves = charts[scheme]->series().size();
+        int curves = 0;
+        for (QAbstractSeries *series : charts[scheme]->series())
+            if (series->objectName().isEmpty())
+                ++curves;
         if (curves > 6)
             return describe("curves in solution chart " + QString::number(scheme), QString::number(curves), "at most 6");
         if (curves > 0) {
@@ -170,6 +188,27 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
     for (int k = 1; k < variation.size(); ++k)
         if (!(variation[k].x() > variation[k - 1].x()))
             return QStringLiteral("total variation times do not increase");
+    // The exact curve: only with the check box on, only in the current tab.
+    for (int scheme = 0; scheme < charts.size(); ++scheme)
+        for (QAbstractSeries *series : charts[scheme]->series())
+            if (series->objectName().endsWith(QLatin1String("ExactSolution"))) {
+                const bool shown = static_cast<QLineSeries *>(series)->count() > 0;
+                const bool expected = w.exactCheckBox->isChecked() && scheme == w.schemeTabs->currentIndex();
+                if (shown != expected)
+                    return describe(series->objectName() + " shown", shown ? "yes" : "no", expected ? "yes" : "no");
+            }
+
+    // The order chart holds nothing of older inputs: a drawn curve starts
+    // at the current grid's dx and has at most one point per grid up to 1024.
+    int grids = 0;
+    for (int n = intervals; n <= 1024; n *= 2)
+        ++grids;
+    for (QLineSeries *curve : w.orderCurves()) {
+        if (curve->count() > grids)
+            return describe(curve->objectName() + " points", QString::number(curve->count()), QString::number(grids));
+        if (curve->count() > 0 && curve->count() == grids && curve->at(0).x() != dx)
+            return describe(curve->objectName() + " first dx", QString::number(curve->at(0).x()), QString::number(dx));
+    }
     return QString();
 }
 
@@ -197,7 +236,7 @@ private slots:
         QString action;
         for (int i = 0; i < actions; ++i) {
             const bool wasRunning = w.timer->isActive() || paused;
-            switch (user.below(17)) {
+            switch (user.below(19)) {
             case 0: action = "move nxSlider"; user.moveSlider(w.nxSlider); break;
             case 1: action = "move ntSlider"; user.moveSlider(w.ntSlider); break;
             case 2: action = "type into nxSpinBox"; user.typeInto(w.nxSpinBox); break;
@@ -224,6 +263,22 @@ private slots:
                 RandomUser::pressKey(&w.form, Qt::Key_Right);
                 if (paused && !w.pauseShortcut->isEnabled())
                     paused = false;
+                break;
+            case 14: action = "toggle the exact solution"; QTest::mouseClick(w.exactCheckBox, Qt::LeftButton); break;
+            case 15:
+                // Let the order studies under way finish, and deliver the
+                // watcher's report alone (the event loop does not run here).
+                // A study on the finest grids takes up to a few tenths of a
+                // second: one in five of these draws waits, the rest tick.
+                action = "wait for the order study";
+                if (user.below(5) != 0) {
+                    action = "tick";
+                    if (!paused) // the timer makes none while paused
+                        w.tick();
+                    break;
+                }
+                QThreadPool::globalInstance()->waitForDone();
+                QCoreApplication::sendPostedEvents(w.orderWatcher);
                 break;
             default: {
                 // The timer's ticks: none come while paused.

@@ -3,7 +3,9 @@
 // What a window manager does to a program's window, with plain Xlib: find the
 // mapped top-level window of a process, and ask it to close.
 
-#include <QtGlobal>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QtTest>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -54,4 +56,19 @@ inline void sendDeleteWindow(Display *display, Window window)
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
+}
+
+// Waits, up to `timeout` milliseconds, for the running process to map its
+// top-level window; None if it never does or the process ends first.
+inline Window waitForMappedWindow(Display *display, const QProcess &process, int timeout = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeout && process.state() == QProcess::Running) {
+        const Window window = findMappedWindowOf(display, process.processId());
+        if (window != None)
+            return window;
+        QTest::qWait(50);
+    }
+    return None;
 }

@@ -1,0 +1,205 @@
+// The order study of the advection core: the grids it refines to, its errors
+// as whole runs give them, and the observed orders a student should see.
+#include <QtTest>
+
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "exact_solution.h"
+#include "order_study.h"
+#include "scheme_run.h"
+
+using advection::Limiter;
+using advection::Pulse;
+using advection::Scheme;
+
+Q_DECLARE_METATYPE(Pulse)
+Q_DECLARE_METATYPE(Scheme)
+
+class TestOrderStudy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gridsDoubleUpTo1024AtOneCourantNumber_data()
+    {
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<int>("timeSteps");
+        QTest::addColumn<QList<int>>("studied");
+        QTest::newRow("16 intervals, 10 steps") << 16 << 10 << QList<int>{16, 32, 64, 128, 256, 512, 1024};
+        QTest::newRow("128 intervals, 100 steps") << 128 << 100 << QList<int>{128, 256, 512, 1024};
+        QTest::newRow("1 interval, 10 steps")
+            << 1 << 10 << QList<int>{1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024};
+        QTest::newRow("1024 intervals: one grid") << 1024 << 10 << QList<int>{1024};
+        QTest::newRow("2048 intervals: studied alone") << 2048 << 10 << QList<int>{2048};
+    }
+    void gridsDoubleUpTo1024AtOneCourantNumber()
+    {
+        QFETCH(int, intervals);
+        QFETCH(int, timeSteps);
+        QFETCH(QList<int>, studied);
+        const advection::OrderStudy study =
+            advection::studyOrder(advection::stepOf(Scheme::Upwind), Pulse::Gauss, intervals, timeSteps);
+        QCOMPARE(int(study.grids.size()), studied.size());
+        const double courantNumber = advection::makeGrid(intervals, timeSteps).getAlpha();
+        for (int k = 0; k < studied.size(); ++k) {
+            const advection::GridError &grid = study.grids[k];
+            QCOMPARE(grid.intervals, studied[k]);
+            QCOMPARE(grid.timeSteps, timeSteps * studied[k] / intervals);
+            QCOMPARE(grid.spatialStep, 10.0 / studied[k]);
+            QCOMPARE(advection::makeGrid(grid.intervals, grid.timeSteps).getAlpha(), courantNumber);
+        }
+        // One grid gives no order.
+        QCOMPARE(study.observedOrder.has_value(), studied.size() >= 2);
+    }
+
+    // Each error is the L1 error of the core's whole run on that grid, at the
+    // time the run ended (NT + 1 steps, just past t = 5), bit for bit.
+    void errorsAreThoseOfWholeRuns_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<Pulse>("pulse");
+        QTest::newRow("upwind, gauss") << Scheme::Upwind << Pulse::Gauss;
+        QTest::newRow("lax-wendroff, step") << Scheme::LaxWendroff << Pulse::Step;
+        QTest::newRow("high resolution, rectangle") << Scheme::HighResolution << Pulse::Rectangle;
+    }
+    void errorsAreThoseOfWholeRuns()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(Pulse, pulse);
+        const advection::StepFunction step = advection::studyStepOf(scheme, Limiter::Superbee);
+        const advection::OrderStudy study = advection::studyOrder(step, pulse, 32, 25);
+        QCOMPARE(int(study.grids.size()), 6);
+        for (const advection::GridError &grid : study.grids) {
+            const advection::RunResult run = advection::runScheme(step, pulse, grid.intervals, grid.timeSteps);
+            QCOMPARE(run.steps, grid.timeSteps + 1);
+            QVERIFY(grid.error.has_value());
+            QCOMPARE(*grid.error, advection::l1Error(pulse, run.solution, grid.spatialStep, run.finalTime));
+        }
+        const std::size_t n = study.grids.size();
+        QCOMPARE(*study.observedOrder, std::log2(*study.grids[n - 2].error / *study.grids[n - 1].error));
+    }
+
+    // The high-resolution scheme of the study takes the limiter it is given.
+    void highResolutionStepTakesItsLimiter()
+    {
+        const std::vector<double> current = advection::samplePulse(Pulse::Rectangle, 33, 10.0 / 32);
+        std::vector<double> fromStudy(current.size());
+        std::vector<double> direct(current.size());
+        for (Limiter limiter : {Limiter::Minmod, Limiter::Superbee, Limiter::VanLeer}) {
+            advection::studyStepOf(Scheme::HighResolution, limiter)(0.8, current, fromStudy);
+            advection::advanceFluxLimitedStep(limiter, 0.8, current, direct);
+            QCOMPARE(fromStudy, direct);
+        }
+    }
+
+    // Observed orders from 512 and 1024 intervals at a = 0.8 (16 intervals,
+    // 10 steps). Smooth data give the textbook orders; at a jump the error
+    // falls like the width of the smeared layer: dx^(1/2) for the first-order
+    // schemes, and about dx^0.6 (not the 2/3 of the limit theory) for
+    // Lax-Wendroff at these grids.
+    void observedOrders_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<Pulse>("pulse");
+        QTest::addColumn<double>("order");
+        QTest::newRow("upwind, gauss") << Scheme::Upwind << Pulse::Gauss << 0.988;
+        QTest::newRow("lax-friedrichs, gauss") << Scheme::Lax << Pulse::Gauss << 0.971;
+        QTest::newRow("lax-wendroff, gauss") << Scheme::LaxWendroff << Pulse::Gauss << 1.909;
+        QTest::newRow("upwind, rectangle") << Scheme::Upwind << Pulse::Rectangle << 0.503;
+        QTest::newRow("lax-friedrichs, rectangle") << Scheme::Lax << Pulse::Rectangle << 0.502;
+        QTest::newRow("lax-wendroff, rectangle") << Scheme::LaxWendroff << Pulse::Rectangle << 0.600;
+        QTest::newRow("upwind, step") << Scheme::Upwind << Pulse::Step << 0.500;
+        QTest::newRow("lax-friedrichs, step") << Scheme::Lax << Pulse::Step << 0.499;
+        QTest::newRow("lax-wendroff, step") << Scheme::LaxWendroff << Pulse::Step << 0.607;
+        QTest::newRow("minmod, gauss") << Scheme::HighResolution << Pulse::Gauss << 1.863;
+        QTest::newRow("minmod, step") << Scheme::HighResolution << Pulse::Step << 0.653;
+    }
+    void observedOrders()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(Pulse, pulse);
+        QFETCH(double, order);
+        const advection::OrderStudy study =
+            advection::studyOrder(advection::studyStepOf(scheme, Limiter::Minmod), pulse, 16, 10);
+        QVERIFY(!study.leftTheBand);
+        QVERIFY(study.observedOrder.has_value());
+        QVERIFY2(std::abs(*study.observedOrder - order) < 0.001, qPrintable(QString::number(*study.observedOrder)));
+        // The error shrinks with every refinement.
+        for (std::size_t k = 1; k < study.grids.size(); ++k)
+            QVERIFY(*study.grids[k].error < *study.grids[k - 1].error);
+    }
+
+    // a = 6.4 (128 intervals, 10 steps): every grid leaves the band.
+    void unstableRunsHaveNoError()
+    {
+        const advection::OrderStudy study =
+            advection::studyOrder(advection::stepOf(Scheme::Upwind), Pulse::Gauss, 128, 10);
+        QVERIFY(study.leftTheBand);
+        QVERIFY(!study.observedOrder);
+        QCOMPARE(int(study.grids.size()), 4);
+        for (const advection::GridError &grid : study.grids)
+            QVERIFY(!grid.error);
+    }
+
+    // The window runs studies on worker threads while the next may start:
+    // the core shares nothing between studies. Four at once, one per scheme
+    // (ThreadSanitizer watches this in CI), give what one at a time gives.
+    void studiesRunAtOnceAgree()
+    {
+        const Scheme schemes[] = {Scheme::Upwind, Scheme::Lax, Scheme::LaxWendroff, Scheme::HighResolution};
+        std::vector<advection::OrderStudy> together(4);
+        std::vector<std::thread> threads;
+        for (int k = 0; k < 4; ++k)
+            threads.emplace_back([&together, &schemes, k] {
+                together[k] = advection::studyOrder(advection::studyStepOf(schemes[k], Limiter::VanLeer),
+                                                    Pulse::SuperGauss, 64, 40);
+            });
+        for (std::thread &thread : threads)
+            thread.join();
+        for (int k = 0; k < 4; ++k) {
+            const advection::OrderStudy alone = advection::studyOrder(
+                advection::studyStepOf(schemes[k], Limiter::VanLeer), Pulse::SuperGauss, 64, 40);
+            QCOMPARE(together[k].grids.size(), alone.grids.size());
+            for (std::size_t g = 0; g < alone.grids.size(); ++g)
+                QCOMPARE(together[k].grids[g].error, alone.grids[g].error);
+        }
+    }
+
+    void observedOrderOfTwoErrors_data()
+    {
+        QTest::addColumn<double>("coarser");
+        QTest::addColumn<double>("finer");
+        QTest::addColumn<double>("order"); // NaN: none
+        QTest::newRow("quartered: second order") << 0.4 << 0.1 << 2.0;
+        QTest::newRow("halved: first order") << 0.5 << 0.25 << 1.0;
+        QTest::newRow("finer error zero") << 0.5 << 0.0 << qQNaN();
+        QTest::newRow("coarser error zero") << 0.0 << 0.5 << qQNaN();
+    }
+    void observedOrderOfTwoErrors()
+    {
+        QFETCH(double, coarser);
+        QFETCH(double, finer);
+        QFETCH(double, order);
+        const std::optional<double> observed = advection::observedOrder(coarser, finer);
+        QCOMPARE(observed.has_value(), !std::isnan(order));
+        if (observed)
+            QCOMPARE(*observed, order);
+    }
+
+    // The outflow point x = 10 holds u0(10) while the exact solution there is
+    // u0(10 - t): on the Gauss pulse at t = 5 and 32 intervals that alone is
+    // dx |u0(10) - u0(5)| = 0.3125 * 1.93e-3 = 6.03e-4 of L1 error.
+    void heldOutflowPointCountsInTheError()
+    {
+        const double dx = 10.0 / 32;
+        std::vector<double> solution = advection::sampleExactSolution(Pulse::Gauss, 33, dx, 5.0);
+        solution.back() = advection::pulseValue(Pulse::Gauss, 10.0);
+        const double error = advection::l1Error(Pulse::Gauss, solution, dx, 5.0);
+        QVERIFY(std::abs(error - 6.03e-4) < 0.01e-4);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestOrderStudy)
+#include "tst_order_study.moc"

@@ -1,0 +1,315 @@
+// Velmora against the exact solution, from the real window: the live and exact
+// curves and the error under the tabs, ticked by hand; the order-of-accuracy
+// chart filled by studies on Qt's thread pool, of which only the newest inputs'
+// may ever be drawn.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QThreadPool>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QScatterSeries>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "exact_solution.h"
+#include "order_study.h"
+#include "scheme_run.h"
+#include "window_probe.h"
+
+using advection::Pulse;
+using advection::Scheme;
+
+Q_DECLARE_METATYPE(Pulse)
+
+namespace {
+
+const char *const schemeNames[] = {"upwind", "lax", "laxWendroff", "highResolution"};
+
+QByteArray named(int scheme, const char *suffix)
+{
+    return QByteArray(schemeNames[scheme]) + suffix;
+}
+
+// Waits until the study of the current inputs has been drawn: every readout
+// shows a value instead of the ellipsis of a study under way.
+bool studyDrawn(const Form &window)
+{
+    for (int scheme = 0; scheme < 4; ++scheme)
+        if (part<QLabel>(window, named(scheme, "OrderLabel"))->text().endsWith(QChar(0x2026)))
+            return false;
+    return true;
+}
+
+// The value after "Title: " in a readout.
+QString readout(const Form &window, int scheme)
+{
+    const QString text = part<QLabel>(window, named(scheme, "OrderLabel"))->text();
+    return text.mid(text.lastIndexOf(QStringLiteral(": ")) + 2);
+}
+
+struct Inputs
+{
+    Pulse pulse;
+    int intervals;
+    int timeSteps;
+    bool operator==(const Inputs &o) const
+    {
+        return pulse == o.pulse && intervals == o.intervals && timeSteps == o.timeSteps;
+    }
+};
+
+Inputs inputsOf(const Form &window)
+{
+    return {static_cast<Pulse>(part<QComboBox>(window, "pulseComboBox")->currentIndex()),
+            part<QSpinBox>(window, "nxSpinBox")->value(), part<QSpinBox>(window, "ntSpinBox")->value()};
+}
+
+// The upwind curve of the order chart as the core's study of these inputs gives it.
+QList<QPointF> upwindCurveOf(const Inputs &inputs)
+{
+    const advection::OrderStudy study = advection::studyOrder(advection::stepOf(Scheme::Upwind), inputs.pulse,
+                                                              inputs.intervals, inputs.timeSteps);
+    QList<QPointF> points;
+    for (const advection::GridError &grid : study.grids)
+        if (grid.error)
+            points.append(QPointF(grid.spatialStep, *grid.error));
+    return points;
+}
+
+} // namespace
+
+class TestVelmoraOrder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controlsAndChartAtStart()
+    {
+        Form window;
+        auto *exact = part<QCheckBox>(window, "exactCheckBox");
+        QCOMPARE(exact->text(), QStringLiteral("Exact solution"));
+        QVERIFY(!exact->isChecked());
+        QVERIFY(part<QLabel>(window, "solutionErrorLabel")->text().isEmpty());
+        QChart *chart = chartOf(window, "orderView");
+        QCOMPARE(chart->title(), QStringLiteral("Order of accuracy"));
+        for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            const QList<QAbstractAxis *> axes = chart->axes(orientation);
+            QCOMPARE(axes.size(), 1);
+            QVERIFY(qobject_cast<QLogValueAxis *>(axes.first()));
+            QVERIFY(axes.first()->labelsVisible());
+        }
+        for (int scheme = 0; scheme < 4; ++scheme)
+            QVERIFY(part<QLineSeries>(window, named(scheme, "OrderSeries")));
+        // The check box may be used during a run; the grid controls may not.
+        part<QPushButton>(window, "startButton")->click();
+        QVERIFY(exact->isEnabled());
+        QVERIFY(!part<QSpinBox>(window, "nxSpinBox")->isEnabled());
+        // Space during a run still pauses it: the check box never takes the
+        // focus that Start gives up.
+        QCOMPARE(exact->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Every tick redraws the live curve with the newest level and, with the
+    // check box on, the exact solution at its time; the label gives the L1
+    // error of that level. All as the core computes them.
+    void liveAndExactCurvesFollowEveryTick_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<Pulse>("pulse");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("upwind, gauss") << 0 << Pulse::Gauss << 10;
+        QTest::newRow("lax-friedrichs, rectangle") << 1 << Pulse::Rectangle << 20;
+        QTest::newRow("lax-wendroff, step") << 2 << Pulse::Step << 37;
+    }
+    void liveAndExactCurvesFollowEveryTick()
+    {
+        QFETCH(int, scheme);
+        QFETCH(Pulse, pulse);
+        QFETCH(int, steps);
+        Form window;
+        part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(static_cast<int>(pulse));
+        part<QSpinBox>(window, "ntSpinBox")->setValue(steps);
+        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(scheme);
+        part<QCheckBox>(window, "exactCheckBox")->setChecked(true);
+
+        // The core's run of the same grid, level after level.
+        const double dx = 10.0 / 16;
+        std::vector<std::vector<double>> levels;
+        std::vector<double> times;
+        advection::runScheme(static_cast<Scheme>(scheme), pulse, 16, steps,
+                             [&](double t, const std::vector<double> &u) {
+                                 levels.push_back(u);
+                                 times.push_back(t);
+                             });
+
+        part<QPushButton>(window, "startButton")->click();
+        auto *live = part<QLineSeries>(window, named(scheme, "CurrentSolution"));
+        auto *exact = part<QLineSeries>(window, named(scheme, "ExactSolution"));
+        QCOMPARE(live->count(), 17);
+        for (std::size_t k = 0; k < levels.size(); ++k) {
+            QSignalSpy replaced(live, &QXYSeries::pointsReplaced);
+            QVERIFY(invokeSlot(window, "Tick"));
+            QCOMPARE(replaced.size(), 1); // one replace per tick
+            const QList<QPointF> points = live->points();
+            QCOMPARE(points.size(), 17);
+            for (int i = 0; i < 17; ++i)
+                QCOMPARE(points[i].y(), levels[k][i]);
+            for (const QPointF &p : exact->points())
+                QCOMPARE(p.y(), advection::exactSolution(pulse, p.x(), times[k]));
+            const double error = advection::l1Error(pulse, levels[k], dx, times[k]);
+            QCOMPARE(part<QLabel>(window, "solutionErrorLabel")->text(),
+                     QStringLiteral("L1 error at t = %1: %2").arg(times[k], 0, 'f', 2).arg(error, 0, 'e', 2));
+        }
+        // One more tick finds the run over and changes nothing.
+        QVERIFY(invokeSlot(window, "Tick"));
+        QVERIFY(!part<QTimer>(window, "timer")->isActive());
+        // The run is over; the live curve stays, the snapshots as always.
+        QCOMPARE(live->points().last().y(), levels.back().back());
+        QCOMPARE(snapshotsOf(window, scheme).size(), 6);
+        // Only the current tab's chart holds the curves.
+        for (int other = 0; other < 3; ++other)
+            if (other != scheme) {
+                QCOMPARE(part<QLineSeries>(window, named(other, "CurrentSolution"))->count(), 0);
+                QCOMPARE(part<QLineSeries>(window, named(other, "ExactSolution"))->count(), 0);
+            }
+        // A new grid clears the error and the live curve.
+        part<QSpinBox>(window, "nxSpinBox")->setValue(32);
+        QVERIFY(part<QLabel>(window, "solutionErrorLabel")->text().isEmpty());
+        QCOMPARE(live->count(), 0);
+    }
+
+    void exactCurveIsDashedBlackAndTogglesDuringARun()
+    {
+        Form window;
+        auto *exactBox = part<QCheckBox>(window, "exactCheckBox");
+        auto *exact = part<QLineSeries>(window, "upwindExactSolution");
+        QCOMPARE(exact->pen().style(), Qt::DashLine);
+        QCOMPARE(exact->color(), QColor(Qt::black));
+        QVERIFY(part<QLineSeries>(window, "upwindCurrentSolution")->pen().widthF() < 3.0);
+        QCOMPARE(exact->count(), 0);
+
+        part<QPushButton>(window, "startButton")->click();
+        for (int tick = 0; tick < 4; ++tick)
+            QVERIFY(invokeSlot(window, "Tick"));
+        exactBox->setChecked(true); // t = 2 after four steps of 0.5
+        QVERIFY(exact->count() > 0);
+        for (const QPointF &p : exact->points())
+            QCOMPARE(p.y(), advection::exactSolution(Pulse::Gauss, p.x(), 2.0));
+        exactBox->setChecked(false);
+        QCOMPARE(exact->count(), 0);
+        QVERIFY(part<QTimer>(window, "timer")->isActive());
+    }
+
+    // From the window as it opens, each pulse picked: the readouts give the
+    // observed orders from 512 and 1024 intervals at a = 0.8. Measured:
+    // Gauss 0.988, 0.971, 1.909; rectangle 0.503, 0.502, 0.600; step 0.500,
+    // 0.499, 0.607. The readouts show two decimals, hence 0.006.
+    void readoutsShowTextbookOrders_data()
+    {
+        QTest::addColumn<Pulse>("pulse");
+        QTest::addColumn<QList<double>>("orders");
+        QTest::newRow("gauss") << Pulse::Gauss << QList<double>{0.988, 0.971, 1.909};
+        QTest::newRow("rectangle") << Pulse::Rectangle << QList<double>{0.503, 0.502, 0.600};
+        QTest::newRow("step") << Pulse::Step << QList<double>{0.500, 0.499, 0.607};
+    }
+    void readoutsShowTextbookOrders()
+    {
+        QFETCH(Pulse, pulse);
+        QFETCH(QList<double>, orders);
+        Form window;
+        part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(static_cast<int>(pulse));
+        QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
+        for (int scheme = 0; scheme < 3; ++scheme) {
+            bool ok = false;
+            const double shown = readout(window, scheme).toDouble(&ok);
+            QVERIFY2(ok, qPrintable(readout(window, scheme)));
+            QVERIFY2(std::abs(shown - orders[scheme]) <= 0.006, qPrintable(readout(window, scheme)));
+            // Seven grids, 16 to 1024 intervals, all stable.
+            QCOMPARE(part<QLineSeries>(window, named(scheme, "OrderSeries"))->count(), 7);
+        }
+        QCOMPARE(part<QLabel>(window, "upwindOrderLabel")->text().left(8), QStringLiteral("Upwind: "));
+        // The current tab's curve in full, the others faded, the marker on
+        // its current grid.
+        QCOMPARE(part<QLineSeries>(window, "upwindOrderSeries")->opacity(), 1.0);
+        QVERIFY(part<QLineSeries>(window, "laxOrderSeries")->opacity() < 1.0);
+        const QList<QPointF> marker = part<QScatterSeries>(window, "orderMarker")->points();
+        QCOMPARE(marker.size(), 1);
+        QCOMPARE(marker.first(), part<QLineSeries>(window, "upwindOrderSeries")->at(0));
+        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(2);
+        QCOMPARE(part<QLineSeries>(window, "laxWendroffOrderSeries")->opacity(), 1.0);
+        QVERIFY(part<QLineSeries>(window, "upwindOrderSeries")->opacity() < 1.0);
+        QCOMPARE(part<QScatterSeries>(window, "orderMarker")->points().first(),
+                 part<QLineSeries>(window, "laxWendroffOrderSeries")->at(0));
+    }
+
+    // a = 6.4: every run leaves the band, every readout says so, no curve.
+    void unstableSchemesSaySo()
+    {
+        Form window;
+        part<QSpinBox>(window, "nxSpinBox")->setValue(128);
+        QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
+        for (int scheme = 0; scheme < 4; ++scheme) {
+            QCOMPARE(readout(window, scheme), QStringLiteral("unstable"));
+            QCOMPARE(part<QLineSeries>(window, named(scheme, "OrderSeries"))->count(), 0);
+        }
+        QCOMPARE(part<QScatterSeries>(window, "orderMarker")->count(), 0);
+    }
+
+    // Whatever order the studies end in, each drawing of a curve is the study
+    // of the inputs the window shows at that moment. Inputs change while a
+    // study runs and after one has finished but before it is reported.
+    void noStudyOfOlderInputsIsEverDrawn()
+    {
+        Form window;
+        QList<Inputs> drawnFor;
+        QList<QList<QPointF>> drawn;
+        auto *upwind = part<QLineSeries>(window, "upwindOrderSeries");
+        connect(upwind, &QXYSeries::pointsReplaced, &window, [&] {
+            drawnFor.append(inputsOf(window));
+            drawn.append(upwind->points());
+        });
+        auto *nx = part<QSpinBox>(window, "nxSpinBox");
+        auto *nt = part<QSpinBox>(window, "ntSpinBox");
+        auto *pulse = part<QComboBox>(window, "pulseComboBox");
+
+        // Changed while the study of the start runs.
+        nt->setValue(100);
+        pulse->setCurrentIndex(Form::Step);
+        QCoreApplication::processEvents();
+        // A study finished but not yet reported when the inputs change.
+        nx->setValue(32);
+        QThreadPool::globalInstance()->waitForDone();
+        nt->setValue(37);
+        QThreadPool::globalInstance()->waitForDone();
+        nx->setValue(64);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
+        // And once more from a drawn study.
+        pulse->setCurrentIndex(Form::Rectangle);
+        QThreadPool::globalInstance()->waitForDone();
+        nt->setValue(50);
+        QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
+
+        QVERIFY(!drawn.isEmpty());
+        QCOMPARE(drawnFor.last(), inputsOf(window));
+        for (int k = 0; k < drawn.size(); ++k)
+            QCOMPARE(drawn[k], upwindCurveOf(drawnFor[k]));
+    }
+
+    // Closing the window while a study runs: the study finishes on its own
+    // copies, nothing is reported to the window that is gone.
+    void windowClosedWhileAStudyRuns()
+    {
+        for (int k = 0; k < 5; ++k) {
+            auto window = std::make_unique<Form>();
+            part<QSpinBox>(*window, "ntSpinBox")->setValue(100);
+            window.reset();
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+};
+
+QTEST_MAIN(TestVelmoraOrder)
+#include "tst_velmora_order.moc"
