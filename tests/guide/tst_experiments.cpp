@@ -148,7 +148,7 @@ QString labelText(const QWidget &window, const QString &name)
 // The last number with a decimal point in a readout: "Upwind: 0.99" gives
 // 0.99, "Euler: |R(z)| = 1.1180 > 1, grows" 1.1180, "L1 error at t = 5.16:
 // 6.45e-18" 6.45e-18. NaN when there is none.
-[[maybe_unused]] double readoutValue(const QString &text)
+double readoutValue(const QString &text)
 {
     double value = std::numeric_limits<double>::quiet_NaN();
     QRegularExpressionMatchIterator numbers =
@@ -210,6 +210,16 @@ void checkSettingsNamed(int experiment, const Form &window, const VelmoraSetting
     for (const QString &name : names)
         QVERIFY2(section.contains(name, Qt::CaseInsensitive),
                  qPrintable(QStringLiteral("experiment %1 does not name %2").arg(experiment).arg(name)));
+}
+
+// The order chart is computed off the GUI thread: waits until every readout
+// shows its result instead of "…".
+void waitForOrderReadouts(const Form &window)
+{
+    for (const char *name : tabNames) {
+        const QLabel *label = child<QLabel>(window, QString::fromLatin1(name) + QStringLiteral("OrderLabel"));
+        QTRY_VERIFY_WITH_TIMEOUT(!label->text().isEmpty() && !label->text().endsWith(QChar(0x2026)), 60000);
+    }
 }
 
 // The snapshots of a tab's solution chart, oldest first: its series without
@@ -423,6 +433,7 @@ private slots:
         QVERIFY(guideSection(1).contains(QStringLiteral("lies on the blue line")));
 
         const QVector<QPointF> start = seriesOf(window, QStringLiteral("profileSeries"))->pointsVector();
+        child<QCheckBox>(window, QStringLiteral("exactCheckBox"))->setChecked(true);
         child<QPushButton>(window, QStringLiteral("startButton"))->click();
         QTimer *timer = child<QTimer>(window, QStringLiteral("timer"));
         int snapshotsSeen = snapshotsOf(window, Upwind).size();
@@ -432,6 +443,15 @@ private slots:
             // The tick that ends a complete run makes no step.
             if (!timer->isActive())
                 break;
+            const QString error = labelText(window, QStringLiteral("solutionErrorLabel"));
+            QVERIFY2(error.startsWith(QStringLiteral("L1 error at t = ")) && readoutValue(error) < 1e-15,
+                     qPrintable(error));
+            // The dashed exact curve, drawn finer than the grid, passes through
+            // every point of the live one.
+            const QLineSeries *exact = seriesOf(window, QStringLiteral("upwindExactSolution"));
+            for (const QPointF &point : seriesOf(window, QStringLiteral("upwindCurrentSolution"))->pointsVector())
+                QVERIFY2(std::abs(curveAt(exact, point.x()) - point.y()) < 1e-15,
+                         qPrintable(QStringLiteral("step %1, x = %2").arg(steps).arg(point.x())));
             const QList<QLineSeries *> snapshots = snapshotsOf(window, Upwind);
             if (snapshots.size() == snapshotsSeen)
                 continue;
@@ -445,6 +465,7 @@ private slots:
             }
         }
         QCOMPARE(snapshotsSeen, 6);
+        QVERIFY(guideSection(1).contains(QStringLiteral("the L1 error under the tabs stays below 10\u207b\u00b9\u2075")));
     }
 
     // Experiment 5: every (θ, φ) pair a superbee step uses lies in the shaded
@@ -471,6 +492,46 @@ private slots:
         }
         QVERIFY(pairsSeen > 0);
         QVERIFY(guideSection(5).contains(QStringLiteral("the superbee points all lie in the shaded region")));
+    }
+
+    // Experiment 7: the readouts of the order chart for the three classical
+    // schemes and the superbee limiter on the three pulses.
+    void orderReadouts_data()
+    {
+        QTest::addColumn<int>("pulse");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<QString>("phrase");
+        const char *const gauss = "| Gauss | 0.99 | 0.97 | 1.91 | 1.91 |";
+        const char *const rectangle = "| Rectangle | 0.50 | 0.50 | 0.60 | 0.97 |";
+        const char *const step = "| Step | 0.50 | 0.50 | 0.61 | 0.97 |";
+        QTest::newRow("7 order: Gauss, upwind") << int(Gauss) << int(Upwind) << "0.99" << gauss;
+        QTest::newRow("7 order: Gauss, Lax-Friedrichs") << int(Gauss) << int(LaxFriedrichs) << "0.97" << gauss;
+        QTest::newRow("7 order: Gauss, Lax-Wendroff") << int(Gauss) << int(LaxWendroff) << "1.91" << gauss;
+        QTest::newRow("7 order: Gauss, superbee") << int(Gauss) << int(HighResolution) << "1.91" << gauss;
+        QTest::newRow("7 order: rectangle, upwind") << int(Rectangle) << int(Upwind) << "0.50" << rectangle;
+        QTest::newRow("7 order: rectangle, Lax-Friedrichs") << int(Rectangle) << int(LaxFriedrichs) << "0.50" << rectangle;
+        QTest::newRow("7 order: rectangle, Lax-Wendroff") << int(Rectangle) << int(LaxWendroff) << "0.60" << rectangle;
+        QTest::newRow("7 order: rectangle, superbee") << int(Rectangle) << int(HighResolution) << "0.97" << rectangle;
+        QTest::newRow("7 order: step, upwind") << int(Step) << int(Upwind) << "0.50" << step;
+        QTest::newRow("7 order: step, Lax-Friedrichs") << int(Step) << int(LaxFriedrichs) << "0.50" << step;
+        QTest::newRow("7 order: step, Lax-Wendroff") << int(Step) << int(LaxWendroff) << "0.61" << step;
+        QTest::newRow("7 order: step, superbee") << int(Step) << int(HighResolution) << "0.97" << step;
+    }
+    void orderReadouts()
+    {
+        QFETCH(int, pulse);
+        QFETCH(int, tab);
+        QFETCH(QString, quoted);
+        QFETCH(QString, phrase);
+
+        Form window;
+        const VelmoraSettings settings{pulse, 64, 40, HighResolution, Superbee};
+        apply(window, settings);
+        checkSettingsNamed(7, window, settings);
+        waitForOrderReadouts(window);
+        const QString readout = labelText(window, QString::fromLatin1(tabNames[tab]) + QStringLiteral("OrderLabel"));
+        checkQuoted(7, readoutValue(readout), quoted, phrase);
     }
 
     // Experiment 4: the wiggles sit behind the edges. At the end (t = 5.125)
