@@ -534,6 +534,16 @@ private slots:
         checkQuoted(7, readoutValue(readout), quoted, phrase);
     }
 
+    // Experiment 6: below the zero line the dissipation chart shows growth:
+    // -ln|G| = -0.445 means |G| = 1.56 per step.
+    void upwindGrowthAboveCourantOne()
+    {
+        Form window;
+        apply(window, VelmoraSettings{Gauss, 128, 50, Upwind});
+        const double damping = curveAt(seriesOf(window, QStringLiteral("upwindDissipationSeries")), 0.5);
+        checkQuoted(6, std::exp(-damping), QStringLiteral("1.56"), QStringLiteral("that wave grows by 1.56 each step"));
+    }
+
     // Experiment 4: the wiggles sit behind the edges. At the end (t = 5.125)
     // the rectangle spans 6.375 ... 8.875: the dip below 0 lies left of its
     // rear edge, the bump above 1 between the edges, left of the front one.
