@@ -111,6 +111,19 @@ void pulseForm(benchmark::State &state)
     });
 }
 
+// The limiter on the high-resolution tab, superbee and MC in turn: the
+// Sweby curve is refilled and the order study started again.
+void limiter(benchmark::State &state)
+{
+    LargestGrid grid(Form::HighResolution);
+    auto *limiters = grid.window.findChild<QComboBox *>("limiterComboBox");
+    bool superbee = false;
+    bench::measureAgainstRepaint(state, grid.window, [&] { grid.settleOrderStudy(); }, [&] {
+        superbee = !superbee;
+        limiters->setCurrentIndex(superbee ? 1 : 2);
+    });
+}
+
 // Any tick of a run that neither draws a snapshot nor ends the run: the
 // preparation skips the others (and restarts the run at its end), and the
 // check confirms afterwards that the measured tick drew nothing new.
@@ -181,10 +194,15 @@ void tickWithSixthSnapshot(benchmark::State &state, int tab)
 BENCHMARK(spatialIntervals)->Name("Velmora/control/update_nx")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(timeSteps)->Name("Velmora/control/update_nt")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(pulseForm)->Name("Velmora/control/selectionChanged")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(limiter)->Name("Velmora/control/limiter")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(quietTick, upwind, int(Form::Upwind), false)
     ->Name("Velmora/tick/without_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(quietTick, live_and_exact, int(Form::Upwind), true)
     ->Name("Velmora/tick/live_and_exact")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(quietTick, lax, int(Form::Lax), true)
+    ->Name("Velmora/tick/lax/live_and_exact")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(quietTick, laxWendroff, int(Form::LaxWendroff), true)
+    ->Name("Velmora/tick/lax_wendroff/live_and_exact")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tickWithSixthSnapshot, upwind, int(Form::Upwind))
     ->Name("Velmora/tick/sixth_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(quietTick, high_resolution, int(Form::HighResolution), true)
