@@ -353,11 +353,17 @@ Form::Form(QWidget *parent)
     leftColumn->addLayout(controls);
     leftColumn->addWidget(stabilityView, 1);
     leftColumn->addWidget(stabilityMarkerLabel);
-    for (const MethodTab &tab : methodTable)
-        leftColumn->addWidget(tab.amplificationLabel);
+    // The readouts two to a line, as the methods' tabs are paired, so the
+    // column keeps its height for the pictures on a laptop's screen.
+    const auto addReadouts = [&leftColumn, this](QLabel *MethodTab::*label) {
+        auto *readouts = new QGridLayout;
+        for (int i = 0; i < static_cast<int>(methodTable.size()); ++i)
+            readouts->addWidget(methodTable[static_cast<std::size_t>(i)].*label, i / 2, i % 2);
+        leftColumn->addLayout(readouts);
+    };
+    addReadouts(&MethodTab::amplificationLabel);
     leftColumn->addWidget(orderView, 1);
-    for (const MethodTab &tab : methodTable)
-        leftColumn->addWidget(tab.orderLabel);
+    addReadouts(&MethodTab::orderLabel);
 
     auto *window = new QHBoxLayout;
     window->addLayout(leftColumn);
@@ -437,11 +443,19 @@ QChartView *Form::createErrorView(const QString &name, const QString &title, QLi
         chart->addSeries(s);
     chart->setTitle(title);
     chart->legend()->hide();
+    // Close margins as the pictures beside them: three charts share the
+    // column's height, and each needs it for its decades.
+    chart->setMargins(QMargins(theoryChartMargin, theoryChartMargin, theoryChartMargin, theoryChartMargin));
     attach(chart, createValueAxis(0.0, 1.0), Qt::AlignBottom, curves);
 
     auto *errorAxis = new QLogValueAxis;
     hideLineKeepGrid(errorAxis);
     errorAxis->setRange(smallestError, largestError);
+    // A label every second decade (base 100) and a grid line at every one
+    // (one minor tick between): eight labels do not fit the height a
+    // laptop's screen leaves each of the three charts.
+    errorAxis->setBase(100.0);
+    errorAxis->setMinorTickCount(1);
     errorAxis->setLabelFormat(QStringLiteral("%.0e"));
     errorAxis->setLabelsVisible(true);
     attach(chart, errorAxis, Qt::AlignLeft, curves);
