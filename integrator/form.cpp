@@ -86,7 +86,7 @@ void attach(QChart *chart, QAbstractAxis *axis, Qt::Alignment alignment,
 // their readouts: close margins leave the room to the plot, and a smallest
 // height keeps a plot that can be read at the window's first size.
 constexpr int theoryChartMargin = 4;
-constexpr int theoryViewMinimumHeight = 210;
+constexpr int theoryViewMinimumHeight = 180;
 
 QChartView *createTheoryView(QChart *chart, const QString &objectName)
 {
@@ -487,10 +487,14 @@ QChartView *Form::createStabilityView()
     chart->setTitle(tr("Stability regions"));
     chart->legend()->hide();
 
-    // A grid line at every whole number, labelled.
+    // A grid line at every whole number, a label at every second one (from
+    // the frame's edge): the map is low on a laptop's screen, and a label
+    // at each unit (about 18 pixels there) is cut short.
     const auto createPlaneAxis = [](double min, double max, const QString &title) {
         QValueAxis *axis = createValueAxis(min, max);
-        axis->setTickCount(static_cast<int>(max - min) + 1);
+        axis->setTickCount(static_cast<int>(max - min) / 2 + 1);
+        axis->setMinorTickCount(1);
+        axis->setMinorGridLinePen(axis->gridLinePen());
         axis->setLabelFormat(QStringLiteral("%.0f"));
         axis->setLabelsVisible(true);
         axis->setTitleText(title);

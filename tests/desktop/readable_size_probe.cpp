@@ -9,7 +9,6 @@
 //   elided VIEW TEXT    a chart text drawn cut short, on any tab
 //   status LABEL TEXT   the status line's width and its longest text's
 // Usage: probe initial|maximized|minimum [catalogue.qm]
-#include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -48,10 +47,6 @@ void reportElidedTexts(QWidget &window)
         if (!view->isVisible())
             continue;
         out << "view " << view->objectName() << ' ' << view->width() << ' ' << view->height() << '\n';
-        if (qEnvironmentVariableIsSet("PROBE_ALL")) {
-            const QSizeF p = view->chart()->effectiveSizeHint(Qt::PreferredSize), m = view->chart()->effectiveSizeHint(Qt::MinimumSize);
-            out << "hint " << view->objectName() << ' ' << p.width() << ' ' << p.height() << " min " << m.width() << ' ' << m.height() << '\n';
-        }
         for (const QGraphicsItem *item : view->scene()->items()) {
             if (!item->isVisible())
                 continue;
@@ -60,8 +55,6 @@ void reportElidedTexts(QWidget &window)
                 text = rich->toPlainText();
             else if (const auto *simple = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
                 text = simple->text();
-            if (qEnvironmentVariableIsSet("PROBE_ALL"))
-                out << "text " << view->objectName() << ' ' << text << ' ' << item->boundingRect().width() << ' ' << item->parentItem() << '\n';
             if (text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026)))
                 out << "elided " << view->objectName() << ' ' << text << '\n';
         }
@@ -94,8 +87,6 @@ int main(int argc, char *argv[])
         window.setGeometry(available);
     else if (state == QLatin1String("minimum"))
         window.resize(minimum);
-    else if (state.contains(QLatin1Char('x')))
-        window.resize(state.section(QLatin1Char('x'), 0, 0).toInt(), state.section(QLatin1Char('x'), 1, 1).toInt());
     else
         return 2;
     window.show();

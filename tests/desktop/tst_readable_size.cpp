@@ -1,9 +1,10 @@
 // Every text of every chart is drawn whole, on every tab, in both windows on
 // a real X server: on a laptop's 1366 x 768 screen and on 1920 x 1080, at the
 // size the window opens with, maximized and at its smallest size. At its
-// smallest size the status line's longest texts fit as well, in English and
-// in Russian. Each case starts its own X server of the screen's size (through
-// xvfb-run) and a probe that opens the window as its program does.
+// smallest size the status line's longest texts fit as well; all of it in
+// English and in Russian. Each case starts its own X server of the screen's
+// size (through xvfb-run) and a probe that opens the window as its program
+// does.
 #include <QProcess>
 #include <QtTest>
 
@@ -78,20 +79,23 @@ private slots:
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("catalogue");
-        const QPair<const char *, QString> programs[] = {{"Velmora", QStringLiteral(VELMORA_PROBE)},
-                                                         {"Quenlith", QStringLiteral(QUENLITH_PROBE)}};
+        struct Program {
+            const char *name;
+            QString probe;
+            QString catalogue;
+        };
+        // Russian texts are longer: the same sizes must hold in Russian.
+        const Program programs[] = {{"Velmora", QStringLiteral(VELMORA_PROBE), QString()},
+                                    {"Quenlith", QStringLiteral(QUENLITH_PROBE), QString()},
+                                    {"Velmora in Russian", QStringLiteral(VELMORA_PROBE),
+                                     QStringLiteral(VELMORA_CATALOGUE)},
+                                    {"Quenlith in Russian", QStringLiteral(QUENLITH_PROBE),
+                                     QStringLiteral(QUENLITH_CATALOGUE)}};
         for (const QSize &screen : {QSize(1366, 768), QSize(1920, 1080)})
             for (const char *state : {"initial", "maximized", "minimum"})
-                for (const auto &program : programs)
-                    QTest::addRow("%s, %dx%d, %s", program.first, screen.width(), screen.height(), state)
-                        << program.second << screen << QString::fromLatin1(state) << QString();
-        // The README's Russian picture is taken at the laptop's first size.
-        QTest::newRow("Quenlith in Russian, 1366x768, initial")
-            << QStringLiteral(QUENLITH_PROBE) << QSize(1366, 768) << QStringLiteral("initial")
-            << QStringLiteral(QUENLITH_CATALOGUE);
-        QTest::newRow("Velmora in Russian, 1366x768, initial")
-            << QStringLiteral(VELMORA_PROBE) << QSize(1366, 768) << QStringLiteral("initial")
-            << QStringLiteral(VELMORA_CATALOGUE);
+                for (const Program &program : programs)
+                    QTest::addRow("%s, %dx%d, %s", program.name, screen.width(), screen.height(), state)
+                        << program.probe << screen << QString::fromLatin1(state) << program.catalogue;
     }
 
     void noChartTextIsCutShort()
