@@ -448,17 +448,24 @@ QChartView *Form::createErrorView(const QString &name, const QString &title, QLi
     chart->setMargins(QMargins(theoryChartMargin, theoryChartMargin, theoryChartMargin, theoryChartMargin));
     attach(chart, createValueAxis(0.0, 1.0), Qt::AlignBottom, curves);
 
+    // A label every second decade (base 100): eight labels do not fit the
+    // height a laptop's screen leaves each of the three charts. The grid
+    // line at every decade comes from a second axis of base 10 over the same
+    // range, without labels and hanging on no series (a base-100 axis's
+    // minor ticks would fall at 50, not 10); its lines at the even decades
+    // lie on the first axis's own.
     auto *errorAxis = new QLogValueAxis;
     hideLineKeepGrid(errorAxis);
     errorAxis->setRange(smallestError, largestError);
-    // A label every second decade (base 100) and a grid line at every one
-    // (one minor tick between): eight labels do not fit the height a
-    // laptop's screen leaves each of the three charts.
     errorAxis->setBase(100.0);
-    errorAxis->setMinorTickCount(1);
     errorAxis->setLabelFormat(QStringLiteral("%.0e"));
     errorAxis->setLabelsVisible(true);
     attach(chart, errorAxis, Qt::AlignLeft, curves);
+    auto *decades = new QLogValueAxis;
+    hideLineKeepGrid(decades);
+    decades->setRange(smallestError, largestError);
+    decades->setLabelsVisible(false);
+    chart->addAxis(decades, Qt::AlignLeft);
 
     return createChartView(chart, name);
 }
