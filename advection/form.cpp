@@ -83,6 +83,24 @@ bool isSnapshot(const QAbstractSeries *series)
     return series->objectName().isEmpty();
 }
 
+// Charts with labelled axes keep close margins: on a laptop's screen the
+// window's first height leaves each of them little more than the height its
+// tick labels and titles need, and the default margins would take that.
+constexpr int labelledChartMargin = 4;
+
+// The smallest heights at which every tick label and axis title of these
+// charts is drawn whole: the order chart's seven decades, and the error,
+// limiter and total-variation charts' rotated axis titles.
+constexpr int orderViewMinimumHeight = 220;
+constexpr int labelledViewMinimumHeight = 240;
+
+QChart *createLabelledChart()
+{
+    auto *chart = new QChart;
+    chart->setMargins(QMargins(labelledChartMargin, labelledChartMargin, labelledChartMargin, labelledChartMargin));
+    return chart;
+}
+
 QLabel *createLabel(const QString &name, const QString &text, Qt::Alignment alignment = {})
 {
     auto *label = new QLabel(text);
@@ -541,7 +559,7 @@ QChartView *Form::createErrorView(ErrorChart kind, const SchemeTab &tab)
     QBarSeries *bars = dispersion ? tab.dispersionBars : tab.dissipationBars;
     QLineSeries *exact = dispersion ? tab.exactDispersionSeries : tab.exactDissipationSeries;
     QLineSeries *scheme = dispersion ? tab.dispersionSeries : tab.dissipationSeries;
-    auto *chart = new QChart;
+    auto *chart = createLabelledChart();
     chart->legend()->setVisible(false);
     chart->setTitle(dispersion ? tr("Dispersion error") : tr("Dissipation error"));
     chart->addSeries(bars);
@@ -592,8 +610,10 @@ QChartView *Form::createErrorView(ErrorChart kind, const SchemeTab &tab)
     scheme->attachAxis(value);
     bars->attachAxis(value);
 
-    return createChartView(chart, tab.name + (dispersion ? QStringLiteral("DispersionView")
+    QChartView *view = createChartView(chart, tab.name + (dispersion ? QStringLiteral("DispersionView")
                                                          : QStringLiteral("DissipationView")));
+    view->setMinimumHeight(labelledViewMinimumHeight);
+    return view;
 }
 
 QChartView *Form::createSolutionView(const SchemeTab &tab)
@@ -619,7 +639,7 @@ QChartView *Form::createSolutionView(const SchemeTab &tab)
 
 QChartView *Form::createSwebyView()
 {
-    auto *chart = new QChart;
+    auto *chart = createLabelledChart();
     chart->legend()->setVisible(false);
     chart->setTitle(tr("Limiter"));
     chart->addSeries(tvdRegionSeries);
@@ -647,12 +667,14 @@ QChartView *Form::createSwebyView()
         series->attachAxis(theta);
         series->attachAxis(phi);
     }
-    return createChartView(chart, QStringLiteral("swebyView"));
+    QChartView *view = createChartView(chart, QStringLiteral("swebyView"));
+    view->setMinimumHeight(labelledViewMinimumHeight);
+    return view;
 }
 
 QChartView *Form::createTotalVariationView()
 {
-    auto *chart = new QChart;
+    auto *chart = createLabelledChart();
     chart->legend()->setVisible(false);
     chart->setTitle(tr("Total variation"));
     chart->addSeries(totalVariationSeries);
@@ -677,12 +699,14 @@ QChartView *Form::createTotalVariationView()
     chart->addAxis(variation, Qt::AlignLeft);
     totalVariationSeries->attachAxis(variation);
 
-    return createChartView(chart, QStringLiteral("totalVariationView"));
+    QChartView *view = createChartView(chart, QStringLiteral("totalVariationView"));
+    view->setMinimumHeight(labelledViewMinimumHeight);
+    return view;
 }
 
 QChartView *Form::createOrderView()
 {
-    auto *chart = new QChart;
+    auto *chart = createLabelledChart();
     chart->legend()->setVisible(false);
     chart->setTitle(tr("Order of accuracy"));
     for (const OrderCurve &curve : orderTable)
@@ -709,7 +733,9 @@ QChartView *Form::createOrderView()
         series->attachAxis(spatialStep);
         series->attachAxis(error);
     }
-    return createChartView(chart, QStringLiteral("orderView"));
+    QChartView *view = createChartView(chart, QStringLiteral("orderView"));
+    view->setMinimumHeight(orderViewMinimumHeight);
+    return view;
 }
 
 QWidget *Form::createSchemePage(const SchemeTab &tab, const QList<QWidget *> &leftColumn)

@@ -87,7 +87,7 @@ void attach(QChart *chart, QAbstractAxis *axis, Qt::Alignment alignment,
 // their readouts: close margins leave the room to the plot, and a smallest
 // height keeps a plot that can be read at the window's first size.
 constexpr int theoryChartMargin = 4;
-constexpr int theoryViewMinimumHeight = 210;
+constexpr int theoryViewMinimumHeight = 180;
 
 QChartView *createTheoryView(QChart *chart, const QString &objectName)
 {
@@ -354,11 +354,17 @@ Form::Form(QWidget *parent)
     leftColumn->addLayout(controls);
     leftColumn->addWidget(stabilityView, 1);
     leftColumn->addWidget(stabilityMarkerLabel);
-    for (const MethodTab &tab : methodTable)
-        leftColumn->addWidget(tab.amplificationLabel);
+    // The readouts two to a line, as the methods' tabs are paired, so the
+    // column keeps its height for the pictures on a laptop's screen.
+    const auto addReadouts = [&leftColumn, this](QLabel *MethodTab::*label) {
+        auto *readouts = new QGridLayout;
+        for (int i = 0; i < static_cast<int>(methodTable.size()); ++i)
+            readouts->addWidget(methodTable[static_cast<std::size_t>(i)].*label, i / 2, i % 2);
+        leftColumn->addLayout(readouts);
+    };
+    addReadouts(&MethodTab::amplificationLabel);
     leftColumn->addWidget(orderView, 1);
-    for (const MethodTab &tab : methodTable)
-        leftColumn->addWidget(tab.orderLabel);
+    addReadouts(&MethodTab::orderLabel);
 
     auto *window = new QHBoxLayout;
     window->addLayout(leftColumn);
@@ -444,14 +450,29 @@ QChartView *Form::createErrorView(const QString &name, const QString &title, QLi
         chart->addSeries(s);
     chart->setTitle(title);
     chart->legend()->hide();
+    // Close margins as the pictures beside them: three charts share the
+    // column's height, and each needs it for its decades.
+    chart->setMargins(QMargins(theoryChartMargin, theoryChartMargin, theoryChartMargin, theoryChartMargin));
     attach(chart, createValueAxis(0.0, 1.0), Qt::AlignBottom, curves);
 
+    // A label every second decade (base 100): eight labels do not fit the
+    // height a laptop's screen leaves each of the three charts. The grid
+    // line at every decade comes from a second axis of base 10 over the same
+    // range, without labels and hanging on no series (a base-100 axis's
+    // minor ticks would fall at 50, not 10); its lines at the even decades
+    // lie on the first axis's own.
     auto *errorAxis = new QLogValueAxis;
     hideLineKeepGrid(errorAxis);
     errorAxis->setRange(smallestError, largestError);
+    errorAxis->setBase(100.0);
     errorAxis->setLabelFormat(QStringLiteral("%.0e"));
     errorAxis->setLabelsVisible(true);
     attach(chart, errorAxis, Qt::AlignLeft, curves);
+    auto *decades = new QLogValueAxis;
+    hideLineKeepGrid(decades);
+    decades->setRange(smallestError, largestError);
+    decades->setLabelsVisible(false);
+    chart->addAxis(decades, Qt::AlignLeft);
 
     return createChartView(chart, name);
 }
@@ -480,10 +501,14 @@ QChartView *Form::createStabilityView()
     chart->setTitle(tr("Stability regions"));
     chart->legend()->hide();
 
-    // A grid line at every whole number, labelled.
+    // A grid line at every whole number, a label at every second one (from
+    // the frame's edge): the map is low on a laptop's screen, and a label
+    // at each unit (about 18 pixels there) is cut short.
     const auto createPlaneAxis = [](double min, double max, const QString &title) {
         QValueAxis *axis = createValueAxis(min, max);
-        axis->setTickCount(static_cast<int>(max - min) + 1);
+        axis->setTickCount(static_cast<int>(max - min) / 2 + 1);
+        axis->setMinorTickCount(1);
+        axis->setMinorGridLinePen(axis->gridLinePen());
         axis->setLabelFormat(QStringLiteral("%.0f"));
         axis->setLabelsVisible(true);
         axis->setTitleText(title);

@@ -1,6 +1,6 @@
 #include "equal_scale.h"
 
-#include <QMargins>
+#include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
 
 #include <algorithm>
@@ -8,29 +8,30 @@
 
 void keepEqualScale(QChart *chart, double width, double height)
 {
-    const QMargins base = chart->margins();
-    // A chart's smallest size counts its margins, and its view follows that
-    // size: left to grow with the margins given here, it would push the view
-    // larger, which asks for more margins, without end. The smallest size
-    // stays the one the chart has with its own margins.
-    chart->setMinimumSize(chart->effectiveSizeHint(Qt::MinimumSize));
-    QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart, base, width, height](const QRectF &area) {
-        // The plot area the layout gives with the chart's own margins: the
-        // one it gave now plus what was added before.
-        const QMargins current = chart->margins();
-        const double fullWidth = area.width() + (current.left() + current.right() - base.left() - base.right());
-        const double fullHeight = area.height() + (current.top() + current.bottom() - base.top() - base.bottom());
-        if (!(fullWidth > 0.0 && fullHeight > 0.0))
+    // The layout's own plot area is found with the plot area left to the
+    // layout; then the centred part of it in proportion is set as the plot
+    // area. Margins and title keep the chart's whole width (spare room put
+    // into the margins would narrow the title to the plot's width, and cut
+    // it short on a low chart). A new size or new fonts (the window's zoom)
+    // hand the plot area back to the layout first.
+    const auto layOutAgain = [chart] { chart->setPlotArea(QRectF()); };
+    QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, layOutAgain);
+    for (QAbstractAxis *axis : chart->axes()) {
+        QObject::connect(axis, &QAbstractAxis::labelsFontChanged, chart, layOutAgain);
+        QObject::connect(axis, &QAbstractAxis::titleFontChanged, chart, layOutAgain);
+    }
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart, width, height](const QRectF &area) {
+        if (!(area.width() > 0.0 && area.height() > 0.0))
             return;
         // Pixels per unit: the smaller of the two scales fits both ranges;
-        // the other direction gives up the rest.
-        const double scale = std::min(fullWidth / width, fullHeight / height);
-        const int spareWidth = std::max(0, static_cast<int>(std::lround(fullWidth - scale * width)));
-        const int spareHeight = std::max(0, static_cast<int>(std::lround(fullHeight - scale * height)));
-        const QMargins wanted(base.left() + spareWidth / 2, base.top() + spareHeight / 2,
-                              base.right() + spareWidth - spareWidth / 2,
-                              base.bottom() + spareHeight - spareHeight / 2);
-        if (wanted != current)
-            chart->setMargins(wanted);
+        // the other direction gives up the rest. An area already in
+        // proportion (the one set here) stays.
+        const double scale = std::min(area.width() / width, area.height() / height);
+        const QSizeF wanted(std::round(scale * width), std::round(scale * height));
+        if (std::abs(area.width() - wanted.width()) < 1.0 && std::abs(area.height() - wanted.height()) < 1.0)
+            return;
+        QRectF proportional(QPointF(), wanted);
+        proportional.moveCenter(area.center());
+        chart->setPlotArea(QRectF(QPointF(std::round(proportional.left()), std::round(proportional.top())), wanted));
     });
 }

@@ -11,7 +11,8 @@ QT_CHARTS_USE_NAMESPACE
 // Keeps the chart's plot area in the proportion width : height of the ranges
 // its two axes show, so one unit is as long across as up, at any size the
 // chart is given: a circle in the data stays a circle on the screen. The
-// spare room goes into the chart's margins, evenly on both sides, whatever
-// margins it had before; the axes, their labels and ranges are untouched, so
-// a resize lays the chart out at most twice. To a pixel.
+// plot area is the centred part of the one the layout gives, the spare room
+// left evenly on both sides; margins, title, axes, their labels and ranges
+// are untouched, so a resize lays the chart out at most twice. To a pixel.
+// The chart's axes must be added before.
 void keepEqualScale(QChart *chart, double width, double height);

@@ -1,6 +1,7 @@
 #include "run_status.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 namespace {
 
@@ -47,5 +48,12 @@ QLabel *createStatusLabel()
     // Its texts change every step and are long while paused: they must never
     // widen the window or lay the charts out again.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Yet the window is never narrower than its longest texts, at the widest
+    // figures either window reaches (T up to 20, a complete run's one step
+    // more than asked), so none is cut off at the window's smallest size.
+    const RunProgress widest{20.0, 20.0, 101, 100};
+    const QFontMetrics metrics = label->fontMetrics();
+    label->setMinimumWidth(qMax(metrics.horizontalAdvance(runStatus::progress(widest, true)),
+                                metrics.horizontalAdvance(runStatus::leftTheBand(widest.time, 10.0, true))));
     return label;
 }

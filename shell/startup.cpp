@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "headless_export.h"
+#include "window_size.h"
 #include "workbench_table.h"
 
 namespace {
@@ -122,6 +123,7 @@ int saveOrShow(QWidget &window, const QString &program, const CommandLine &line)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    resizeToInitialSize(window);
     window.show();
     return QApplication::exec();
 }

@@ -3,6 +3,19 @@
 #include <QTabWidget>
 #include <QtGlobal>
 
+#include "window_size.h"
+
+namespace {
+
+// Figures show the window as it opens on a laptop's 1366 x 768 screen, the
+// smallest screen it is made for; its smallest size fits inside that.
+QSize figureSize()
+{
+    return initialWindowSize(QSize(), QSize(1366, 768));
+}
+
+} // namespace
+
 const WorkbenchOption *WorkbenchTable::option(const QString &name) const
 {
     for (const WorkbenchOption &row : options)
@@ -72,7 +85,7 @@ const WorkbenchTable &velmoraTable()
             {QStringLiteral("dt"), QStringLiteral("dtValueLabel")},
             {QStringLiteral("CFL number"), QStringLiteral("alphaValueLabel")},
         },
-        QSize(1280, 800),
+        figureSize(),
     };
     return table;
 }
@@ -118,8 +131,7 @@ const WorkbenchTable &quenlithTable()
             {QStringLiteral("window"), {}, true, {}},
         },
         {{QStringLiteral("dt"), QStringLiteral("dtValueLabel")}},
-        // Tall enough for the logarithmic axes to label every decade.
-        QSize(1100, 1000),
+        figureSize(),
     };
     return table;
 }

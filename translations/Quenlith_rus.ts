@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>paused — Right steps, Space resumes</source>
-        <translation>пауза — стрелка вправо делает шаг, пробел продолжает</translation>
+        <translation>пауза — → делает шаг, пробел продолжает</translation>
     </message>
     <message>
         <source>finished at t = %1 after %2 steps</source>

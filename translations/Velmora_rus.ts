@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>paused — Right steps, Space resumes</source>
-        <translation>пауза — стрелка вправо делает шаг, пробел продолжает</translation>
+        <translation>пауза — → делает шаг, пробел продолжает</translation>
     </message>
     <message>
         <source>finished at t = %1 after %2 steps</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>L1 error</source>
-        <translation>Погрешность в L1</translation>
+        <translation>Ошибка в L1</translation>
     </message>
     <message>
         <source>L1 error at t = %1: %2</source>

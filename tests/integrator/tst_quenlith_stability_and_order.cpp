@@ -228,7 +228,9 @@ private slots:
         const QRectF area = map->plotArea();
         const double across = area.width() / 4.0;
         const double up = area.height() / 6.0;
-        QVERIFY2(area.width() > 60, qPrintable(QString::number(area.width())));
+        // At the window's smallest height, the one it opens with on a
+        // laptop's screen, the map's four units across take about 50 pixels.
+        QVERIFY2(area.width() > 40, qPrintable(QString::number(area.width())));
         // Margins are whole pixels: within one pixel over the 4 units across.
         QVERIFY2(std::abs(across - up) <= 0.5,
                  qPrintable(QStringLiteral("%1 x %2 pixels").arg(area.width()).arg(area.height())));

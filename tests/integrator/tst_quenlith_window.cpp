@@ -205,7 +205,7 @@ private slots:
         }
 
         const bool errorChart = viewName.contains("Error");
-        QCOMPARE(chart->axes().size(), errorChart ? 2 : 3);
+        QCOMPARE(chart->axes().size(), 3);
         auto *horizontal = qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).first());
         QVERIFY(horizontal);
         QCOMPARE(horizontal->min(), 0.0);
@@ -219,6 +219,18 @@ private slots:
             QCOMPARE(logarithmic->max(), 1.0);
             QCOMPARE(logarithmic->labelFormat(), QStringLiteral("%.0e"));
             QVERIFY(logarithmic->labelsVisible());
+            // Labels every second decade, a grid line at every one from a
+            // second axis of the same range on no series.
+            QCOMPARE(logarithmic->base(), 100.0);
+            for (QAbstractSeries *series : inChart)
+                QCOMPARE(series->attachedAxes(), (QList<QAbstractAxis *>{horizontal, vertical}));
+            auto *decades = qobject_cast<QLogValueAxis *>(chart->axes(Qt::Vertical).at(1));
+            QVERIFY(decades);
+            QCOMPARE(decades->base(), 10.0);
+            QCOMPARE(decades->min(), 1e-7);
+            QCOMPARE(decades->max(), 1.0);
+            QVERIFY(decades->isGridLineVisible());
+            QVERIFY(!decades->labelsVisible());
         } else {
             // The curves hang on a vertical axis hidden whole; the second,
             // fixed one, hanging on no series, draws the horizontal grid.

@@ -147,7 +147,8 @@ private slots:
             const QImage picture(path);
             QVERIFY(!picture.isNull());
             if (file.startsWith(QLatin1Char('w')))
-                QCOMPARE(picture.size(), program == QLatin1String("Velmora") ? QSize(1280, 800) : QSize(1100, 1000));
+                // The window as it opens on a 1366 x 768 screen: 85 % each way.
+                QCOMPARE(picture.size(), QSize(1161, 652));
         } else if (file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
             QVERIFY(QSvgRenderer(path).isValid());
         }

@@ -1,0 +1,114 @@
+// Opens one workbench window in the X server of $DISPLAY as its program
+// does (application font, optional Russian catalogue, first size on the
+// screen's free area) and reports on stdout, one fact a line, what
+// tst_readable_size judges:
+//   screen W H          the screen's free area
+//   window W H          the window's size once shown
+//   minimum W H         the window's smallest size
+//   view NAME W H       a chart view's size, on every tab it shows on
+//   elided VIEW TEXT    a chart text drawn cut short, on any tab
+//   status LABEL TEXT   the status line's width and its longest text's
+// Usage: probe initial|maximized|minimum [catalogue.qm]
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QTranslator>
+#include <QtCharts/QChartView>
+#include <QtTest>
+#include <cstdio>
+
+#include "form.h"
+#include "run_status.h"
+#include "startup.h"
+#include "window_size.h"
+
+namespace {
+
+QTextStream out(stdout);
+
+// Lets every posted layout request and chart relayout run.
+void settle()
+{
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+}
+
+void reportElidedTexts(QWidget &window)
+{
+    for (QtCharts::QChartView *view : window.findChildren<QtCharts::QChartView *>()) {
+        if (!view->isVisible())
+            continue;
+        out << "view " << view->objectName() << ' ' << view->width() << ' ' << view->height() << '\n';
+        for (const QGraphicsItem *item : view->scene()->items()) {
+            if (!item->isVisible())
+                continue;
+            QString text;
+            if (const auto *rich = dynamic_cast<const QGraphicsTextItem *>(item))
+                text = rich->toPlainText();
+            else if (const auto *simple = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
+                text = simple->text();
+            if (text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026)))
+                out << "elided " << view->objectName() << ' ' << text << '\n';
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    enableHighDpiScaling();
+    QApplication application(argc, argv);
+    const QString state = application.arguments().value(1);
+    QTranslator catalogue;
+    if (argc > 2) {
+        if (!catalogue.load(application.arguments().value(2)))
+            return 3;
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    applyApplicationFont();
+
+    Form window;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+    // Without a window manager nothing maximizes a window: it is given the
+    // free area, as a manager would give it.
+    if (state == QLatin1String("initial"))
+        resizeToInitialSize(window);
+    else if (state == QLatin1String("maximized"))
+        window.setGeometry(available);
+    else if (state == QLatin1String("minimum"))
+        window.resize(minimum);
+    else
+        return 2;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 4;
+    settle();
+    out << "screen " << available.width() << ' ' << available.height() << '\n';
+    out << "window " << window.width() << ' ' << window.height() << '\n';
+    out << "minimum " << minimum.width() << ' ' << minimum.height() << '\n';
+
+    auto *tabs = window.findChild<QTabWidget *>();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        settle();
+        reportElidedTexts(window);
+    }
+
+    auto *status = window.findChild<QLabel *>(QStringLiteral("statusLabel"));
+    const RunProgress widest{20.0, 20.0, 101, 100};
+    for (const QString &text : {runStatus::progress(widest, true), runStatus::leftTheBand(widest.time, 10.0, true)})
+        out << "status " << status->contentsRect().width() << ' '
+            << status->fontMetrics().horizontalAdvance(text) << '\n';
+    out.flush();
+    return 0;
+}

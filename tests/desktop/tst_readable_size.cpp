@@ -1,0 +1,153 @@
+// Every text of every chart is drawn whole, on every tab, in both windows on
+// a real X server: on a laptop's 1366 x 768 screen and on 1920 x 1080, at the
+// size the window opens with, maximized and at its smallest size. At its
+// smallest size the status line's longest texts fit as well; all of it in
+// English and in Russian. Each case starts its own X server of the screen's
+// size (through xvfb-run) and a probe that opens the window as its program
+// does.
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct ProbeReport {
+    QSize screen;
+    QSize window;
+    QSize minimum;
+    QStringList elided;
+    QList<QPair<int, int>> status; // the line's width, a longest text's width
+};
+
+QSize sizeOf(const QStringList &words)
+{
+    return QSize(words.value(1).toInt(), words.value(2).toInt());
+}
+
+bool runProbe(const QString &probe, const QSize &screen, const QString &state, const QString &catalogue,
+              ProbeReport &report)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QStringLiteral("--auto-servernum"),
+                          QStringLiteral("--server-args=-screen 0 %1x%2x24 -noreset")
+                              .arg(screen.width())
+                              .arg(screen.height()),
+                          probe, state};
+    if (!catalogue.isEmpty())
+        arguments << catalogue;
+    process.start(QStringLiteral(XVFB_RUN), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return false;
+    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString &line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        if (words.first() == QLatin1String("screen"))
+            report.screen = sizeOf(words);
+        else if (words.first() == QLatin1String("window"))
+            report.window = sizeOf(words);
+        else if (words.first() == QLatin1String("minimum"))
+            report.minimum = sizeOf(words);
+        else if (words.first() == QLatin1String("elided"))
+            report.elided << line.mid(7);
+        else if (words.first() == QLatin1String("status"))
+            report.status.append({words.value(1).toInt(), words.value(2).toInt()});
+    }
+    return true;
+}
+
+} // namespace
+
+class TestReadableSize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsSet("WORKBENCH_NO_XVFB"))
+            QSKIP("starts X servers of its own through xvfb-run");
+    }
+
+    void noChartTextIsCutShort_data()
+    {
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("catalogue");
+        struct Program {
+            const char *name;
+            QString probe;
+            QString catalogue;
+        };
+        // Russian texts are longer: the same sizes must hold in Russian.
+        const Program programs[] = {{"Velmora", QStringLiteral(VELMORA_PROBE), QString()},
+                                    {"Quenlith", QStringLiteral(QUENLITH_PROBE), QString()},
+                                    {"Velmora in Russian", QStringLiteral(VELMORA_PROBE),
+                                     QStringLiteral(VELMORA_CATALOGUE)},
+                                    {"Quenlith in Russian", QStringLiteral(QUENLITH_PROBE),
+                                     QStringLiteral(QUENLITH_CATALOGUE)}};
+        for (const QSize &screen : {QSize(1366, 768), QSize(1920, 1080)})
+            for (const char *state : {"initial", "maximized", "minimum"})
+                for (const Program &program : programs)
+                    QTest::addRow("%s, %dx%d, %s", program.name, screen.width(), screen.height(), state)
+                        << program.probe << screen << QString::fromLatin1(state) << program.catalogue;
+    }
+
+    void noChartTextIsCutShort()
+    {
+        QFETCH(QString, probe);
+        QFETCH(QSize, screen);
+        QFETCH(QString, state);
+        QFETCH(QString, catalogue);
+        ProbeReport report;
+        QVERIFY2(runProbe(probe, screen, state, catalogue, report), "the probe did not report");
+        QCOMPARE(report.screen, screen);
+        if (state == QLatin1String("initial")) {
+            // 85 % of the free area each way, unless the window needs more.
+            const QSize share(screen.width() * 85 / 100, screen.height() * 85 / 100);
+            QCOMPARE(report.window, share.expandedTo(report.minimum));
+        } else if (state == QLatin1String("maximized")) {
+            QCOMPARE(report.window, screen);
+        } else {
+            QCOMPARE(report.window, report.minimum);
+        }
+        // Both windows open on a laptop's screen without growing past it.
+        QVERIFY2(report.minimum.width() <= 1366 * 85 / 100 && report.minimum.height() <= 768 * 85 / 100,
+                 qPrintable(QStringLiteral("smallest size %1 x %2")
+                                .arg(report.minimum.width())
+                                .arg(report.minimum.height())));
+        QCOMPARE(report.elided, QStringList());
+    }
+
+    void statusLineFitsAtTheSmallestSize_data()
+    {
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("Velmora") << QStringLiteral(VELMORA_PROBE) << QString();
+        QTest::newRow("Velmora in Russian") << QStringLiteral(VELMORA_PROBE) << QStringLiteral(VELMORA_CATALOGUE);
+        QTest::newRow("Quenlith") << QStringLiteral(QUENLITH_PROBE) << QString();
+        QTest::newRow("Quenlith in Russian") << QStringLiteral(QUENLITH_PROBE) << QStringLiteral(QUENLITH_CATALOGUE);
+    }
+
+    // The paused run's text and the unstable run's, at the widest figures.
+    void statusLineFitsAtTheSmallestSize()
+    {
+        QFETCH(QString, probe);
+        QFETCH(QString, catalogue);
+        ProbeReport report;
+        QVERIFY2(runProbe(probe, QSize(1920, 1080), QStringLiteral("minimum"), catalogue, report),
+                 "the probe did not report");
+        QCOMPARE(report.status.size(), 2);
+        for (const auto &widths : report.status)
+            QVERIFY2(widths.first >= widths.second,
+                     qPrintable(QStringLiteral("a text %1 px wide on a line %2 px wide").arg(widths.second).arg(widths.first)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReadableSize)
+#include "tst_readable_size.moc"
