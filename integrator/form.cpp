@@ -83,17 +83,21 @@ void attach(QChart *chart, QAbstractAxis *axis, Qt::Alignment alignment,
         s->attachAxis(axis);
 }
 
-// The two charts below the controls share the column's height with them and
-// their readouts: close margins leave the room to the plot, and a smallest
-// height keeps a plot that can be read at the window's first size.
+// The two charts below the controls stand side by side over their readouts:
+// close margins leave the room to the plot, and a smallest size keeps every
+// label of a plot whole at the window's smallest size.
 constexpr int theoryChartMargin = 4;
 constexpr int theoryViewMinimumHeight = 180;
+constexpr int theoryViewMinimumWidth = 200;
+// The error charts label every second decade; below this height the labels
+// no longer fit.
+constexpr int errorViewMinimumHeight = 150;
 
 QChartView *createTheoryView(QChart *chart, const QString &objectName)
 {
     chart->setMargins(QMargins(theoryChartMargin, theoryChartMargin, theoryChartMargin, theoryChartMargin));
     QChartView *view = createChartView(chart, objectName);
-    view->setMinimumHeight(theoryViewMinimumHeight);
+    view->setMinimumSize(theoryViewMinimumWidth, theoryViewMinimumHeight);
     return view;
 }
 
@@ -103,6 +107,7 @@ QChartView *createTheoryView(QChart *chart, const QString &objectName)
 void keepWidthOutOfLayout(QLabel *label)
 {
     label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+    label->setWordWrap(true);
 }
 
 // A point marked on a chart's curves: a black disc ringed in white, seen on
@@ -269,6 +274,8 @@ Form::Form(QWidget *parent)
                                      &MethodTab::localErrorSeries);
     globalErrorView = createErrorView(QStringLiteral("globalErrorView"), tr("Global error"),
                                       &MethodTab::globalErrorSeries);
+    localErrorView->setMinimumHeight(errorViewMinimumHeight);
+    globalErrorView->setMinimumHeight(errorViewMinimumHeight);
 
     // Why a method fails: its stability region with z = λΔt marked, and its
     // error at the end time against Δt; under each a readout per method.
@@ -342,29 +349,32 @@ Form::Form(QWidget *parent)
     // The last row takes the spare height, so the controls stay at the top.
     controls->setRowStretch(4, 1);
 
+    // The solution, the picture of the run, takes half the height; the two
+    // error charts share the rest.
     auto *charts = new QVBoxLayout;
-    charts->addWidget(methodTabs);
+    charts->addWidget(methodTabs, 2);
     charts->addWidget(statusLabel);
-    charts->addWidget(localErrorView);
-    charts->addWidget(globalErrorView);
+    charts->addWidget(localErrorView, 1);
+    charts->addWidget(globalErrorView, 1);
 
-    // The controls on top; the two pictures share the height below them,
-    // each with its readout, a line per method.
+    // The controls on top; below them the two pictures side by side, each
+    // over its readouts, a line per method (wrapped where the half column is
+    // narrow), so both keep the height a laptop's screen leaves them.
+    auto *stabilityColumn = new QVBoxLayout;
+    stabilityColumn->addWidget(stabilityView, 1);
+    stabilityColumn->addWidget(stabilityMarkerLabel);
+    auto *orderColumn = new QVBoxLayout;
+    orderColumn->addWidget(orderView, 1);
+    for (const MethodTab &tab : methodTable) {
+        stabilityColumn->addWidget(tab.amplificationLabel);
+        orderColumn->addWidget(tab.orderLabel);
+    }
+    auto *pictures = new QHBoxLayout;
+    pictures->addLayout(stabilityColumn, 1);
+    pictures->addLayout(orderColumn, 1);
     auto *leftColumn = new QVBoxLayout;
     leftColumn->addLayout(controls);
-    leftColumn->addWidget(stabilityView, 1);
-    leftColumn->addWidget(stabilityMarkerLabel);
-    // The readouts two to a line, as the methods' tabs are paired, so the
-    // column keeps its height for the pictures on a laptop's screen.
-    const auto addReadouts = [&leftColumn, this](QLabel *MethodTab::*label) {
-        auto *readouts = new QGridLayout;
-        for (int i = 0; i < static_cast<int>(methodTable.size()); ++i)
-            readouts->addWidget(methodTable[static_cast<std::size_t>(i)].*label, i / 2, i % 2);
-        leftColumn->addLayout(readouts);
-    };
-    addReadouts(&MethodTab::amplificationLabel);
-    leftColumn->addWidget(orderView, 1);
-    addReadouts(&MethodTab::orderLabel);
+    leftColumn->addLayout(pictures, 1);
 
     auto *window = new QHBoxLayout;
     window->addLayout(leftColumn);

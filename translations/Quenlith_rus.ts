@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>%1: max |ζ| = %2 &gt; 1, grows</source>
-        <translation>%1: max |ζ| = %2 &gt; 1, растёт</translation>
+        <translation>%1: max |ζ| = %2 &gt; 1, рост</translation>
     </message>
     <message>
         <source>%1: max |ζ| = %2</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>%1: |R(z)| = %2 &gt; 1, grows</source>
-        <translation>%1: |R(z)| = %2 &gt; 1, растёт</translation>
+        <translation>%1: |R(z)| = %2 &gt; 1, рост</translation>
     </message>
     <message>
         <source>%1: |R(z)| = %2</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>%1: observed order %2</source>
-        <translation>%1: наблюдаемый порядок %2</translation>
+        <translation>%1: порядок %2</translation>
     </message>
     <message>
         <source>error at T</source>

@@ -114,7 +114,12 @@ private slots:
         } else if (state == QLatin1String("maximized")) {
             QCOMPARE(report.window, screen);
         } else {
-            QCOMPARE(report.window, report.minimum);
+            // At its smallest width a window of wrapped readouts (Quenlith's)
+            // takes the height they need there, which the layout's minimum,
+            // computed without wrapping, does not count.
+            QCOMPARE(report.window.width(), report.minimum.width());
+            QVERIFY(report.window.height() >= report.minimum.height());
+            QVERIFY(report.window.height() <= 768 * 85 / 100);
         }
         // Both windows open on a laptop's screen without growing past it.
         QVERIFY2(report.minimum.width() <= 1366 * 85 / 100 && report.minimum.height() <= 768 * 85 / 100,
