@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quenlith at its longest run: T = 20 in 100 steps. Every action goes through
 // the control a user would touch (spin box, combo box) or the timer's slot,
 // and is measured with the full repaint it causes.

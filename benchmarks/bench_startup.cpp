@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process start to the first complete paint of each workbench, as a ratio to
 // a bare program that shows one empty chart view the same way, and the peak
 // resident memory each reaches by then. Every probe is started afresh, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program started exactly like a workbench (same application object,
 // catalogue lookup, font and window), which prints, once its window has
 // finished its first paint, the peak resident memory so far and exits. Built

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A numerical core is plain C++: it must build and link without Qt, so that
 # studies and command-line tools can use it without a window. The check walks
 # everything a core target links, directly or through other targets, and stops

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a program's scalable icon into the PNG sizes that desktops pick
 // from the hicolor theme, so the PNGs never drift from the SVG.
 //

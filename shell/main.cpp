@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry function of both workbenches. Each program compiles it against its
 // own window library ("form.h" is that library's Form) and gives its name,
 // which also names its translation catalogue and data folder, through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reads back a chart's data file (RFC 4180, "#" header lines) and compares

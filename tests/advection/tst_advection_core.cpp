@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric core of the advection workbench, without any window.
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-resolution scheme (flux limiters, total variation) and the exact
 // solution with its L1 error, without any window.
 #include <QtTest>

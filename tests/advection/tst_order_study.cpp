@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order study of the advection core: the grids it refines to, its errors
 // as whole runs give them, and the observed orders a student should see.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora's saved figures: the names the dialog suggests say what each is,
 // and every chart's data file reads back to exactly the numbers it draws.
 #include <QtTest>

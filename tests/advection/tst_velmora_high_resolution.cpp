@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-resolution tab driven as a user drives it: pick pulse, grid and
 // limiter, press Start, and read what the charts show.
 

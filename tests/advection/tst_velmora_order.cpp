@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora against the exact solution, from the real window: the live and exact
 // curves and the error under the tabs, ticked by hand; the order-of-accuracy
 // chart filled by studies on Qt's thread pool, of which only the newest inputs'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every value the Velmora window draws, recomputed here from the formulas
 // alone: the pulse sampled directly, the spectrum as a DFT summed term by
 // term (no FFTW), the amplification factors with std::complex, and the runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run of the core and the window's animated run are the same computation:
 // every snapshot the window draws holds, to the last bit, the level the core's
 // whole run reaches at that step, and both end after the same steps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora's start-up with a translation catalogue in the places a user or an
 // installation might have left one: a valid catalogue beside the program
 // translates, one in the data folder does for a Russian user, and a damaged

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Velmora window driven as a user would: start-up state, look, the linked
 // controls, and runs of the schemes (ticked by hand).
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens one workbench window in the X server of $DISPLAY as its program
 // does (application font, optional Russian catalogue, first size on the
 // screen's free area) and reports on stdout, one fact a line, what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts each built program as a user would, in a real X server, and closes
 // it the way a window manager does: a WM_DELETE_WINDOW client message to its
 // top-level window. The program must then end with status 0 within a few

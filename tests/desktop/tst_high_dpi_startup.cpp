@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up switches Qt 5's high-DPI scaling on before the application
 // object exists (later it has no effect), so a window on a 4K screen comes up
 // at a readable size; under Qt 6 scaling is always on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of every chart is drawn whole, on every tab, in both windows on
 // a real X server: on a laptop's 1366 x 768 screen and on 1920 x 1080, at the
 // size the window opens with, maximized and at its smallest size. At its

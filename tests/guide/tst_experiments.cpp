@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The experiments of docs/experiments.md, run in the real windows with the
 // settings the guide gives: every number the guide quotes is read off the
 // window here, formatted as the guide writes it, and looked up in the text of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `cmake --install` into a temporary prefix: the programs, their desktop
 // entries, icons, metainfo and Russian catalogues land under the usual
 // prefixes and pass the desktop's validators; a second copy of each catalogue

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a new user meets first in Quenlith: the window's title, icon and
 // desktop entry; the status line through a run; the focus after a run; the
 // zoom for a projector; values on hover.

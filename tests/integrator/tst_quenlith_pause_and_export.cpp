@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quenlith under the keyboard and the right mouse button: Space pauses and
 // resumes a run, Right steps a paused run one tick at a time, and both keys
 // are left to the focused control while no run is going; every chart can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real window through complete runs over a grid of equations, T
 // and NT, and checks every drawn value against a computation written here from
 // scratch: each method as a multiplication by its amplification factor in

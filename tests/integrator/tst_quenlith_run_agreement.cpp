@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run of the core and the window's animated run are the same computation:
 // every point the window draws, solution and both errors, comes to the last
 // bit from the core's whole run over the same T and NT.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two pictures below Quenlith's controls, read from the real window: the
 // stability map with z = λΔt marked and each method's growth factor, and the
 // order chart of the end error against Δt with each method's observed order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts each program of the Debian package, unpacked into the directory
 // PACKAGE_ROOT (dpkg-deb -x), in a real X server, for an English and a
 // Russian user: its window must appear, and a window manager's close request

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random user actions on Quenlith's window; after every one of
 // them the window must still tell the truth about its own state.
 

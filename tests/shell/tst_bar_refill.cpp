@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing a bar set in place: the heights come out exactly as asked, only
 // changed bars are touched, and the held-back notices still find the private
 // object through which Qt Charts relays them (else every bar of a new spectrum

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a chart as a picture: the pixels of the PNG, the SVG drawing, the
 // context menu that offers it, and what a user sees when the file cannot be
 // written or the dialog is cancelled. Runs at a device pixel ratio of 2, so a

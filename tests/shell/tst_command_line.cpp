@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both programs started from the command line as a script or a course handout
 // would: each row gives the arguments, the exit status, the file that must
 // exist afterwards (or none at all) and what stderr must say. A figure is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Russian catalogue of one program (compiled once per program against its
 // window): its source lists every tr() text of the sources with a finished
 // translation, the compiled catalogue gives exactly those translations, and
