@@ -860,14 +860,10 @@ void Form::initiateState()
     const int steps = ntSpinBox->value();
     gridParameters = new advection::GridParameters(advection::makeGrid(intervals, steps));
 
-    QVariant pulseData = pulseComboBox->currentData(Qt::UserRole);
-    InitialProfile profile = Gauss;
-    if (pulseData.convert(qMetaTypeId<InitialProfile>()))
-        profile = pulseData.value<InitialProfile>();
-
+    const advection::Pulse pulse = chosenPulse();
     const int points = gridParameters->getNX();
     const double dx = gridParameters->getDx();
-    u = advection::samplePulse(static_cast<advection::Pulse>(profile), points, dx);
+    u = advection::samplePulse(pulse, points, dx);
     uNext.resize(u.size());
 
     refillCurve(profileSeries, solutionPoints());
@@ -876,7 +872,7 @@ void Form::initiateState()
     updateDispersionDiffusion();
     clearSolutionCharts();
     statusLabel->clear();
-    restartRunMeasures(static_cast<advection::Pulse>(profile));
+    restartRunMeasures(pulse);
     startOrderStudy();
 }
 
