@@ -20,23 +20,26 @@ namespace {
 class HeldLayout : public QObject
 {
 public:
-    explicit HeldLayout(QChartView *view) : QObject(view), view(view)
+    explicit HeldLayout(QChartView *view)
+        : QObject(view), view(view), viewport(view->viewport()), chart(view->chart())
     {
         view->installEventFilter(this);
-        view->viewport()->installEventFilter(this);
-        view->chart()->installEventFilter(this);
+        viewport->installEventFilter(this);
+        chart->installEventFilter(this);
     }
 
+    // Only pointers are compared here: the filter also sees the events of a
+    // view that is being destroyed, which is no longer a QChartView then.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (released)
             return false;
         if (watched == view && event->type() == QEvent::Resize)
             return true;
-        if (watched == view->chart() && event->type() == QEvent::LayoutRequest)
+        if (watched == chart && event->type() == QEvent::LayoutRequest)
             return true;
         if ((watched == view && event->type() == QEvent::Show)
-            || (watched == view->viewport() && event->type() == QEvent::Paint))
+            || (watched == viewport && event->type() == QEvent::Paint))
             release();
         return false;
     }
@@ -46,16 +49,18 @@ private:
     {
         released = true;
         view->removeEventFilter(this);
-        view->viewport()->removeEventFilter(this);
-        view->chart()->removeEventFilter(this);
+        viewport->removeEventFilter(this);
+        chart->removeEventFilter(this);
         QResizeEvent resize(view->size(), QSize());
         QCoreApplication::sendEvent(view, &resize);
-        if (QGraphicsLayout *layout = view->chart()->layout())
+        if (QGraphicsLayout *layout = chart->layout())
             layout->activate();
         deleteLater();
     }
 
     QChartView *view;
+    QWidget *viewport;
+    QChart *chart;
     bool released = false;
 };
 
