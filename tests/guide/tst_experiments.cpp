@@ -110,7 +110,7 @@ T *seriesOf(const QWidget &window, const QString &name)
 // line between the two points around it. NaN outside the curve.
 double curveAt(const QLineSeries *series, double x)
 {
-    const QVector<QPointF> points = series->pointsVector();
+    const QList<QPointF> points = series->points();
     for (int i = 0; i < points.size(); ++i) {
         if (std::abs(points[i].x() - x) < 1e-9)
             return points[i].y();
@@ -377,7 +377,7 @@ private slots:
         const int ticks = runToEnd(window);
         const QList<QLineSeries *> snapshots = snapshotsOf(window, settings.tab);
         QVERIFY(!snapshots.isEmpty());
-        const QVector<QPointF> last = snapshots.last()->pointsVector();
+        const QList<QPointF> last = snapshots.last()->points();
         double top = -std::numeric_limits<double>::infinity();
         double bottom = std::numeric_limits<double>::infinity();
         for (const QPointF &point : last) {
@@ -406,11 +406,11 @@ private slots:
             break;
         }
         case RunReading::TotalVariationAtStart:
-            value = seriesOf(window, QStringLiteral("totalVariationSeries"))->pointsVector().first().y();
+            value = seriesOf(window, QStringLiteral("totalVariationSeries"))->points().first().y();
             break;
         case RunReading::LargestTotalVariation:
             value = 0.0;
-            for (const QPointF &point : seriesOf(window, QStringLiteral("totalVariationSeries"))->pointsVector())
+            for (const QPointF &point : seriesOf(window, QStringLiteral("totalVariationSeries"))->points())
                 value = std::max(value, point.y());
             break;
         }
@@ -427,13 +427,13 @@ private slots:
         QCOMPARE(labelText(window, QStringLiteral("alphaValueLabel")), QStringLiteral("1.000"));
         QVERIFY(guideSection(1).contains(QStringLiteral("α = 1.000")));
 
-        for (const QPointF &point : seriesOf(window, QStringLiteral("upwindDispersionSeries"))->pointsVector())
+        for (const QPointF &point : seriesOf(window, QStringLiteral("upwindDispersionSeries"))->points())
             QVERIFY2(std::abs(point.y() - 2.0 * point.x()) < 1e-12, qPrintable(QString::number(point.x())));
-        for (const QPointF &point : seriesOf(window, QStringLiteral("upwindDissipationSeries"))->pointsVector())
+        for (const QPointF &point : seriesOf(window, QStringLiteral("upwindDissipationSeries"))->points())
             QVERIFY2(std::abs(point.y()) < 1e-12, qPrintable(QString::number(point.x())));
         QVERIFY(guideSection(1).contains(QStringLiteral("lies on the blue line")));
 
-        const QVector<QPointF> start = seriesOf(window, QStringLiteral("profileSeries"))->pointsVector();
+        const QList<QPointF> start = seriesOf(window, QStringLiteral("profileSeries"))->points();
         child<QCheckBox>(window, QStringLiteral("exactCheckBox"))->setChecked(true);
         child<QPushButton>(window, QStringLiteral("startButton"))->click();
         QTimer *timer = child<QTimer>(window, QStringLiteral("timer"));
@@ -450,14 +450,14 @@ private slots:
             // The dashed exact curve, drawn finer than the grid, passes through
             // every point of the live one.
             const QLineSeries *exact = seriesOf(window, QStringLiteral("upwindExactSolution"));
-            for (const QPointF &point : seriesOf(window, QStringLiteral("upwindCurrentSolution"))->pointsVector())
+            for (const QPointF &point : seriesOf(window, QStringLiteral("upwindCurrentSolution"))->points())
                 QVERIFY2(std::abs(curveAt(exact, point.x()) - point.y()) < 1e-15,
                          qPrintable(QStringLiteral("step %1, x = %2").arg(steps).arg(point.x())));
             const QList<QLineSeries *> snapshots = snapshotsOf(window, Upwind);
             if (snapshots.size() == snapshotsSeen)
                 continue;
             snapshotsSeen = snapshots.size();
-            const QVector<QPointF> shown = snapshots.last()->pointsVector();
+            const QList<QPointF> shown = snapshots.last()->points();
             QCOMPARE(shown.size(), start.size());
             for (int i = 0; i < shown.size(); ++i) {
                 const double moved = start[std::max(0, i - steps)].y();
@@ -482,7 +482,7 @@ private slots:
         int pairsSeen = 0;
         for (int ticks = 0; timer->isActive() && ticks < 100; ++ticks) {
             invokeSlot(window, "Tick");
-            for (const QPointF &pair : pairs->pointsVector()) {
+            for (const QPointF &pair : pairs->points()) {
                 ++pairsSeen;
                 const double theta = pair.x();
                 const double phi = pair.y();
@@ -553,7 +553,7 @@ private slots:
         Form window;
         apply(window, VelmoraSettings{Rectangle, 64, 40, LaxWendroff});
         runToEnd(window);
-        const QVector<QPointF> last = snapshotsOf(window, LaxWendroff).last()->pointsVector();
+        const QList<QPointF> last = snapshotsOf(window, LaxWendroff).last()->points();
         QPointF lowest = last.first();
         QPointF highest = last.first();
         for (const QPointF &point : last) {
@@ -594,7 +594,7 @@ void apply(Form &window, const QuenlithSettings &settings)
 // The first point of a curve beyond ±bound, or NaN when there is none.
 double firstBeyond(const QLineSeries *series, double bound)
 {
-    for (const QPointF &point : series->pointsVector())
+    for (const QPointF &point : series->points())
         if (std::abs(point.y()) > bound)
             return point.x();
     return std::numeric_limits<double>::quiet_NaN();
@@ -815,8 +815,8 @@ private slots:
     {
         Form window;
         apply(window, QuenlithSettings{Decay, 10, 20});
-        const QVector<QPointF> marker =
-            seriesOf<QXYSeries>(window, QStringLiteral("stabilityMarkerSeries"))->pointsVector();
+        const QList<QPointF> marker =
+            seriesOf<QXYSeries>(window, QStringLiteral("stabilityMarkerSeries"))->points();
         QCOMPARE(marker.size(), 1);
         QCOMPARE(marker.first().y(), 0.0);
         checkQuoted(10, marker.first().x(), QStringLiteral("\u2212" "0.5"),
@@ -840,7 +840,7 @@ private slots:
         Form window;
         apply(window, QuenlithSettings{Decay, 10, 20});
         runToEnd(window);
-        const QVector<QPointF> points = seriesOf(window, QStringLiteral("leapFrogSeries"))->pointsVector();
+        const QList<QPointF> points = seriesOf(window, QStringLiteral("leapFrogSeries"))->points();
         QCOMPARE(points.size(), 22); // the start and NT + 1 steps
         checkQuoted(10, points[21].y() / points[20].y(), QStringLiteral("\u2212" "1.618"),
                     QStringLiteral("each step multiplies it by \u2212" "1.618"));
