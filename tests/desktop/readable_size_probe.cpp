@@ -20,6 +20,8 @@
 #include <QTextStream>
 #include <QTranslator>
 #include <QtCharts/QChartView>
+
+QT_CHARTS_USE_NAMESPACE
 #include <QtTest>
 #include <cstdio>
 
@@ -44,7 +46,7 @@ void settle()
 
 void reportElidedTexts(QWidget &window)
 {
-    for (QtCharts::QChartView *view : window.findChildren<QtCharts::QChartView *>()) {
+    for (QChartView *view : window.findChildren<QChartView *>()) {
         if (!view->isVisible())
             continue;
         out << "view " << view->objectName() << ' ' << view->width() << ' ' << view->height() << '\n';
