@@ -14,6 +14,7 @@
 #include "flux_limiter.h"
 #include "grid_parameters.h"
 #include "initial_profile.h"
+#include "scheme_run.h"
 #include "schemes.h"
 
 using advection::Limiter;
@@ -26,9 +27,7 @@ Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
 
-constexpr double domainLength = 10.0;
-constexpr double integrationTime = 5.0;
-constexpr double solutionBound = 10.0;
+using advection::domainLength;
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 const struct {
@@ -60,8 +59,7 @@ const struct {
                    {"upwind", Limiter::Upwind},
                    {"lax-wendroff", Limiter::LaxWendroff}};
 
-using Step = std::function<void(double courantNumber, const std::vector<double> &current,
-                                std::vector<double> &next)>;
+using Step = advection::StepFunction;
 
 // Every state a run reaches, one per step, and whether it left the band.
 struct Run {
@@ -71,29 +69,18 @@ struct Run {
     std::vector<double> times; // t after each step, summed as the window sums it
 };
 
-// The run as the window makes it: t += dt while t < 5 + dt/1000 (NT + 1
-// steps), stopping after the step whose values leave -10 ... 10.
+// The run as the window makes it (the core's whole run: NT + 1 steps,
+// stopping after the step whose values leave -10 ... 10), every state kept.
 Run runLikeTheWindow(Pulse pulse, int intervals, int steps, const Step &step)
 {
-    const advection::GridParameters grid(intervals + 1, steps, domainLength, integrationTime);
     Run run;
-    run.spatialStep = grid.getDx();
-    std::vector<double> u = advection::samplePulse(pulse, grid.getNX(), grid.getDx());
-    std::vector<double> next(u.size());
-    const double dt = grid.getDt();
-    double t = 0.0;
-    while (t < integrationTime + 0.001 * dt) {
-        t += dt;
-        step(grid.getAlpha(), u, next);
-        std::copy(next.begin(), next.end(), u.begin());
-        run.states.push_back(u);
-        run.times.push_back(t);
-        const auto range = std::minmax_element(u.begin(), u.end());
-        if (*range.second > solutionBound || *range.first < -solutionBound) {
-            run.leftBand = true;
-            break;
-        }
-    }
+    run.spatialStep = advection::makeGrid(intervals, steps).getDx();
+    const advection::RunResult result =
+        advection::runScheme(step, pulse, intervals, steps, [&run](double t, const std::vector<double> &u) {
+            run.states.push_back(u);
+            run.times.push_back(t);
+        });
+    run.leftBand = result.leftBandAt.has_value();
     return run;
 }
 
@@ -106,9 +93,7 @@ Step fluxLimited(Limiter limiter)
 
 Step classic(Scheme scheme)
 {
-    return [scheme](double a, const std::vector<double> &current, std::vector<double> &next) {
-        advection::advanceOneStep(scheme, a, current, next);
-    };
+    return advection::stepOf(scheme);
 }
 
 bool allFinite(const std::vector<double> &values)
