@@ -29,7 +29,7 @@
 
 #include "axis_grid.h"
 #include "chart_export.h"
-#include "chart_layout_on_show.h"
+#include "held_chart_layout.h"
 #include "run_keys.h"
 #include "curve_refill.h"
 #include "bar_refill.h"
@@ -512,12 +512,7 @@ Form::Form(QWidget *parent)
     showValuesOnHover(swebyView, {QStringLiteral("\u03b8"), QStringLiteral("\u03c6"), QString()});
     showValuesOnHover(totalVariationView, {QStringLiteral("t"), QStringLiteral("TV"), QString()});
 
-    // The charts of the tabs behind the first are laid out when their tab
-    // is first shown, not all at the window's first show.
-    for (const SchemeTab &tab : schemeTable)
-        if (tab.page != schemeTabs->currentWidget())
-            for (QChartView *view : tab.page->findChildren<QChartView *>())
-                layOutChartWhenShown(view);
+    holdChartLayouts(*this);
 
     updateLimiter();
     initiateState();

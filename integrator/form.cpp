@@ -24,7 +24,7 @@
 
 #include "axis_grid.h"
 #include "chart_export.h"
-#include "chart_layout_on_show.h"
+#include "held_chart_layout.h"
 #include "chart_parts.h"
 #include "curve_refill.h"
 #include "equal_scale.h"
@@ -411,11 +411,7 @@ Form::Form(QWidget *parent)
     showValuesOnHover(stabilityView, {QStringLiteral("Re z"), QStringLiteral("Im z"), QString()});
     showValuesOnHover(orderView, {QStringLiteral("\u2206t"), tr("error at T"), QString()});
 
-    // The charts of the tabs behind the first are laid out when their tab
-    // is first shown, not all at the window's first show.
-    for (const MethodTab &tab : methodTable)
-        if (tab.view->parentWidget() != methodTabs->currentWidget())
-            layOutChartWhenShown(tab.view);
+    holdChartLayouts(*this);
 
     updateGUI();
     selectMethod(methodTabs->currentIndex());

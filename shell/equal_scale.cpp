@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "equal_scale.h"
 
+#include <QGraphicsLayout>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
 
@@ -34,5 +35,8 @@ void keepEqualScale(QChart *chart, double width, double height)
         QRectF proportional(QPointF(), wanted);
         proportional.moveCenter(area.center());
         chart->setPlotArea(QRectF(QPointF(std::round(proportional.left()), std::round(proportional.top())), wanted));
+        // A plot area set by hand moves the series at once; the axes and
+        // grid follow at the chart's next layout pass, asked for here.
+        chart->layout()->invalidate();
     });
 }

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "held_chart_layout.h"
+
+#include <QEvent>
+#include <QGraphicsLayout>
+#include <QWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+QT_CHARTS_USE_NAMESPACE
+
+namespace {
+
+// A chart lays itself out on two events: the resize its view gives it
+// (GraphicsSceneResize) and the layout request it posts to itself after a
+// series or axis changes. While held, both stop here; the chart still takes
+// every new size, it only does not place its axes and texts for it. The
+// first paint of the view's viewport lays the chart out at the size it has
+// then, before anything of it is drawn; so does the view being shown while
+// its window is already on screen (a tab brought into view).
+class HeldLayout : public QObject
+{
+public:
+    explicit HeldLayout(QChartView *view)
+        : QObject(view), view(view), viewport(view->viewport()), chart(view->chart())
+    {
+        view->installEventFilter(this);
+        viewport->installEventFilter(this);
+        chart->installEventFilter(this);
+    }
+
+    // Only pointers are compared here: the filter also sees the events of a
+    // view that is being destroyed, which is no longer a QChartView then.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (released)
+            return false;
+        if (watched == chart
+            && (event->type() == QEvent::GraphicsSceneResize || event->type() == QEvent::LayoutRequest))
+            return true;
+        if ((watched == viewport && event->type() == QEvent::Paint)
+            || (watched == view && event->type() == QEvent::Show && view->window()->testAttribute(Qt::WA_Mapped)))
+            release();
+        return false;
+    }
+
+private:
+    void release()
+    {
+        released = true;
+        view->removeEventFilter(this);
+        viewport->removeEventFilter(this);
+        chart->removeEventFilter(this);
+        if (QGraphicsLayout *layout = chart->layout()) {
+            layout->invalidate();
+            layout->activate();
+            // A chart that sets its own plot area in answer to the first
+            // pass (equal scale) asks for a second to set its axes around it.
+            if (!layout->isActivated())
+                layout->activate();
+        }
+        deleteLater();
+    }
+
+    QChartView *view;
+    QWidget *viewport;
+    QChart *chart;
+    bool released = false;
+};
+
+} // namespace
+
+void holdChartLayouts(QWidget &window)
+{
+    for (QChartView *view : window.findChildren<QChartView *>())
+        if (view->chart())
+            new HeldLayout(view);
+}
