@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFutureWatcherBase>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -152,6 +153,11 @@ QString saveFigure(QWidget &window, const WorkbenchTable &table, const CommandLi
     forwardedMessages = qInstallMessageHandler(quietAboutSizeHints);
     window.show();
     QCoreApplication::processEvents();
+    // A study still running on the thread pool (Velmora's order chart) is
+    // waited for: the figure is saved with its result, not before it comes.
+    for (const QFutureWatcherBase *study : window.findChildren<QFutureWatcherBase *>())
+        while (!study->isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     qInstallMessageHandler(forwardedMessages);
 
     QWidget *figure = viewOf(window, table, *table.chart(line.chart), tabOf(&window, table));

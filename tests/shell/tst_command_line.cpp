@@ -54,6 +54,10 @@ private slots:
         QTest::newRow("Velmora, the last values of the ranges")
             << "Velmora" << "--intervals 128 --steps 100 --pulse step --chart dissipation --save %1/e.csv" << 0
             << "e.csv" << "" << "# intervals: 128\r\n# steps: 100\r\n";
+        // The order study runs on the thread pool: the figure waits for it.
+        QTest::newRow("Velmora, order chart as data, with its study")
+            << "Velmora" << "--intervals 16 --chart order --save %1/o.csv" << 0 << "o.csv" << ""
+            << "upwindOrderSeries,0.009765625,";
         QTest::newRow("Velmora, --version") << "Velmora" << "--version" << 0 << "" << "" << "Velmora 1.0";
         QTest::newRow("Velmora, --help names every option")
             << "Velmora" << "--help" << 0 << "" << ""
