@@ -6,6 +6,7 @@
 // for comparison.
 
 #include "startup.h"
+#include "window_size.h"
 
 #include <QFile>
 #include <QTimer>
@@ -75,6 +76,7 @@ int main(int argc, char *argv[])
     Form window;
     FirstPaint firstPaint;
     window.installEventFilter(&firstPaint);
+    resizeToInitialSize(window);
     window.show();
     const int result = application.exec();
     std::printf("painted %ld\n", peakResidentKilobytes());
