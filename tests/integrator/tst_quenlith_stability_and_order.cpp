@@ -235,6 +235,23 @@ private slots:
         // Margins are whole pixels: within one pixel over the 4 units across.
         QVERIFY2(std::abs(across - up) <= 0.5,
                  qPrintable(QStringLiteral("%1 x %2 pixels").arg(area.width()).arg(area.height())));
+
+        // The axes and their grid stand around that same area: the grid
+        // lines at Re z = -3 and Re z = 1 are drawn where the curves place
+        // those values (between Im z = 2 and 3 no curve comes near them).
+        const QImage drawn = probe::view(window, "stabilityView")->grab().toImage();
+        for (double re : {-3.0, 1.0}) {
+            const int x = qRound(map->mapToPosition(QPointF(re, 0.0)).x());
+            const int top = qRound(map->mapToPosition(QPointF(re, 3.0)).y());
+            const int bottom = qRound(map->mapToPosition(QPointF(re, 2.0)).y());
+            int gridPixels = 0;
+            for (int y = top + 2; y <= bottom - 2; ++y)
+                if (qGray(drawn.pixel(x, y)) < 230)
+                    ++gridPixels;
+            QVERIFY2(gridPixels > (bottom - top - 4) / 2,
+                     qPrintable(QStringLiteral("Re z = %1: %2 of %3 pixels of the grid line at x = %4")
+                                    .arg(re).arg(gridPixels).arg(bottom - top - 3).arg(x)));
+        }
     }
 
     void currentTabHighlighted_data()
