@@ -14,6 +14,7 @@
 #include "flux_limiter.h"
 #include "grid_parameters.h"
 #include "initial_profile.h"
+#include "limiter_cases.h"
 #include "scheme_run.h"
 #include "schemes.h"
 
@@ -29,35 +30,6 @@ namespace {
 
 using advection::domainLength;
 constexpr double infinity = std::numeric_limits<double>::infinity();
-
-const struct {
-    const char *name;
-    Pulse pulse;
-} pulses[] = {{"gauss", Pulse::Gauss},
-              {"super-gauss", Pulse::SuperGauss},
-              {"rectangle", Pulse::Rectangle},
-              {"step", Pulse::Step}};
-
-const struct {
-    const char *name;
-    Limiter limiter;
-} tvdLimiters[] = {{"minmod", Limiter::Minmod},
-                   {"superbee", Limiter::Superbee},
-                   {"mc", Limiter::MC},
-                   {"van leer", Limiter::VanLeer},
-                   {"upwind", Limiter::Upwind}};
-
-const struct {
-    const char *name;
-    Limiter limiter;
-} allLimiters[] = {{"minmod", Limiter::Minmod},
-                   {"superbee", Limiter::Superbee},
-                   {"mc", Limiter::MC},
-                   {"van leer", Limiter::VanLeer},
-                   {"beam-warming", Limiter::BeamWarming},
-                   {"fromm", Limiter::Fromm},
-                   {"upwind", Limiter::Upwind},
-                   {"lax-wendroff", Limiter::LaxWendroff}};
 
 using Step = advection::StepFunction;
 
@@ -434,6 +406,9 @@ private slots:
         QTest::addColumn<int>("steps");
         // a = 0.8, 1, 0.64, 0.865, 0.914, 0.64, 0.08.
         const int grids[][2] = {{16, 10}, {32, 16}, {64, 50}, {64, 37}, {128, 70}, {128, 100}, {16, 100}};
+        // Upwind (phi = 0) is in the TVD region too.
+        std::vector<LimiterCase> tvdLimiters(std::begin(boundedTvdLimiters), std::end(boundedTvdLimiters));
+        tvdLimiters.push_back({"upwind", Limiter::Upwind});
         for (const auto &l : tvdLimiters)
             for (const auto &p : pulses)
                 for (const auto &g : grids)

@@ -10,6 +10,7 @@
 
 #include "flux_limiter.h"
 #include "initial_profile.h"
+#include "limiter_cases.h"
 #include "window_probe.h"
 
 using advection::Limiter;
@@ -21,30 +22,6 @@ Q_DECLARE_METATYPE(Pulse)
 namespace {
 
 constexpr int highResolutionTab = 3;
-
-const struct {
-    const char *name;
-    Pulse pulse;
-} pulses[] = {{"gauss", Pulse::Gauss},
-              {"super-gauss", Pulse::SuperGauss},
-              {"rectangle", Pulse::Rectangle},
-              {"step", Pulse::Step}};
-
-const struct {
-    const char *name;
-    Limiter limiter;
-} tvdLimiters[] = {{"minmod", Limiter::Minmod},
-                   {"superbee", Limiter::Superbee},
-                   {"mc", Limiter::MC},
-                   {"van leer", Limiter::VanLeer}};
-
-const struct {
-    const char *name;
-    Limiter limiter;
-} allLimiters[] = {{"minmod", Limiter::Minmod},          {"superbee", Limiter::Superbee},
-                   {"mc", Limiter::MC},                  {"van leer", Limiter::VanLeer},
-                   {"beam-warming", Limiter::BeamWarming}, {"fromm", Limiter::Fromm},
-                   {"upwind", Limiter::Upwind},          {"lax-wendroff", Limiter::LaxWendroff}};
 
 // Pulse, grid, tab and limiter as a user sets them.
 void choose(Form &window, Pulse pulse, int intervals, int steps, int tab, Limiter limiter)
@@ -160,7 +137,7 @@ private slots:
         QTest::addColumn<int>("steps");
         // a = 0.8, 1, 0.865, 0.64.
         const int grids[][2] = {{16, 10}, {32, 16}, {64, 37}, {128, 100}};
-        for (const auto &l : tvdLimiters)
+        for (const auto &l : boundedTvdLimiters)
             for (const auto &p : pulses)
                 for (const auto &g : grids)
                     QTest::addRow("%s, %s, %d intervals, %d steps", l.name, p.name, g[0], g[1])
