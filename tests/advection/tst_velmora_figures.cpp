@@ -8,27 +8,13 @@
 
 #include "chart_csv.h"
 #include "chart_export.h"
+#include "chooser_answer.h"
 #include "command_line.h"
 #include "headless_export.h"
 #include "workbench_table.h"
 #include "window_probe.h"
 
 namespace {
-
-// Answers the dialog with `answer` and keeps the name it was offered.
-struct Suggestions
-{
-    QString offered;
-    QString answer;
-    explicit Suggestions(const QString &firstAnswer = QString()) : answer(firstAnswer)
-    {
-        setImageFileChooser([this](QWidget *, const QString &suggested) {
-            offered = suggested;
-            return answer;
-        });
-    }
-    ~Suggestions() { setImageFileChooser(nullptr); }
-};
 
 void setUp(Form &window, int scheme, int intervals, int steps, int pulse)
 {
@@ -80,7 +66,7 @@ private slots:
         Form form;
         setUp(form, scheme, intervals, steps, pulse);
         auto *chart = part<QChartView>(form, qPrintable(view));
-        Suggestions suggestions;  // cancels: nothing is written
+        ChooserAnswer suggestions;  // cancels: nothing is written
         exportChartImage(chart);
         QCOMPARE(suggestions.offered, image + QStringLiteral(".png"));
         exportChartData(chart);
@@ -95,7 +81,7 @@ private slots:
         QTemporaryDir folder;
         Form form;
         auto *chart = part<QChartView>(form, "upwindDispersionView");
-        Suggestions suggestions(folder.filePath(QStringLiteral("chart.svg")));
+        ChooserAnswer suggestions(folder.filePath(QStringLiteral("chart.svg")));
         exportChartImage(chart);
         suggestions.answer.clear();
         exportWindowImage(chart);
@@ -141,7 +127,7 @@ private slots:
             auto *view = part<QChartView>(form, qPrintable(name));
             const QString path = folder.filePath(name + QStringLiteral(".csv"));
             {
-                Suggestions answer(path);
+                ChooserAnswer answer(path);
                 exportChartData(view);
             }
             ChartCsv csv;

@@ -7,6 +7,7 @@
 
 #include "chart_csv.h"
 #include "chart_export.h"
+#include "chooser_answer.h"
 #include "command_line.h"
 #include "headless_export.h"
 #include "workbench_table.h"
@@ -15,20 +16,6 @@
 using namespace probe;
 
 namespace {
-
-struct Suggestions
-{
-    QString offered;
-    QString answer;
-    explicit Suggestions(const QString &firstAnswer = QString()) : answer(firstAnswer)
-    {
-        setImageFileChooser([this](QWidget *, const QString &suggested) {
-            offered = suggested;
-            return answer;
-        });
-    }
-    ~Suggestions() { setImageFileChooser(nullptr); }
-};
 
 void setUp(Form &window, int equation, int time, int steps, int method)
 {
@@ -77,7 +64,7 @@ private slots:
         Form form;
         setUp(form, equation, time, steps, method);
         QChartView *chart = probe::view(form, view);
-        Suggestions suggestions;  // cancels: nothing is written
+        ChooserAnswer suggestions;  // cancels: nothing is written
         exportChartImage(chart);
         QCOMPARE(suggestions.offered, image + QStringLiteral(".png"));
         exportChartData(chart);
@@ -108,7 +95,7 @@ private slots:
         QStringList views{QStringLiteral("localErrorView"), QStringLiteral("globalErrorView")};
         for (const QString &method : methodNames)
             views << method + QStringLiteral("View");
-        Suggestions answer;
+        ChooserAnswer answer;
         for (const QString &name : views) {
             QChartView *chart = probe::view(form, name);
             answer.answer = folder.filePath(name + QStringLiteral(".csv"));

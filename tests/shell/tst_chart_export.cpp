@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "chart_export.h"
+#include "chooser_answer.h"
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -98,26 +99,6 @@ public:
         return QString();
     }
     bool isEmpty() const override { return false; }
-};
-
-// Answers the file dialog for the user and remembers what it was offered.
-struct ChooserAnswer
-{
-    QString fileName;
-    int asked = 0;
-    QString suggestion;
-    QWidget *parent = nullptr;
-
-    ChooserAnswer(const QString &answer) : fileName(answer)
-    {
-        setImageFileChooser([this](QWidget *p, const QString &suggested) {
-            ++asked;
-            parent = p;
-            suggestion = suggested;
-            return fileName;
-        });
-    }
-    ~ChooserAnswer() { setImageFileChooser(nullptr); }
 };
 
 // Right-clicks the middle of the view and returns the menu that opened.
@@ -290,7 +271,7 @@ private slots:
 
         QCOMPARE(chooser.asked, 1);
         QCOMPARE(chooser.parent, &chart.view);
-        QCOMPARE(chooser.suggestion, QStringLiteral("Dispersion error.png"));
+        QCOMPARE(chooser.offered, QStringLiteral("Dispersion error.png"));
         QCOMPARE(filesIn(folder.path()), written);
         QCOMPARE(watcher.seen, warned);
         if (warned) {
