@@ -33,8 +33,6 @@ public:
     // view that is being destroyed, which is no longer a QChartView then.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (released)
-            return false;
         if (watched == chart
             && (event->type() == QEvent::GraphicsSceneResize || event->type() == QEvent::LayoutRequest))
             return true;
@@ -45,9 +43,10 @@ public:
     }
 
 private:
+    // The filters go at once (Qt allows that from within a filter), so
+    // nothing is held after this.
     void release()
     {
-        released = true;
         view->removeEventFilter(this);
         viewport->removeEventFilter(this);
         chart->removeEventFilter(this);
@@ -65,7 +64,6 @@ private:
     QChartView *view;
     QWidget *viewport;
     QChart *chart;
-    bool released = false;
 };
 
 } // namespace
