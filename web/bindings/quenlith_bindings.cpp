@@ -43,18 +43,17 @@ integrator::MethodType methodOf(int method)
 // positive computes, up to a step count whose run still fits in memory.
 constexpr int mostSteps = 1000000;
 
-void checkGrid(double integrationTime, int steps)
-{
-    if (!(std::isfinite(integrationTime) && integrationTime > 0.0))
-        refuse("T must be a finite number above 0");
-    if (steps < 1 || steps > mostSteps)
-        refuse("NT must be a whole number from 1 to 1000000");
-}
-
 void checkTime(double integrationTime)
 {
     if (!(std::isfinite(integrationTime) && integrationTime > 0.0))
         refuse("T must be a finite number above 0");
+}
+
+void checkGrid(double integrationTime, int steps)
+{
+    checkTime(integrationTime);
+    if (steps < 1 || steps > mostSteps)
+        refuse("NT must be a whole number from 1 to 1000000");
 }
 
 // Copies, not views: a view into the module's memory dies with the vector.

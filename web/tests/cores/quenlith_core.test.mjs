@@ -187,7 +187,7 @@ const libraryRounding = {
 function compare(fn, args, wasm, native) {
   const rules = libraryRounding[fn] ?? {};
   const mismatches = [];
-  const rounded = { differing: 0, compared: 0 };
+  const rounded = { differing: 0, compared: 0, bitwise: 0 };
   const walk = (w, n, path, indices) => {
     n = decoded(n);
     const where = `${fn}.${path}`;
@@ -199,6 +199,8 @@ function compare(fn, args, wasm, native) {
       }
       if (rule)
         ++rounded.compared;
+      else
+        ++rounded.bitwise;
       if (Object.is(w, n))
         return;
       if (rule && Number.isFinite(n) && Number.isFinite(w)) {
@@ -238,15 +240,17 @@ function compare(fn, args, wasm, native) {
 
 test('the module computes what the native core computes: to the bit, but for the C library\'s rounding', async (t) => {
   assert.equal(answers.length, cases.length, 'one native answer per request');
-  const rounded = { differing: 0, compared: 0 };
+  const rounded = { differing: 0, compared: 0, bitwise: 0 };
   for (const [i, c] of cases.entries()) {
     await t.test(c.name, () => {
       const result = compare(c.fn, c.args, core[c.fn](...c.args), answers[i]);
       rounded.differing += result.rounded.differing;
       rounded.compared += result.rounded.compared;
+      rounded.bitwise += result.rounded.bitwise;
       assert.deepEqual(result.mismatches, [], `${result.mismatches.length} differences`);
     });
   }
+  t.diagnostic(`${rounded.bitwise} values the same to the bit`);
   t.diagnostic(`values through exp, cos, sin, hypot or a complex square root: ${rounded.differing} of `
     + `${rounded.compared} differ from the native ones in the last bits, within their bounds`);
 });
