@@ -35,12 +35,17 @@ export function language(): Language {
 // as QString::arg replaces them (in one pass, so an argument that itself
 // holds "%2" stays as it is).
 export function tr(source: string, ...args: (string | number)[]): string {
+  shownSources.add(source);
   const text = catalogues[current][source] ?? source;
   return text.replace(/%([1-9])/g, (marker, n: string) => {
     const i = Number(n) - 1;
     return i < args.length ? String(args[i]) : marker;
   });
 }
+
+// Every text asked for since the page opened, so a test can check that each
+// has its translation.
+export const shownSources = new Set<string>();
 
 // Whether the catalogue of the language has the text (the test asks).
 export function hasTranslation(language: Language, source: string): boolean {

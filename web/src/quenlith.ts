@@ -8,7 +8,7 @@ import { saveChartData, saveChartImage, figureName, figureSettings, chartCsv } f
 import { ControlsView } from './controls_view';
 import { loadQuenlithCore, OrderStudy, QuenlithCore } from './core/quenlith_core';
 import { ErrorView } from './error_views';
-import { Language, languageNames, languages, preferredLanguage, setLanguage, tr } from './i18n';
+import { hasTranslation, Language, languageNames, languages, preferredLanguage, setLanguage, shownSources, tr } from './i18n';
 import { element } from './methods';
 import { OrderView } from './order_view';
 import { RunClock } from './run_clock';
@@ -235,6 +235,8 @@ class QuenlithPage {
         const chart = charts.find((c) => c.element.id === id);
         return chart ? chartCsv(chart, figureSettings(this.state, this.timeStep())) : null;
       },
+      // The texts shown so far that the Russian catalogue lacks.
+      untranslated: () => [...shownSources].filter((source) => !hasTranslation('ru', source)),
       opacity: (id: string, series: number) =>
         [this.localError.chart, this.globalError.chart, this.stability.chart, this.order.chart]
           .find((c) => c.element.id === id)?.opacity(series),
