@@ -226,6 +226,12 @@ class QuenlithPage {
   testHooks() {
     return {
       tick: () => this.clock.tick(),
+      // The charts a tick draws, drawn again with the points they hold (the benchmark's yardstick).
+      redraw: () => {
+        this.solution.charts[this.state.method].redraw();
+        this.localError.chart.redraw();
+        this.globalError.chart.redraw();
+      },
       state: () => ({ ...this.state }),
       going: () => this.clock.going,
       paused: () => this.clock.isPaused,
@@ -247,11 +253,16 @@ class QuenlithPage {
 async function main(): Promise<void> {
   setLanguage(preferredLanguage(navigator.languages ?? [navigator.language]));
   const root = document.getElementById('app')!;
+  // The program's name is shown while the core loads and compiles.
+  document.title = tr('Quenlith \u2014 integrator workbench');
+  const loading = element('h1', { class: 'loading', text: document.title }, root);
   try {
     const core = await loadQuenlithCore();
+    loading.remove();
     const page = new QuenlithPage(root, core, location.search);
     (window as unknown as { quenlith: unknown }).quenlith = page.testHooks();
     document.body.dataset.ready = 'true';
+    performance.mark('quenlith-ready');
   } catch (error) {
     element('p', { class: 'failure', text: tr('The page could not start: %1', String(error)) }, root);
     throw error;
