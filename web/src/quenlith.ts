@@ -49,11 +49,12 @@ class QuenlithPage {
     const copyButton = element('button', { id: 'copyLinkButton', type: 'button' }, tools);
     this.header.push([copyButton, 'Copy link']);
     const copied = element('span', { id: 'copyLinkStatus', role: 'status' }, tools);
+    // Without a clipboard (a page served over plain http from another
+    // machine has none), the address is shown to be copied by hand.
     copyButton.addEventListener('click', () => {
-      navigator.clipboard?.writeText(location.href).then(
-        () => (copied.textContent = tr('Link copied')),
-        () => (copied.textContent = location.href),
-      );
+      const showAddress = () => (copied.textContent = location.href);
+      if (!navigator.clipboard) return showAddress();
+      navigator.clipboard.writeText(location.href).then(() => (copied.textContent = tr('Link copied')), showAddress);
     });
     this.notes = element('ul', { id: 'addressNotes', class: 'notes', role: 'status' }, root);
 

@@ -52,8 +52,9 @@ export class SolutionView {
   selectTab(method: number): void {
     this.current = method;
     this.tabs.forEach((tab, i) => {
+      // Every tab stays in the Tab order: → steps a paused run, so the
+      // arrow keys do not move between tabs here.
       tab.setAttribute('aria-selected', String(i === method));
-      tab.tabIndex = i === method ? 0 : -1;
       this.pages[i].hidden = i !== method;
     });
     // A chart hidden while its column changed width takes the width now.

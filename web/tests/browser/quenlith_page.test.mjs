@@ -288,6 +288,33 @@ describe('Russian', () => {
     assert.deepEqual(problems, []);
     await page.close();
   });
+
+  test('every text of a run that ends outside the map, with its verdicts, is Russian', async () => {
+    const catalogue = JSON.parse(readFileSync(join(root, 'web/src/generated/quenlith_rus.json'), 'utf8'));
+    const { page, problems } = await open('?equation=growth&time=20&steps=5&run', { languages: ['ru'] });
+    await chromium.browser.defaultBrowserContext().overridePermissions(site.url.slice(0, -1),
+      ['clipboard-read', 'clipboard-sanitized-write']);
+    await page.click('#copyLinkButton');
+    await page.waitForFunction(() => document.getElementById('copyLinkStatus').textContent !== '');
+    assert.equal(await text(page, 'copyLinkStatus'), 'Ссылка скопирована');
+    // Δt = 4, z = 4: outside the map, every method grows, the run is over.
+    assert.equal(await text(page, 'stabilityMarkerLabel'), 'z = λ∆t = 4.000, вне карты: отмечено на её краю');
+    assert.match(await text(page, 'statusLabel'), /^завершено при t = 24\.00, шагов: 6$/);
+    assert.deepEqual(await hooks(page, 'untranslated'), []);
+    // No text on the page is an English text of the catalogue that has a Russian one.
+    const shown = await page.evaluate(() => {
+      const texts = [];
+      const walker = document.createTreeWalker(document.getElementById('app'), NodeFilter.SHOW_TEXT);
+      while (walker.nextNode()) if (walker.currentNode.textContent.trim()) texts.push(walker.currentNode.textContent);
+      for (const e of document.querySelectorAll('[aria-label], [title]'))
+        texts.push(e.getAttribute('aria-label') ?? '', e.getAttribute('title') ?? '');
+      return texts;
+    });
+    const english = shown.filter((t) => t in catalogue && catalogue[t] !== t);
+    assert.deepEqual(english, []);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
 });
 
 describe('the address', () => {
