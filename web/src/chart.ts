@@ -97,7 +97,6 @@ export class Chart {
     this.element = document.createElement('figure');
     this.element.id = spec.id;
     this.element.className = 'chart';
-    this.element.setAttribute('role', 'img');
     parent.appendChild(this.element);
 
     const scale = (axis: AxisSpec, other: AxisSpec, horizontal: boolean): uPlot.Scale => ({
@@ -146,6 +145,9 @@ export class Chart {
       this.facetedData() as unknown as uPlot.AlignedData,
       this.element,
     );
+    // The picture is one image to a screen reader, named by its text
+    // alternative; the buttons beside it stay buttons.
+    this.plot.root.setAttribute('role', 'img');
     this.describe();
     // The chart takes the width of its column, at every width of the page.
     new ResizeObserver(() => {
@@ -203,7 +205,7 @@ export class Chart {
     const title = this.spec.title();
     const titleElement = this.plot.root.querySelector('.u-title');
     if (titleElement) titleElement.textContent = title;
-    this.element.setAttribute('aria-label', this.spec.description());
+    this.plot.root.setAttribute('aria-label', this.spec.description());
     const axisTitles = this.plot.root.querySelectorAll('.u-label');
     const axes = [this.spec.x, this.spec.y].filter((a) => a.title);
     axes.forEach((axis, i) => {

@@ -92,6 +92,14 @@ describe('loading', () => {
     assert.equal(await text(page, 'statusLabel'), '');
     assert.equal(await page.$eval('#addressNotes', (e) => e.hidden), true);
     assert.equal(await page.evaluate(() => location.search), '?equation=decay&time=1&steps=2&method=euler');
+    // Every chart is an image to a screen reader, named by its title and what it shows.
+    const alternatives = await page.$$eval('.chart', (charts) =>
+      charts.map((c) => [c.id, c.querySelector('[role=img]')?.getAttribute('aria-label') ?? '']));
+    assert.deepEqual(alternatives.map(([id, label]) => [id, label.split(':')[0]]), [
+      ['stabilityView', 'Stability regions'], ['orderView', 'Order of accuracy'], ['eulerView', 'Solution'],
+      ['leapFrogView', 'Solution'], ['twoStepView', 'Solution'], ['rungeKuttaView', 'Solution'],
+      ['localErrorView', 'Local error'], ['globalErrorView', 'Global error']]);
+    assert.match(alternatives[6][1], /Euler highlighted\.$/);
     await page.close();
   });
 
