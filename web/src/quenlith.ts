@@ -114,7 +114,8 @@ class QuenlithPage {
 
   // The settings changed: what depends on them is drawn anew, the address follows.
   private change(next: Partial<QuenlithState>): void {
-    if (this.clock.going) return;
+    // While a run goes only the tab may change, as in the window.
+    if (this.clock.going) next = next.method === undefined ? {} : { method: next.method };
     const before = this.state;
     this.state = { ...this.state, ...next };
     history.replaceState(null, '', serialise(this.state));

@@ -205,7 +205,7 @@ describe('the controls', () => {
 
 describe('a run', () => {
   test('Start animates one step per tick to the end, with the status of the desktop', async () => {
-    const { page } = await open('?equation=growth&time=3&steps=7');
+    const { page } = await open('?equation=growth&time=3&steps=7&method=two-step');
     await freezeClock(page);
     await press(page, 'startButton');
     assert.equal(await page.$eval('#tSpinBox', (e) => e.disabled), true);
@@ -213,6 +213,10 @@ describe('a run', () => {
     await hooks(page, 'tick');
     // Two steps of Δt = 3/7: t = 0.86 (the sum of two steps, to two decimals).
     assert.equal(await text(page, 'statusLabel'), 't = 0.86 of 3.00 · step 2 of 7');
+    // The tabs stay free during a run: another method's curve, as far as the run is.
+    await press(page, 'eulerTab');
+    assert.equal((await hooks(page, 'state')).method, 0);
+    assert.equal((await hooks(page, 'csv', 'eulerView')).split('eulerSeries,').length - 1, 3);
     await runToEnd(page);
     const [run] = nativeCore(['runMethods 1 3 7']);
     const last = run.times.length - 1;
