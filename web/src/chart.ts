@@ -8,14 +8,14 @@
 // desktop's series hold them, for the CSV.
 import uPlot from 'uplot';
 
-export interface SeriesSpec {
+export interface SeriesLook {
   name: string; // the desktop series' object name, the CSV's series column
   colour: string;
   // A series of markers: a black disc ringed in white, no line.
   marker?: boolean;
 }
 
-export interface AxisSpec {
+export interface AxisLayout {
   // The fixed range of the axis, asked again at every redraw.
   range: () => [number, number];
   log?: boolean;
@@ -25,15 +25,15 @@ export interface AxisSpec {
   title?: () => string;
 }
 
-export interface ChartSpec {
+export interface ChartLayout {
   id: string; // the desktop view's object name, the element's id
   height: number;
   title: () => string;
   // The text alternative after the title: what the chart shows.
   description: () => string;
-  x: AxisSpec;
-  y: AxisSpec;
-  series: SeriesSpec[];
+  x: AxisLayout;
+  y: AxisLayout;
+  series: SeriesLook[];
   // The number of x units drawn as long as one y unit (the stability map: 1).
   equalScale?: boolean;
 }
@@ -89,23 +89,23 @@ export class Chart {
   readonly element: HTMLElement;
   private plot: uPlot;
   private data: Points[];
-  private readonly spec: ChartSpec;
+  private readonly layout: ChartLayout;
 
-  constructor(parent: HTMLElement, spec: ChartSpec) {
-    this.spec = spec;
-    this.data = spec.series.map(() => empty);
+  constructor(parent: HTMLElement, layout: ChartLayout) {
+    this.layout = layout;
+    this.data = layout.series.map(() => empty);
     this.element = document.createElement('figure');
-    this.element.id = spec.id;
+    this.element.id = layout.id;
     this.element.className = 'chart';
     parent.appendChild(this.element);
 
-    const scale = (axis: AxisSpec, other: AxisSpec, horizontal: boolean): uPlot.Scale => ({
+    const scale = (axis: AxisLayout, other: AxisLayout, horizontal: boolean): uPlot.Scale => ({
       auto: false,
       distr: axis.log ? 3 : 1,
       log: 10,
-      range: (u) => (spec.equalScale ? this.equalRange(u, axis, other, horizontal) : axis.range()),
+      range: (u) => (layout.equalScale ? this.equalRange(u, axis, other, horizontal) : axis.range()),
     });
-    const axisOptions = (axis: AxisSpec, key: string): uPlot.Axis => ({
+    const axisOptions = (axis: AxisLayout, key: string): uPlot.Axis => ({
       scale: key,
       splits: (u) => axis.splits(u.scales[key].min!, u.scales[key].max!),
       // The splits are ours: uPlot's own filter of log splits is left out.
@@ -117,7 +117,7 @@ export class Chart {
       size: key === 'y' ? 52 : axis.title ? 44 : 30,
     });
     const series: uPlot.Series[] = [{}];
-    for (const s of spec.series)
+    for (const s of layout.series)
       series.push({
         label: s.name,
         facets: [
@@ -133,13 +133,13 @@ export class Chart {
     this.plot = new uPlot(
       {
         mode: 2,
-        title: spec.title(),
+        title: layout.title(),
         width: Math.max(parent.clientWidth, 200),
-        height: spec.height,
+        height: layout.height,
         legend: { show: false },
         cursor: { show: false },
-        scales: { x: scale(spec.x, spec.y, true), y: scale(spec.y, spec.x, false) },
-        axes: [axisOptions(spec.x, 'x'), axisOptions(spec.y, 'y')],
+        scales: { x: scale(layout.x, layout.y, true), y: scale(layout.y, layout.x, false) },
+        axes: [axisOptions(layout.x, 'x'), axisOptions(layout.y, 'y')],
         series,
       },
       this.facetedData() as unknown as uPlot.AlignedData,
@@ -152,14 +152,14 @@ export class Chart {
     // The chart takes the width of its column, at every width of the page.
     new ResizeObserver(() => {
       const width = Math.max(parent.clientWidth, 200);
-      if (width !== this.plot.width) this.plot.setSize({ width, height: spec.height });
+      if (width !== this.plot.width) this.plot.setSize({ width, height: layout.height });
     }).observe(parent);
   }
 
   // The stability map's plug-in: both ranges hold the frame and one unit is
   // as long across as up, so a circle is drawn round. The spare length goes
   // to both ends of the longer way.
-  private equalRange(u: uPlot, axis: AxisSpec, other: AxisSpec, horizontal: boolean): [number, number] {
+  private equalRange(u: uPlot, axis: AxisLayout, other: AxisLayout, horizontal: boolean): [number, number] {
     const [min, max] = axis.range();
     const [otherMin, otherMax] = other.range();
     const width = u.bbox?.width || u.width;
@@ -202,23 +202,23 @@ export class Chart {
 
   // The title and the text alternative, in the current language.
   describe(): void {
-    const title = this.spec.title();
+    const title = this.layout.title();
     const titleElement = this.plot.root.querySelector('.u-title');
     if (titleElement) titleElement.textContent = title;
-    this.plot.root.setAttribute('aria-label', this.spec.description());
+    this.plot.root.setAttribute('aria-label', this.layout.description());
     const axisTitles = this.plot.root.querySelectorAll('.u-label');
-    const axes = [this.spec.x, this.spec.y].filter((a) => a.title);
+    const axes = [this.layout.x, this.layout.y].filter((a) => a.title);
     axes.forEach((axis, i) => {
       if (axisTitles[i]) axisTitles[i].textContent = axis.title!();
     });
   }
 
   title(): string {
-    return this.spec.title();
+    return this.layout.title();
   }
 
   seriesNames(): string[] {
-    return this.spec.series.map((s) => s.name);
+    return this.layout.series.map((s) => s.name);
   }
 
   // The picture as a PNG: the title above the plot on white, at the screen's
