@@ -78,6 +78,13 @@ try {
       }
       return (performance.now() - start) / count;
     };
+    // One whole run first, unmeasured, so that the measured ones run compiled code.
+    document.getElementById('startButton').click();
+    while (q.going()) {
+      q.tick();
+      q.redraw();
+      await Promise.resolve();
+    }
     const stepTimes = [];
     const redrawTimes = [];
     for (let block = 0; block < 5; ++block) {
