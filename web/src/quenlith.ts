@@ -29,6 +29,8 @@ class QuenlithPage {
   private readonly header: [HTMLElement, string][] = [];
   private readonly exportButtons: [HTMLButtonElement, string][] = [];
   private status: () => string = () => '';
+  // "Link copied", until the setup changes.
+  private copyLinkStatus: HTMLElement | null = null;
   // The study of the equation and T it was made for; a change of NT alone
   // reads another entry of the same study.
   private study: { equation: number; time: number; result: OrderStudy } | null = null;
@@ -49,6 +51,7 @@ class QuenlithPage {
     const copyButton = element('button', { id: 'copyLinkButton', type: 'button' }, tools);
     this.header.push([copyButton, 'Copy link']);
     const copied = element('span', { id: 'copyLinkStatus', role: 'status' }, tools);
+    this.copyLinkStatus = copied;
     // Without a clipboard (a page served over plain http from another
     // machine has none), the address is shown to be copied by hand.
     copyButton.addEventListener('click', () => {
@@ -119,6 +122,7 @@ class QuenlithPage {
     const before = this.state;
     this.state = { ...this.state, ...next };
     history.replaceState(null, '', serialise(this.state));
+    if (this.copyLinkStatus) this.copyLinkStatus.textContent = '';
     if (next.method !== undefined && next.method !== before.method) this.selectMethod();
     if (this.state.equation !== before.equation || this.state.time !== before.time || this.state.steps !== before.steps)
       this.updateAll();
