@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's door to Quenlith's core: each function is one whole computation
+// (a run, a curve, the readouts, a study) handed over as a plain object of
+// typed arrays, so a chart is refilled from one call, never one per point.
+// The shapes are declared in web/src/core/quenlith_core.ts.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "quenlith_views.h"
+#include "time_grid.h"
+
+using emscripten::val;
+
+namespace {
+
+// Arguments come from a page, not from the window's bounded controls: a step
+// count below 1 would never reach T, and a number that is not an enumerator
+// would be read as one. Either is thrown back as a RangeError.
+[[noreturn]] void refuse(const std::string &message)
+{
+    val::global("RangeError").new_(val(message)).throw_();
+}
+
+integrator::EquationType equationOf(int equation)
+{
+    if (equation < 0 || equation > static_cast<int>(integrator::EquationType::Oscillate))
+        refuse("equation must be 0, 1 or 2");
+    return static_cast<integrator::EquationType>(equation);
+}
+
+integrator::MethodType methodOf(int method)
+{
+    if (method < 0 || method >= integrator::methodCount)
+        refuse("method must be 0, 1, 2 or 3");
+    return static_cast<integrator::MethodType>(method);
+}
+
+// The desktop's ranges are T = 1 … 20 and NT = 2 … 100; anything finite and
+// positive computes, up to a step count whose run still fits in memory.
+constexpr int mostSteps = 1000000;
+
+void checkTime(double integrationTime)
+{
+    if (!(std::isfinite(integrationTime) && integrationTime > 0.0))
+        refuse("T must be a finite number above 0");
+}
+
+void checkGrid(double integrationTime, int steps)
+{
+    checkTime(integrationTime);
+    if (steps < 1 || steps > mostSteps)
+        refuse("NT must be a whole number from 1 to 1000000");
+}
+
+// Copies, not views: a view into the module's memory dies with the vector.
+template <typename T>
+val typedArray(const char *type, const std::vector<T> &values)
+{
+    return val::global(type).new_(val(emscripten::typed_memory_view(values.size(), values.data())));
+}
+
+val float64Array(const std::vector<double> &values)
+{
+    return typedArray("Float64Array", values);
+}
+
+template <size_t N>
+val float64Array(const std::array<double, N> &values)
+{
+    return float64Array(std::vector<double>(values.begin(), values.end()));
+}
+
+val complexObject(integrator::Complex z)
+{
+    val object = val::object();
+    object.set("re", z.real());
+    object.set("im", z.imag());
+    return object;
+}
+
+double timeStep(double integrationTime, int steps)
+{
+    checkGrid(integrationTime, steps);
+    return integrator::TimeGrid(integrationTime, steps).getDt();
+}
+
+val runMethods(int equation, double integrationTime, int steps)
+{
+    const integrator::EquationType type = equationOf(equation);
+    checkGrid(integrationTime, steps);
+    const quenlithViews::RunView run = quenlithViews::runView(type, integrationTime, steps);
+    val methods = val::array();
+    for (const quenlithViews::MethodCurves &curves : run.methods) {
+        val object = val::object();
+        object.set("real", float64Array(curves.real));
+        object.set("imag", float64Array(curves.imag));
+        object.set("localError", float64Array(curves.localError));
+        object.set("globalError", float64Array(curves.globalError));
+        methods.call<void>("push", object);
+    }
+    val result = val::object();
+    result.set("timeStep", run.timeStep);
+    result.set("times", float64Array(run.times));
+    result.set("x", float64Array(run.x));
+    result.set("exact", float64Array(run.exact));
+    result.set("stepNumbers", typedArray("Int32Array", run.stepNumbers));
+    result.set("methods", methods);
+    return result;
+}
+
+val exactCurve(int equation, double integrationTime)
+{
+    const integrator::EquationType type = equationOf(equation);
+    checkTime(integrationTime);
+    const quenlithViews::ExactCurveView curve = quenlithViews::exactCurveView(type, integrationTime);
+    val result = val::object();
+    result.set("x", float64Array(curve.x));
+    result.set("y", float64Array(curve.y));
+    result.set("lowest", curve.lowest);
+    result.set("highest", curve.highest);
+    return result;
+}
+
+val stabilityBoundary(int method)
+{
+    std::vector<double> x;
+    std::vector<double> y;
+    for (const integrator::Complex &z : integrator::stabilityBoundary(methodOf(method))) {
+        x.push_back(z.real());
+        y.push_back(z.imag());
+    }
+    val result = val::object();
+    result.set("x", float64Array(x));
+    result.set("y", float64Array(y));
+    return result;
+}
+
+val stabilityFrame()
+{
+    const integrator::StabilityFrame &frame = integrator::stabilityFrame;
+    val result = val::object();
+    result.set("realMin", frame.realMin);
+    result.set("realMax", frame.realMax);
+    result.set("imagMin", frame.imagMin);
+    result.set("imagMax", frame.imagMax);
+    return result;
+}
+
+val amplificationObject(const quenlithViews::AmplificationView &view)
+{
+    val grows = val::array();
+    for (const bool g : view.grows)
+        grows.call<void>("push", g);
+    val result = val::object();
+    result.set("z", complexObject(view.z));
+    result.set("marker", complexObject(view.marker.position));
+    result.set("outside", view.marker.outside);
+    result.set("moduli", float64Array(view.moduli));
+    result.set("grows", grows);
+    return result;
+}
+
+val stabilityReadout(int equation, double integrationTime, int steps)
+{
+    const integrator::EquationType type = equationOf(equation);
+    checkGrid(integrationTime, steps);
+    return amplificationObject(quenlithViews::stabilityReadout(type, integrationTime, steps));
+}
+
+val amplificationAt(double re, double im)
+{
+    // The marker is placed on the ray from 0 to z, which needs a finite z.
+    if (!(std::isfinite(re) && std::isfinite(im)))
+        refuse("z must be finite");
+    return amplificationObject(quenlithViews::amplificationAt(integrator::Complex(re, im)));
+}
+
+val orderStudy(int equation, double integrationTime)
+{
+    const integrator::EquationType type = equationOf(equation);
+    checkTime(integrationTime);
+    const quenlithViews::OrderStudyView view = quenlithViews::orderStudyView(type, integrationTime);
+    val errors = val::array();
+    for (const std::vector<double> &methodErrors : view.study.errors)
+        errors.call<void>("push", float64Array(methodErrors));
+    val result = val::object();
+    result.set("steps", typedArray("Int32Array", view.study.steps));
+    result.set("timeSteps", float64Array(view.study.timeSteps));
+    result.set("errors", errors);
+    result.set("observedOrders", float64Array(view.observedOrders));
+    return result;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(quenlith_core)
+{
+    emscripten::function("timeStep", &timeStep);
+    emscripten::function("runMethods", &runMethods);
+    emscripten::function("exactCurve", &exactCurve);
+    emscripten::function("stabilityBoundary", &stabilityBoundary);
+    emscripten::function("stabilityFrame", &stabilityFrame);
+    emscripten::function("stabilityReadout", &stabilityReadout);
+    emscripten::function("amplificationAt", &amplificationAt);
+    emscripten::function("orderStudy", &orderStudy);
+}

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "method_run.h"
+#include "model_problem.h"
+#include "order_study.h"
+#include "stability.h"
+
+// What Quenlith's window shows, computed whole from the core as the window
+// computes it piece by piece, with the same operations in the same order, so
+// that every number is the window's to the last bit. Plain C++: the
+// WebAssembly bindings hand these to the page, and the native reference
+// program prints them to compare.
+namespace quenlithViews {
+
+// One method's curves over a run: y_n, the local error |Re y_n - Re e^{λt_n}|
+// (real parts only, as the "Local error" chart) and the running maximum of
+// the complex distance |y_k - e^{λt_k}| over 1 <= k <= n ("Global error").
+// The error charts begin with the first step; index 0 holds 0 for both.
+struct MethodCurves
+{
+    std::vector<double> real;
+    std::vector<double> imag;
+    std::vector<double> localError;
+    std::vector<double> globalError;
+};
+
+// A whole run as the animation makes it, one tick per index: t_n summed step
+// by step from 0 to the step past T, x_n = t_n/T, Re e^{λt_n}, and the step
+// round(t_n/Δt) that the status line names.
+struct RunView
+{
+    double timeStep = 0.0;
+    std::vector<double> times;
+    std::vector<double> x;
+    std::vector<double> exact;
+    std::vector<int> stepNumbers;
+    std::array<MethodCurves, integrator::methodCount> methods;
+};
+
+RunView runView(integrator::EquationType equation, double integrationTime, int steps);
+
+// The exact curve of the solution charts, 200 intervals over [0, T] drawn
+// against t/T, and the charts' fixed range for the equation: unstable
+// solutions leave the picture rather than squeeze the exact curve flat.
+struct ExactCurveView
+{
+    std::vector<double> x;
+    std::vector<double> y;
+    double lowest = 0.0;
+    double highest = 0.0;
+};
+
+ExactCurveView exactCurveView(integrator::EquationType equation, double integrationTime);
+
+// The readouts of the stability map at z: the marker (z, or where the ray
+// from 0 to z leaves the frame) and each method's amplification modulus, with
+// "grows" where the four decimals shown exceed 1.0000 (leapfrog's roots on
+// y' = iy have modulus 1 only to rounding).
+struct AmplificationView
+{
+    integrator::Complex z;
+    integrator::StabilityMarker marker;
+    std::array<double, integrator::methodCount> moduli{};
+    std::array<bool, integrator::methodCount> grows{};
+};
+
+AmplificationView amplificationAt(integrator::Complex z);
+
+// The same at z = λΔt of the equation and the grid [0, T] in NT steps.
+AmplificationView stabilityReadout(integrator::EquationType equation, double integrationTime, int steps);
+
+// The order study and each method's observed order log₂(e(T/50)/e(T/100)).
+struct OrderStudyView
+{
+    integrator::OrderStudy study;
+    std::array<double, integrator::methodCount> observedOrders{};
+};
+
+OrderStudyView orderStudyView(integrator::EquationType equation, double integrationTime);
+
+} // namespace quenlithViews

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One chart of the page: a uPlot plot whose every series has its own x and y
+// (uPlot's "faceted" mode 2), as a Qt line series has. What uPlot has no
+// option for is added here in small pieces, each said where it is: a path
+// that joins a series' points in their order (uPlot's own paths join them in
+// order of x, and a stability edge is a closed curve), and an equal-scale
+// range for the stability map. The chart keeps every series' points as the
+// desktop's series hold them, for the CSV.
+import uPlot from 'uplot';
+
+export interface SeriesLook {
+  name: string; // the desktop series' object name, the CSV's series column
+  colour: string;
+  // A series of markers: a black disc ringed in white, no line.
+  marker?: boolean;
+}
+
+export interface AxisLayout {
+  // The fixed range of the axis, asked again at every redraw.
+  range: () => [number, number];
+  log?: boolean;
+  // Where grid lines go, and the label of each ('' for none).
+  splits: (min: number, max: number) => number[];
+  label: (value: number, index: number, splits: number[]) => string;
+  title?: () => string;
+}
+
+export interface ChartLayout {
+  id: string; // the desktop view's object name, the element's id
+  height: number;
+  title: () => string;
+  // The text alternative after the title: what the chart shows.
+  description: () => string;
+  x: AxisLayout;
+  y: AxisLayout;
+  series: SeriesLook[];
+  // The number of x units drawn as long as one y unit (the stability map: 1).
+  equalScale?: boolean;
+}
+
+export interface Points {
+  x: ArrayLike<number>;
+  y: ArrayLike<number>;
+}
+
+const empty: Points = { x: [], y: [] };
+
+// Joins a series' points by straight lines in their order, leaving a gap at a
+// point that cannot be drawn (not finite, or not positive on a log axis).
+function polyline(u: uPlot, seriesIndex: number) {
+  const [xs, ys] = (u.data as unknown as number[][][])[seriesIndex];
+  const facets = u.series[seriesIndex].facets!;
+  const xKey = facets[0].scale;
+  const yKey = facets[1].scale;
+  const drawable = (v: number, key: string) =>
+    Number.isFinite(v) && (u.scales[key].distr !== 3 || v > 0);
+  const stroke = new Path2D();
+  let joined = false;
+  for (let i = 0; i < xs.length; ++i) {
+    if (!drawable(xs[i], xKey) || !drawable(ys[i], yKey)) {
+      joined = false;
+      continue;
+    }
+    const px = u.valToPos(xs[i], xKey, true);
+    const py = u.valToPos(ys[i], yKey, true);
+    if (joined) stroke.lineTo(px, py);
+    else stroke.moveTo(px, py);
+    joined = true;
+  }
+  return { stroke, fill: null, clip: null, band: null, gaps: null, flags: 0 } as unknown as uPlot.Series.Paths;
+}
+
+// The markers, each a disc of 11 pixels, black ringed in white.
+function discs(u: uPlot, seriesIndex: number) {
+  const [xs, ys] = (u.data as unknown as number[][][])[seriesIndex];
+  const facets = u.series[seriesIndex].facets!;
+  const radius = 5.5 * uPlot.pxRatio;
+  const shape = new Path2D();
+  for (let i = 0; i < xs.length; ++i) {
+    const px = u.valToPos(xs[i], facets[0].scale, true);
+    const py = u.valToPos(ys[i], facets[1].scale, true);
+    shape.moveTo(px + radius, py);
+    shape.arc(px, py, radius, 0, 2 * Math.PI);
+  }
+  return { stroke: shape, fill: shape, clip: null, band: null, gaps: null, flags: 3 } as unknown as uPlot.Series.Paths;
+}
+
+export class Chart {
+  readonly element: HTMLElement;
+  private plot: uPlot;
+  private data: Points[];
+  private readonly layout: ChartLayout;
+
+  constructor(parent: HTMLElement, layout: ChartLayout) {
+    this.layout = layout;
+    this.data = layout.series.map(() => empty);
+    this.element = document.createElement('figure');
+    this.element.id = layout.id;
+    this.element.className = 'chart';
+    parent.appendChild(this.element);
+
+    const scale = (axis: AxisLayout, other: AxisLayout, horizontal: boolean): uPlot.Scale => ({
+      auto: false,
+      distr: axis.log ? 3 : 1,
+      log: 10,
+      range: (u) => (layout.equalScale ? this.equalRange(u, axis, other, horizontal) : axis.range()),
+    });
+    const axisOptions = (axis: AxisLayout, key: string): uPlot.Axis => ({
+      scale: key,
+      splits: (u) => axis.splits(u.scales[key].min!, u.scales[key].max!),
+      // The splits are ours: uPlot's own filter of log splits is left out.
+      filter: (_u, splits) => splits,
+      values: (_u, splits) => splits.map((v, i) => (v == null ? '' : axis.label(v, i, splits))),
+      label: axis.title ? axis.title() : undefined,
+      grid: { stroke: '#d8d8d8', width: 1 },
+      ticks: { show: false },
+      size: key === 'y' ? 52 : axis.title ? 44 : 30,
+    });
+    const series: uPlot.Series[] = [{}];
+    for (const s of layout.series)
+      series.push({
+        label: s.name,
+        facets: [
+          { scale: 'x', auto: false },
+          { scale: 'y', auto: false },
+        ],
+        stroke: s.marker ? 'white' : s.colour,
+        fill: s.marker ? 'black' : undefined,
+        width: s.marker ? 1.5 : 2,
+        paths: s.marker ? discs : polyline,
+        points: { show: false },
+      });
+    this.plot = new uPlot(
+      {
+        mode: 2,
+        title: layout.title(),
+        width: Math.max(parent.clientWidth, 200),
+        height: layout.height,
+        legend: { show: false },
+        cursor: { show: false },
+        scales: { x: scale(layout.x, layout.y, true), y: scale(layout.y, layout.x, false) },
+        axes: [axisOptions(layout.x, 'x'), axisOptions(layout.y, 'y')],
+        series,
+      },
+      this.facetedData() as unknown as uPlot.AlignedData,
+      this.element,
+    );
+    // The picture is one image to a screen reader, named by its text
+    // alternative; the buttons beside it stay buttons.
+    this.plot.root.setAttribute('role', 'img');
+    this.describe();
+    // The chart takes the width of its column, at every width of the page.
+    new ResizeObserver(() => {
+      const width = Math.max(parent.clientWidth, 200);
+      if (width !== this.plot.width) this.plot.setSize({ width, height: layout.height });
+    }).observe(parent);
+  }
+
+  // The stability map's plug-in: both ranges hold the frame and one unit is
+  // as long across as up, so a circle is drawn round. The spare length goes
+  // to both ends of the longer way.
+  private equalRange(u: uPlot, axis: AxisLayout, other: AxisLayout, horizontal: boolean): [number, number] {
+    const [min, max] = axis.range();
+    const [otherMin, otherMax] = other.range();
+    const width = u.bbox?.width || u.width;
+    const height = u.bbox?.height || u.height;
+    const unitsPerPixel = Math.max(
+      (horizontal ? max - min : otherMax - otherMin) / width,
+      (horizontal ? otherMax - otherMin : max - min) / height,
+    );
+    const half = ((horizontal ? width : height) * unitsPerPixel) / 2;
+    const centre = (min + max) / 2;
+    return [centre - half, centre + half];
+  }
+
+  private facetedData(): unknown[] {
+    return [null, ...this.data.map((p) => [p.x, p.y])];
+  }
+
+  // The points of the series, replaced whole.
+  setPoints(seriesIndex: number, points: Points): void {
+    this.data[seriesIndex] = points;
+  }
+
+  points(seriesIndex: number): Points {
+    return this.data[seriesIndex];
+  }
+
+  // Draws the points given since the last redraw, and the ranges anew.
+  redraw(): void {
+    this.plot.setData(this.facetedData() as unknown as uPlot.AlignedData, true);
+  }
+
+  // The opacity of a series: 1 for the method of the current tab, 0.4 for the others.
+  setOpacity(seriesIndex: number, opacity: number): void {
+    this.plot.series[seriesIndex + 1].alpha = opacity;
+  }
+
+  opacity(seriesIndex: number): number {
+    return this.plot.series[seriesIndex + 1].alpha ?? 1;
+  }
+
+  // The title and the text alternative, in the current language.
+  describe(): void {
+    const title = this.layout.title();
+    const titleElement = this.plot.root.querySelector('.u-title');
+    if (titleElement) titleElement.textContent = title;
+    this.plot.root.setAttribute('aria-label', this.layout.description());
+    const axisTitles = this.plot.root.querySelectorAll('.u-label');
+    const axes = [this.layout.x, this.layout.y].filter((a) => a.title);
+    axes.forEach((axis, i) => {
+      if (axisTitles[i]) axisTitles[i].textContent = axis.title!();
+    });
+  }
+
+  title(): string {
+    return this.layout.title();
+  }
+
+  seriesNames(): string[] {
+    return this.layout.series.map((s) => s.name);
+  }
+
+  // The picture as a PNG: the title above the plot on white, at the screen's
+  // pixel ratio, as the desktop grabs its view.
+  picture(): Promise<Blob> {
+    const plot = this.plot.ctx.canvas;
+    const ratio = uPlot.pxRatio;
+    const titleHeight = Math.round(28 * ratio);
+    const canvas = document.createElement('canvas');
+    canvas.width = plot.width;
+    canvas.height = plot.height + titleHeight;
+    const ctx = canvas.getContext('2d')!;
+    ctx.fillStyle = 'white';
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    ctx.fillStyle = 'black';
+    ctx.font = `bold ${Math.round(15 * ratio)}px sans-serif`;
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    ctx.fillText(this.title(), canvas.width / 2, titleHeight / 2);
+    ctx.drawImage(plot, 0, titleHeight);
+    return new Promise((resolve, reject) =>
+      canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('toBlob'))), 'image/png'),
+    );
+  }
+}
+
+// Grid lines at every decade from min to max.
+export function decades(min: number, max: number): number[] {
+  const splits: number[] = [];
+  for (let e = Math.ceil(Math.log10(min) - 1e-9); e <= Math.floor(Math.log10(max) + 1e-9); ++e)
+    splits.push(Number(`1e${e}`));
+  return splits;
+}
+
+// n + 1 grid lines from min to max.
+export function evenSplits(count: number): (min: number, max: number) => number[] {
+  return (min, max) => Array.from({ length: count + 1 }, (_, i) => min + ((max - min) * i) / count);
+}

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saving a chart as the desktop saves it: a PNG of the picture, and its data
+// as CSV in the desktop's format (comment lines with the program, the chart's
+// title and the settings, then "series,x,y" and a row per point), under the
+// desktop's file name, e.g. quenlith-decay-euler-solution-T1-NT2.csv.
+import { Chart } from './chart';
+import { fixed, shortest } from './format';
+import { equationFileWords, equationWords, methodWords, QuenlithState } from './state';
+
+declare const WORKBENCH_VERSION: string;
+
+const lineEnd = '\r\n';
+
+// A CSV field, quoted when it holds a comma, a quote or a line break.
+export function csvField(text: string): string {
+  return /[,"\r\n]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
+}
+
+// The file name without its suffix: the program, the equation, the method for
+// a chart of one tab, the chart's name, T and NT.
+export function figureName(state: QuenlithState, chartName: string, perTab: boolean): string {
+  const words = ['quenlith', equationFileWords[state.equation]];
+  if (perTab) words.push(methodWords[state.method]);
+  words.push(chartName, `T${state.time}`, `NT${state.steps}`);
+  return words.join('-');
+}
+
+// The settings lines of the CSV, as the desktop writes them: the command
+// line's names and words, then the Δt readout.
+export function figureSettings(state: QuenlithState, timeStep: number): string[] {
+  return [
+    `equation: ${equationWords[state.equation]}`,
+    `time: ${state.time}`,
+    `steps: ${state.steps}`,
+    `method: ${methodWords[state.method]}`,
+    `dt: ${fixed(timeStep, 3)}`,
+  ];
+}
+
+export function chartCsv(chart: Chart, settings: string[]): string {
+  let text = '';
+  const comment = (line: string) => (text += '# ' + line.replace(/\n/g, ' ') + lineEnd);
+  comment(`Quenlith ${WORKBENCH_VERSION}`);
+  comment('chart: ' + chart.title());
+  settings.forEach(comment);
+  text += 'series,x,y' + lineEnd;
+  chart.seriesNames().forEach((name, s) => {
+    const { x, y } = chart.points(s);
+    for (let i = 0; i < x.length; ++i) text += `${csvField(name)},${shortest(x[i])},${shortest(y[i])}${lineEnd}`;
+  });
+  return text;
+}
+
+function download(blob: Blob, fileName: string): void {
+  const url = URL.createObjectURL(blob);
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = fileName;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+export async function saveChartImage(chart: Chart, name: string): Promise<void> {
+  download(await chart.picture(), name + '.png');
+}
+
+export function saveChartData(chart: Chart, name: string, settings: string[]): void {
+  download(new Blob([chartCsv(chart, settings)], { type: 'text/csv' }), name + '.csv');
+}

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The controls, as the window's grid lays them out: the equation, T and NT
+// (each a box and a slider showing the same value, the same ranges as the
+// window), the Δt readout and Start.
+import { fixed } from './format';
+import { tr } from './i18n';
+import { element } from './methods';
+import { QuenlithState, stepsRange, timeRange } from './state';
+
+const equationTexts = ["y' = -y", "y' = y", "y' = iy"];
+
+export interface ControlsEvents {
+  change(next: Partial<QuenlithState>): void;
+  start(): void;
+}
+
+interface LinkedNumber {
+  box: HTMLInputElement;
+  slider: HTMLInputElement;
+}
+
+export class ControlsView {
+  readonly equationComboBox: HTMLSelectElement;
+  readonly startButton: HTMLButtonElement;
+  private readonly t: LinkedNumber;
+  private readonly nt: LinkedNumber;
+  private readonly dtValueLabel: HTMLElement;
+  private readonly texts: [HTMLElement, string][] = [];
+
+  constructor(parent: HTMLElement, events: ControlsEvents) {
+    const grid = element('div', { id: 'controls', class: 'controls' }, parent);
+    // A row's caption stands on its own line on a narrow screen ("row").
+    const label = (id: string, source: string, forId?: string, row = false) => {
+      const e = element(forId ? 'label' : 'span', { id, for: forId, class: row ? 'row' : undefined }, grid);
+      this.texts.push([e, source]);
+      return e;
+    };
+
+    label('equationLabel', 'Equation type', 'equationComboBox', true);
+    this.equationComboBox = element('select', { id: 'equationComboBox', class: 'wide' }, grid);
+    equationTexts.forEach((_, i) => element('option', { value: String(i) }, this.equationComboBox));
+    this.equationComboBox.addEventListener('change', () =>
+      events.change({ equation: Number(this.equationComboBox.value) }));
+
+    const linked = (row: string, caption: string, name: string, prefix: string, range: { minimum: number; maximum: number },
+                    key: 'time' | 'steps', tickStep: number): LinkedNumber => {
+      label(row, caption, undefined, true);
+      label(prefix + 'Label', name + ' = ', prefix + 'SpinBox').className = 'name';
+      const box = element('input', {
+        id: prefix + 'SpinBox', type: 'number', min: String(range.minimum), max: String(range.maximum), step: '1',
+        inputmode: 'numeric',
+      }, grid);
+      const slider = element('input', {
+        id: prefix + 'Slider', type: 'range', min: String(range.minimum), max: String(range.maximum), step: '1',
+        'aria-label': name, list: prefix + 'Ticks',
+      }, grid);
+      const ticks = element('datalist', { id: prefix + 'Ticks' }, grid);
+      for (let v = range.minimum; v <= range.maximum; v += tickStep) element('option', { value: String(v) }, ticks);
+      // A box commits every whole number in range as it is typed, as the
+      // window's spin box does; leaving it puts back the value in force.
+      const commit = (text: string) => {
+        const n = Number(text);
+        if (text !== '' && Number.isInteger(n) && n >= range.minimum && n <= range.maximum) events.change({ [key]: n });
+      };
+      box.addEventListener('input', () => commit(box.value));
+      box.addEventListener('change', () => this.refreshBoxes());
+      slider.addEventListener('input', () => commit(slider.value));
+      return { box, slider };
+    };
+    this.t = linked('timeLabel', 'Integration time', 'T', 't', timeRange, 'time', 1);
+    this.nt = linked('pointsLabel', 'Integration points', 'NT', 'nt', stepsRange, 'steps', 10);
+
+    label('stepLabel', 'Integration step', undefined, true);
+    label('dtLabel', '\u2206t = ').className = 'name';
+    this.dtValueLabel = element('output', { id: 'dtValueLabel' }, grid);
+
+    this.startButton = element('button', { id: 'startButton', type: 'button', class: 'start' }, grid);
+    this.texts.push([this.startButton, 'Start']);
+    this.startButton.addEventListener('click', () => events.start());
+    this.translate();
+  }
+
+  private state: QuenlithState | null = null;
+
+  private refreshBoxes(): void {
+    if (!this.state) return;
+    this.t.box.value = String(this.state.time);
+    this.nt.box.value = String(this.state.steps);
+  }
+
+  // Shows the state; a box being typed in keeps what it holds while that
+  // is the value in force.
+  show(state: QuenlithState, timeStep: number): void {
+    this.state = state;
+    this.equationComboBox.value = String(state.equation);
+    for (const [linked, value] of [[this.t, state.time], [this.nt, state.steps]] as const) {
+      if (Number(linked.box.value) !== value || linked.box.value === '') linked.box.value = String(value);
+      linked.slider.value = String(value);
+    }
+    this.dtValueLabel.textContent = fixed(timeStep, 3);
+  }
+
+  // The inputs of a run; locked while it goes, so they cannot change under it.
+  setEnabled(enabled: boolean): void {
+    for (const control of [this.startButton, this.equationComboBox, this.t.box, this.t.slider, this.nt.box, this.nt.slider])
+      control.disabled = !enabled;
+  }
+
+  translate(): void {
+    for (const [e, source] of this.texts) e.textContent = tr(source);
+    Array.from(this.equationComboBox.options).forEach((option, i) => (option.textContent = tr(equationTexts[i])));
+    this.startButton.title = tr('Space pauses and resumes a run; \u2192 advances one step while paused.');
+  }
+}

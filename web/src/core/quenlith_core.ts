@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Quenlith's numeric core (integrator/), the same C++ sources as the desktop
+// program's, compiled to WebAssembly. Each function is one whole computation
+// of the desktop window, returned as plain objects of arrays: a run, a curve,
+// the stability readouts, the order study. Nothing here computes a number; it
+// only names what the module returns and loads it.
+
+// The model equation y' = λy, y(0) = 1: λ = -1, 1 or i. The numbers are the
+// core's enumeration, in the order of the window's list.
+export const Equation = { Decay: 0, Grow: 1, Oscillate: 2 } as const;
+export type EquationType = (typeof Equation)[keyof typeof Equation];
+
+// The four methods, in the order of the window's tabs; every per-method array
+// below is indexed by these numbers.
+export const Method = { Euler: 0, LeapFrog: 1, TwoStep: 2, RungeKutta: 3 } as const;
+export type MethodType = (typeof Method)[keyof typeof Method];
+export const methodCount = 4;
+
+export interface Complex {
+  re: number;
+  im: number;
+}
+
+// One method's share of a run: index n is the step n of the run's times.
+export interface MethodCurves {
+  // y_n, of which the solution chart draws the real part against x_n.
+  real: Float64Array;
+  imag: Float64Array;
+  // The chart "Local error": |Re y_n - Re e^{λt_n}|, the real parts only, so
+  // for y' = iy it misses the phase. Index 0 (the start) is 0 and not drawn:
+  // the error charts begin with the first step.
+  localError: Float64Array;
+  // The chart "Global error": max over 1 <= k <= n of |y_k - e^{λt_k}|, the
+  // complex distance, which never falls. Index 0 is 0 and not drawn.
+  globalError: Float64Array;
+}
+
+// A whole run exactly as the window's animation makes it, one tick per index:
+// from t = 0 to the step past T (NT + 1 steps, the end test lets the step from
+// t ≈ T through), the time summed step by step.
+export interface MethodRun {
+  timeStep: number; // Δt = T / NT
+  times: Float64Array; // t_n
+  x: Float64Array; // t_n / T, the solution and error charts' horizontal axis
+  exact: Float64Array; // Re e^{λt_n}
+  stepNumbers: Int32Array; // round(t_n / Δt), the step the status line names
+  methods: MethodCurves[]; // indexed by MethodType
+}
+
+// A curve in the plane; x and y have the same length.
+export interface Curve {
+  x: Float64Array;
+  y: Float64Array;
+}
+
+// The exact solution as the solution charts draw it: 201 points
+// (t/T, Re e^{λt}) at t = (T/200)·i, and the charts' fixed vertical range for
+// the equation (for y' = y: 0 … e^T, capped at 50).
+export interface ExactCurve extends Curve {
+  lowest: number;
+  highest: number;
+}
+
+// The part of the z-plane the stability map shows.
+export interface StabilityFrame {
+  realMin: number;
+  realMax: number;
+  imagMin: number;
+  imagMax: number;
+}
+
+// The readouts below the map at one z: where the marker goes (z itself, or
+// where the ray from 0 to z leaves the frame), and per method the modulus of
+// its amplification factor, |R(z)| (leapfrog: the larger |ζ| of its two roots),
+// with the window's verdict "grows": the modulus shown to four decimals
+// exceeds 1.0000.
+export interface Amplification {
+  z: Complex;
+  marker: Complex;
+  outside: boolean;
+  moduli: Float64Array; // indexed by MethodType
+  grows: boolean[]; // indexed by MethodType
+}
+
+// The order study of an equation and T: for every NT from 2 to 100 the step
+// Δt = T/NT and each method's error at the end time after NT steps, and the
+// observed order log2(e(T/50) / e(T/100)) per method (NaN where it cannot be
+// measured: an error zero or not finite; the window shows a dash).
+export interface OrderStudy {
+  steps: Int32Array;
+  timeSteps: Float64Array;
+  errors: Float64Array[]; // indexed by MethodType, then like steps
+  observedOrders: Float64Array; // indexed by MethodType
+}
+
+export interface QuenlithCore {
+  // The Δt readout: T / NT, as the core's time grid forms it.
+  timeStep(T: number, NT: number): number;
+  runMethods(equation: EquationType, T: number, NT: number): MethodRun;
+  exactCurve(equation: EquationType, T: number): ExactCurve;
+  // The edge of the method's stability region, |R(z)| = 1, as x = Re z and
+  // y = Im z, ready to be joined by straight lines (leapfrog: the segment -i, i).
+  stabilityBoundary(method: MethodType): Curve;
+  stabilityFrame(): StabilityFrame;
+  // The readouts at z = λΔt of the equation, T and NT, as the window shows them.
+  stabilityReadout(equation: EquationType, T: number, NT: number): Amplification;
+  // The same readouts at any z, for a λ the student picks on the map.
+  amplificationAt(re: number, im: number): Amplification;
+  orderStudy(equation: EquationType, T: number): OrderStudy;
+}
+
+export interface LoadOptions {
+  // Where the module's JavaScript is: by default quenlith_core.js beside the
+  // page. Its quenlith_core.wasm is fetched from beside it, unless given below.
+  moduleUrl?: string;
+  // The .wasm's bytes, when there is no fetch to read it with (Node.js).
+  wasmBinary?: ArrayBuffer | Uint8Array;
+}
+
+type ModuleFactory = (settings: Record<string, unknown>) => Promise<QuenlithCore>;
+
+// Loads the module once per call. The import is not bundled: the site serves
+// quenlith_core.js and quenlith_core.wasm as files of their own.
+export async function loadQuenlithCore(options: LoadOptions = {}): Promise<QuenlithCore> {
+  const base = typeof document !== 'undefined' ? document.baseURI : undefined;
+  const moduleUrl = options.moduleUrl ?? new URL('quenlith_core.js', base).href;
+  const imported = (await import(moduleUrl)) as { default: ModuleFactory };
+  const settings: Record<string, unknown> = {};
+  if (options.wasmBinary !== undefined)
+    settings.wasmBinary = options.wasmBinary;
+  else
+    settings.locateFile = (file: string) => new URL(file, moduleUrl).href;
+  return imported.default(settings);
+}

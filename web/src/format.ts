@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Numbers as the desktop program writes them, character for character, so a
+// readout on the page can be compared with the window's.
+
+// QString::number(x, 'f', decimals): the exact binary value rounded to the
+// decimals, a tie away from zero ("0.063" for 1/16). toFixed rounds the same
+// way; the two differ only past 1e21, which no readout reaches.
+export function fixed(value: number, decimals: number): string {
+  return value.toFixed(decimals);
+}
+
+// QString::number(x, 'g', QLocale::FloatingPointShortest), the CSV's numbers:
+// the shortest digits that read back to the same double, written plainly or
+// with an exponent of at least two digits ("1e-07", "1e+06"), whichever is
+// shorter, as Qt chooses: the exponent below 10^-4, or where the plain form
+// would need more characters than the digits and the exponent's four or five.
+export function shortest(value: number): string {
+  if (value === 0) return '0'; // -0 too: Qt writes no sign for it
+  if (!Number.isFinite(value)) return Number.isNaN(value) ? 'nan' : value > 0 ? 'inf' : '-inf';
+  const sign = value < 0 ? '-' : '';
+  const [mantissa, exponentText] = Math.abs(value).toExponential().split('e');
+  const digits = mantissa.replace('.', '');
+  const exponent = Number(exponentText);
+  const pointAt = exponent + 1; // digits before the decimal point
+  let cutoff = 6;
+  if (pointAt > 0) cutoff = digits.length + 4 + (pointAt <= 10 ? 1 : 2);
+  if (exponent < -4 || exponent >= cutoff) {
+    const magnitude = String(Math.abs(exponent)).padStart(2, '0');
+    const head = digits.length > 1 ? digits[0] + '.' + digits.slice(1) : digits;
+    return `${sign}${head}e${exponent < 0 ? '-' : '+'}${magnitude}`;
+  }
+  if (pointAt <= 0) return `${sign}0.${'0'.repeat(-pointAt)}${digits}`;
+  if (pointAt >= digits.length) return sign + digits + '0'.repeat(pointAt - digits.length);
+  return `${sign}${digits.slice(0, pointAt)}.${digits.slice(pointAt)}`;
+}
+
+// z with three decimals, as the window shows z = λΔt: "-0.500", "0.500i",
+// "1.000 - 2.000i".
+export function complexText(re: number, im: number): string {
+  if (im === 0) return fixed(re, 3);
+  if (re === 0) return fixed(im, 3) + 'i';
+  return `${fixed(re, 3)} ${im < 0 ? '-' : '+'} ${fixed(Math.abs(im), 3)}i`;
+}

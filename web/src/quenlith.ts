@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Quenlith's page: the model equation y' = λy, y(0) = 1, integrated over
+// [0, T] in NT steps by four methods side by side, as the desktop window
+// shows it. One state (state.ts) holds the settings; every view redraws from
+// it, and the address is its serialised form, rewritten at every change.
+import { Chart } from './chart';
+import { saveChartData, saveChartImage, figureName, figureSettings, chartCsv } from './chart_export';
+import { ControlsView } from './controls_view';
+import { loadQuenlithCore, OrderStudy, QuenlithCore } from './core/quenlith_core';
+import { ErrorView } from './error_views';
+import { hasTranslation, Language, languageNames, languages, preferredLanguage, setLanguage, shownSources, tr } from './i18n';
+import { element } from './methods';
+import { OrderView } from './order_view';
+import { RunClock } from './run_clock';
+import { SolutionView } from './solution_view';
+import { StabilityView } from './stability_view';
+import { parseAddress, QuenlithState, serialise } from './state';
+
+class QuenlithPage {
+  private state: QuenlithState;
+  private readonly controls: ControlsView;
+  private readonly solution: SolutionView;
+  private readonly localError: ErrorView;
+  private readonly globalError: ErrorView;
+  private readonly stability: StabilityView;
+  private readonly order: OrderView;
+  private readonly clock: RunClock;
+  private readonly notes: HTMLElement;
+  private readonly header: [HTMLElement, string][] = [];
+  private readonly exportButtons: [HTMLButtonElement, string][] = [];
+  private status: () => string = () => '';
+  // "Link copied", until the setup changes.
+  private copyLinkStatus: HTMLElement | null = null;
+  // The study of the equation and T it was made for; a change of NT alone
+  // reads another entry of the same study.
+  private study: { equation: number; time: number; result: OrderStudy } | null = null;
+
+  constructor(root: HTMLElement, private readonly core: QuenlithCore, private readonly query: string) {
+    const parsed = parseAddress(query);
+    this.state = parsed.state;
+
+    const top = element('header', { class: 'top' }, root);
+    const title = element('h1', { id: 'title' }, top);
+    this.header.push([title, 'Quenlith \u2014 integrator workbench']);
+    const tools = element('div', { class: 'tools' }, top);
+    const languageLabel = element('label', { for: 'languageComboBox' }, tools);
+    this.header.push([languageLabel, 'Language']);
+    const languageBox = element('select', { id: 'languageComboBox' }, tools);
+    for (const l of languages) element('option', { value: l, text: languageNames[l], lang: l }, languageBox);
+    languageBox.addEventListener('change', () => this.setLanguage(languageBox.value as Language));
+    const copyButton = element('button', { id: 'copyLinkButton', type: 'button' }, tools);
+    this.header.push([copyButton, 'Copy link']);
+    const copied = element('span', { id: 'copyLinkStatus', role: 'status' }, tools);
+    this.copyLinkStatus = copied;
+    // Without a clipboard (a page served over plain http from another
+    // machine has none), the address is shown to be copied by hand.
+    copyButton.addEventListener('click', () => {
+      const showAddress = () => (copied.textContent = location.href);
+      if (!navigator.clipboard) return showAddress();
+      navigator.clipboard.writeText(location.href).then(() => (copied.textContent = tr('Link copied')), showAddress);
+    });
+    this.notes = element('ul', { id: 'addressNotes', class: 'notes', role: 'status' }, root);
+
+    const page = element('main', { class: 'page' }, root);
+    const left = element('div', { class: 'column left' }, page);
+    const right = element('div', { class: 'column right' }, page);
+    this.controls = new ControlsView(left, {
+      change: (next) => this.change(next),
+      start: () => this.start(true),
+    });
+    const pictures = element('div', { class: 'pictures' }, left);
+    const stabilityColumn = element('section', { class: 'picture' }, pictures);
+    this.stability = new StabilityView(stabilityColumn, core);
+    const orderColumn = element('section', { class: 'picture' }, pictures);
+    this.order = new OrderView(orderColumn);
+    this.solution = new SolutionView(right, (method) => this.change({ method }));
+    const errors = element('section', { class: 'errors' }, right);
+    this.localError = new ErrorView(errors, 'localErrorView', 'Local error', 'LocalErrorSeries',
+      () => this.state.method, 'localError');
+    this.globalError = new ErrorView(errors, 'globalErrorView', 'Global error', 'GlobalErrorSeries',
+      () => this.state.method, 'globalError');
+
+    // Save image… and Save data… under every chart, named as the desktop names its files.
+    this.solution.charts.forEach((c) => this.offerExport(c, 'solution', true));
+    this.offerExport(this.localError.chart, 'local-error', false);
+    this.offerExport(this.globalError.chart, 'global-error', false);
+    this.offerExport(this.stability.chart, 'stability', false);
+    this.offerExport(this.order.chart, 'order', false);
+
+    this.clock = new RunClock({
+      show: (run, last) => {
+        this.solution.showRun(run, last, false);
+        this.localError.showRun(run, last);
+        this.globalError.showRun(run, last);
+      },
+      finished: () => {
+        this.controls.setEnabled(true);
+        // Space starts the next run.
+        this.controls.startButton.focus();
+      },
+      status: (text) => this.showStatus(text),
+    }, () => this.state);
+    this.listenToKeys();
+
+    languageBox.value = document.documentElement.lang;
+    this.translate();
+    this.showNotes();
+    this.updateAll();
+    this.selectMethod();
+    // The address from now on names every setting, and only those taken.
+    history.replaceState(null, '', serialise(this.state));
+    if (parsed.run) {
+      this.start(false);
+      while (this.clock.going) this.clock.tick();
+    }
+  }
+
+  // The settings changed: what depends on them is drawn anew, the address follows.
+  private change(next: Partial<QuenlithState>): void {
+    // While a run goes only the tab may change, as in the window.
+    if (this.clock.going) next = next.method === undefined ? {} : { method: next.method };
+    const before = this.state;
+    this.state = { ...this.state, ...next };
+    history.replaceState(null, '', serialise(this.state));
+    if (this.copyLinkStatus) this.copyLinkStatus.textContent = '';
+    if (next.method !== undefined && next.method !== before.method) this.selectMethod();
+    if (this.state.equation !== before.equation || this.state.time !== before.time || this.state.steps !== before.steps)
+      this.updateAll();
+    else this.controls.show(this.state, this.timeStep());
+  }
+
+  private timeStep(): number {
+    return this.core.timeStep(this.state.time, this.state.steps);
+  }
+
+  // The window's updateGUI: the exact curve on the equation's range, the
+  // run's curves emptied, the readouts, the stability marker and the order chart.
+  private updateAll(): void {
+    const { equation, time, steps } = this.state;
+    this.controls.show(this.state, this.timeStep());
+    this.solution.showExact(this.core.exactCurve(equation as 0, time));
+    this.localError.showRun(null, 0);
+    this.globalError.showRun(null, 0);
+    this.showStatus(() => '');
+    this.stability.show(this.core.stabilityReadout(equation as 0, time, steps));
+    if (!this.study || this.study.equation !== equation || this.study.time !== time) {
+      this.study = { equation, time, result: this.core.orderStudy(equation as 0, time) };
+      this.order.showStudy(this.study.result, time);
+    }
+    this.order.showMarkers(steps, this.timeStep());
+  }
+
+  private selectMethod(): void {
+    const method = this.state.method;
+    this.solution.selectTab(method);
+    this.localError.highlight(method);
+    this.globalError.highlight(method);
+    this.stability.highlight(method);
+    this.order.highlight(method);
+  }
+
+  // Start: the controls locked, the curves emptied, the run from its start.
+  private start(animate: boolean): void {
+    if (this.clock.going) return;
+    this.controls.setEnabled(false);
+    this.updateAll();
+    const { equation, time, steps } = this.state;
+    this.clock.start(this.core.runMethods(equation as 0, time, steps), animate);
+  }
+
+  private listenToKeys(): void {
+    document.addEventListener('keydown', (event) => {
+      if (event.ctrlKey || event.altKey || event.metaKey) return;
+      const target = event.target as HTMLElement;
+      const typing = target.matches('input, select, textarea');
+      if (event.key === ' ' || event.code === 'Space') {
+        if (this.clock.going) {
+          event.preventDefault();
+          this.clock.pauseOrResume();
+        } else if (!typing && !target.matches('button')) {
+          event.preventDefault();
+          this.start(true);
+        }
+      } else if (event.key === 'ArrowRight' && this.clock.isPaused) {
+        event.preventDefault();
+        this.clock.step();
+      }
+    });
+  }
+
+  private showStatus(text: () => string): void {
+    this.status = text;
+    this.solution.statusLabel.textContent = text();
+  }
+
+  private showNotes(): void {
+    this.notes.replaceChildren();
+    for (const note of parseAddress(this.query).notes) element('li', { text: note }, this.notes);
+    this.notes.hidden = this.notes.childElementCount === 0;
+  }
+
+  private offerExport(chart: Chart, name: string, perTab: boolean): void {
+    const bar = element('div', { class: 'export' }, chart.element);
+    const image = element('button', { type: 'button', id: chart.element.id + 'SaveImage' }, bar);
+    const data = element('button', { type: 'button', id: chart.element.id + 'SaveData' }, bar);
+    this.exportButtons.push([image, 'Save image\u2026'], [data, 'Save data\u2026']);
+    image.addEventListener('click', () => void saveChartImage(chart, figureName(this.state, name, perTab)));
+    data.addEventListener('click', () =>
+      saveChartData(chart, figureName(this.state, name, perTab), figureSettings(this.state, this.timeStep())));
+  }
+
+  private setLanguage(language: Language): void {
+    setLanguage(language);
+    this.translate();
+    this.showNotes();
+  }
+
+  private translate(): void {
+    for (const [e, source] of [...this.header, ...this.exportButtons]) e.textContent = tr(source);
+    document.title = tr('Quenlith \u2014 integrator workbench');
+    this.controls.translate();
+    this.solution.translate();
+    this.localError.chart.describe();
+    this.globalError.chart.describe();
+    this.stability.translate();
+    this.order.translate();
+    this.solution.statusLabel.textContent = this.status();
+  }
+
+  // What the browser tests drive and read: a tick without waiting for the
+  // clock, and a chart's points as its CSV.
+  testHooks() {
+    return {
+      tick: () => this.clock.tick(),
+      // The charts a tick draws, drawn again with the points they hold (the benchmark's yardstick).
+      redraw: () => {
+        this.solution.charts[this.state.method].redraw();
+        this.localError.chart.redraw();
+        this.globalError.chart.redraw();
+      },
+      state: () => ({ ...this.state }),
+      going: () => this.clock.going,
+      paused: () => this.clock.isPaused,
+      csv: (id: string) => {
+        const charts = [...this.solution.charts, this.localError.chart, this.globalError.chart, this.stability.chart,
+          this.order.chart];
+        const chart = charts.find((c) => c.element.id === id);
+        return chart ? chartCsv(chart, figureSettings(this.state, this.timeStep())) : null;
+      },
+      // The texts shown so far that the Russian catalogue lacks.
+      untranslated: () => [...shownSources].filter((source) => !hasTranslation('ru', source)),
+      opacity: (id: string, series: number) =>
+        [this.localError.chart, this.globalError.chart, this.stability.chart, this.order.chart]
+          .find((c) => c.element.id === id)?.opacity(series),
+    };
+  }
+}
+
+async function main(): Promise<void> {
+  setLanguage(preferredLanguage(navigator.languages ?? [navigator.language]));
+  const root = document.getElementById('app')!;
+  // The program's name is shown while the core loads and compiles.
+  document.title = tr('Quenlith \u2014 integrator workbench');
+  const loading = element('h1', { class: 'loading', text: document.title }, root);
+  try {
+    const core = await loadQuenlithCore();
+    loading.remove();
+    const page = new QuenlithPage(root, core, location.search);
+    (window as unknown as { quenlith: unknown }).quenlith = page.testHooks();
+    document.body.dataset.ready = 'true';
+    performance.mark('quenlith-ready');
+  } catch (error) {
+    element('p', { class: 'failure', text: tr('The page could not start: %1', String(error)) }, root);
+    throw error;
+  }
+}
+
+void main();

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One tab per method with its solution chart: the real part of y against the
+// normalised time t/T, beside the exact solution Re e^{λt} in black, on the
+// equation's fixed vertical range (so an unstable solution leaves the
+// picture rather than squeezing the exact curve flat); under the tabs the
+// status line of the run.
+import { Chart, evenSplits } from './chart';
+import { ExactCurve, MethodRun } from './core/quenlith_core';
+import { tr } from './i18n';
+import { element, methodTable } from './methods';
+
+export class SolutionView {
+  readonly charts: Chart[] = [];
+  readonly statusLabel: HTMLElement;
+  private readonly tabs: HTMLButtonElement[] = [];
+  private readonly pages: HTMLElement[] = [];
+  private range: [number, number] = [-0.5, 1.5];
+  private current = 0;
+
+  constructor(parent: HTMLElement, select: (method: number) => void) {
+    const box = element('section', { id: 'methodTabs', class: 'tabs' }, parent);
+    const bar = element('div', { role: 'tablist', class: 'tab-bar' }, box);
+    methodTable.forEach((m, i) => {
+      const tab = element('button', {
+        id: m.name + 'Tab', role: 'tab', type: 'button', 'aria-controls': m.name + 'Page',
+      }, bar);
+      tab.style.color = m.darkColour;
+      tab.addEventListener('click', () => select(i));
+      this.tabs.push(tab);
+      const page = element('div', { id: m.name + 'Page', role: 'tabpanel', 'aria-labelledby': m.name + 'Tab' }, box);
+      this.pages.push(page);
+      this.charts.push(new Chart(page, {
+        id: m.name + 'View',
+        height: 240,
+        title: () => tr('Solution'),
+        description: () => tr('Solution') + ': ' +
+          tr('%1 against t/T: the method\'s real part in colour, the exact solution in black.', tr(m.title)),
+        x: { range: () => [0, 1], splits: evenSplits(4), label: () => '' },
+        y: { range: () => this.range, splits: () => [0, 0.25, 0.5, 0.75, 1].map(
+          (f) => this.range[0] + f * (this.range[1] - this.range[0])), label: () => '' },
+        series: [
+          { name: m.name + 'ExactSeries', colour: '#000000' },
+          { name: m.name + 'Series', colour: m.colour },
+        ],
+      }));
+    });
+    this.statusLabel = element('p', { id: 'statusLabel', class: 'status', role: 'status' }, parent);
+    this.translate();
+  }
+
+  // The tab of the method shown; the other pages hidden.
+  selectTab(method: number): void {
+    this.current = method;
+    this.tabs.forEach((tab, i) => {
+      // Every tab stays in the Tab order: → steps a paused run, so the
+      // arrow keys do not move between tabs here.
+      tab.setAttribute('aria-selected', String(i === method));
+      this.pages[i].hidden = i !== method;
+    });
+    // A chart hidden while its column changed width takes the width now.
+    window.dispatchEvent(new Event('resize'));
+    this.charts[method].redraw();
+  }
+
+  // The exact curve and the equation's range; the run's curves emptied.
+  showExact(exact: ExactCurve): void {
+    this.range = [exact.lowest, exact.highest];
+    for (const chart of this.charts) {
+      chart.setPoints(0, exact);
+      chart.setPoints(1, { x: [], y: [] });
+      chart.redraw();
+    }
+  }
+
+  // The run up to and including index `last`, each tab's own method; the
+  // tab in sight is drawn now, the others when asked.
+  showRun(run: MethodRun, last: number, all: boolean): void {
+    methodTable.forEach((_, i) => {
+      this.charts[i].setPoints(1, { x: run.x.subarray(0, last + 1), y: run.methods[i].real.subarray(0, last + 1) });
+      if (all || i === this.current) this.charts[i].redraw();
+    });
+  }
+
+  translate(): void {
+    methodTable.forEach((m, i) => (this.tabs[i].textContent = tr(m.title)));
+    this.charts.forEach((c) => c.describe());
+  }
+}

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Why a method fails, the first picture: the region of absolute stability of
+// every method in the plane of z = λΔt, drawn by its edge |R(z)| = 1 (for
+// leapfrog the segment from -i to i), with z marked; below it z and, per
+// method, the modulus of its amplification factor. A unit is as long across
+// as up, so Euler's region, the disc |z + 1| <= 1, is drawn round.
+import { Chart } from './chart';
+import { Amplification, Method, QuenlithCore } from './core/quenlith_core';
+import { complexText, fixed } from './format';
+import { tr } from './i18n';
+import { element, methodTable, opacityOf } from './methods';
+
+// Near 0 the two-step edge hugs the imaginary axis (Re z ≈ -(Im z)⁴/8), so
+// the leapfrog segment, which lies on it, is drawn last, on top.
+const drawingOrder = [Method.Euler, Method.TwoStep, Method.RungeKutta, Method.LeapFrog];
+
+export class StabilityView {
+  readonly chart: Chart;
+  readonly stabilityMarkerLabel: HTMLElement;
+  private readonly amplificationLabels: HTMLElement[] = [];
+  private readout: Amplification | null = null;
+
+  constructor(parent: HTMLElement, core: QuenlithCore) {
+    const frame = core.stabilityFrame();
+    // A grid line at every whole number, a label at every second one from
+    // the frame's edge.
+    const plane = (min: number, max: number, title: string) => ({
+      range: (): [number, number] => [min, max],
+      splits: (low: number, high: number) => {
+        const s: number[] = [];
+        for (let v = Math.ceil(low); v <= Math.floor(high); ++v) s.push(v);
+        return s;
+      },
+      label: (v: number) => (Math.abs(v - min) % 2 === 0 ? fixed(v, 0) : ''),
+      title: () => tr(title),
+    });
+    this.chart = new Chart(parent, {
+      id: 'stabilityView',
+      height: 300,
+      equalScale: true,
+      title: () => tr('Stability regions'),
+      description: () => tr('%1: the edge of every method\'s stability region in the plane of z = \u03bb\u2206t, equal scale, the marker at z.',
+        tr('Stability regions')),
+      x: plane(frame.realMin, frame.realMax, 'Re z'),
+      y: plane(frame.imagMin, frame.imagMax, 'Im z'),
+      series: [
+        ...drawingOrder.map((m) => ({ name: methodTable[m].name + 'StabilitySeries', colour: methodTable[m].colour })),
+        { name: 'stabilityMarkerSeries', colour: '#000000', marker: true },
+      ],
+    });
+    drawingOrder.forEach((m, i) => this.chart.setPoints(i, core.stabilityBoundary(m)));
+    this.stabilityMarkerLabel = element('p', { id: 'stabilityMarkerLabel', class: 'readout' }, parent);
+    for (const m of methodTable) {
+      const label = element('p', { id: m.name + 'AmplificationLabel', class: 'readout' }, parent);
+      label.style.color = m.darkColour;
+      this.amplificationLabels.push(label);
+    }
+  }
+
+  // The marker and the readouts at z = λΔt of the controls.
+  show(readout: Amplification): void {
+    this.readout = readout;
+    this.chart.setPoints(drawingOrder.length, { x: [readout.marker.re], y: [readout.marker.im] });
+    this.chart.redraw();
+    this.translate();
+  }
+
+  highlight(method: number): void {
+    drawingOrder.forEach((m, i) => this.chart.setOpacity(i, opacityOf(m, method)));
+    this.chart.redraw();
+  }
+
+  translate(): void {
+    this.chart.describe();
+    const r = this.readout;
+    if (!r) return;
+    const z = complexText(r.z.re, r.z.im);
+    this.stabilityMarkerLabel.textContent = r.outside
+      ? tr('z = \u03bb\u2206t = %1, outside the map: marked at its edge', z)
+      : tr('z = \u03bb\u2206t = %1', z);
+    methodTable.forEach((m, i) => {
+      // Growth is named only where the four decimals shown exceed 1.0000:
+      // leapfrog's roots on y' = iy have modulus 1 to rounding.
+      const text = i === Method.LeapFrog
+        ? (r.grows[i] ? '%1: max |\u03b6| = %2 > 1, grows' : '%1: max |\u03b6| = %2')
+        : (r.grows[i] ? '%1: |R(z)| = %2 > 1, grows' : '%1: |R(z)| = %2');
+      this.amplificationLabels[i].textContent = tr(text, tr(m.title), fixed(r.moduli[i], 4));
+    });
+  }
+}

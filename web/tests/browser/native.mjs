@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The native answers the page is compared with: the desktop program's own
+// CSV files (Quenlith --chart NAME --save FILE.csv, offscreen), and the
+// numbers of the native core printer of web/reference/.
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = fileURLToPath(new URL('../../../', import.meta.url));
+const bin = process.env.WORKBENCH_BIN ?? join(root, 'build/bin');
+
+// The desktop's CSV of a chart for the settings of a query string, made as
+// the command line makes it (--run when the query has run).
+export function desktopCsv(query, chart) {
+  const dir = mkdtempSync(join(tmpdir(), 'quenlith-desktop-'));
+  try {
+    const file = join(dir, 'chart.csv');
+    const args = [];
+    for (const [name, value] of new URLSearchParams(query)) args.push(`--${name}`, ...(value === '' ? [] : [value]));
+    const result = spawnSync(join(bin, 'Quenlith'), [...args, '--chart', chart, '--save', file], {
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANGUAGE: 'en', LC_ALL: 'C.UTF-8' },
+      encoding: 'utf8',
+    });
+    if (result.status !== 0) throw new Error(`Quenlith ${args.join(' ')}: ${result.stderr}`);
+    return readFileSync(file, 'utf8');
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The native core's answers, one request a line: "stabilityReadout 2 10 40".
+export function nativeCore(requests) {
+  const result = spawnSync(join(bin, 'quenlith_core_reference'), {
+    input: requests.join('\n') + '\n', encoding: 'utf8', maxBuffer: 1 << 28,
+  });
+  if (result.status !== 0) throw new Error(`quenlith_core_reference: ${result.error ?? result.stderr}`);
+  return result.stdout.trim().split('\n').map((line) => JSON.parse(line));
+}

@@ -1,0 +1,433 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Quenlith's page in Debian's Chromium, headless: it loads cleanly, every
+// control changes what it should (read from the page and from the charts'
+// CSV, compared with the desktop program's CSV for the same settings and with
+// the native core's numbers), a run animates to the end with the right status,
+// the keys, Russian, the address round trip, and bad addresses.
+//
+// Run from the repository's root after scripts/build-web and a native build
+// (build/bin/Quenlith, build/bin/quenlith_core_reference):
+//   node --test web/tests/browser/
+import assert from 'node:assert/strict';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { launch, openPage, serve } from './browser.mjs';
+import { desktopCsv, nativeCore } from './native.mjs';
+
+const root = fileURLToPath(new URL('../../../', import.meta.url));
+const siteDir = process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
+
+let site;
+let chromium;
+before(async () => {
+  site = await serve(siteDir);
+  chromium = await launch();
+});
+after(async () => {
+  await chromium?.close();
+  await site?.close();
+});
+
+const open = (query = '', options) => openPage(chromium.browser, site.url + 'quenlith.html' + query, options);
+const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
+const hooks = (page, name, ...args) => page.evaluate((n, a) => window.quenlith[n](...a), name, args);
+// A click without waiting for an animation frame, which a frozen clock never gives.
+const press = (page, id) => page.$eval('#' + id, (e) => e.click());
+const runToEnd = async (page) => {
+  for (let i = 0; i < 1000 && (await hooks(page, 'going')); ++i) await hooks(page, 'tick');
+};
+const equationIndex = { decay: 0, growth: 1, oscillation: 2 };
+
+// Stops the page's clock (Chromium's virtual time), so that only the test's
+// own ticks advance a run; advance(ms) lets that much time pass at once.
+async function freezeClock(page) {
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
+  return {
+    advance: (ms) => new Promise((done) => {
+      session.once('Emulation.virtualTimeBudgetExpired', done);
+      void session.send('Emulation.setVirtualTimePolicy', { policy: 'pauseIfNetworkFetchesPending', budget: ms });
+    }),
+  };
+}
+
+// The desktop's CSV and the page's agree line by line: the same comments,
+// series and x values, and every y the same double or, where the two builds'
+// mathematical libraries round e^x or cos x apart (glibc natively, musl in
+// WebAssembly), within a few units in the last place. Returns how many y
+// differ, to be reported.
+function assertSameCsv(ours, theirs, what) {
+  const a = ours.split('\r\n');
+  const b = theirs.split('\r\n');
+  assert.equal(a.length, b.length, `${what}: lines`);
+  let differing = 0;
+  for (let i = 0; i < a.length; ++i) {
+    if (a[i] === b[i]) continue;
+    const [nameA, ...pointA] = a[i].split(',');
+    const [nameB, ...pointB] = b[i].split(',');
+    assert.equal(nameA, nameB, `${what}, line ${i + 1}: ${a[i]} against ${b[i]}`);
+    for (let k = 0; k < 2; ++k) {
+      const [p, q] = [Number(pointA[k]), Number(pointB[k])];
+      assert.ok(Math.abs(p - q) <= 8 * Number.EPSILON * Math.max(1, Math.abs(p), Math.abs(q)),
+        `${what}, line ${i + 1}: ${a[i]} against ${b[i]}`);
+    }
+    ++differing;
+  }
+  return differing;
+}
+
+describe('loading', () => {
+  test('the page loads with no console error and no failed request, as the window opens', async () => {
+    const { page, problems } = await open();
+    assert.deepEqual(problems, []);
+    assert.equal(await page.title(), 'Quenlith — integrator workbench');
+    // The window's start: y' = -y, T = 1, NT = 2, so Δt = 0.500 and z = -0.500.
+    assert.equal(await text(page, 'dtValueLabel'), '0.500');
+    assert.equal(await text(page, 'stabilityMarkerLabel'), 'z = λ∆t = -0.500');
+    assert.equal(await text(page, 'eulerAmplificationLabel'), 'Euler: |R(z)| = 0.5000');
+    assert.equal(await text(page, 'statusLabel'), '');
+    assert.equal(await page.$eval('#addressNotes', (e) => e.hidden), true);
+    assert.equal(await page.evaluate(() => location.search), '?equation=decay&time=1&steps=2&method=euler');
+    // Every chart is an image to a screen reader, named by its title and what it shows.
+    const alternatives = await page.$$eval('.chart', (charts) =>
+      charts.map((c) => [c.id, c.querySelector('[role=img]')?.getAttribute('aria-label') ?? '']));
+    assert.deepEqual(alternatives.map(([id, label]) => [id, label.split(':')[0]]), [
+      ['stabilityView', 'Stability regions'], ['orderView', 'Order of accuracy'], ['eulerView', 'Solution'],
+      ['leapFrogView', 'Solution'], ['twoStepView', 'Solution'], ['rungeKuttaView', 'Solution'],
+      ['localErrorView', 'Local error'], ['globalErrorView', 'Global error']]);
+    assert.match(alternatives[6][1], /Euler highlighted\.$/);
+    await page.close();
+  });
+
+  test('every file comes from the site itself', async () => {
+    const { page } = await open();
+    const urls = await page.evaluate(() => performance.getEntriesByType('resource').map((r) => r.name));
+    for (const url of urls) assert.ok(url.startsWith(site.url), url);
+    await page.close();
+  });
+});
+
+// Settings whose every chart the page and the desktop program must write
+// alike: the same series, points and numbers, character for character.
+const settingsTable = [
+  ['decay, T = 1, NT = 2 (the window as it opens)', '?equation=decay&time=1&steps=2&method=euler'],
+  ['growth, T = 3, NT = 7, two-step', '?equation=growth&time=3&steps=7&method=two-step'],
+  ['oscillation, T = 10, NT = 40, leapfrog', '?equation=oscillation&time=10&steps=40&method=leapfrog'],
+  ['decay, T = 20, NT = 5: Δt = 4, z outside the map', '?equation=decay&time=20&steps=5&method=runge-kutta'],
+];
+const chartViews = {
+  solution: (method) => ['euler', 'leapFrog', 'twoStep', 'rungeKutta'][method] + 'View',
+  'local-error': () => 'localErrorView',
+  'global-error': () => 'globalErrorView',
+  stability: () => 'stabilityView',
+  order: () => 'orderView',
+};
+
+describe('the charts and readouts against the desktop and the native core', () => {
+  for (const [name, query] of settingsTable) {
+    test(`${name}: every chart's CSV, after a whole run, is the desktop's`, async () => {
+      const { page, problems } = await open(query + '&run');
+      const state = await hooks(page, 'state');
+      for (const [chart, view] of Object.entries(chartViews)) {
+        const ours = await hooks(page, 'csv', view(state.method));
+        const differing = assertSameCsv(ours, desktopCsv(query + '&run', chart), chart);
+        if (differing) console.log(`# ${name}, ${chart}: ${differing} points differ in the last bits`);
+      }
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+    test(`${name}: the readouts are the native core's numbers, formatted as the window formats them`, async () => {
+      const { page } = await open(query);
+      const s = await hooks(page, 'state');
+      const [readout, study, timeStep] = nativeCore([
+        `stabilityReadout ${s.equation} ${s.time} ${s.steps}`, `orderStudy ${s.equation} ${s.time}`,
+        `timeStep ${s.time} ${s.steps}`]);
+      assert.equal(await text(page, 'dtValueLabel'), timeStep.toFixed(3));
+      const names = ['euler', 'leapFrog', 'twoStep', 'rungeKutta'];
+      const titles = ['Euler', 'Leapfrog', 'Two-step', 'Runge-Kutta'];
+      for (let m = 0; m < 4; ++m) {
+        const modulus = readout.moduli[m].toFixed(4);
+        const measure = m === 1 ? 'max |ζ|' : '|R(z)|';
+        assert.equal(await text(page, names[m] + 'AmplificationLabel'),
+          `${titles[m]}: ${measure} = ${modulus}${readout.grows[m] ? ' > 1, grows' : ''}`);
+        const order = study.observedOrders[m];
+        assert.equal(await text(page, names[m] + 'OrderLabel'),
+          `${titles[m]}: observed order ${typeof order === 'number' ? order.toFixed(2) : '—'}`);
+      }
+      assert.match(await text(page, 'stabilityMarkerLabel'),
+        readout.outside ? /, outside the map: marked at its edge$/ : /^z = λ∆t = [-0-9.]+( [-+] [0-9.]+i|i)?$/);
+      await page.close();
+    });
+  }
+});
+
+describe('the controls', () => {
+  test('each control changes the state, the address and what depends on it', async () => {
+    const { page, problems } = await open();
+    // The equation: the exact curve and the marker follow.
+    await page.select('#equationComboBox', '2');
+    assert.equal(await text(page, 'stabilityMarkerLabel'), 'z = λ∆t = 0.500i');
+    assert.match(await page.evaluate(() => location.search), /equation=oscillation/);
+    // T typed in the box: the slider follows, Δt = 7/2.
+    await page.click('#tSpinBox', { clickCount: 3 });
+    await page.keyboard.type('7');
+    assert.equal(await page.$eval('#tSlider', (e) => e.value), '7');
+    assert.equal(await text(page, 'dtValueLabel'), '3.500');
+    // NT by the slider: the box follows, Δt = 7/10.
+    await page.$eval('#ntSlider', (e) => { e.value = '10'; e.dispatchEvent(new Event('input', { bubbles: true })); });
+    assert.equal(await page.$eval('#ntSpinBox', (e) => e.value), '10');
+    assert.equal(await text(page, 'dtValueLabel'), '0.700');
+    // The tab: the address, the tab and the highlighted curves.
+    await page.click('#rungeKuttaTab');
+    assert.equal(await page.evaluate(() => location.search), '?equation=oscillation&time=7&steps=10&method=runge-kutta');
+    assert.equal(await page.$eval('#rungeKuttaTab', (e) => e.getAttribute('aria-selected')), 'true');
+    assert.equal(await page.$eval('#eulerPage', (e) => e.hidden), true);
+    assert.equal(await hooks(page, 'opacity', 'localErrorView', 3), 1);
+    assert.equal(await hooks(page, 'opacity', 'localErrorView', 0), 0.4);
+    // The solution chart of the tab is the desktop's for these settings.
+    assertSameCsv(await hooks(page, 'csv', 'rungeKuttaView'),
+      desktopCsv('?equation=oscillation&time=7&steps=10&method=runge-kutta', 'solution'), 'solution');
+    // A number out of range typed into a box is not taken; leaving it puts back T.
+    await page.click('#tSpinBox', { clickCount: 3 });
+    await page.keyboard.type('25');
+    assert.equal((await hooks(page, 'state')).time, 2);
+    await page.$eval('#tSpinBox', (e) => e.dispatchEvent(new Event('change')));
+    assert.equal(await page.$eval('#tSpinBox', (e) => e.value), '2');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
+describe('a run', () => {
+  test('Start animates one step per tick to the end, with the status of the desktop', async () => {
+    const { page } = await open('?equation=growth&time=3&steps=7&method=two-step');
+    await freezeClock(page);
+    await press(page, 'startButton');
+    assert.equal(await page.$eval('#tSpinBox', (e) => e.disabled), true);
+    await hooks(page, 'tick');
+    await hooks(page, 'tick');
+    // Two steps of Δt = 3/7: t = 0.86 (the sum of two steps, to two decimals).
+    assert.equal(await text(page, 'statusLabel'), 't = 0.86 of 3.00 · step 2 of 7');
+    // The tabs stay free during a run: another method's curve, as far as the run is.
+    await press(page, 'eulerTab');
+    assert.equal((await hooks(page, 'state')).method, 0);
+    assert.equal((await hooks(page, 'csv', 'eulerView')).split('eulerSeries,').length - 1, 3);
+    await runToEnd(page);
+    const [run] = nativeCore(['runMethods 1 3 7']);
+    const last = run.times.length - 1;
+    // NT + 1 steps: the end test lets the step from t ≈ T through.
+    assert.equal(last, 8);
+    assert.equal(await text(page, 'statusLabel'),
+      `finished at t = ${run.times[last].toFixed(2)} after ${run.stepNumbers[last]} steps`);
+    assert.equal(await page.$eval('#tSpinBox', (e) => e.disabled), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'startButton');
+    await page.close();
+  });
+
+  test('the clock runs by itself, every 30 ms, to the same end', async () => {
+    const { page } = await open('?steps=5');
+    const clock = await freezeClock(page);
+    await press(page, 'startButton');
+    // Three ticks in 100 ms: t = 3Δt = 0.6.
+    await clock.advance(100);
+    assert.equal(await text(page, 'statusLabel'), 't = 0.60 of 1.00 · step 3 of 5');
+    // The sixth step, past T, and the tick that ends the run.
+    await clock.advance(120);
+    assert.equal(await text(page, 'statusLabel'), 'finished at t = 1.20 after 6 steps');
+    await page.close();
+  });
+});
+
+describe('keys', () => {
+  test('Space starts, pauses and resumes; Right steps a paused run', async () => {
+    const { page } = await open('?steps=40');
+    const clock = await freezeClock(page);
+    await page.focus('body');
+    await page.keyboard.press('Space');
+    assert.equal(await hooks(page, 'going'), true);
+    await page.keyboard.press('Space');
+    assert.equal(await hooks(page, 'paused'), true);
+    const before = await text(page, 'statusLabel');
+    assert.match(before, / · paused — Right steps, Space resumes$/);
+    const step = Number(before.match(/step (\d+)/)[1]);
+    await page.keyboard.press('ArrowRight');
+    assert.match(await text(page, 'statusLabel'), new RegExp(`step ${step + 1} of 40 · paused`));
+    await page.keyboard.press('Space');
+    assert.equal(await hooks(page, 'paused'), false);
+    await clock.advance(42 * 30);
+    const [run] = nativeCore(['runMethods 0 1 40']);
+    const last = run.times.length - 1;
+    assert.equal(await text(page, 'statusLabel'),
+      `finished at t = ${run.times[last].toFixed(2)} after ${run.stepNumbers[last]} steps`);
+    await page.close();
+  });
+
+  test('every control is reached with Tab, in the order of the picture', async () => {
+    const { page } = await open();
+    const reached = [];
+    for (let i = 0; i < 12; ++i) {
+      await page.keyboard.press('Tab');
+      reached.push(await page.evaluate(() => document.activeElement.id));
+    }
+    for (const id of ['languageComboBox', 'copyLinkButton', 'equationComboBox', 'tSpinBox', 'tSlider', 'ntSpinBox',
+      'ntSlider', 'startButton'])
+      assert.ok(reached.includes(id), `${id} in ${reached}`);
+    await page.close();
+  });
+});
+
+describe('Russian', () => {
+  test('a browser that prefers Russian gets the desktop catalogue\'s texts, and English on the switch', async () => {
+    const { page, problems } = await open('?equation=oscillation&steps=4&bogus=1', { languages: ['ru-RU', 'en'] });
+    await freezeClock(page);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
+    assert.equal(await text(page, 'equationLabel'), 'Тип уравнения');
+    assert.equal(await page.title(), 'Quenlith — практикум по численному интегрированию');
+    await press(page, 'startButton');
+    await hooks(page, 'tick');
+    await page.keyboard.press('Space');
+    assert.match(await text(page, 'statusLabel'), /^t = 0\.25 из 1\.00 · шаг 1 из 4 · /);
+    assert.deepEqual(await hooks(page, 'untranslated'), []);
+    await page.select('#languageComboBox', 'en');
+    assert.equal(await text(page, 'equationLabel'), 'Equation type');
+    assert.match(await text(page, 'statusLabel'), /^t = 0\.25 of 1\.00 · step 1 of 4 · paused/);
+    assert.equal(await text(page, 'addressNotes'), 'bogus: this page has no such setting; ignored');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test('every text of a run that ends outside the map, with its verdicts, is Russian', async () => {
+    const catalogue = JSON.parse(readFileSync(join(root, 'web/src/generated/quenlith_rus.json'), 'utf8'));
+    const { page, problems } = await open('?equation=growth&time=20&steps=5&run', { languages: ['ru'] });
+    await chromium.browser.defaultBrowserContext().overridePermissions(site.url.slice(0, -1),
+      ['clipboard-read', 'clipboard-sanitized-write']);
+    await page.click('#copyLinkButton');
+    await page.waitForFunction(() => document.getElementById('copyLinkStatus').textContent !== '');
+    assert.equal(await text(page, 'copyLinkStatus'), 'Ссылка скопирована');
+    // Δt = 4, z = 4: outside the map, every method grows, the run is over.
+    assert.equal(await text(page, 'stabilityMarkerLabel'), 'z = λ∆t = 4.000, вне карты: отмечено на её краю');
+    assert.match(await text(page, 'statusLabel'), /^завершено при t = 24\.00, шагов: 6$/);
+    assert.deepEqual(await hooks(page, 'untranslated'), []);
+    // No text on the page is an English text of the catalogue that has a Russian one.
+    const shown = await page.evaluate(() => {
+      const texts = [];
+      const walker = document.createTreeWalker(document.getElementById('app'), NodeFilter.SHOW_TEXT);
+      while (walker.nextNode()) if (walker.currentNode.textContent.trim()) texts.push(walker.currentNode.textContent);
+      for (const e of document.querySelectorAll('[aria-label], [title]'))
+        texts.push(e.getAttribute('aria-label') ?? '', e.getAttribute('title') ?? '');
+      return texts;
+    });
+    const english = shown.filter((t) => t in catalogue && catalogue[t] !== t);
+    assert.deepEqual(english, []);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
+describe('the address', () => {
+  test('a changed setup, opened again from its address, is the same setup', async () => {
+    const { page } = await open('?equation=growth&time=4&steps=12&method=leapfrog');
+    const state = await hooks(page, 'state');
+    assert.deepEqual(state, { equation: equationIndex.growth, time: 4, steps: 12, method: 1 });
+    await page.click('#twoStepTab');
+    await page.select('#equationComboBox', '0');
+    const address = await page.evaluate(() => location.href);
+    const readouts = await text(page, 'stabilityMarkerLabel');
+    const again = await open(address.slice(address.indexOf('?')));
+    assert.deepEqual(await hooks(again.page, 'state'), { equation: 0, time: 4, steps: 12, method: 2 });
+    assert.equal(await text(again.page, 'stabilityMarkerLabel'), readouts);
+    assert.equal(await again.page.$eval('#tSpinBox', (e) => e.value), '4');
+    assert.equal(await again.page.$eval('#ntSlider', (e) => e.value), '12');
+    await page.close();
+    await again.page.close();
+  });
+});
+
+describe('bad addresses', () => {
+  // Each is ignored with its note; the good settings beside it are taken.
+  const cases = [
+    ['unknown name', '?colour=red&time=3', 'colour: this page has no such setting; ignored'],
+    ['T out of range', '?time=21&steps=4', 'time takes a whole number from 1 to 20, not "21"; ignored'],
+    ['NT out of range', '?steps=1&time=3', 'steps takes a whole number from 2 to 100, not "1"; ignored'],
+    ['T not a number', '?time=ten&steps=4', 'time takes a whole number from 1 to 20, not "ten"; ignored'],
+    ['NT a fraction', '?steps=2.5&time=3', 'steps takes a whole number from 2 to 100, not "2.5"; ignored'],
+    ['unknown equation', '?equation=chaos&time=3',
+      'equation takes decay, growth, oscillation, not "chaos"; ignored'],
+    ['a script as a value', '?method=%3Cscript%3Ewindow.hacked%3D1%3C%2Fscript%3E&time=3',
+      'method takes euler, leapfrog, two-step, runge-kutta, not "<script>window.hacked=1</script>"; ignored'],
+    ['markup as a name', '?%3Cimg%20src%3Dx%20onerror%3Dwindow.hacked%3D1%3E=1&time=3',
+      '<img src=x onerror=window.hacked=1>: this page has no such setting; ignored'],
+    ['quotes', '?equation=%22%27%3E%3Cb%3Ebold&time=3',
+      'equation takes decay, growth, oscillation, not ""\'><b>bold"; ignored'],
+  ];
+  for (const [name, query, note] of cases)
+    test(`${name}: ignored, with the note shown as text`, async () => {
+      const { page, problems } = await open(query);
+      assert.deepEqual(problems, []);
+      assert.equal(await page.$eval('#addressNotes', (e) => e.hidden), false);
+      assert.equal(await page.$$eval('#addressNotes li', (items) => items.map((e) => e.textContent).join('\n')), note);
+      // Nothing of the value became markup or ran.
+      assert.equal(await page.$$eval('#addressNotes *', (e) => e.length), 1);
+      assert.equal(await page.evaluate(() => window.hacked), undefined);
+      assert.equal(await page.$$eval('script', (e) => e.length), 1);
+      // The good setting beside it is taken, and the page works.
+      const state = await hooks(page, 'state');
+      assert.ok(state.time === 3 || state.steps === 4, JSON.stringify(state));
+      await page.click('#startButton');
+      await runToEnd(page);
+      assert.match(await text(page, 'statusLabel'), /^finished at /);
+      assert.doesNotMatch(await page.evaluate(() => location.search), /[<>"']/);
+      await page.close();
+    });
+});
+
+describe('a narrow screen', () => {
+  test('at 360 px nothing is cut off, the controls above the charts', async () => {
+    const { page } = await open('?equation=oscillation&time=20&steps=100', { width: 360, height: 740 });
+    await freezeClock(page);
+    await press(page, 'startButton');
+    await hooks(page, 'tick');
+    await page.keyboard.press('Space');
+    const overflow = await page.evaluate(() => {
+      const wide = [];
+      for (const e of document.querySelectorAll('#app *')) {
+        const r = e.getBoundingClientRect();
+        if (r.width > 0 && (r.right > window.innerWidth + 0.5 || r.left < -0.5)) wide.push(e.id || e.className || e.tagName);
+      }
+      return { scroll: document.documentElement.scrollWidth, wide };
+    });
+    assert.deepEqual(overflow, { scroll: 360, wide: [] });
+    const top = (id) => page.$eval('#' + id, (e) => e.getBoundingClientRect().top);
+    assert.ok((await top('startButton')) < (await top('stabilityView')));
+    assert.ok((await top('startButton')) < (await top('methodTabs')));
+    await page.close();
+  });
+});
+
+describe('saving', () => {
+  test('Save data and Save image download the desktop\'s file names and contents', async () => {
+    const { page } = await open('?equation=oscillation&time=10&steps=40&method=leapfrog');
+    const folder = mkdtempSync(join(tmpdir(), 'quenlith-downloads-'));
+    try {
+      const session = await page.createCDPSession();
+      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+      await page.click('#leapFrogViewSaveData');
+      await page.click('#orderViewSaveImage');
+      const names = ['quenlith-oscillate-leapfrog-solution-T10-NT40.csv', 'quenlith-oscillate-order-T10-NT40.png'];
+      for (let i = 0; i < 100 && readdirSync(folder).filter((f) => names.includes(f)).length < 2; ++i)
+        await new Promise((r) => setTimeout(r, 50));
+      assert.deepEqual(readdirSync(folder).sort(), names.sort());
+      assertSameCsv(readFileSync(join(folder, names[0]), 'utf8'),
+        desktopCsv('?equation=oscillation&time=10&steps=40&method=leapfrog', 'solution'), 'solution');
+      assert.deepEqual([...readFileSync(join(folder, names[1])).subarray(1, 4)], [0x50, 0x4e, 0x47]); // "PNG"
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+    await page.close();
+  });
+});

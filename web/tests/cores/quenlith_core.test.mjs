@@ -1,0 +1,361 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Quenlith's core in WebAssembly against the same core built natively: every
+// computation the page asks of the module, for a table of cases, compared
+// number by number with what the native program web/reference/ prints for the
+// same request. The two builds share every source line and differ only in
+// compiler and libraries (clang, musl's libm and libc++ against gcc, glibc and
+// libstdc++), so any difference is theirs; see libraryRounding below.
+//
+// Run from the repository's root, after building both (see web/README-build.md):
+//   node --test web/tests/cores/
+// QUENLITH_CORE_REFERENCE and QUENLITH_WASM_DIR name other places for the
+// native program (default build/bin/quenlith_core_reference) and the module
+// (default build-web/wasm).
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { transformSync } from 'esbuild';
+
+const root = fileURLToPath(new URL('../../../', import.meta.url));
+const referenceProgram = process.env.QUENLITH_CORE_REFERENCE
+  ?? path.join(root, 'build/bin/quenlith_core_reference');
+const wasmDir = process.env.QUENLITH_WASM_DIR ?? path.join(root, 'build-web/wasm');
+
+// The page's own loader, web/src/core/quenlith_core.ts, with its types
+// stripped: the test loads the module exactly as the page does, handing it
+// the .wasm's bytes since Node's fetch cannot read a file.
+async function importLoader() {
+  const source = fs.readFileSync(path.join(root, 'web/src/core/quenlith_core.ts'), 'utf8');
+  const { code } = transformSync(source, { loader: 'ts', format: 'esm' });
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quenlith-core-'));
+  const file = path.join(dir, 'quenlith_core.mjs');
+  fs.writeFileSync(file, code);
+  try {
+    return await import(pathToFileURL(file).href);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+const { loadQuenlithCore, Equation, Method } = await importLoader();
+const core = await loadQuenlithCore({
+  moduleUrl: pathToFileURL(path.join(wasmDir, 'quenlith_core.js')).href,
+  wasmBinary: fs.readFileSync(path.join(wasmDir, 'quenlith_core.wasm')),
+});
+
+const equations = Object.entries(Equation); // [['Decay', 0], …]
+const methods = Object.entries(Method);
+
+// The cases: every equation and method; T and NT at the desktop's corners
+// (1 … 20, 2 … 100) and between, where runs end on either side of T; z on the
+// regions' edges, where the readouts' verdicts turn, and outside the map.
+const grids = [[1, 2], [1, 100], [3, 7], [10, 40], [20, 2], [20, 100]];
+const times = [1, 3, 4, 10, 20];
+const cases = [];
+const add = (fn, args, name) => cases.push({ fn, args, name: `${fn}: ${name}` });
+for (const [T, NT] of [[1, 2], [3, 7], [10, 40], [20, 3], [7, 100]])
+  add('timeStep', [T, NT], `T = ${T}, NT = ${NT}`);
+for (const [equation, e] of equations) {
+  for (const [T, NT] of grids)
+    add('runMethods', [e, T, NT], `${equation}, T = ${T}, NT = ${NT}`);
+  for (const T of times)
+    add('exactCurve', [e, T], `${equation}, T = ${T}`);
+  // NT = 2 at T = 20: z = ±10 or 10i, far outside the map.
+  for (const [T, NT] of [...grids, [2, 2], [4, 2]])
+    add('stabilityReadout', [e, T, NT], `${equation}, T = ${T}, NT = ${NT}`);
+  for (const T of [1, 5, 10, 20])
+    add('orderStudy', [e, T], `${equation}, T = ${T}`);
+}
+for (const [method, m] of methods)
+  add('stabilityBoundary', [m], method);
+add('stabilityFrame', [], 'the map');
+const points = {
+  'z = 0': [0, 0],
+  'z = -1, the regions\' centre': [-1, 0],
+  'z = -2, Euler and two-step\'s edge': [-2, 0],
+  'z = -2.7853, Runge-Kutta\'s edge': [-2.7853, 0],
+  'z = 2√2 i, Runge-Kutta\'s edge': [0, 2 * Math.SQRT2],
+  'z = i, leapfrog\'s end': [0, 1],
+  'z = 0.9i, leapfrog\'s segment': [0, 0.9],
+  'z = -1 + i': [-1, 1],
+  'z = 0.5 - 0.5i': [0.5, -0.5],
+  'z = -5, leapfrog\'s small root': [-5, 0],
+  'z = 3 + 4i, outside': [3, 4],
+  'z = -10 - 10i, outside at a corner': [-10, -10],
+  'z = 1e-300i': [0, 1e-300],
+};
+for (const [name, [re, im]] of Object.entries(points))
+  add('amplificationAt', [re, im], name);
+
+// All requests to one run of the native program, one line each.
+const reference = spawnSync(referenceProgram, {
+  input: cases.map((c) => [c.fn, ...c.args.map(String)].join(' ')).join('\n') + '\n',
+  encoding: 'utf8',
+  maxBuffer: 256 * 1024 * 1024,
+});
+if (reference.error || reference.status !== 0)
+  throw new Error(`${referenceProgram} failed: ${reference.error ?? reference.stderr}`);
+const answers = reference.stdout.trimEnd().split('\n').map((line) => JSON.parse(line));
+
+// JSON has no NaN or infinities; the native program writes them as strings.
+const specials = { NaN: NaN, Infinity: Infinity, '-Infinity': -Infinity };
+const decoded = (value) => (typeof value === 'string' && value in specials ? specials[value] : value);
+
+function bits(value) {
+  const view = new DataView(new ArrayBuffer(8));
+  view.setFloat64(0, value);
+  return `0x${view.getBigUint64(0).toString(16).padStart(16, '0')}`;
+}
+
+// The distance from |x| to the next double up: one unit in the last place.
+function ulp(x) {
+  const view = new DataView(new ArrayBuffer(8));
+  view.setFloat64(0, Math.abs(x));
+  view.setBigUint64(0, view.getBigUint64(0) + 1n);
+  return view.getFloat64(0) - Math.abs(x);
+}
+
+// Every step of every method is + - × on doubles, which IEEE 754 rounds the
+// same everywhere: the runs, the grids, the study's steps, the markers and
+// the verdicts must agree to the bit. What passes through the C library's
+// exp, cos, sin, hypot (|z|) or complex square root does not: glibc and
+// emscripten's musl round some results to neighbouring doubles (in every case
+// checked glibc's is the correctly rounded one). Those numbers may differ by
+// what that rounding explains and no more; each bound below is the one the
+// formula allows.
+const epsilon = Number.EPSILON; // 2^-52, one ulp of 1
+const oneUlp = (native) => ulp(native);
+// |e^{λt}|: how large the exact solution is at t.
+const exactSize = (equation, t) => [Math.exp(-t), Math.exp(t), 1][equation];
+
+// Per function, the fields that touch the C library, named by their path with
+// the indices left out, and the largest difference each may show.
+const libraryRounding = {
+  // e^{-t}, e^t or cos t: the function's own rounding, one ulp.
+  runMethods: {
+    'exact[]': (native) => oneUlp(native),
+    // |Re y_n - Re e^{λt_n}| inherits the exact value's last bit: ε·|e^{λt_n}|,
+    // doubled for the rounding of the difference.
+    'methods[].localError[]': (native, [, n], root) => 2 * epsilon * Math.abs(root.exact[n]),
+    // |y_k - e^{λt_k}| = hypot(…): the exact value's last bit and hypot's, at
+    // the size of the larger of y_k and e^{λt_k}, over k <= n for the maximum.
+    'methods[].globalError[]': (native, [m, n], root, equation) => {
+      let size = 0;
+      for (let k = 0; k <= n; ++k)
+        size = Math.max(size, Math.hypot(root.methods[m].real[k], root.methods[m].imag[k]),
+          exactSize(equation, root.times[k]));
+      return 2 * epsilon * size;
+    },
+  },
+  exactCurve: {
+    'y[]': (native) => oneUlp(native),
+    highest: (native) => oneUlp(native),
+  },
+  // The rays' directions (cos, sin) differ in the last bit; the bisection
+  // along a ray of length up to 4 then lands within a few ε·4 of the same point.
+  stabilityBoundary: {
+    'x[]': () => 4 * epsilon * 4,
+    'y[]': () => 4 * epsilon * 4,
+  },
+  // |R(z)| is hypot of a polynomial computed alike; leapfrog's roots pass
+  // through a complex square root and a complex division as well.
+  stabilityReadout: { 'moduli[]': (native) => 2 * ulp(native) },
+  amplificationAt: { 'moduli[]': (native) => 2 * ulp(native) },
+  orderStudy: {
+    // As the global error, at t_NT ≈ T, where |y| <= |e^{λT}| + the error.
+    'errors[][]': (native, indices, root, equation, T) => 2 * epsilon * (exactSize(equation, T) + native),
+    // log₂(e(T/50)/e(T/100)) moves by the relative changes of both errors / ln 2.
+    'observedOrders[]': (native, [m], root, equation, T) => {
+      const relative = (steps) => {
+        const error = decoded(root.errors[m][steps - 2]);
+        return (2 * epsilon * (exactSize(equation, T) + error)) / error;
+      };
+      return (relative(50) + relative(100)) / Math.LN2 + 2 * ulp(native);
+    },
+  },
+};
+
+// Compares the module's answer with the native one: every number the same
+// double (0 and -0 differ; NaN equals NaN) unless its field is one of the
+// function's library-rounded fields, where it may differ within that field's
+// bound. Returns the mismatches, and counts the library-rounded last bits.
+function compare(fn, args, wasm, native) {
+  const rules = libraryRounding[fn] ?? {};
+  const mismatches = [];
+  const rounded = { differing: 0, compared: 0, bitwise: 0 };
+  const walk = (w, n, path, indices) => {
+    n = decoded(n);
+    const where = `${fn}.${path}`;
+    if (typeof n === 'number') {
+      const rule = rules[path.replace(/\[\d+\]/g, '[]')];
+      if (typeof w !== 'number') {
+        mismatches.push(`${where}: ${typeof w}, native a number`);
+        return;
+      }
+      if (rule)
+        ++rounded.compared;
+      else
+        ++rounded.bitwise;
+      if (Object.is(w, n))
+        return;
+      if (rule && Number.isFinite(n) && Number.isFinite(w)) {
+        ++rounded.differing;
+        const allowed = rule(n, indices, native, ...args);
+        if (Math.abs(w - n) <= allowed)
+          return;
+        mismatches.push(`${where}: ${w} (${bits(w)}), native ${n} (${bits(n)}), more than ${allowed} apart`);
+        return;
+      }
+      mismatches.push(`${where}: ${w} (${bits(w)}), native ${n} (${bits(n)})`);
+    } else if (Array.isArray(n)) {
+      if (!(Array.isArray(w) || ArrayBuffer.isView(w)))
+        mismatches.push(`${where}: not an array`);
+      else if (w.length !== n.length)
+        mismatches.push(`${where}: length ${w.length}, native ${n.length}`);
+      else
+        n.forEach((value, i) => walk(w[i], value, `${path}[${i}]`, [...indices, i]));
+    } else if (typeof n === 'object' && n !== null) {
+      if (typeof w !== 'object' || w === null || Array.isArray(w) || ArrayBuffer.isView(w)) {
+        mismatches.push(`${where}: not an object`);
+        return;
+      }
+      const keys = Object.keys(n).sort();
+      const wasmKeys = Object.keys(w).sort();
+      if (wasmKeys.join() !== keys.join())
+        mismatches.push(`${where}: fields ${wasmKeys}, native ${keys}`);
+      for (const key of keys)
+        walk(w[key], n[key], path ? `${path}.${key}` : key, indices);
+    } else if (w !== n) {
+      mismatches.push(`${where}: ${w}, native ${n}`);
+    }
+  };
+  walk(wasm, native, '', []);
+  return { mismatches, rounded };
+}
+
+test('the module computes what the native core computes: to the bit, but for the C library\'s rounding', async (t) => {
+  assert.equal(answers.length, cases.length, 'one native answer per request');
+  const rounded = { differing: 0, compared: 0, bitwise: 0 };
+  for (const [i, c] of cases.entries()) {
+    await t.test(c.name, () => {
+      const result = compare(c.fn, c.args, core[c.fn](...c.args), answers[i]);
+      rounded.differing += result.rounded.differing;
+      rounded.compared += result.rounded.compared;
+      rounded.bitwise += result.rounded.bitwise;
+      assert.deepEqual(result.mismatches, [], `${result.mismatches.length} differences`);
+    });
+  }
+  t.diagnostic(`${rounded.bitwise} values the same to the bit`);
+  t.diagnostic(`values through exp, cos, sin, hypot or a complex square root: ${rounded.differing} of `
+    + `${rounded.compared} differ from the native ones in the last bits, within their bounds`);
+});
+
+// The bounds are not loose enough to pass a real fault: a value off by the
+// smallest step a method could make, or an exact value one step too far.
+test('the comparison tells a fault from the library\'s rounding', () => {
+  const native = answers[cases.findIndex((c) => c.fn === 'runMethods')];
+  const args = cases.find((c) => c.fn === 'runMethods').args;
+  const copy = () => JSON.parse(JSON.stringify(native), (key, value) => decoded(value));
+  assert.deepEqual(compare('runMethods', args, copy(), native).mismatches, []);
+
+  const lastBit = copy();
+  lastBit.exact[1] += ulp(lastBit.exact[1]);
+  assert.deepEqual(compare('runMethods', args, lastBit, native).mismatches, [], 'one ulp of exp passes');
+
+  const valueOff = copy();
+  valueOff.methods[Method.RungeKutta].real[1] += ulp(valueOff.methods[Method.RungeKutta].real[1]);
+  assert.equal(compare('runMethods', args, valueOff, native).mismatches.length, 1, 'a method\'s value must be bitwise');
+
+  const exactOff = copy();
+  exactOff.exact[1] += 4 * ulp(exactOff.exact[1]);
+  assert.equal(compare('runMethods', args, exactOff, native).mismatches.length, 1, 'four ulps of exp do not pass');
+
+  const errorOff = copy();
+  errorOff.methods[Method.Euler].localError[1] *= 1 + 1e-12;
+  assert.equal(compare('runMethods', args, errorOff, native).mismatches.length, 1, 'an error off by 1e-12 does not pass');
+});
+
+// The library's last bits never reach a readout: at the decimals the window
+// shows (|R(z)| and max |ζ| to four, the observed orders to two, Δt to three)
+// the module and the native core read the same.
+test('every readout reads the same to the decimals shown', async (t) => {
+  const shown = { stabilityReadout: ['moduli', 4], amplificationAt: ['moduli', 4], orderStudy: ['observedOrders', 2] };
+  for (const [i, c] of cases.entries()) {
+    if (c.fn === 'timeStep') {
+      assert.equal(core.timeStep(...c.args).toFixed(3), answers[i].toFixed(3), c.name);
+      continue;
+    }
+    if (!(c.fn in shown))
+      continue;
+    const [field, decimals] = shown[c.fn];
+    await t.test(c.name, () => {
+      const text = (values) => Array.from(values, (value) => decoded(value).toFixed(decimals));
+      assert.deepEqual(text(core[c.fn](...c.args)[field]), text(answers[i][field]));
+    });
+  }
+});
+
+// The shapes the page relies on, with numbers a reader can check by hand.
+test('a run holds NT + 2 points, from t = 0 to the step past T', () => {
+  const run = core.runMethods(Equation.Oscillate, 10, 40);
+  assert.equal(run.timeStep, 0.25);
+  assert.equal(run.times.length, 42);
+  assert.ok(run.times instanceof Float64Array && run.stepNumbers instanceof Int32Array);
+  assert.deepEqual([run.stepNumbers[0], run.stepNumbers[41]], [0, 41]);
+  assert.equal(run.methods.length, 4);
+  for (const curves of run.methods) {
+    for (const field of ['real', 'imag', 'localError', 'globalError'])
+      assert.equal(curves[field].length, 42, field);
+    assert.deepEqual([curves.real[0], curves.imag[0]], [1, 0], 'y(0) = 1');
+  }
+  // Euler on y' = iy gains the factor |1 + 0.25i| = 1.0308 a step.
+  const euler = run.methods[Method.Euler];
+  assert.ok(euler.globalError[41] >= euler.globalError[40], 'the global error never falls');
+});
+
+test('the order study spans NT = 2 … 100 and sees each method\'s order', () => {
+  const study = core.orderStudy(Equation.Decay, 5);
+  assert.equal(study.steps.length, 99);
+  assert.deepEqual([study.steps[0], study.steps[98]], [2, 100]);
+  assert.equal(study.timeSteps[48], 0.1); // T/50
+  const rounded = Array.from(study.observedOrders, (order) => Math.round(order));
+  // Euler first order; leapfrog and two-step second; Runge-Kutta fourth.
+  assert.deepEqual(rounded, [1, 2, 2, 4]);
+});
+
+test('the readouts at z = 0.25i: Euler and two-step grow, leapfrog and Runge-Kutta do not', () => {
+  const readout = core.stabilityReadout(Equation.Oscillate, 10, 40);
+  assert.deepEqual(readout.z, { re: 0, im: 0.25 });
+  assert.equal(readout.outside, false);
+  assert.deepEqual(readout.grows, [true, false, true, false]);
+});
+
+// Arguments a page could send that the desktop's controls never do: each is
+// thrown back, and the module stays usable after it.
+const refused = {
+  'NT = 0': ['runMethods', [Equation.Decay, 10, 0]],
+  'NT = -5, a run that would never end': ['runMethods', [Equation.Decay, 10, -5]],
+  'NT = 2000000': ['runMethods', [Equation.Decay, 10, 2000000]],
+  'T = 0': ['runMethods', [Equation.Decay, 0, 10]],
+  'T = NaN': ['exactCurve', [Equation.Grow, NaN]],
+  'T = Infinity': ['orderStudy', [Equation.Grow, Infinity]],
+  'T = -1 for the Δt readout': ['timeStep', [-1, 10]],
+  'equation 3': ['stabilityReadout', [3, 10, 40]],
+  'equation -1': ['orderStudy', [-1, 10]],
+  'method 4': ['stabilityBoundary', [4]],
+  'z = NaN': ['amplificationAt', [NaN, 0]],
+  'z = ∞i': ['amplificationAt', [0, Infinity]],
+};
+test('arguments out of range are refused with a RangeError', async (t) => {
+  for (const [name, [fn, args]] of Object.entries(refused)) {
+    await t.test(name, () => {
+      assert.throws(() => core[fn](...args), RangeError);
+      assert.equal(core.timeStep(10, 40), 0.25, 'still usable');
+    });
+  }
+});

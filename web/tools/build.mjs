@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Builds the static site from the page's sources: the Russian texts into
+// src/generated/, the TypeScript bundle, the pages and styles, and the core's
+// WebAssembly (built before by scripts/build-web) beside them. Every asset
+// is local; nothing is fetched from elsewhere at run time.
+//
+//   node tools/build.mjs <wasm folder> <site folder>
+import { build } from 'esbuild';
+import { copyFileSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { execFileSync } from 'node:child_process';
+
+const web = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const root = resolve(web, '..');
+const [wasmDir, siteDir] = process.argv.slice(2).map((p) => resolve(p));
+if (!wasmDir || !siteDir) {
+  console.error('usage: node tools/build.mjs <wasm folder> <site folder>');
+  process.exit(2);
+}
+
+execFileSync(process.execPath, [join(web, 'tools/catalogue.mjs'), join(root, 'translations/Quenlith_rus.ts'),
+  join(web, 'src/page_texts_rus.json'), join(web, 'src/generated/quenlith_rus.json')], { stdio: 'inherit' });
+
+// The version the desktop programs write in their CSV files.
+const version = readFileSync(join(root, 'CMakeLists.txt'), 'utf8').match(/project\([^)]*VERSION\s+([0-9.]+)/)[1];
+
+rmSync(siteDir, { recursive: true, force: true });
+mkdirSync(siteDir, { recursive: true });
+await build({
+  entryPoints: [join(web, 'src/quenlith.ts')],
+  outfile: join(siteDir, 'quenlith.js'),
+  bundle: true,
+  format: 'esm',
+  target: 'es2020',
+  minify: true,
+  sourcemap: false,
+  define: { WORKBENCH_VERSION: JSON.stringify(version) },
+  logLevel: 'warning',
+});
+for (const page of ['index.html', 'quenlith.html', 'quenlith.css'])
+  copyFileSync(join(web, 'pages', page), join(siteDir, page));
+copyFileSync(join(web, 'node_modules/uplot/dist/uPlot.min.css'), join(siteDir, 'uPlot.min.css'));
+for (const file of ['quenlith_core.js', 'quenlith_core.wasm'])
+  copyFileSync(join(wasmDir, file), join(siteDir, file));
+console.log(`site: ${siteDir}`);
