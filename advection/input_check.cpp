@@ -62,7 +62,7 @@ Refused checkStudyCounts(int intervals, int timeSteps)
     // Every doubling of the grid doubles the steps, to keep a = dt/dx; the
     // finest grid of the study takes the most.
     long long finestSteps = timeSteps;
-    for (int n = intervals; 2 * n <= finestStudyIntervals; n *= 2)
+    for (long long n = intervals; 2 * n <= finestStudyIntervals; n *= 2)
         finestSteps *= 2;
     return finestSteps <= mostTimeSteps ? Refused::Nothing : Refused::TimeSteps;
 }

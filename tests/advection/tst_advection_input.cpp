@@ -95,6 +95,7 @@ private slots:
         QFETCH(int, intervals);
         QFETCH(int, timeSteps);
         QFETCH(Refused, refused);
+        QCOMPARE(advection::checkCounts(intervals, timeSteps), refused);
         for (Scheme scheme : {Scheme::Upwind, Scheme::Lax, Scheme::LaxWendroff, Scheme::HighResolution}) {
             try {
                 const advection::RunResult run =
@@ -236,6 +237,9 @@ private slots:
         QFETCH(int, timeSteps);
         QFETCH(bool, withStep);
         QFETCH(Refused, refused);
+        // Checked first: a study over counts that pass by mistake may never end.
+        if (withStep)
+            QCOMPARE(advection::checkStudyCounts(intervals, timeSteps), refused);
         try {
             const advection::OrderStudy study = advection::studyOrder(
                 withStep ? mustNotStep : advection::StepFunction(), Pulse::Gauss, intervals, timeSteps);
