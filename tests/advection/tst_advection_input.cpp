@@ -70,7 +70,7 @@ private slots:
     {
         // The largest accepted run needs a few megabytes; a sampler of
         // INT_MAX points would need 17 GB.
-        capAddressSpace(rlim_t(2) << 30);
+        capAddressSpace(rlim_t(1) << 30);
     }
 
     // runScheme from counts, as the command line and the bindings call it.

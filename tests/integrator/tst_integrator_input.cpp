@@ -43,7 +43,7 @@ private slots:
     {
         // The largest accepted run holds about 5 MB; a run with Δt = 0 grows
         // by 72 bytes a step without end.
-        capAddressSpace(rlim_t(2) << 30);
+        capAddressSpace(rlim_t(1) << 30);
     }
 
     void runIsRefused_data()
