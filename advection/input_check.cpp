@@ -38,8 +38,9 @@ Refused checkGrid(const GridParameters &grid)
     if (!isFiniteAndPositive(grid.getDt()))
         return Refused::TimeStep;
     // A run ends by the time 5, not by the grid's T and NT: a grid of T = 1
-    // and NT = mostTimeSteps would need five times as many steps. The
-    // quotient is exact for the fixed grids (5 / (5/NT) = NT).
+    // and NT = mostTimeSteps would need five times as many steps. On the
+    // grids of makeGrid the quotient is NT to rounding, and exactly 131072 at
+    // the limit, where dt = 5/2^17 is a power of two times 5.
     if (!(integrationTime / grid.getDt() <= mostTimeSteps))
         return Refused::TimeSteps;
     return Refused::Nothing;
