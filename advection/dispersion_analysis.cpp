@@ -8,6 +8,9 @@ namespace advection {
 
 std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double courantNumber)
 {
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (!std::isfinite(waveNumber) || !std::isfinite(courantNumber))
+        return {none, none};
     const double theta = twoPi * waveNumber;
     const double a = courantNumber;
 
@@ -27,7 +30,6 @@ std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double
     case Scheme::HighResolution: {
         // The limiter makes the scheme nonlinear: a Fourier mode is no
         // eigenvector of the step and there is no amplification factor.
-        const double none = std::numeric_limits<double>::quiet_NaN();
         return {none, none};
     }
     }

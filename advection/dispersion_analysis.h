@@ -20,6 +20,7 @@ constexpr double twoPi = 2.0 * pi;
 // Re omega = arg G is the phase advance per step (exact transport: a theta),
 // Im omega = -ln|G| the damping per step (negative where the scheme amplifies).
 // The high-resolution scheme is nonlinear and has no G: NaN for both parts.
+// NaN for both as well when the wave number or a is not finite.
 std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double courantNumber);
 
 } // namespace advection

@@ -2,6 +2,9 @@
 #include "exact_solution.h"
 
 #include <cmath>
+#include <limits>
+
+#include "input_check.h"
 
 namespace advection {
 
@@ -14,7 +17,9 @@ double exactSolution(Pulse pulse, double x, double time)
 
 std::vector<double> sampleExactSolution(Pulse pulse, int points, double spatialStep, double time)
 {
-    std::vector<double> values(points > 0 ? points : 0);
+    if (!canSample(points, spatialStep, time))
+        return {};
+    std::vector<double> values(points);
     for (int i = 0; i < points; ++i)
         values[i] = exactSolution(pulse, static_cast<double>(i) * spatialStep, time);
     return values;
@@ -22,6 +27,10 @@ std::vector<double> sampleExactSolution(Pulse pulse, int points, double spatialS
 
 double l1Error(Pulse pulse, const std::vector<double> &solution, double spatialStep, double time)
 {
+    // Zero points pass canSample whatever the size of the solution: only the
+    // step and the time are checked here, the values are the caller's.
+    if (!canSample(0, spatialStep, time))
+        return std::numeric_limits<double>::quiet_NaN();
     double sum = 0.0;
     const int points = static_cast<int>(solution.size());
     for (int i = 0; i < points; ++i)

@@ -12,10 +12,14 @@ namespace advection {
 //   u(x, t) = u0(x - t) for x >= t,  u0(0) for x < t.
 double exactSolution(Pulse pulse, double x, double time);
 
-// The exact solution at x_i = i * spatialStep, i = 0 ... points - 1.
+// The exact solution at x_i = i * spatialStep, i = 0 ... points - 1; nothing
+// unless canSample(points, spatialStep, time) (input_check.h): at most
+// mostIntervals + 1 points, a finite and positive step, a finite time t >= 0.
 std::vector<double> sampleExactSolution(Pulse pulse, int points, double spatialStep, double time);
 
-// The L1 error dx * sum_i |u_i - u(x_i, t)| over all grid points, x_i = i * dx.
+// The L1 error dx * sum_i |u_i - u(x_i, t)| over all grid points, x_i = i * dx;
+// NaN for a step that is not finite and positive or a time that is not finite
+// and at least 0 (an infinite t would compare every point with u0(0)).
 double l1Error(Pulse pulse, const std::vector<double> &solution, double spatialStep, double time);
 
 } // namespace advection

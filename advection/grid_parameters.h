@@ -13,6 +13,7 @@ public:
     GridParameters(int NX, int NT, double L, double T);
 
     int getNX() const { return NX; }
+    int getNT() const { return NT; }
     double getDx() const { return L / (NX - 1); }
     double getDt() const { return T / NT; }
     double getAlpha() const { return alpha; }

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "input_check.h"
+
 namespace advection {
 
 double pulseValue(Pulse pulse, double x)
@@ -24,7 +26,9 @@ double pulseValue(Pulse pulse, double x)
 
 std::vector<double> samplePulse(Pulse pulse, int points, double spatialStep)
 {
-    std::vector<double> values(points > 0 ? points : 0);
+    if (!canSample(points, spatialStep))
+        return {};
+    std::vector<double> values(points);
     for (int i = 0; i < points; ++i)
         values[i] = pulseValue(pulse, static_cast<double>(i) * spatialStep);
     return values;

@@ -17,7 +17,9 @@ enum class Pulse {
 // The pulse at one point x; an unknown form gives 0.
 double pulseValue(Pulse pulse, double x);
 
-// The pulse sampled at x_i = i * spatialStep, i = 0 ... points - 1.
+// The pulse sampled at x_i = i * spatialStep, i = 0 ... points - 1; nothing
+// unless canSample(points, spatialStep) (input_check.h): at most
+// mostIntervals + 1 points, a finite and positive step.
 std::vector<double> samplePulse(Pulse pulse, int points, double spatialStep);
 
 } // namespace advection

@@ -20,7 +20,8 @@ std::optional<double> observedOrder(double coarserError, double finerError)
 OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int timeSteps)
 {
     OrderStudy study;
-    if (intervals < 1 || timeSteps < 1)
+    study.refused = step ? checkStudyCounts(intervals, timeSteps) : Refused::StepFunction;
+    if (study.refused != Refused::Nothing)
         return study;
     int n = intervals;
     int nt = timeSteps;

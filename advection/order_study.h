@@ -32,6 +32,8 @@ struct OrderStudy
     // log2(e(2h) / e(h)) from the two finest grids; empty when the run left
     // the band on either of them or an error is not positive.
     std::optional<double> observedOrder;
+    // Why the study did not start (input_check.h); with a refusal it holds no grid.
+    Refused refused = Refused::Nothing;
 };
 
 // Observed order of a scheme whose error falls from `coarserError` on a grid
@@ -44,6 +46,7 @@ std::optional<double> observedOrder(double coarserError, double finerError);
 // complete run of runScheme (NT + 1 steps to just past t = 5, band check
 // included) from the pulse sampled on that grid, the error taken at the time
 // the run ended. A grid of more than 1024 intervals is studied alone.
+// Refused without a step function or unless the counts pass checkStudyCounts.
 OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int timeSteps);
 
 // The scheme's step as the study calls it: the flux-limited scheme with the

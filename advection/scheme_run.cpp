@@ -35,6 +35,14 @@ RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::v
                     const StepObserver &observer)
 {
     RunResult result;
+    result.refused = checkGrid(grid);
+    if (result.refused == Refused::Nothing)
+        result.refused = checkInitialValues(grid, initial);
+    if (result.refused == Refused::Nothing && !step)
+        result.refused = Refused::StepFunction;
+    if (result.refused != Refused::Nothing)
+        return result;
+
     result.solution = std::move(initial);
     std::vector<double> next(result.solution.size());
     const double dt = grid.getDt();
@@ -58,6 +66,11 @@ RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::v
 RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
                     const StepObserver &observer)
 {
+    // Checked before the grid is made: intervals + 1 overflows for the largest int.
+    RunResult refusal;
+    refusal.refused = checkCounts(intervals, timeSteps);
+    if (refusal.refused != Refused::Nothing)
+        return refusal;
     const GridParameters grid = makeGrid(intervals, timeSteps);
     return runScheme(step, grid, samplePulse(pulse, grid.getNX(), grid.getDx()), observer);
 }

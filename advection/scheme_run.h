@@ -7,6 +7,7 @@
 
 #include "grid_parameters.h"
 #include "initial_profile.h"
+#include "input_check.h"
 #include "schemes.h"
 
 namespace advection {
@@ -52,15 +53,21 @@ struct RunResult
     // The time of the step whose level left the band, which ended the run;
     // empty when the run went to the end.
     std::optional<double> leftBandAt;
+    // Why the run did not start (input_check.h); with a refusal the solution
+    // is empty, no step was made and the observer was never called.
+    Refused refused = Refused::Nothing;
 };
 
 // A whole run as the window animates it: from `initial` at t = 0, step after
 // step (time t + dt, advance, copy, band check) until the run is over or a
-// level has left the band.
+// level has left the band. Refused unless the grid passes checkGrid, `initial`
+// holds one finite value per grid point and there is a step function: so a
+// run makes at most mostTimeSteps + 1 steps over at most mostIntervals + 1 points.
 RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::vector<double> initial,
                     const StepObserver &observer = {});
 
-// The same from a pulse sampled on the grid of `intervals` and `timeSteps`.
+// The same from a pulse sampled on the grid of `intervals` and `timeSteps`,
+// refused unless the counts pass checkCounts.
 RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
                     const StepObserver &observer = {});
 RunResult runScheme(Scheme scheme, Pulse pulse, int intervals, int timeSteps,

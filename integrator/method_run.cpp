@@ -54,9 +54,12 @@ void record(MethodRun &run, double time, const MethodValues &values)
 
 MethodRun runMethods(EquationType type, const TimeGrid &grid)
 {
+    MethodRun run;
+    run.refused = checkTimeGrid(grid);
+    if (run.refused != Refused::Nothing)
+        return run;
     const double T = grid.getT();
     const double dt = grid.getDt();
-    MethodRun run;
     double time = 0.0;
     MethodValues values = startValues(type, dt);
     record(run, time, values);

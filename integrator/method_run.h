@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "input_check.h"
 #include "methods.h"
 #include "model_problem.h"
 #include "time_grid.h"
@@ -42,11 +43,13 @@ bool runIsOver(double time, double integrationTime, double timeStep);
 
 // A whole run as the animation makes it: times[n] and values[method][n] for
 // n = 0 (the start, t = 0) up to the last step, NT + 1 steps later. The time
-// is accumulated step by step, t + Δt, exactly as the window does.
+// is accumulated step by step, t + Δt, exactly as the window does. A grid
+// that fails checkTimeGrid is refused: no time, no value, and why in `refused`.
 struct MethodRun
 {
     std::vector<double> times;
     std::array<std::vector<Complex>, methodCount> values;
+    Refused refused = Refused::Nothing;
 
     const std::vector<Complex> &of(MethodType method) const { return values[static_cast<int>(method)]; }
 };

@@ -11,6 +11,9 @@ namespace integrator {
 OrderStudy studyOrder(EquationType type, double integrationTime)
 {
     OrderStudy study;
+    study.refused = checkTimeGrid(TimeGrid(integrationTime, mostStudySteps));
+    if (study.refused != Refused::Nothing)
+        return study;
     const int count = mostStudySteps - fewestStudySteps + 1;
     study.steps.reserve(count);
     study.timeSteps.reserve(count);

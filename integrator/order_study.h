@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "input_check.h"
 #include "method_run.h"
 #include "methods.h"
 #include "model_problem.h"
@@ -28,10 +29,14 @@ struct OrderStudy
     std::vector<int> steps;
     std::vector<double> timeSteps;
     std::array<std::vector<double>, methodCount> errors;
+    // Why the study did not start; with a refusal it holds no step count.
+    Refused refused = Refused::Nothing;
 
     const std::vector<double> &of(MethodType method) const { return errors[static_cast<int>(method)]; }
 };
 
+// Refused unless the finest grid, T over mostStudySteps, passes checkTimeGrid:
+// T finite and positive, and Δt = T/100 a normal number.
 OrderStudy studyOrder(EquationType type, double integrationTime);
 
 // The end error of the method in the study at NT steps; NaN for an NT the

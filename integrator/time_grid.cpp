@@ -3,7 +3,8 @@
 
 namespace integrator {
 
-// No check of NT: the window's controls never go below 2 steps, so dt is finite.
+// Any T and NT make a grid; the runs and the study refuse one that fails
+// checkTimeGrid (input_check.h), such as NT = 0 with its infinite dt.
 TimeGrid::TimeGrid(double T, int NT)
     : T(T), dt(T / static_cast<double>(NT)), NT(NT)
 {

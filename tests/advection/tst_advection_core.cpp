@@ -100,6 +100,8 @@ private slots:
         QTest::newRow("gauss at the right end") << Pulse::Gauss << 10.0 << std::exp(-56.25);
         QTest::newRow("super-gauss at its centre") << Pulse::SuperGauss << 2.5 << 1.0;
         QTest::newRow("super-gauss one unit off") << Pulse::SuperGauss << 3.5 << std::exp(-1.0);
+        // Half a unit off, 0.5^8 = 1/256: the exponent 4 would give exp(-1/16) = 0.9394.
+        QTest::newRow("super-gauss half a unit off") << Pulse::SuperGauss << 3.0 << std::exp(-1.0 / 256.0);
         // exp(-2.5^8) = exp(-1526) underflows.
         QTest::newRow("super-gauss at the left end") << Pulse::SuperGauss << 0.0 << 0.0;
         QTest::newRow("rectangle on its left edge") << Pulse::Rectangle << 1.25 << 0.0;
@@ -260,6 +262,10 @@ private slots:
         QTest::newRow("upwind, kappa 0") << Scheme::Upwind << 0.0 << 0.0 << 0.0;
         QTest::newRow("lax-friedrichs, kappa 0") << Scheme::Lax << 0.0 << 0.0 << 0.0;
         QTest::newRow("lax-wendroff, kappa 0") << Scheme::LaxWendroff << 0.0 << 0.0 << 0.0;
+        // Nonlinear: no amplification factor, so neither part has a value.
+        const double none = std::nan("");
+        QTest::newRow("high resolution, kappa 0.25") << Scheme::HighResolution << 0.25 << none << none;
+        QTest::newRow("high resolution, kappa 0") << Scheme::HighResolution << 0.0 << none << none;
     }
     void frequencyAtCourantNumberFourFifths()
     {
@@ -269,6 +275,11 @@ private slots:
         QFETCH(double, dissipation);
         const double a = 0.8;
         const std::complex<double> omega = advection::numericalFrequency(scheme, kappa, a);
+        if (std::isnan(dispersion)) {
+            QVERIFY2(std::isnan(omega.real()), qPrintable(QString::number(omega.real(), 'g', 10)));
+            QVERIFY2(std::isnan(omega.imag()), qPrintable(QString::number(omega.imag(), 'g', 10)));
+            return;
+        }
         QVERIFY2(std::abs(omega.real() / (pi * a) - dispersion) < 5e-5,
                  qPrintable(QString::number(omega.real() / (pi * a), 'g', 10)));
         QVERIFY2(std::abs(omega.imag() - dissipation) < 5e-5,

@@ -3,6 +3,7 @@
 // it the way a window manager does: a WM_DELETE_WINDOW client message to its
 // top-level window. The program must then end with status 0 within a few
 // seconds and leave no file behind, with or without a damaged catalogue.
+// Started with a Qt option (-style fusion) it must show its window as well.
 
 #include <QDir>
 #include <QDirIterator>
@@ -103,6 +104,53 @@ private slots:
         QCOMPARE(everythingIn(programDirectory.path()), programFiles);
         QCOMPARE(everythingIn(workingDirectory.path()), QStringList());
         QCOMPARE(everythingIn(home.path()), QStringList());
+    }
+
+    // A Qt option on the command line is no option of the workbench's: the
+    // raw arguments do not parse, and without a display that alone would
+    // send the start to the offscreen platform. With one it must show the
+    // window, which Qt then draws in the style asked for. No platform is set
+    // here, so the program chooses as it does for a user.
+    void qtStyleOptionOpensTheWindow_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("Velmora -style fusion") << QStringLiteral(VELMORA_PROGRAM);
+        QTest::newRow("Quenlith -style fusion") << QStringLiteral(QUENLITH_PROGRAM);
+    }
+    void qtStyleOptionOpensTheWindow()
+    {
+        QFETCH(QString, program);
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X server (CI runs this test under xvfb-run)");
+        if (!display)
+            display = XOpenDisplay(nullptr);
+        QVERIFY2(display, "cannot open the X display");
+
+        QTemporaryDir workingDirectory, home;
+        QVERIFY(workingDirectory.isValid() && home.isValid());
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(workingDirectory.path());
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(program, {QStringLiteral("-style"), QStringLiteral("fusion")});
+        QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+        auto killer = qScopeGuard([&process] {
+            if (process.state() != QProcess::NotRunning) {
+                process.kill();
+                process.waitForFinished();
+            }
+        });
+
+        const Window window = waitForMappedWindow(display, process);
+        QVERIFY2(window != None, "the window was never mapped: the start went offscreen or failed");
+        sendDeleteWindow(display, window);
+        QVERIFY2(process.waitForFinished(10000), "the program did not end after the close request");
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
     }
 
 private:
