@@ -93,6 +93,19 @@ CommandLine readCommandLine(const QString &program)
     return table ? parseCommandLine(*table, QCoreApplication::arguments()) : CommandLine();
 }
 
+bool hasNoDisplay()
+{
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+           && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QString displayNeededMessage(const QString &program)
+{
+    return program + QStringLiteral(": ")
+           + QCoreApplication::translate("Form", "showing the window needs a display (DISPLAY or WAYLAND_DISPLAY); "
+                                                 "give --chart and --save FILE to save a figure without one");
+}
+
 int answerWithoutWindow(const CommandLine &line)
 {
     switch (line.action) {

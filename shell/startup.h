@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QLocale>
 #include <QString>
@@ -68,17 +70,28 @@ int answerWithoutWindow(const CommandLine &line);
 // (a tab or chart it does not have) gives status 2.
 int saveOrShow(QWidget &window, const QString &program, const CommandLine &line);
 
+// There is no screen to show a window on: no platform is chosen and neither
+// an X nor a Wayland display is named.
+bool hasNoDisplay();
+
+// The one line for stderr when a start would show the window but there is no
+// display to show it on.
+QString displayNeededMessage(const QString &program);
+
 // The whole life of a workbench program: high-DPI scaling switched on first,
 // then application, interface language, font, command line and window,
 // created in this order and destroyed in reverse when the program ends. A
 // command line that opens no window (--save, --help, --version) runs on the
-// offscreen platform unless one is chosen, so it works without a display.
+// offscreen platform unless one is chosen, so it works without a display; one
+// that would show the window where there is no display says so in one line
+// and ends with status 2, instead of Qt aborting or a window nobody can see.
 template <class Window>
 int runWorkbench(int &argc, char **argv, const QString &program)
 {
     enableHighDpiScaling();
     const WorkbenchTable *table = workbenchTable(program);
-    if (table && opensNoWindow(*table, argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const bool noDisplay = hasNoDisplay();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && (noDisplay || (table && opensNoWindow(*table, argc, argv))))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const InterfaceLanguage language(program);
@@ -87,6 +100,10 @@ int runWorkbench(int &argc, char **argv, const QString &program)
     const int answered = answerWithoutWindow(line);
     if (answered >= 0)
         return answered;
+    if (noDisplay && line.action == CommandLine::Action::OpenWindow) {
+        std::fprintf(stderr, "%s\n", qPrintable(displayNeededMessage(program)));
+        return 2;
+    }
     Window window;
     return saveOrShow(window, program, line);
 }

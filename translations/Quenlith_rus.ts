@@ -309,5 +309,9 @@
         <source>error at T</source>
         <translation>ошибка при T</translation>
     </message>
+    <message>
+        <source>showing the window needs a display (DISPLAY or WAYLAND_DISPLAY); give --chart and --save FILE to save a figure without one</source>
+        <translation>для показа окна нужен дисплей (DISPLAY или WAYLAND_DISPLAY); чтобы сохранить рисунок без него, укажите --chart и --save ФАЙЛ</translation>
+    </message>
 </context>
 </TS>

@@ -365,5 +365,9 @@
         <source>unstable</source>
         <translation>неустойчива</translation>
     </message>
+    <message>
+        <source>showing the window needs a display (DISPLAY or WAYLAND_DISPLAY); give --chart and --save FILE to save a figure without one</source>
+        <translation>для показа окна нужен дисплей (DISPLAY или WAYLAND_DISPLAY); чтобы сохранить рисунок без него, укажите --chart и --save ФАЙЛ</translation>
+    </message>
 </context>
 </TS>

@@ -161,6 +161,60 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(written.readAll()).contains(contains));
     }
+
+    // Without a display (no platform chosen, neither DISPLAY nor
+    // WAYLAND_DISPLAY): what needs no window still works; what would show the
+    // window says in one line that a display is needed, status 2, instead of
+    // Qt aborting (status 134) or a window opened where nobody sees it and that
+    // never ends (Qt's own -style option).
+    void startsWithoutDisplay_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+
+        const QString needed = QStringLiteral("%1: showing the window needs a display");
+        QTest::newRow("a run") << "Velmora" << "--run" << 2 << needed;
+        QTest::newRow("settings only") << "Quenlith" << "--steps 40" << 2 << needed;
+        QTest::newRow("nothing") << "Quenlith" << "" << 2 << needed;
+        QTest::newRow("a Qt option") << "Velmora" << "-style fusion" << 2 << needed;
+        QTest::newRow("a figure") << "Velmora" << "--run --chart profile --save %2/x.png" << 0 << "";
+        QTest::newRow("help") << "Quenlith" << "--help" << 0 << "";
+        QTest::newRow("bad usage") << "Quenlith" << "--steps 0" << 2 << "%1: --steps takes";
+    }
+    void startsWithoutDisplay()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(variable));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+        QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ExeOwner));
+        process.setProcessEnvironment(environment);
+        process.start(programPath(program),
+                      arguments.replace(QStringLiteral("%2"), folder.path()).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        const bool finished = process.waitForFinished(60000);
+        if (!finished)
+            process.kill();
+        QVERIFY2(finished, "the start never ended");
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == status, qPrintable(err));
+        if (message.isEmpty()) {
+            QVERIFY2(err.isEmpty(), qPrintable(err));
+        } else {
+            QVERIFY2(err.startsWith(message.arg(program)), qPrintable(err));
+            QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)
