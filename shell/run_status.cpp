@@ -40,9 +40,14 @@ QString leftTheBand(double time, double bound, bool unstable)
     return text;
 }
 
+QString ofRun(const QString &scheme, const QString &text)
+{
+    return QCoreApplication::translate("Form", "%1: %2").arg(scheme, text);
+}
+
 } // namespace runStatus
 
-QLabel *createStatusLabel()
+QLabel *createStatusLabel(const QStringList &runNames)
 {
     auto *label = new QLabel;
     label->setObjectName(QStringLiteral("statusLabel"));
@@ -54,7 +59,11 @@ QLabel *createStatusLabel()
     // more than asked), so none is cut off at the window's smallest size.
     const RunProgress widest{20.0, 20.0, 101, 100};
     const QFontMetrics metrics = label->fontMetrics();
-    label->setMinimumWidth(qMax(metrics.horizontalAdvance(runStatus::progress(widest, true)),
-                                metrics.horizontalAdvance(runStatus::leftTheBand(widest.time, 10.0, true))));
+    int width = 0;
+    const QStringList names = runNames.isEmpty() ? QStringList{QString()} : runNames;
+    for (const QString &name : names)
+        for (const QString &text : {runStatus::progress(widest, true), runStatus::leftTheBand(widest.time, 10.0, true)})
+            width = qMax(width, metrics.horizontalAdvance(name.isEmpty() ? text : runStatus::ofRun(name, text)));
+    label->setMinimumWidth(width);
     return label;
 }
