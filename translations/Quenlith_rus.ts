@@ -309,5 +309,25 @@
         <source>error at T</source>
         <translation>ошибка при T</translation>
     </message>
+    <message>
+        <source>%1: max |ζ| = %2, a double root: grows linearly</source>
+        <translation>%1: max |ζ| = %2, двойной корень: растёт линейно</translation>
+    </message>
+    <message>
+        <source>%1: observed order %2, steps still too coarse for the order to show</source>
+        <translation>%1: порядок %2, шаг ещё слишком крупный, чтобы порядок проявился</translation>
+    </message>
+    <message>
+        <source>%1: exact to round-off</source>
+        <translation>%1: точен до ошибок округления</translation>
+    </message>
+    <message>
+        <source>%1: not converging</source>
+        <translation>%1: не сходится</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 </TS>

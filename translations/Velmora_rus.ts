@@ -365,5 +365,21 @@
         <source>unstable</source>
         <translation>неустойчива</translation>
     </message>
+    <message>
+        <source>%1: no run yet with these settings</source>
+        <translation>%1: с этими параметрами ещё не запускалась</translation>
+    </message>
+    <message>
+        <source>%1, grids still too coarse for the order to show</source>
+        <translation>%1, сетки ещё слишком грубые, чтобы порядок проявился</translation>
+    </message>
+    <message>
+        <source>exact to round-off</source>
+        <translation>точна до ошибок округления</translation>
+    </message>
+    <message>
+        <source>not converging</source>
+        <translation>не сходится</translation>
+    </message>
 </context>
 </TS>
