@@ -327,6 +327,9 @@ Form::Form(QWidget *parent)
     // One line high also while empty, so setting or clearing the error does
     // not move the tabs above it (and lay their charts out again).
     solutionErrorLabel->setMinimumHeight(solutionErrorLabel->fontMetrics().height());
+    // Its texts (a tab without a run names its scheme) must not widen the
+    // window either: the tabs above set the width, ample for the longest.
+    solutionErrorLabel->setSizePolicy(QSizePolicy::Ignored, solutionErrorLabel->sizePolicy().verticalPolicy());
     orderView = createOrderView();
 
     // The high-resolution tab's limiter, items in Limiter order.
@@ -1051,15 +1054,18 @@ void Form::stopAnimation()
 void Form::showRunProgress()
 {
     const double dt = gridParameters->getDt();
-    statusLabel->setText(runStatusText(runStatus::progress({currentTime, integrationTime,
-                                                            static_cast<int>(std::lround(currentTime / dt)),
-                                                            static_cast<int>(std::lround(integrationTime / dt))},
-                                                           runKeys->isPaused())));
+    // No scheme named while the run goes: the tabs are locked on it.
+    statusLabel->setText(runStatus::progress({currentTime, integrationTime,
+                                              static_cast<int>(std::lround(currentTime / dt)),
+                                              static_cast<int>(std::lround(integrationTime / dt))},
+                                             runKeys->isPaused()));
 }
 
 QString Form::runStatusText(const QString &text) const
 {
-    // The tabs are locked during a run: the current tab's scheme is the run's.
+    // How a run ended, with its scheme, which stays true when another tab is
+    // chosen afterwards. The tabs are locked during a run, so the current
+    // tab's scheme is the run's.
     const SchemeTab *tab = tabOf(method);
     return tab ? runStatus::ofRun(tab->title, text) : text;
 }

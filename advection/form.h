@@ -167,7 +167,7 @@ private:
     // The error line under the tabs: the current tab's last run, or that it
     // has none.
     void showSolutionError();
-    // A status text for the run of the current tab's scheme.
+    // The end of a run of the current tab's scheme as the status line says it.
     QString runStatusText(const QString &text) const;
     void attachComparisonCurves(QChart *chart, const SchemeTab &tab);
     void detachComparisonCurves(QChart *chart, const SchemeTab &tab);

@@ -59,11 +59,13 @@ QLabel *createStatusLabel(const QStringList &runNames)
     // more than asked), so none is cut off at the window's smallest size.
     const RunProgress widest{20.0, 20.0, 101, 100};
     const QFontMetrics metrics = label->fontMetrics();
-    int width = 0;
-    const QStringList names = runNames.isEmpty() ? QStringList{QString()} : runNames;
-    for (const QString &name : names)
-        for (const QString &text : {runStatus::progress(widest, true), runStatus::leftTheBand(widest.time, 10.0, true)})
-            width = qMax(width, metrics.horizontalAdvance(name.isEmpty() ? text : runStatus::ofRun(name, text)));
+    int width = metrics.horizontalAdvance(runStatus::progress(widest, true));
+    const QStringList ends{runStatus::finished(widest), runStatus::leftTheBand(widest.time, 10.0, true)};
+    for (const QString &end : ends) {
+        width = qMax(width, metrics.horizontalAdvance(end));
+        for (const QString &name : runNames)
+            width = qMax(width, metrics.horizontalAdvance(runStatus::ofRun(name, end)));
+    }
     label->setMinimumWidth(width);
     return label;
 }

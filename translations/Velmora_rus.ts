@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>stopped at t = %1: the solution left −%2 … %2</source>
-        <translation>остановлено при t = %1: решение вышло за пределы −%2 … %2</translation>
+        <translation>остановлено при t = %1: |u| &gt; %2</translation>
     </message>
     <message>
         <source>(α &gt; 1: unstable)</source>

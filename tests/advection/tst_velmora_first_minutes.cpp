@@ -162,14 +162,14 @@ private slots:
         QCOMPARE(status(window), QString());
 
         part<QPushButton>(window, "startButton")->click();
-        QCOMPARE(status(window), QStringLiteral("Upwind: t = 0.00 of 5.00 · step 0 of 80"));
+        QCOMPARE(status(window), QStringLiteral("t = 0.00 of 5.00 · step 0 of 80"));
         tick(window, 40);
-        QCOMPARE(status(window), QStringLiteral("Upwind: t = 2.50 of 5.00 · step 40 of 80"));
+        QCOMPARE(status(window), QStringLiteral("t = 2.50 of 5.00 · step 40 of 80"));
 
         const QSize smallest = window.minimumSizeHint();
         press(window, Qt::Key_Space);
         QCOMPARE(status(window),
-                 QStringLiteral("Upwind: t = 2.50 of 5.00 · step 40 of 80 · paused — Right steps, Space resumes"));
+                 QStringLiteral("t = 2.50 of 5.00 · step 40 of 80 · paused — Right steps, Space resumes"));
         // The long text does not widen the window.
         QCOMPARE(window.minimumSizeHint(), smallest);
         auto *line = part<QLabel>(window, "statusLabel");
@@ -177,12 +177,12 @@ private slots:
               line->fontMetrics().horizontalAdvance(line->text()));
         press(window, Qt::Key_Right);
         QCOMPARE(status(window),
-                 QStringLiteral("Upwind: t = 2.56 of 5.00 · step 41 of 80 · paused — Right steps, Space resumes"));
+                 QStringLiteral("t = 2.56 of 5.00 · step 41 of 80 · paused — Right steps, Space resumes"));
         press(window, Qt::Key_Space);
-        QCOMPARE(status(window), QStringLiteral("Upwind: t = 2.56 of 5.00 · step 41 of 80"));
+        QCOMPARE(status(window), QStringLiteral("t = 2.56 of 5.00 · step 41 of 80"));
 
         tick(window, 40);
-        QCOMPARE(status(window), QStringLiteral("Upwind: t = 5.06 of 5.00 · step 81 of 80"));
+        QCOMPARE(status(window), QStringLiteral("t = 5.06 of 5.00 · step 81 of 80"));
         tick(window);
         QVERIFY(!part<QTimer>(window, "timer")->isActive());
         QCOMPARE(status(window), QStringLiteral("Upwind: finished at t = 5.06 after 81 steps"));
@@ -258,7 +258,7 @@ private slots:
 
         press(window, Qt::Key_Space);
         QVERIFY(part<QTimer>(window, "timer")->isActive());
-        QCOMPARE(status(window), QStringLiteral("Upwind: t = 0.00 of 5.00 · step 0 of 10"));
+        QCOMPARE(status(window), QStringLiteral("t = 0.00 of 5.00 · step 0 of 10"));
     }
 
     // Zooming in and out again, or back with Ctrl+0, restores every font

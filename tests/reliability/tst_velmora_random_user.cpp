@@ -120,16 +120,17 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
     if (paused && w.timer->isActive())
         return QStringLiteral("the timer runs while paused");
     const bool running = w.timer->isActive() || paused;
-    // Every status text names a scheme; during a run the current tab's.
+    // How a run ended names the scheme that ran; a run under way (the tabs
+    // locked on its scheme) does not.
     QString status = w.statusLabel->text();
-    if (!status.isEmpty()) {
+    if (!running && !status.isEmpty()) {
         const int colon = status.indexOf(QStringLiteral(": "));
         const QString scheme = status.left(colon);
         bool known = false;
         for (int tab = 0; tab < w.schemeTabs->count(); ++tab)
             known = known || w.schemeTabs->tabText(tab) == scheme;
-        if (colon < 0 || !known || (running && scheme != w.schemeTabs->tabText(w.schemeTabs->currentIndex())))
-            return QStringLiteral("status line \"%1\" names no scheme or not the running one").arg(status);
+        if (colon < 0 || !known)
+            return QStringLiteral("status line \"%1\" names no scheme").arg(status);
         status = status.mid(colon + 2);
     }
     const QString brokenStatus = brokenStatusLine(status, running, paused, 5.0, w.ntSpinBox->value(), dt);
