@@ -222,6 +222,10 @@ Form::Form(QWidget *parent)
         curve.series->setPen(pen);
         curve.series->setPointsVisible(true);
         curve.label = createLabel(orderNames[index] + QStringLiteral("OrderLabel"), QString());
+        // A verdict in words is longer than a number: it wraps under the
+        // chart instead of widening the controls' column.
+        curve.label->setSizePolicy(QSizePolicy::Ignored, curve.label->sizePolicy().verticalPolicy());
+        curve.label->setWordWrap(true);
     }
     upwindOrderSeries = orderTable[0].series;
     laxOrderSeries = orderTable[1].series;
@@ -323,6 +327,9 @@ Form::Form(QWidget *parent)
     // One line high also while empty, so setting or clearing the error does
     // not move the tabs above it (and lay their charts out again).
     solutionErrorLabel->setMinimumHeight(solutionErrorLabel->fontMetrics().height());
+    // Its texts (a tab without a run names its scheme) must not widen the
+    // window either: the tabs above set the width, ample for the longest.
+    solutionErrorLabel->setSizePolicy(QSizePolicy::Ignored, solutionErrorLabel->sizePolicy().verticalPolicy());
     orderView = createOrderView();
 
     // The high-resolution tab's limiter, items in Limiter order.
@@ -377,7 +384,10 @@ Form::Form(QWidget *parent)
     schemeTabs->setObjectName(QStringLiteral("schemeTabs"));
     for (const SchemeTab &tab : schemeTable)
         schemeTabs->addTab(tab.page, tab.title);
-    statusLabel = createStatusLabel();
+    QStringList schemeTitles;
+    for (const SchemeTab &tab : schemeTable)
+        schemeTitles.append(tab.title);
+    statusLabel = createStatusLabel(schemeTitles);
 
     // The parts of the three schemes by name, as the table made them.
     const SchemeTab &upwind = schemeTable[Upwind];
@@ -478,6 +488,7 @@ Form::Form(QWidget *parent)
     // After the slot above has taken the new tab's scheme.
     connect(schemeTabs, &QTabWidget::currentChanged, this, [this] {
         drawExactSolution();
+        showSolutionError();
         emphasizeCurrentOrderCurve();
     });
     connect(exactCheckBox, &QCheckBox::toggled, this, &Form::drawExactSolution);
@@ -926,8 +937,9 @@ void Form::Tick()
     if (advection::runIsOver(t, dt)) {
         nextSnapshotTime = 1;
         stopAnimation();
-        statusLabel->setText(runStatus::finished({t, integrationTime, static_cast<int>(std::lround(t / dt)),
-                                                  static_cast<int>(std::lround(integrationTime / dt))}));
+        statusLabel->setText(runStatusText(runStatus::finished(
+            {t, integrationTime, static_cast<int>(std::lround(t / dt)),
+             static_cast<int>(std::lround(integrationTime / dt))})));
         return;
     }
     currentTime = t + dt;
@@ -947,8 +959,8 @@ void Form::Tick()
     if (leftTheBand) {
         nextSnapshotTime = 1;
         stopAnimation();
-        statusLabel->setText(runStatus::leftTheBand(currentTime, advection::solutionBound,
-                                                    gridParameters->getAlpha() > 1.0));
+        statusLabel->setText(runStatusText(
+            runStatus::leftTheBand(currentTime, advection::solutionBound, gridParameters->getAlpha() > 1.0)));
     } else {
         showRunProgress();
     }
@@ -956,19 +968,34 @@ void Form::Tick()
 
 void Form::clearSolutionCharts()
 {
-    for (const SchemeTab &tab : schemeTable) {
-        QChart *chart = tab.solutionView->chart();
-        for (QAbstractSeries *series : chart->series())
-            if (isSnapshot(series)) {
-                chart->removeSeries(series);
-                delete series;
-            }
-        emptyCurve(tab.currentSolution);
-    }
+    for (SchemeTab &tab : schemeTable)
+        clearRunOf(tab);
     // A new state starts at t = 0: no error yet, the exact solution is the pulse.
-    solutionErrorLabel->clear();
     currentTime = 0.0;
+    showSolutionError();
     drawExactSolution();
+}
+
+void Form::clearRunOf(SchemeTab &tab)
+{
+    QChart *chart = tab.solutionView->chart();
+    for (QAbstractSeries *series : chart->series())
+        if (isSnapshot(series)) {
+            chart->removeSeries(series);
+            delete series;
+        }
+    emptyCurve(tab.currentSolution);
+    tab.ran = false;
+    tab.runTime = 0.0;
+    tab.errorText.clear();
+}
+
+void Form::showSolutionError()
+{
+    const SchemeTab *tab = tabOf(method);
+    if (!tab)
+        return;
+    solutionErrorLabel->setText(tab->ran ? tab->errorText : tr("%1: no run yet with these settings").arg(tab->title));
 }
 
 void Form::attachComparisonCurves(QChart *chart, const SchemeTab &tab)
@@ -1027,10 +1054,20 @@ void Form::stopAnimation()
 void Form::showRunProgress()
 {
     const double dt = gridParameters->getDt();
+    // No scheme named while the run goes: the tabs are locked on it.
     statusLabel->setText(runStatus::progress({currentTime, integrationTime,
                                               static_cast<int>(std::lround(currentTime / dt)),
                                               static_cast<int>(std::lround(integrationTime / dt))},
                                              runKeys->isPaused()));
+}
+
+QString Form::runStatusText(const QString &text) const
+{
+    // How a run ended, with its scheme, which stays true when another tab is
+    // chosen afterwards. The tabs are locked during a run, so the current
+    // tab's scheme is the run's.
+    const SchemeTab *tab = tabOf(method);
+    return tab ? runStatus::ofRun(tab->title, text) : text;
 }
 
 void Form::setInputsEnabled(bool enabled)
@@ -1073,8 +1110,14 @@ void Form::updateLimiter()
         curve.append(QPointF(theta, advection::limiterValue(limiter, theta)));
     }
     refillCurve(limiterSeries, curve);
-    // The points of an earlier run belong to the limiter it ran with.
+    // The points, the total variation and the snapshots of an earlier run
+    // belong to the limiter it ran with.
     emptyCurve(swebyPointSeries);
+    totalVariationPoints.clear();
+    emptyCurve(totalVariationSeries);
+    clearRunOf(schemeTable[HighResolution]);
+    showSolutionError();
+    drawExactSolution();
     // The high-resolution curve of the order chart is the chosen limiter's.
     startOrderStudy();
 }
@@ -1099,6 +1142,9 @@ void Form::restartRunMeasures(advection::Pulse pulse)
 
 void Form::addTotalVariationPoint()
 {
+    // The chart is the high-resolution tab's: other schemes' runs stay off it.
+    if (method != HighResolution)
+        return;
     // A level that has left the band may have overflowed; such a value is
     // not drawn.
     const double variation = advection::totalVariation(u);
@@ -1133,27 +1179,32 @@ advection::Pulse Form::chosenPulse() const
 
 void Form::showCurrentSolution()
 {
-    const SchemeTab *tab = tabOf(method);
-    if (!tab)
+    if (!tabOf(method))
         return;
+    SchemeTab &tab = schemeTable[static_cast<std::size_t>(method)];
     // Every step changes the level: one replace, no comparison first.
-    tab->currentSolution->replace(solutionPoints());
-    drawExactSolution();
+    tab.currentSolution->replace(solutionPoints());
 
     // ||u - u_exact||_1 = dx * sum_i |u_i - u(x_i, t)| over every grid point.
     const double error = advection::l1Error(chosenPulse(), u, gridParameters->getDx(), currentTime);
-    solutionErrorLabel->setText(
-        tr("L1 error at t = %1: %2").arg(currentTime, 0, 'f', 2).arg(error, 0, 'e', 2));
+    tab.ran = true;
+    tab.runTime = currentTime;
+    tab.errorText = tr("L1 error at t = %1: %2").arg(currentTime, 0, 'f', 2).arg(error, 0, 'e', 2);
+    showSolutionError();
+    drawExactSolution();
 }
 
 void Form::drawExactSolution()
 {
+    // At the time of the current tab's own run, t = 0 (the pulse) before it.
+    const SchemeTab *current = tabOf(method);
+    const double time = current ? current->runTime : 0.0;
     const bool shown = exactCheckBox->isChecked();
     QList<QPointF> points;
     if (shown) {
         const double step = advection::domainLength / exactCurveIntervals;
         const std::vector<double> exact =
-            advection::sampleExactSolution(chosenPulse(), exactCurveIntervals + 1, step, currentTime);
+            advection::sampleExactSolution(chosenPulse(), exactCurveIntervals + 1, step, time);
         points.reserve(static_cast<int>(exact.size()));
         for (std::size_t i = 0; i < exact.size(); ++i)
             points.append(QPointF(static_cast<double>(i) * step, exact[i]));
@@ -1223,11 +1274,26 @@ void Form::showOrderStudy()
                 points.append(QPointF(grid.spatialStep, *grid.error));
         refillCurve(curve.series, points);
 
+        // The core's verdict in words; a number only where it measured one.
         QString value = QStringLiteral("\u2013");
-        if (study.leftTheBand)
-            value = tr("unstable");
-        else if (study.observedOrder)
+        switch (study.verdict) {
+        case advection::OrderVerdict::Measured:
             value = QString::number(*study.observedOrder, 'f', 2);
+            if (study.stillTooCoarse)
+                value = tr("%1, grids still too coarse for the order to show").arg(value);
+            break;
+        case advection::OrderVerdict::ExactToRoundOff:
+            value = tr("exact to round-off");
+            break;
+        case advection::OrderVerdict::NotConverging:
+            value = tr("not converging");
+            break;
+        case advection::OrderVerdict::Unstable:
+            value = tr("unstable");
+            break;
+        case advection::OrderVerdict::NoOrder:
+            break;
+        }
         curve.label->setText(tr("%1: %2").arg(curve.title, value));
     }
     emphasizeCurrentOrderCurve();

@@ -115,6 +115,13 @@ private:
         // ("upwindExactSolution").
         QLineSeries *currentSolution = nullptr;
         QLineSeries *exactSolution = nullptr;
+        // This scheme's last run on the current inputs (and, for the
+        // high-resolution scheme, limiter): whether there is one, the time
+        // it reached and its L1 error readout. The error line under the tabs
+        // and the exact curve show the current tab's, never another's.
+        bool ran = false;
+        double runTime = 0.0;
+        QString errorText = QString();
     };
 
     // The inputs of an order study, copied for the worker thread.
@@ -155,6 +162,13 @@ private:
     QWidget *createSchemePage(const SchemeTab &tab, const QList<QWidget *> &leftColumn);
     const SchemeTab *tabOf(MethodType scheme) const;
     void clearSolutionCharts();
+    // Takes the run of one tab off its charts and readouts.
+    void clearRunOf(SchemeTab &tab);
+    // The error line under the tabs: the current tab's last run, or that it
+    // has none.
+    void showSolutionError();
+    // The end of a run of the current tab's scheme as the status line says it.
+    QString runStatusText(const QString &text) const;
     void attachComparisonCurves(QChart *chart, const SchemeTab &tab);
     void detachComparisonCurves(QChart *chart, const SchemeTab &tab);
     advection::Pulse chosenPulse() const;

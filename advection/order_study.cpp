@@ -17,6 +17,16 @@ std::optional<double> observedOrder(double coarserError, double finerError)
     return order;
 }
 
+OrderVerdict judgeOrder(double coarserError, double finerError, double solutionSize)
+{
+    const double roundOff = roundOffLevel * solutionSize;
+    if (!(coarserError > roundOff) || !(finerError > roundOff))
+        return OrderVerdict::ExactToRoundOff;
+    if (!(finerError < coarserError))
+        return OrderVerdict::NotConverging;
+    return OrderVerdict::Measured;
+}
+
 OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int timeSteps)
 {
     OrderStudy study;
@@ -25,6 +35,9 @@ OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int 
         return study;
     int n = intervals;
     int nt = timeSteps;
+    // The exact solution's L1 norm on the finest grid, at the time its run
+    // ended: the scale of the errors.
+    double solutionSize = 0.0;
     do {
         GridError grid;
         grid.intervals = n;
@@ -36,14 +49,28 @@ OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int 
             study.leftTheBand = true;
         else
             grid.error = l1Error(pulse, run.solution, grid.spatialStep, run.finalTime);
+        const std::vector<double> zero(run.solution.size(), 0.0);
+        solutionSize = l1Error(pulse, zero, grid.spatialStep, run.finalTime);
         study.grids.push_back(grid);
         n *= 2;
         nt *= 2;
     } while (n <= finestStudyIntervals);
 
     const std::size_t count = study.grids.size();
-    if (count >= 2 && !study.leftTheBand)
-        study.observedOrder = observedOrder(*study.grids[count - 2].error, *study.grids[count - 1].error);
+    if (study.leftTheBand) {
+        study.verdict = OrderVerdict::Unstable;
+        return study;
+    }
+    if (count < 2)
+        return study;
+    const GridError &coarser = study.grids[count - 2];
+    const GridError &finer = study.grids[count - 1];
+    study.observedOrder = observedOrder(*coarser.error, *finer.error);
+    study.verdict = judgeOrder(*coarser.error, *finer.error, solutionSize);
+    if (study.verdict == OrderVerdict::Measured && count >= 3) {
+        const std::optional<double> earlier = observedOrder(*study.grids[count - 3].error, *coarser.error);
+        study.stillTooCoarse = !earlier || std::abs(*earlier - *study.observedOrder) > settledOrderSpread;
+    }
     return study;
 }
 

@@ -25,16 +25,51 @@ struct GridError
     std::optional<double> error;
 };
 
+// What the errors of the two finest grids say. log2(e(2h)/e(h)) is an order
+// only when both errors are truncation errors that fall with h: an error at
+// the level of rounding (upwind, Lax-Friedrichs and Lax-Wendroff all shift
+// the grid values exactly at a = 1) gives a ratio of two rounding noises,
+// and an error that grows or stays when h halves measures no order at all.
+enum class OrderVerdict {
+    Measured,        // observedOrder is the order
+    ExactToRoundOff, // an error below roundOffLevel of the solution's size
+    NotConverging,   // the error did not fall from the coarser grid to the finer
+    Unstable,        // a run left the band
+    NoOrder,         // fewer than two grids
+};
+
+// An error below this fraction of the solution's L1 norm is rounding, not
+// truncation. The longest run of a study, 64 x 100 steps on 1024 intervals,
+// gathers at most some 6400 roundings of 2.2e-16 per value, about 1.4e-12 of
+// the solution; 1e-10 stays well above that, and far below the smallest
+// truncation error a study in the window makes (some 1e-5 of the solution:
+// the Gauss pulse at a = 1, whose inflow value is not exactly 0).
+constexpr double roundOffLevel = 1e-10;
+
+// The order has settled when the two finest pairs of grids agree on it to
+// within this; a larger change says the grids are still too coarse for the
+// asymptotic e ~ C h^p to hold.
+constexpr double settledOrderSpread = 0.1;
+
 struct OrderStudy
 {
     std::vector<GridError> grids; // coarsest first
     bool leftTheBand = false;     // on any grid
     // log2(e(2h) / e(h)) from the two finest grids; empty when the run left
-    // the band on either of them or an error is not positive.
+    // the band on either of them or an error is not positive. A measured
+    // order only where verdict says Measured.
     std::optional<double> observedOrder;
     // Why the study did not start (input_check.h); with a refusal it holds no grid.
     Refused refused = Refused::Nothing;
+    OrderVerdict verdict = OrderVerdict::NoOrder;
+    // Measured, and the order from the pair of grids before the finest
+    // differs from observedOrder by more than settledOrderSpread.
+    bool stillTooCoarse = false;
 };
+
+// The verdict on an order from the errors on a grid and on the grid half as
+// wide, with the L1 norm of the exact solution they are measured against.
+OrderVerdict judgeOrder(double coarserError, double finerError, double solutionSize);
 
 // Observed order of a scheme whose error falls from `coarserError` on a grid
 // to `finerError` on the grid half as wide: e ~ C h^p gives p = log2(e(2h)/e(h)).

@@ -672,15 +672,25 @@ void Form::updateStabilityMap()
     for (const MethodTab &tab : methodTable) {
         const integrator::MethodType method = coreMethod(tab.method);
         const double modulus = integrator::amplificationModulus(method, z);
-        // Growth is named only where the four decimals shown exceed 1.0000:
-        // leapfrog's roots on y' = iy have modulus 1 to rounding.
-        const bool grows = std::round(modulus * 1e4) > 1e4;
+        // The core's verdict, the same one a long run at this z bears out.
+        const integrator::Growth growth = integrator::growthAt(method, z);
         const QString value = QString::number(modulus, 'f', 4);
         QString text;
-        if (method == integrator::MethodType::LeapFrog)
-            text = grows ? tr("%1: max |\u03b6| = %2 > 1, grows") : tr("%1: max |\u03b6| = %2");
-        else
-            text = grows ? tr("%1: |R(z)| = %2 > 1, grows") : tr("%1: |R(z)| = %2");
+        if (method == integrator::MethodType::LeapFrog) {
+            switch (growth) {
+            case integrator::Growth::Bounded:
+                text = tr("%1: max |\u03b6| = %2");
+                break;
+            case integrator::Growth::Linear:
+                text = tr("%1: max |\u03b6| = %2, a double root: grows linearly");
+                break;
+            case integrator::Growth::Geometric:
+                text = tr("%1: max |\u03b6| = %2 > 1, grows");
+                break;
+            }
+        } else {
+            text = growth == integrator::Growth::Geometric ? tr("%1: |R(z)| = %2 > 1, grows") : tr("%1: |R(z)| = %2");
+        }
         tab.amplificationLabel->setText(text.arg(tab.title, value));
     }
 }
@@ -724,10 +734,28 @@ void Form::refillOrderCurves()
         }
         refillCurve(tab.orderSeries, curve);
 
-        const double order = integrator::observedOrder(orderStudy, method);
-        tab.orderLabel->setText(tr("%1: observed order %2")
-                                    .arg(tab.title, std::isnan(order) ? QStringLiteral("\u2014")
-                                                                      : QString::number(order, 'f', 2)));
+        // The core's verdict in words; a number only where it measured one.
+        const integrator::OrderReading reading =
+            integrator::readOrder(orderStudy, method, studiedEquation, studiedT);
+        QString text;
+        switch (reading.verdict) {
+        case integrator::OrderVerdict::Measured:
+            text = reading.stillTooCoarse
+                       ? tr("%1: observed order %2, steps still too coarse for the order to show")
+                       : tr("%1: observed order %2");
+            text = text.arg(tab.title, QString::number(reading.order, 'f', 2));
+            break;
+        case integrator::OrderVerdict::ExactToRoundOff:
+            text = tr("%1: exact to round-off").arg(tab.title);
+            break;
+        case integrator::OrderVerdict::NotConverging:
+            text = tr("%1: not converging").arg(tab.title);
+            break;
+        case integrator::OrderVerdict::NoOrder:
+            text = tr("%1: observed order %2").arg(tab.title, QStringLiteral("\u2014"));
+            break;
+        }
+        tab.orderLabel->setText(text);
     }
 
     auto *steps = static_cast<QLogValueAxis *>(orderView->chart()->axes(Qt::Horizontal).first());

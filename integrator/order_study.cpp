@@ -59,4 +59,34 @@ double observedOrder(const OrderStudy &study, MethodType method)
     return std::log2(coarse / fine);
 }
 
+OrderVerdict judgeOrder(double coarserError, double finerError, double solutionSize)
+{
+    if (!std::isfinite(coarserError) || !std::isfinite(finerError))
+        return OrderVerdict::NoOrder;
+    const double roundOff = roundOffLevel * solutionSize;
+    if (!(coarserError > roundOff) || !(finerError > roundOff))
+        return OrderVerdict::ExactToRoundOff;
+    if (!(finerError < coarserError))
+        return OrderVerdict::NotConverging;
+    return OrderVerdict::Measured;
+}
+
+OrderReading readOrder(const OrderStudy &study, MethodType method, EquationType type, double integrationTime)
+{
+    // Each step multiplies y by a factor and rounds the product, so the
+    // rounding error of y_NT is a multiple of ε|y_NT|: the scale is the
+    // solution at the end, e^{-T}, e^{T} or 1.
+    const double size = std::abs(exactComplexSolution(type, integrationTime));
+    const double coarse = endError(study, method, 50);
+    const double fine = endError(study, method, 100);
+    OrderReading reading;
+    reading.verdict = judgeOrder(coarse, fine, size);
+    if (reading.verdict != OrderVerdict::Measured)
+        return reading;
+    reading.order = std::log2(coarse / fine);
+    const double earlier = std::log2(endError(study, method, 25) / coarse);
+    reading.stillTooCoarse = !(std::abs(earlier - reading.order) <= settledOrderSpread);
+    return reading;
+}
+
 } // namespace integrator

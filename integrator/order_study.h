@@ -48,4 +48,42 @@ double endError(const OrderStudy &study, MethodType method, int steps);
 // error is zero or not finite, or the study does not hold both.
 double observedOrder(const OrderStudy &study, MethodType method);
 
+// What the errors at T/50 and T/100 say. log2 of their ratio is an order only
+// when both are truncation errors that fall as Δt halves: errors at the level
+// of rounding give a ratio of two rounding noises, and an error that grows
+// or stays when Δt halves measures no order at all.
+enum class OrderVerdict {
+    Measured,        // observedOrder is the order
+    ExactToRoundOff, // an error below roundOffLevel of the solution's size
+    NotConverging,   // the error did not fall from T/50 to T/100
+    NoOrder,         // an error missing or not finite
+};
+
+// An error below this fraction of the solution's size at the end, |e^{λT}|,
+// is rounding, not truncation. A run of at most 100 steps rounds y about 100
+// times by 2.2e-16 of itself, a few 1e-14 of that size; 1e-12 stays well above
+// it and well below the smallest truncation error of the study (Runge-Kutta
+// on y' = y at T = 1, Δt = 0.01: 8.3e-11 of e^T).
+constexpr double roundOffLevel = 1e-12;
+
+// The order has settled when the halvings T/25 → T/50 and T/50 → T/100
+// agree on it to within this; a larger change says Δt is still too coarse
+// for the asymptotic e ~ C Δt^p to hold.
+constexpr double settledOrderSpread = 0.1;
+
+// The verdict on an order from the errors at Δt and Δt/2, with the size of
+// the solution they are measured against.
+OrderVerdict judgeOrder(double coarserError, double finerError, double solutionSize);
+
+struct OrderReading
+{
+    OrderVerdict verdict = OrderVerdict::NoOrder;
+    double order = 0.0;          // observedOrder, meaningful when Measured
+    bool stillTooCoarse = false; // Measured, and log2(e(T/25)/e(T/50)) differs by more than settledOrderSpread
+};
+
+// The observed order of the method with its verdict, for the equation and T
+// of the study.
+OrderReading readOrder(const OrderStudy &study, MethodType method, EquationType type, double integrationTime);
+
 } // namespace integrator

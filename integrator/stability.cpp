@@ -56,6 +56,13 @@ double amplificationModulus(MethodType method, Complex z)
     return 0.0;
 }
 
+Growth growthAt(MethodType method, Complex z)
+{
+    if (method == MethodType::LeapFrog && std::abs(z * z + 1.0) <= doubleRootTolerance)
+        return Growth::Linear;
+    return amplificationModulus(method, z) > 1.0 + growthTolerance ? Growth::Geometric : Growth::Bounded;
+}
+
 namespace {
 
 using AmplificationFactor = Complex (*)(Complex);

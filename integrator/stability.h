@@ -41,6 +41,29 @@ LeapFrogRoots leapFrogRoots(Complex z);
 // method grows. 0 for a method outside the enumeration.
 double amplificationModulus(MethodType method, Complex z);
 
+// What a long run of the method does to |y| at z = λΔt.
+enum class Growth {
+    Bounded,     // every factor of modulus at most 1: |y| stays bounded
+    Linear,      // leapfrog at z = ±i: its two roots meet at ±i on the unit
+                 // circle, and a double root ζ gives n ζⁿ, so |y| grows like n
+    Geometric,   // a factor of modulus above 1: |y| grows like |ζ|ⁿ
+};
+
+// A modulus is above 1 when it exceeds 1 by more than this: the readouts
+// show four decimals, and a factor that rounds to 1.0000 changes |y| by less
+// than 0.6 % over the 101 steps of the longest run (1.00005^101 = 1.005).
+constexpr double growthTolerance = 5e-5;
+
+// Leapfrog's roots coincide where z² + 1 = 0; z = λΔt with Δt = T/NT meets
+// ±i exactly (T = NT), so a much smaller distance than any other z the window
+// makes (|z ∓ i| ≥ 0.047, at 20/21 and 20/19) tells the double root.
+constexpr double doubleRootTolerance = 1e-9;
+
+// The growth of the method at z: Geometric where amplificationModulus exceeds
+// 1 + growthTolerance, Linear for leapfrog within doubleRootTolerance of ±i,
+// Bounded elsewhere (leapfrog strictly inside the segment (-i, i)).
+Growth growthAt(MethodType method, Complex z);
+
 // Each of the three regions |R(z)| <= 1 is star-shaped about z = -1: every
 // ray from there leaves the region exactly once, within a distance of 4.
 constexpr double stabilityRegionCentre = -1.0;

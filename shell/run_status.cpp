@@ -40,9 +40,14 @@ QString leftTheBand(double time, double bound, bool unstable)
     return text;
 }
 
+QString ofRun(const QString &scheme, const QString &text)
+{
+    return QCoreApplication::translate("Form", "%1: %2").arg(scheme, text);
+}
+
 } // namespace runStatus
 
-QLabel *createStatusLabel()
+QLabel *createStatusLabel(const QStringList &runNames)
 {
     auto *label = new QLabel;
     label->setObjectName(QStringLiteral("statusLabel"));
@@ -54,7 +59,13 @@ QLabel *createStatusLabel()
     // more than asked), so none is cut off at the window's smallest size.
     const RunProgress widest{20.0, 20.0, 101, 100};
     const QFontMetrics metrics = label->fontMetrics();
-    label->setMinimumWidth(qMax(metrics.horizontalAdvance(runStatus::progress(widest, true)),
-                                metrics.horizontalAdvance(runStatus::leftTheBand(widest.time, 10.0, true))));
+    int width = metrics.horizontalAdvance(runStatus::progress(widest, true));
+    const QStringList ends{runStatus::finished(widest), runStatus::leftTheBand(widest.time, 10.0, true)};
+    for (const QString &end : ends) {
+        width = qMax(width, metrics.horizontalAdvance(end));
+        for (const QString &name : runNames)
+            width = qMax(width, metrics.horizontalAdvance(runStatus::ofRun(name, end)));
+    }
+    label->setMinimumWidth(width);
     return label;
 }

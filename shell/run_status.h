@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 
 // Where a run stands: the time reached of the run's end time, and the steps
 // made of the steps it was asked for. A complete run makes one step more than
@@ -30,8 +31,15 @@ QString finished(const RunProgress &where);
 // after it when the Courant number was above 1.
 QString leftTheBand(double time, double bound, bool unstable);
 
+// How a run of one scheme among several ended, once another tab may be
+// shown: "Lax-Friedrichs: finished at t = 5.13 after 41 steps". (While a run
+// goes, the tabs are locked on its scheme.)
+QString ofRun(const QString &scheme, const QString &text);
+
 } // namespace runStatus
 
 // The one line under a window's tabs that tells where the run is; empty
 // until the first run, and emptied again when the inputs of the next run change.
-QLabel *createStatusLabel();
+// With `runNames`, the names runStatus::ofRun puts before the texts of a run's
+// end, the line is wide enough for the longest of them as well.
+QLabel *createStatusLabel(const QStringList &runNames = {});

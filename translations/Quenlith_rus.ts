@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>stopped at t = %1: the solution left −%2 … %2</source>
-        <translation>остановлено при t = %1: решение вышло за пределы −%2 … %2</translation>
+        <translation>остановлено при t = %1: |u| &gt; %2</translation>
     </message>
     <message>
         <source>(α &gt; 1: unstable)</source>
@@ -312,6 +312,26 @@
     <message>
         <source>showing the window needs a display (DISPLAY or WAYLAND_DISPLAY); give --chart and --save FILE to save a figure without one</source>
         <translation>для показа окна нужен дисплей (DISPLAY или WAYLAND_DISPLAY); чтобы сохранить рисунок без него, укажите --chart и --save ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>%1: max |ζ| = %2, a double root: grows linearly</source>
+        <translation>%1: max |ζ| = %2, двойной корень: растёт линейно</translation>
+    </message>
+    <message>
+        <source>%1: observed order %2, steps still too coarse for the order to show</source>
+        <translation>%1: порядок %2, шаг ещё слишком крупный, чтобы порядок проявился</translation>
+    </message>
+    <message>
+        <source>%1: exact to round-off</source>
+        <translation>%1: точен до ошибок округления</translation>
+    </message>
+    <message>
+        <source>%1: not converging</source>
+        <translation>%1: не сходится</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

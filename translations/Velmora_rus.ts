@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>stopped at t = %1: the solution left −%2 … %2</source>
-        <translation>остановлено при t = %1: решение вышло за пределы −%2 … %2</translation>
+        <translation>остановлено при t = %1: |u| &gt; %2</translation>
     </message>
     <message>
         <source>(α &gt; 1: unstable)</source>
@@ -368,6 +368,22 @@
     <message>
         <source>showing the window needs a display (DISPLAY or WAYLAND_DISPLAY); give --chart and --save FILE to save a figure without one</source>
         <translation>для показа окна нужен дисплей (DISPLAY или WAYLAND_DISPLAY); чтобы сохранить рисунок без него, укажите --chart и --save ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>%1: no run yet with these settings</source>
+        <translation>%1: с этими параметрами ещё не запускалась</translation>
+    </message>
+    <message>
+        <source>%1, grids still too coarse for the order to show</source>
+        <translation>%1, сетки ещё слишком грубые, чтобы порядок проявился</translation>
+    </message>
+    <message>
+        <source>exact to round-off</source>
+        <translation>точна до ошибок округления</translation>
+    </message>
+    <message>
+        <source>not converging</source>
+        <translation>не сходится</translation>
     </message>
 </context>
 </TS>

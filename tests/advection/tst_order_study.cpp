@@ -17,6 +17,7 @@ using advection::Scheme;
 
 Q_DECLARE_METATYPE(Pulse)
 Q_DECLARE_METATYPE(Scheme)
+Q_DECLARE_METATYPE(advection::OrderVerdict)
 
 class TestOrderStudy : public QObject
 {
@@ -132,6 +133,86 @@ private slots:
             QVERIFY(*study.grids[k].error < *study.grids[k - 1].error);
     }
 
+    // What the two finest grids say. At a = 1 (intervals = 2 x steps) every
+    // scheme here shifts the grid values by one point, exact up to rounding:
+    // on the super-Gauss pulse the errors are 1e-17 ... 1e-25, whose ratios
+    // (8.40, -0.27) measure nothing; on the rectangle they are 0. The Gauss
+    // pulse's inflow value is not 0, so even at a = 1 its boundary makes a
+    // true first-order error. The last column: the order from the pair of
+    // grids before the finest differs from it by more than 0.1.
+    void verdicts_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<Pulse>("pulse");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<int>("timeSteps");
+        QTest::addColumn<advection::OrderVerdict>("verdict");
+        QTest::addColumn<bool>("stillTooCoarse");
+        using V = advection::OrderVerdict;
+        const char *names[] = {"upwind", "lax-friedrichs", "lax-wendroff", "minmod"};
+        for (int scheme = 0; scheme < 4; ++scheme) {
+            QTest::addRow("%s, super-Gauss, 64 intervals, 32 steps (a = 1)", names[scheme])
+                << static_cast<Scheme>(scheme) << Pulse::SuperGauss << 64 << 32 << V::ExactToRoundOff << false;
+            QTest::addRow("%s, rectangle, 128 intervals, 64 steps (a = 1)", names[scheme])
+                << static_cast<Scheme>(scheme) << Pulse::Rectangle << 128 << 64 << V::ExactToRoundOff << false;
+        }
+        QTest::newRow("upwind, Gauss, 64 intervals, 32 steps (a = 1): the inflow end")
+            << Scheme::Upwind << Pulse::Gauss << 64 << 32 << V::Measured << false;
+        // 0.988 after 0.976.
+        QTest::newRow("upwind, Gauss, 16 intervals, 10 steps")
+            << Scheme::Upwind << Pulse::Gauss << 16 << 10 << V::Measured << false;
+        // 1.991 after 1.867.
+        QTest::newRow("lax-wendroff, super-Gauss, 16 intervals, 10 steps")
+            << Scheme::LaxWendroff << Pulse::SuperGauss << 16 << 10 << V::Measured << true;
+        // 0.663 after 0.502.
+        QTest::newRow("lax-friedrichs, Gauss, 16 intervals, 64 steps")
+            << Scheme::Lax << Pulse::Gauss << 16 << 64 << V::Measured << true;
+        QTest::newRow("upwind, Gauss, 128 intervals, 10 steps (a = 6.4)")
+            << Scheme::Upwind << Pulse::Gauss << 128 << 10 << V::Unstable << false;
+    }
+    void verdicts()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(Pulse, pulse);
+        QFETCH(int, intervals);
+        QFETCH(int, timeSteps);
+        QFETCH(advection::OrderVerdict, verdict);
+        QFETCH(bool, stillTooCoarse);
+        const advection::OrderStudy study =
+            advection::studyOrder(advection::studyStepOf(scheme, Limiter::Minmod), pulse, intervals, timeSteps);
+        QCOMPARE(study.verdict, verdict);
+        QCOMPARE(study.stillTooCoarse, stillTooCoarse);
+        if (verdict == advection::OrderVerdict::ExactToRoundOff)
+            for (const advection::GridError &grid : study.grids)
+                QVERIFY2(*grid.error < 1e-15, qPrintable(QString::number(*grid.error)));
+    }
+
+    void verdictOfTwoErrors_data()
+    {
+        QTest::addColumn<double>("coarser");
+        QTest::addColumn<double>("finer");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<advection::OrderVerdict>("verdict");
+        using V = advection::OrderVerdict;
+        QTest::newRow("halved: measured") << 0.5 << 0.25 << 1.0 << V::Measured;
+        QTest::newRow("rounding noise") << 4.68e-17 << 7.8e-17 << 1.0 << V::ExactToRoundOff;
+        QTest::newRow("finer at rounding") << 1e-5 << 1e-11 << 1.0 << V::ExactToRoundOff;
+        QTest::newRow("zero") << 0.0 << 0.0 << 1.0 << V::ExactToRoundOff;
+        // Rounding is measured against the solution's L1 norm.
+        QTest::newRow("1e-13 of a solution of 0.01") << 1e-13 << 5e-14 << 1e-2 << V::ExactToRoundOff;
+        QTest::newRow("1e-13 of a solution of 1e-4") << 1e-13 << 5e-14 << 1e-4 << V::Measured;
+        QTest::newRow("growing") << 0.25 << 0.5 << 1.0 << V::NotConverging;
+        QTest::newRow("standing") << 0.25 << 0.25 << 1.0 << V::NotConverging;
+    }
+    void verdictOfTwoErrors()
+    {
+        QFETCH(double, coarser);
+        QFETCH(double, finer);
+        QFETCH(double, size);
+        QFETCH(advection::OrderVerdict, verdict);
+        QCOMPARE(advection::judgeOrder(coarser, finer, size), verdict);
+    }
+
     // a = 6.4 (128 intervals, 10 steps): every grid leaves the band.
     void unstableRunsHaveNoError()
     {
@@ -139,6 +220,7 @@ private slots:
             advection::studyOrder(advection::stepOf(Scheme::Upwind), Pulse::Gauss, 128, 10);
         QVERIFY(study.leftTheBand);
         QVERIFY(!study.observedOrder);
+        QCOMPARE(study.verdict, advection::OrderVerdict::Unstable);
         QCOMPARE(int(study.grids.size()), 4);
         for (const advection::GridError &grid : study.grids)
             QVERIFY(!grid.error);

@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(status(window), QStringLiteral("t = 5.06 of 5.00 · step 81 of 80"));
         tick(window);
         QVERIFY(!part<QTimer>(window, "timer")->isActive());
-        QCOMPARE(status(window), QStringLiteral("finished at t = 5.06 after 81 steps"));
+        QCOMPARE(status(window), QStringLiteral("Upwind: finished at t = 5.06 after 81 steps"));
 
         // New inputs: the last run's end no longer describes the window.
         part<QSlider>(window, "ntSlider")->setValue(79);
@@ -224,11 +224,15 @@ private slots:
         const advection::RunResult core = advection::runScheme(
             static_cast<advection::Scheme>(scheme), advection::Pulse::Gauss, 1 << (exponent + 3), steps);
         runToEnd(window);
+        const QString title = part<QTabWidget>(window, "schemeTabs")->tabText(scheme);
         if (core.leftBandAt) {
-            QCOMPARE(status(window), QStringLiteral("stopped at t = %1: the solution left −10 … 10 (α > 1: unstable)")
+            // The status line names the scheme that ran.
+            QCOMPARE(status(window), QStringLiteral("%1: stopped at t = %2: the solution left −10 … 10 (α > 1: unstable)")
+                                         .arg(title)
                                          .arg(*core.leftBandAt, 0, 'f', 2));
         } else {
-            QCOMPARE(status(window), QStringLiteral("finished at t = %1 after %2 steps")
+            QCOMPARE(status(window), QStringLiteral("%1: finished at t = %2 after %3 steps")
+                                         .arg(title)
                                          .arg(core.finalTime, 0, 'f', 2)
                                          .arg(core.steps));
         }

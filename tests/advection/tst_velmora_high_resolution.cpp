@@ -11,6 +11,7 @@
 #include "flux_limiter.h"
 #include "initial_profile.h"
 #include "limiter_cases.h"
+#include "scheme_run.h"
 #include "window_probe.h"
 
 using advection::Limiter;
@@ -244,7 +245,20 @@ private slots:
         QCOMPARE(limited.ticks, classic.ticks);
         QCOMPARE(limited.snapshotTicks, classic.snapshotTicks);
         QCOMPARE(limited.snapshots, classic.snapshots); // QPointF == compares the doubles exactly
-        QCOMPARE(totalVariationCurve(window), classicVariation);
+        // The total variation chart is the high-resolution tab's: the classic
+        // run leaves it empty, and the limited run draws the classic scheme's
+        // total variation, as the core's run of that scheme gives it.
+        QVERIFY(classicVariation.isEmpty());
+        const double dx = advection::domainLength / intervals;
+        QList<QPointF> expected{
+            QPointF(0.0, advection::totalVariation(advection::samplePulse(pulse, intervals + 1, dx)))};
+        advection::runScheme(static_cast<advection::Scheme>(classicTab), pulse, intervals, steps,
+                             [&](double t, const std::vector<double> &u) {
+                                 const double variation = advection::totalVariation(u);
+                                 if (std::isfinite(variation))
+                                     expected.append(QPointF(t, variation));
+                             });
+        QCOMPARE(totalVariationCurve(window), expected);
     }
 
     // Above a = 1 the run leaves the band and stops, as on the other tabs;
@@ -300,8 +314,9 @@ private slots:
             QVERIFY(p.x() >= -1.0 && p.x() <= 3.0);
             QCOMPARE(p.y(), advection::limiterValue(Limiter::VanLeer, p.x()));
         }
-        // The total variation follows the run of any tab.
-        QCOMPARE(totalVariationCurve(window).size(), 3);
+        // The total variation chart is the high-resolution tab's: only its
+        // own runs draw there.
+        QCOMPARE(totalVariationCurve(window).size(), points ? 3 : 0);
     }
 
     // The last step's pairs are those of the level before it: one tick on
@@ -351,7 +366,7 @@ private slots:
         QFETCH(Pulse, pulse);
         QFETCH(double, top);
         Form window;
-        choose(window, pulse, 32, 20, int(Form::Lax), Limiter::Minmod);
+        choose(window, pulse, 32, 20, highResolutionTab, Limiter::Minmod);
         auto *axis = static_cast<QValueAxis *>(chartOf(window, "totalVariationView")->axes(Qt::Vertical).first());
         QCOMPARE(axis->min(), 0.0);
         QCOMPARE(axis->max(), top);

@@ -78,6 +78,11 @@ QList<QPointF> upwindCurveOf(const Inputs &inputs)
     return points;
 }
 
+QString exactWords()
+{
+    return QStringLiteral("exact to round-off");
+}
+
 } // namespace
 
 class TestVelmoraOrder : public QObject
@@ -91,7 +96,8 @@ private slots:
         auto *exact = part<QCheckBox>(window, "exactCheckBox");
         QCOMPARE(exact->text(), QStringLiteral("Exact solution"));
         QVERIFY(!exact->isChecked());
-        QVERIFY(part<QLabel>(window, "solutionErrorLabel")->text().isEmpty());
+        QCOMPARE(part<QLabel>(window, "solutionErrorLabel")->text(),
+                 QStringLiteral("Upwind: no run yet with these settings"));
         QChart *chart = chartOf(window, "orderView");
         QCOMPARE(chart->title(), QStringLiteral("Order of accuracy"));
         for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
@@ -176,7 +182,7 @@ private slots:
             }
         // A new grid clears the error and the live curve.
         part<QSpinBox>(window, "nxSpinBox")->setValue(32);
-        QVERIFY(part<QLabel>(window, "solutionErrorLabel")->text().isEmpty());
+        QVERIFY(part<QLabel>(window, "solutionErrorLabel")->text().endsWith(QLatin1String(": no run yet with these settings")));
         QCOMPARE(live->count(), 0);
     }
 
@@ -255,6 +261,117 @@ private slots:
             QCOMPARE(part<QLineSeries>(window, named(scheme, "OrderSeries"))->count(), 0);
         }
         QCOMPARE(part<QScatterSeries>(window, "orderMarker")->count(), 0);
+    }
+
+    // Orders that measure nothing say so in words, as the core judges them.
+    // At a = 1 every scheme shifts the grid values exactly: the super-Gauss
+    // errors are 1e-17 ... 1e-25 (their ratios would read 8.40 and -0.27),
+    // the rectangle's 0. Where the order of the two finest grid pairs
+    // differs by more than 0.1 the grids are still too coarse.
+    void readoutsSayWhatTheStudyMeasured_data()
+    {
+        QTest::addColumn<Pulse>("pulse");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<int>("timeSteps");
+        QTest::addColumn<QStringList>("readouts");
+        const QString exact = QStringLiteral("exact to round-off");
+        const QString coarse = QStringLiteral(", grids still too coarse for the order to show");
+        QTest::newRow("super-Gauss, 64 intervals, 32 steps (a = 1)")
+            << Pulse::SuperGauss << 64 << 32 << QStringList{exact, exact, exact, exact};
+        QTest::newRow("rectangle, 128 intervals, 64 steps (a = 1)")
+            << Pulse::Rectangle << 128 << 64 << QStringList{exact, exact, exact, exact};
+        // Lax-Wendroff 1.87, then 1.99.
+        QTest::newRow("super-Gauss, 16 intervals, 10 steps")
+            << Pulse::SuperGauss << 16 << 10 << QStringList{"0.87", "0.80", "1.99" + coarse, "1.71"};
+        // Lax-Friedrichs 0.50, then 0.66.
+        QTest::newRow("Gauss, 16 intervals, 64 steps")
+            << Pulse::Gauss << 16 << 64 << QStringList{"0.94", "0.66" + coarse, "1.88", "1.86"};
+    }
+    void readoutsSayWhatTheStudyMeasured()
+    {
+        QFETCH(Pulse, pulse);
+        QFETCH(int, intervals);
+        QFETCH(int, timeSteps);
+        QFETCH(QStringList, readouts);
+        Form window;
+        part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(static_cast<int>(pulse));
+        part<QSpinBox>(window, "nxSpinBox")->setValue(intervals);
+        part<QSpinBox>(window, "ntSpinBox")->setValue(timeSteps);
+        QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
+        const QStringList titles{"Upwind", "Lax-Friedrichs", "Lax-Wendroff", "High resolution"};
+        for (int scheme = 0; scheme < 4; ++scheme) {
+            QCOMPARE(part<QLabel>(window, named(scheme, "OrderLabel"))->text(),
+                     titles[scheme] + QStringLiteral(": ") + readouts[scheme]);
+            // The words are the core's verdict on the same study.
+            const advection::OrderStudy study = advection::studyOrder(
+                advection::studyStepOf(static_cast<Scheme>(scheme), advection::Limiter::Minmod), pulse, intervals,
+                timeSteps);
+            QCOMPARE(study.verdict == advection::OrderVerdict::ExactToRoundOff, readouts[scheme] == exactWords());
+            QCOMPARE(study.stillTooCoarse, readouts[scheme].contains(QLatin1String("coarse")));
+        }
+    }
+
+    // Every readout and curve on a tab is that tab's scheme's, or the tab
+    // says it has none. A run of one scheme, then another tab (or, for the
+    // high-resolution scheme, another limiter): the error line, the
+    // solution chart, the exact curve and the total variation belong to the
+    // tab shown; the status line names the scheme that ran.
+    void tabsShowOnlyTheirOwnRun_data()
+    {
+        QTest::addColumn<int>("ran");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("otherLimiter");
+        QTest::newRow("Lax-Friedrichs run, Lax-Wendroff tab") << 1 << 2 << false;
+        QTest::newRow("Lax-Wendroff run, high-resolution tab") << 2 << 3 << false;
+        QTest::newRow("high-resolution run, upwind tab") << 3 << 0 << false;
+        QTest::newRow("high-resolution run, then Superbee") << 3 << 3 << true;
+    }
+    void tabsShowOnlyTheirOwnRun()
+    {
+        QFETCH(int, ran);
+        QFETCH(int, shown);
+        QFETCH(bool, otherLimiter);
+        const QStringList titles{"Upwind", "Lax-Friedrichs", "Lax-Wendroff", "High resolution"};
+        Form window;
+        auto *tabs = part<QTabWidget>(window, "schemeTabs");
+        auto *error = part<QLabel>(window, "solutionErrorLabel");
+        auto *status = part<QLabel>(window, "statusLabel");
+        auto *variation = part<QLineSeries>(window, "totalVariationSeries");
+        part<QCheckBox>(window, "exactCheckBox")->setChecked(true);
+        tabs->setCurrentIndex(ran);
+        runToEnd(window);
+        // 10 steps of 0.5 and the one past t = 5.
+        const QString ranError = error->text();
+        QVERIFY2(ranError.startsWith(QLatin1String("L1 error at t = 5.50: ")), qPrintable(ranError));
+        QCOMPARE(status->text(), titles[ran] + QStringLiteral(": finished at t = 5.50 after 11 steps"));
+        QCOMPARE(variation->count() > 0, ran == 3);
+
+        if (otherLimiter)
+            part<QComboBox>(window, "limiterComboBox")->setCurrentIndex(1);
+        else
+            tabs->setCurrentIndex(shown);
+        QCOMPARE(error->text(), titles[shown] + QStringLiteral(": no run yet with these settings"));
+        QCOMPARE(snapshotsOf(window, shown).size(), 0);
+        QCOMPARE(part<QLineSeries>(window, named(shown, "CurrentSolution"))->count(), 0);
+        // The exact solution of no run is the pulse at t = 0.
+        for (const QPointF &p : part<QLineSeries>(window, named(shown, "ExactSolution"))->points())
+            QCOMPARE(p.y(), advection::exactSolution(Pulse::Gauss, p.x(), 0.0));
+        // The high-resolution tab's total variation and Sweby points belong
+        // to its own run with its limiter alone.
+        if (shown == 3) {
+            QCOMPARE(variation->count(), 0);
+            QCOMPARE(part<QScatterSeries>(window, "swebyPointSeries")->count(), 0);
+        }
+        QCOMPARE(status->text(), titles[ran] + QStringLiteral(": finished at t = 5.50 after 11 steps"));
+
+        // Back on the tab that ran, its own run again (not after a new limiter).
+        if (!otherLimiter) {
+            tabs->setCurrentIndex(ran);
+            QCOMPARE(error->text(), ranError);
+            QCOMPARE(snapshotsOf(window, ran).size(), 6);
+            for (const QPointF &p : part<QLineSeries>(window, named(ran, "ExactSolution"))->points())
+                QCOMPARE(p.y(), advection::exactSolution(Pulse::Gauss, p.x(), 5.5));
+        }
     }
 
     // Whatever order the studies end in, each drawing of a curve is the study

@@ -9,6 +9,8 @@
 //   view NAME W H       a chart view's size, on every tab it shows on
 //   elided VIEW TEXT    a chart text drawn cut short, on any tab
 //   status LABEL TEXT   the status line's width and its longest text's
+//   line LABEL TEXT     a one-line readout's width and its text's, on every
+//                       tab (Velmora's error line under the tabs)
 // Usage: probe initial|maximized|minimum [catalogue.qm]
 #include <QApplication>
 #include <QGraphicsScene>
@@ -105,6 +107,9 @@ int main(int argc, char *argv[])
         tabs->setCurrentIndex(tab);
         settle();
         reportElidedTexts(window);
+        if (auto *line = window.findChild<QLabel *>(QStringLiteral("solutionErrorLabel")))
+            out << "line " << line->contentsRect().width() << ' '
+                << line->fontMetrics().horizontalAdvance(line->text()) << '\n';
     }
 
     auto *status = window.findChild<QLabel *>(QStringLiteral("statusLabel"));
@@ -112,6 +117,13 @@ int main(int argc, char *argv[])
     for (const QString &text : {runStatus::progress(widest, true), runStatus::leftTheBand(widest.time, 10.0, true)})
         out << "status " << status->contentsRect().width() << ' '
             << status->fontMetrics().horizontalAdvance(text) << '\n';
+    // Velmora's end texts name the scheme that ran: the longest of them.
+    if (window.findChild<QLabel *>(QStringLiteral("solutionErrorLabel")))
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            out << "line " << status->contentsRect().width() << ' '
+                << status->fontMetrics().horizontalAdvance(
+                       runStatus::ofRun(tabs->tabText(tab), runStatus::leftTheBand(widest.time, 10.0, true)))
+                << '\n';
     out.flush();
     return 0;
 }

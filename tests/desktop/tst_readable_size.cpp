@@ -17,6 +17,7 @@ struct ProbeReport {
     QSize minimum;
     QStringList elided;
     QList<QPair<int, int>> status; // the line's width, a longest text's width
+    QList<QPair<int, int>> lines;  // a one-line readout's width, its text's width
 };
 
 QSize sizeOf(const QStringList &words)
@@ -57,6 +58,8 @@ bool runProbe(const QString &probe, const QSize &screen, const QString &state, c
             report.elided << line.mid(7);
         else if (words.first() == QLatin1String("status"))
             report.status.append({words.value(1).toInt(), words.value(2).toInt()});
+        else if (words.first() == QLatin1String("line"))
+            report.lines.append({words.value(1).toInt(), words.value(2).toInt()});
     }
     return true;
 }
@@ -140,7 +143,9 @@ private slots:
         QTest::newRow("Quenlith in Russian") << QStringLiteral(QUENLITH_PROBE) << QStringLiteral(QUENLITH_CATALOGUE);
     }
 
-    // The paused run's text and the unstable run's, at the widest figures.
+    // The paused run's text and the unstable run's, at the widest figures;
+    // in Velmora also the unstable run's with each scheme's name before it,
+    // and the error line under each tab with the text it shows there.
     void statusLineFitsAtTheSmallestSize()
     {
         QFETCH(QString, probe);
@@ -149,7 +154,7 @@ private slots:
         QVERIFY2(runProbe(probe, QSize(1920, 1080), QStringLiteral("minimum"), catalogue, report),
                  "the probe did not report");
         QCOMPARE(report.status.size(), 2);
-        for (const auto &widths : report.status)
+        for (const auto &widths : report.status + report.lines)
             QVERIFY2(widths.first >= widths.second,
                      qPrintable(QStringLiteral("a text %1 px wide on a line %2 px wide").arg(widths.second).arg(widths.first)));
     }

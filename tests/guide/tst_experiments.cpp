@@ -399,9 +399,11 @@ private slots:
             const double dt = labelText(window, QStringLiteral("dtValueLabel")).toDouble();
             QVERIFY(ticks * dt < 5.0);
             value = ticks * dt;
+            // The status line names the scheme that ran.
+            const QString scheme = child<QTabWidget>(window, QStringLiteral("schemeTabs"))->tabText(settings.tab);
             QCOMPARE(labelText(window, QStringLiteral("statusLabel")),
-                     QStringLiteral("stopped at t = %1: the solution left \u2212" "10 \u2026 10 (\u03b1 > 1: unstable)")
-                         .arg(quoted));
+                     QStringLiteral("%1: stopped at t = %2: the solution left \u2212" "10 \u2026 10 (\u03b1 > 1: unstable)")
+                         .arg(scheme, quoted));
             QVERIFY(guideSection(experiment).contains(QStringLiteral("each with \"(\u03b1 > 1: unstable)\"")));
             break;
         }
@@ -467,6 +469,46 @@ private slots:
         }
         QCOMPARE(snapshotsSeen, 6);
         QVERIFY(guideSection(1).contains(QStringLiteral("the L1 error under the tabs stays below 10\u207b\u00b9\u2075")));
+    }
+
+    // Experiment 1: at α = 1 the order study's errors are rounding alone, and
+    // every readout says so instead of a ratio of rounding errors.
+    void orderAtCourantOneIsRoundOff()
+    {
+        Form window;
+        apply(window, VelmoraSettings{SuperGauss, 64, 32, Upwind});
+        waitForOrderReadouts(window);
+        for (const char *name : tabNames) {
+            const QString readout = labelText(window, QString::fromLatin1(name) + QStringLiteral("OrderLabel"));
+            QVERIFY2(readout.endsWith(QStringLiteral(": exact to round-off")), qPrintable(readout));
+        }
+        QVERIFY(guideSection(1).contains(QStringLiteral("say \"exact to round-off\" for all four schemes")));
+    }
+
+    // Experiment 6: the run that leaves the band blows up at the inflow end,
+    // behind the pulse, which is still whole. Read off the live curve of the
+    // step that stopped Lax-Wendroff: its largest |u| and where, and the
+    // largest |u| within 2 of the pulse's centre 2.5 + t.
+    void blowUpStartsAtTheInflowEnd()
+    {
+        Form window;
+        apply(window, VelmoraSettings{Gauss, 128, 50, LaxWendroff});
+        const int ticks = runToEnd(window);
+        const double t = ticks * labelText(window, QStringLiteral("dtValueLabel")).toDouble();
+        QPointF largest;
+        double pulse = 0.0;
+        for (const QPointF &point : seriesOf(window, QStringLiteral("laxWendroffCurrentSolution"))->points()) {
+            if (std::abs(point.y()) > std::abs(largest.y()))
+                largest = point;
+            if (std::abs(point.x() - (2.5 + t)) <= 2.0)
+                pulse = std::max(pulse, std::abs(point.y()));
+        }
+        QVERIFY(largest.x() < 2.5 + t - 2.0);
+        const QString where = QStringLiteral("|u| = 20.1 at x = 0.78 at t = 1.70");
+        checkQuoted(6, std::abs(largest.y()), QStringLiteral("20.1"), where);
+        checkQuoted(6, largest.x(), QStringLiteral("0.78"), where);
+        checkQuoted(6, t, QStringLiteral("1.70"), where);
+        checkQuoted(6, pulse, QStringLiteral("1.0008"), QStringLiteral("the pulse itself is still \u2264 1.0008"));
     }
 
     // Experiment 5: every (θ, φ) pair a superbee step uses lies in the shaded
@@ -831,6 +873,28 @@ private slots:
         apply(window, QuenlithSettings{Decay, 1, 10});
         const double error = curveAt(seriesOf(window, QStringLiteral("rungeKuttaOrderSeries")), 0.01);
         checkQuoted(13, error, QStringLiteral("3.1e-11"), QStringLiteral("the Runge-Kutta error is 3.1e-11"));
+    }
+
+    // Experiment 13: leapfrog's halvings T/25 → T/50 and T/50 → T/100
+    // disagree, and its readout says the steps are still too coarse; the
+    // zigzag of its order curve between NT = 24 and 25 is why.
+    void leapFrogStepsStillTooCoarse()
+    {
+        Form window;
+        apply(window, QuenlithSettings{Decay, 1, 10});
+        const QString readout = labelText(window, QStringLiteral("leapFrogOrderLabel"));
+        QVERIFY2(readout.endsWith(QStringLiteral(", steps still too coarse for the order to show")), qPrintable(readout));
+        QVERIFY(guideSection(13).contains(
+            QStringLiteral("Leapfrog's readout adds \"steps still too coarse for the order to show\"")));
+        const QLineSeries *curve = seriesOf(window, QStringLiteral("leapFrogOrderSeries"));
+        const double at24 = curveAt(curve, 1.0 / 24);
+        const double at25 = curveAt(curve, 1.0 / 25);
+        const double at50 = curveAt(curve, 1.0 / 50);
+        checkQuoted(13, std::log2(at25 / at50), QStringLiteral("\u2212" "0.43"),
+                    QStringLiteral("from NT = 25 to 50, gave \u2212" "0.43"));
+        const QString zigzag = QStringLiteral("(3.7e-05 against 2.2e-04 at NT = 24)");
+        checkQuoted(13, at25, QStringLiteral("3.7e-05"), zigzag);
+        checkQuoted(13, at24, QStringLiteral("2.2e-04"), zigzag);
     }
 
     // Experiment 10: once the parasitic root has taken over, each leapfrog

@@ -13,6 +13,7 @@ using integrator::MethodType;
 
 Q_DECLARE_METATYPE(EquationType)
 Q_DECLARE_METATYPE(MethodType)
+Q_DECLARE_METATYPE(integrator::OrderVerdict)
 
 namespace {
 
@@ -156,6 +157,91 @@ private slots:
             QVERIFY2(std::isnan(observed), qPrintable(QString::number(observed)));
         else
             QCOMPARE(observed, order);
+    }
+
+    // The readouts the class found misleading, and sound ones beside them:
+    // the order from T/50 → T/100, the one before from T/25 → T/50.
+    void readingFarFromTheAsymptoticRange_data()
+    {
+        QTest::addColumn<EquationType>("type");
+        QTest::addColumn<double>("T");
+        QTest::addColumn<MethodType>("method");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<bool>("stillTooCoarse");
+        // e^{-20} = 2.1e-9 and Euler's (1 - Δt)^NT is far smaller: the error
+        // is the solution itself (0.01 before, 0.14 now).
+        QTest::newRow("decay, T 20, Euler") << EquationType::Decay << 20.0 << MethodType::Euler << "0.14" << true;
+        // |1 + 0.4i|^50 = 40.9 against |1 + 0.2i|^100 = 7.1 (3.59 before).
+        QTest::newRow("oscillate, T 20, Euler") << EquationType::Oscillate << 20.0 << MethodType::Euler << "2.71"
+                                                << true;
+        // Its start values' error still shows at T/25 (-0.43 before).
+        QTest::newRow("decay, T 1, leapfrog") << EquationType::Decay << 1.0 << MethodType::LeapFrog << "2.02"
+                                              << true;
+        QTest::newRow("decay, T 1, Euler") << EquationType::Decay << 1.0 << MethodType::Euler << "1.01" << false;
+        QTest::newRow("oscillate, T 10, Runge-Kutta")
+            << EquationType::Oscillate << 10.0 << MethodType::RungeKutta << "4.00" << false;
+        QTest::newRow("oscillate, T 10, leapfrog") << EquationType::Oscillate << 10.0 << MethodType::LeapFrog << "2.02"
+                                                   << false;
+    }
+    void readingFarFromTheAsymptoticRange()
+    {
+        QFETCH(EquationType, type);
+        QFETCH(double, T);
+        QFETCH(MethodType, method);
+        QFETCH(QString, order);
+        QFETCH(bool, stillTooCoarse);
+        const integrator::OrderStudy study = integrator::studyOrder(type, T);
+        const integrator::OrderReading reading = integrator::readOrder(study, method, type, T);
+        QCOMPARE(reading.verdict, integrator::OrderVerdict::Measured);
+        QCOMPARE(QString::number(reading.order, 'f', 2), order);
+        QCOMPARE(reading.order, integrator::observedOrder(study, method));
+        QCOMPARE(reading.stillTooCoarse, stillTooCoarse);
+    }
+
+    // The verdict from two errors and the solution's size: rounding below
+    // 1e-12 of the size, an error that does not fall, or an order.
+    void verdictOfTwoErrors_data()
+    {
+        QTest::addColumn<double>("coarse");
+        QTest::addColumn<double>("fine");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<integrator::OrderVerdict>("verdict");
+        using V = integrator::OrderVerdict;
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("a quarter: measured") << 1e-3 << 2.5e-4 << 1.0 << V::Measured;
+        QTest::newRow("both at rounding") << 3e-16 << 5e-16 << 1.0 << V::ExactToRoundOff;
+        QTest::newRow("finer at rounding") << 1e-6 << 1e-13 << 1.0 << V::ExactToRoundOff;
+        QTest::newRow("exact: zero") << 0.0 << 0.0 << 1.0 << V::ExactToRoundOff;
+        // The same errors against e^{-20}: truncation, not rounding.
+        QTest::newRow("small, of a small solution") << 1e-13 << 2.5e-14 << 2.1e-9 << V::Measured;
+        QTest::newRow("large, of e^20") << 1e-3 << 2.5e-4 << 4.9e8 << V::ExactToRoundOff;
+        QTest::newRow("growing") << 1e-3 << 2e-3 << 1.0 << V::NotConverging;
+        QTest::newRow("standing") << 1e-3 << 1e-3 << 1.0 << V::NotConverging;
+        QTest::newRow("overflowed") << std::numeric_limits<double>::infinity() << 1.0 << 1.0 << V::NoOrder;
+        QTest::newRow("not a number") << 1e-3 << nan << 1.0 << V::NoOrder;
+    }
+    void verdictOfTwoErrors()
+    {
+        QFETCH(double, coarse);
+        QFETCH(double, fine);
+        QFETCH(double, size);
+        QFETCH(integrator::OrderVerdict, verdict);
+        QCOMPARE(integrator::judgeOrder(coarse, fine, size), verdict);
+    }
+
+    // A study whose errors are rounding noise (as an exact method's would
+    // be) reads "exact to round-off", not the 1.3 its ratio gives.
+    void readingOfRoundingNoise()
+    {
+        integrator::OrderStudy study = integrator::studyOrder(EquationType::Oscillate, 1.0);
+        std::vector<double> &errors = study.errors[static_cast<int>(MethodType::RungeKutta)];
+        errors[25 - 2] = 4e-16;
+        errors[50 - 2] = 5e-16;
+        errors[100 - 2] = 2e-16;
+        const integrator::OrderReading reading =
+            integrator::readOrder(study, MethodType::RungeKutta, EquationType::Oscillate, 1.0);
+        QCOMPARE(reading.verdict, integrator::OrderVerdict::ExactToRoundOff);
+        QVERIFY(!reading.stillTooCoarse);
     }
 
     void endErrorOutsideTheStudyIsNaN_data()

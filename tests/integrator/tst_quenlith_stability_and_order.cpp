@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "method_run.h"
+#include "order_study.h"
 #include "window_probe.h"
 
 using probe::methodNames;
@@ -115,6 +116,18 @@ private slots:
             << 0 << 20 << 2
             << QStringList{"Euler: |R(z)| = 9.0000 > 1, grows", "Leapfrog: max |\u03b6| = 20.0499 > 1, grows",
                            "Two-step: |R(z)| = 41.0000 > 1, grows", "Runge-Kutta: |R(z)| = 291.0000 > 1, grows"};
+        // z = i: both leapfrog roots are i, |ζ| = 1 to the last digit, yet
+        // a double root grows like n (the run reaches ±12 by T = 20).
+        QTest::newRow("y' = iy, T 20, NT 20")
+            << 2 << 20 << 20
+            << QStringList{"Euler: |R(z)| = 1.4142 > 1, grows",
+                           "Leapfrog: max |\u03b6| = 1.0000, a double root: grows linearly",
+                           "Two-step: |R(z)| = 1.1180 > 1, grows", "Runge-Kutta: |R(z)| = 0.9939"};
+        // z = 1.5i, outside the segment: one root 2.618.
+        QTest::newRow("y' = iy, T 15, NT 10")
+            << 2 << 15 << 10
+            << QStringList{"Euler: |R(z)| = 1.8028 > 1, grows", "Leapfrog: max |\u03b6| = 2.6180 > 1, grows",
+                           "Two-step: |R(z)| = 1.5052 > 1, grows", "Runge-Kutta: |R(z)| = 0.9414"};
         // z = 0.5 > 0: every method grows, as the solution does.
         QTest::newRow("y' = y, T 1, NT 2")
             << 1 << 1 << 2
@@ -273,17 +286,25 @@ private slots:
     }
 
     // The observed order log₂(e(T/50) / e(T/100)), two decimals; the
-    // textbook orders are 1, 2, 2, 4.
+    // textbook orders are 1, 2, 2, 4. Where the order from T/25 → T/50
+    // differs from it by more than 0.1 ("coarse" below) the readout says Δt
+    // is still too coarse for the order to show.
     void orderReadout_data()
     {
         QTest::addColumn<int>("equation");
         QTest::addColumn<int>("T");
         QTest::addColumn<QStringList>("orders");
-        QTest::newRow("y' = -y, T 1") << 0 << 1 << QStringList{"1.01", "2.02", "2.01", "4.01"};
-        QTest::newRow("y' = iy, T 1") << 2 << 1 << QStringList{"1.00", "1.99", "2.00", "4.00"};
+        // Leapfrog's start values still show at T/25 (-0.43, then 2.02).
+        QTest::newRow("y' = -y, T 1") << 0 << 1 << QStringList{"1.01", "2.02 coarse", "2.01", "4.01"};
+        QTest::newRow("y' = iy, T 1") << 2 << 1 << QStringList{"1.00", "1.99 coarse", "2.00", "4.00"};
         // Δt = 0.2 is far from small on y' = -y over T = 20: leapfrog's
-        // parasitic root -1.22 and Euler's damping spoil the slopes.
-        QTest::newRow("y' = -y, T 20") << 0 << 20 << QStringList{"0.14", "1.55", "2.65", "4.25"};
+        // parasitic root -1.22 and Euler's damping spoil the slopes. Euler's
+        // error is e^{-20} itself: 0.01, then 0.14.
+        QTest::newRow("y' = -y, T 20") << 0 << 20
+                                       << QStringList{"0.14 coarse", "1.55 coarse", "2.65 coarse", "4.25 coarse"};
+        // Euler's |1 + 0.4i|^50 = 40.9 against |1 + 0.2i|^100 = 7.1: 3.59, then 2.71.
+        QTest::newRow("y' = iy, T 20") << 2 << 20
+                                       << QStringList{"2.71 coarse", "2.05 coarse", "2.08 coarse", "4.00"};
     }
     void orderReadout()
     {
@@ -293,9 +314,55 @@ private slots:
         Form window;
         probe::setInputs(window, equation, T, 37);
         const QStringList titles{"Euler", "Leapfrog", "Two-step", "Runge-Kutta"};
-        for (int i = 0; i < 4; ++i)
-            QCOMPARE(labelText(window, methodNames[i] + "OrderLabel"),
-                     QStringLiteral("%1: observed order %2").arg(titles[i], orders[i]));
+        for (int i = 0; i < 4; ++i) {
+            QString expected = QStringLiteral("%1: observed order %2").arg(titles[i], orders[i].left(4));
+            if (orders[i].endsWith(QLatin1String("coarse")))
+                expected += QStringLiteral(", steps still too coarse for the order to show");
+            QCOMPARE(labelText(window, methodNames[i] + "OrderLabel"), expected);
+        }
+    }
+
+    // The readout's verdict is the core's, for every method on every
+    // equation and T the window offers: an order only where the core
+    // measured one, and the warning exactly where the core raised it.
+    void orderReadoutFollowsTheCoresVerdict_data()
+    {
+        QTest::addColumn<int>("equation");
+        for (int equation = 0; equation < 3; ++equation)
+            QTest::addRow("%s", equation == 0 ? "y' = -y" : equation == 1 ? "y' = y" : "y' = iy") << equation;
+    }
+    void orderReadoutFollowsTheCoresVerdict()
+    {
+        QFETCH(int, equation);
+        Form window;
+        const QStringList titles{"Euler", "Leapfrog", "Two-step", "Runge-Kutta"};
+        const auto type = static_cast<integrator::EquationType>(equation);
+        for (int T = 1; T <= 20; ++T) {
+            probe::setInputs(window, equation, T, 37);
+            const integrator::OrderStudy study = integrator::studyOrder(type, T);
+            for (int i = 0; i < 4; ++i) {
+                const integrator::OrderReading reading =
+                    integrator::readOrder(study, static_cast<integrator::MethodType>(i), type, T);
+                QString expected;
+                switch (reading.verdict) {
+                case integrator::OrderVerdict::Measured:
+                    expected = QStringLiteral("%1: observed order %2").arg(titles[i]).arg(reading.order, 0, 'f', 2);
+                    if (reading.stillTooCoarse)
+                        expected += QStringLiteral(", steps still too coarse for the order to show");
+                    break;
+                case integrator::OrderVerdict::ExactToRoundOff:
+                    expected = titles[i] + QStringLiteral(": exact to round-off");
+                    break;
+                case integrator::OrderVerdict::NotConverging:
+                    expected = titles[i] + QStringLiteral(": not converging");
+                    break;
+                case integrator::OrderVerdict::NoOrder:
+                    expected = titles[i] + QStringLiteral(": observed order \u2014");
+                    break;
+                }
+                QCOMPARE(labelText(window, methodNames[i] + "OrderLabel"), expected);
+            }
+        }
     }
 
     // The order chart's point at the current NT is the error at step NT of

@@ -6,6 +6,7 @@
 #include <complex>
 #include <vector>
 
+#include "method_run.h"
 #include "methods.h"
 #include "model_problem.h"
 #include "stability.h"
@@ -18,6 +19,7 @@ using integrator::MethodType;
 Q_DECLARE_METATYPE(Complex)
 Q_DECLARE_METATYPE(EquationType)
 Q_DECLARE_METATYPE(MethodType)
+Q_DECLARE_METATYPE(integrator::Growth)
 
 namespace {
 
@@ -486,6 +488,94 @@ private slots:
         const integrator::StabilityMarker grow = integrator::placeStabilityMarker(Complex(10, 0), wide);
         QVERIFY(grow.outside);
         QCOMPARE(grow.position, Complex(3, 0));
+    }
+
+    // The verdict of every readout against what a long run at that z does:
+    // 2000 steps of the core's whole run (Δt = T/2000), |y| taken at its
+    // largest so far. Bounded stays below 2 (it starts at 1); linear doubles
+    // from half-way to the end; geometric grows by far more, or overflows.
+    void growthVerdictAgreesWithLongRun_data()
+    {
+        QTest::addColumn<EquationType>("type");
+        QTest::addColumn<double>("timeStep");
+        QTest::addColumn<MethodType>("method");
+        QTest::addColumn<integrator::Growth>("growth");
+        using G = integrator::Growth;
+        const struct
+        {
+            const char *z;
+            EquationType type;
+            double timeStep;
+            G euler, leapFrog, twoStep, rungeKutta;
+        } cases[] = {
+            // Leapfrog inside (-i, i); two-step's |R|² = 1 + y⁴/4 > 1 on the
+            // axis (1.0078 at 0.5i); Runge-Kutta's reaches out to 2√2 i.
+            {"z = 0.5i", EquationType::Oscillate, 0.5, G::Geometric, G::Bounded, G::Geometric, G::Bounded},
+            // Both leapfrog roots at i: |ζ| = 1.0000, yet y grows like n.
+            {"z = i", EquationType::Oscillate, 1.0, G::Geometric, G::Linear, G::Geometric, G::Bounded},
+            {"z = 1.5i", EquationType::Oscillate, 1.5, G::Geometric, G::Geometric, G::Geometric, G::Bounded},
+            // Leapfrog's parasitic root -1.618 on the decay.
+            {"z = -0.5", EquationType::Decay, 0.5, G::Bounded, G::Geometric, G::Bounded, G::Bounded},
+        };
+        for (const auto &c : cases) {
+            const G expected[] = {c.euler, c.leapFrog, c.twoStep, c.rungeKutta};
+            const char *names[] = {"Euler", "leapfrog", "two-step", "Runge-Kutta"};
+            for (int method = 0; method < 4; ++method)
+                QTest::addRow("%s, %s", c.z, names[method])
+                    << c.type << c.timeStep << static_cast<MethodType>(method) << expected[method];
+        }
+    }
+    void growthVerdictAgreesWithLongRun()
+    {
+        QFETCH(EquationType, type);
+        QFETCH(double, timeStep);
+        QFETCH(MethodType, method);
+        QFETCH(integrator::Growth, growth);
+        const Complex z = stepFactor(type, timeStep);
+        QCOMPARE(integrator::growthAt(method, z), growth);
+
+        constexpr int steps = 2000;
+        const integrator::MethodRun run = integrator::runMethods(type, timeStep * steps, steps);
+        const std::vector<Complex> &values = run.of(method);
+        double largest = 0.0;
+        double largestAtHalf = 0.0;
+        for (std::size_t n = 0; n < values.size(); ++n) {
+            largest = std::max(largest, std::abs(values[n]));
+            if (n == values.size() / 2)
+                largestAtHalf = largest;
+        }
+        const double doubling = largest / largestAtHalf;
+        const QString seen = QStringLiteral("max |y| %1, %2 at half-way").arg(largest).arg(largestAtHalf);
+        switch (growth) {
+        case integrator::Growth::Bounded:
+            QVERIFY2(largest < 2.0, qPrintable(seen));
+            break;
+        case integrator::Growth::Linear:
+            QVERIFY2(largest > 100.0 && doubling > 1.9 && doubling < 2.1, qPrintable(seen));
+            break;
+        case integrator::Growth::Geometric:
+            QVERIFY2(!std::isfinite(largest) || doubling > 10.0, qPrintable(seen));
+            break;
+        }
+    }
+
+    // The two roots meet only at ±i; just inside the segment they are apart
+    // and leapfrog stays bounded, just outside one of them grows.
+    void leapFrogDoubleRootOnlyAtTheEnds_data()
+    {
+        QTest::addColumn<Complex>("z");
+        QTest::addColumn<integrator::Growth>("growth");
+        QTest::newRow("i") << Complex(0, 1) << integrator::Growth::Linear;
+        QTest::newRow("-i") << Complex(0, -1) << integrator::Growth::Linear;
+        QTest::newRow("0.95i (T = 19, NT = 20)") << Complex(0, 0.95) << integrator::Growth::Bounded;
+        QTest::newRow("1.05i (T = 20, NT = 19)") << Complex(0, 20.0 / 19) << integrator::Growth::Geometric;
+        QTest::newRow("0") << Complex(0, 0) << integrator::Growth::Bounded;
+    }
+    void leapFrogDoubleRootOnlyAtTheEnds()
+    {
+        QFETCH(Complex, z);
+        QFETCH(integrator::Growth, growth);
+        QCOMPARE(integrator::growthAt(MethodType::LeapFrog, z), growth);
     }
 
     // Nothing to show for a method the window does not have.

@@ -134,7 +134,22 @@ QString brokenTheory(QuenlithWindow &w)
         const QString amplification = w.find<QLabel>(name + "AmplificationLabel")->text();
         if (!amplification.contains(QStringLiteral(" = ") + modulus))
             return QStringLiteral("%1AmplificationLabel: %2, expected %3").arg(name, amplification, modulus);
-        const QString order = QString::number(integrator::observedOrder(study, type), 'f', 2);
+        // Its verdict is the core's: geometric growth, linear growth (leapfrog at ±i), or none.
+        const integrator::Growth growth = integrator::growthAt(type, z);
+        if (amplification.endsWith(QStringLiteral("> 1, grows")) != (growth == integrator::Growth::Geometric)
+            || amplification.endsWith(QStringLiteral("grows linearly")) != (growth == integrator::Growth::Linear))
+            return QStringLiteral("%1AmplificationLabel: %2 at z = %3 + %4i").arg(name, amplification).arg(z.real()).arg(z.imag());
+        // The order, where the core measured one, and the warning where the
+        // two last halvings disagree.
+        const integrator::OrderReading reading =
+            integrator::readOrder(study, type, static_cast<integrator::EquationType>(equation), T);
+        QString order = QString::number(integrator::observedOrder(study, type), 'f', 2);
+        if (reading.verdict == integrator::OrderVerdict::ExactToRoundOff)
+            order = QStringLiteral("exact to round-off");
+        else if (reading.verdict == integrator::OrderVerdict::NotConverging)
+            order = QStringLiteral("not converging");
+        else if (reading.stillTooCoarse)
+            order += QStringLiteral(", steps still too coarse for the order to show");
         const QString orderText = w.find<QLabel>(name + "OrderLabel")->text();
         if (!orderText.endsWith(QLatin1Char(' ') + order))
             return QStringLiteral("%1OrderLabel: %2, expected %3").arg(name, orderText, order);

@@ -41,6 +41,7 @@ struct VelmoraWindow
     QLabel *alphaValueLabel = find<QLabel>("alphaValueLabel");
     QLabel *statusLabel = find<QLabel>("statusLabel");
     QCheckBox *exactCheckBox = find<QCheckBox>("exactCheckBox");
+    QLabel *solutionErrorLabel = find<QLabel>("solutionErrorLabel");
     QObject *orderWatcher = find<QObject>("orderWatcher");
 
     template <class T>
@@ -119,7 +120,19 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
     if (paused && w.timer->isActive())
         return QStringLiteral("the timer runs while paused");
     const bool running = w.timer->isActive() || paused;
-    const QString status = w.statusLabel->text();
+    // How a run ended names the scheme that ran; a run under way (the tabs
+    // locked on its scheme) does not.
+    QString status = w.statusLabel->text();
+    if (!running && !status.isEmpty()) {
+        const int colon = status.indexOf(QStringLiteral(": "));
+        const QString scheme = status.left(colon);
+        bool known = false;
+        for (int tab = 0; tab < w.schemeTabs->count(); ++tab)
+            known = known || w.schemeTabs->tabText(tab) == scheme;
+        if (colon < 0 || !known)
+            return QStringLiteral("status line \"%1\" names no scheme").arg(status);
+        status = status.mid(colon + 2);
+    }
     const QString brokenStatus = brokenStatusLine(status, running, paused, 5.0, w.ntSpinBox->value(), dt);
     if (!brokenStatus.isEmpty())
         return brokenStatus;
@@ -170,6 +183,19 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
     }
     if (chartsWithCurves > 1)
         return describe("solution charts with curves", QString::number(chartsWithCurves), "at most 1");
+
+    // The error under the tabs is the current tab's run, or says it has
+    // none; a tab without a run draws none.
+    const QString error = w.solutionErrorLabel->text();
+    const int current = w.schemeTabs->currentIndex();
+    const QString none = w.schemeTabs->tabText(current) + QStringLiteral(": no run yet with these settings");
+    if (error != none && !error.startsWith(QStringLiteral("L1 error at t = ")))
+        return QStringLiteral("solutionErrorLabel: ") + error;
+    if (error == none)
+        for (QAbstractSeries *series : charts[current]->series())
+            if (series->objectName().isEmpty() || series->objectName().endsWith(QStringLiteral("CurrentSolution")))
+                if (static_cast<QXYSeries *>(series)->count() > 0)
+                    return QStringLiteral("a run drawn on a tab that says it has none");
 
     // The Sweby diagram's points lie on the chosen limiter's curve: none are
     // left from a run with another limiter.
