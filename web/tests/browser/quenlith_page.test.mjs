@@ -507,36 +507,36 @@ describe('bad addresses', () => {
 describe('a narrow screen', () => {
   // Russian, whose "Продолжить" is the longest text of the run's buttons, as well.
   for (const languages of [['en'], ['ru']])
-  test(`at 360 px nothing is cut off, the controls above the charts (${languages[0]})`, async () => {
-    const { page } = await open('?equation=oscillation&time=20&steps=100', { width: 360, height: 740, languages });
-    await freezeClock(page);
-    await press(page, 'startButton');
-    await hooks(page, 'tick');
-    await page.keyboard.press('Space');
-    const overflow = await page.evaluate(() => {
-      const wide = [];
-      for (const e of document.querySelectorAll('#app *')) {
-        const r = e.getBoundingClientRect();
-        if (r.width > 0 && (r.right > window.innerWidth + 0.5 || r.left < -0.5)) wide.push(e.id || e.className || e.tagName);
-      }
-      return { scroll: document.documentElement.scrollWidth, wide };
-    });
-    assert.deepEqual(overflow, { scroll: 360, wide: [] });
-    const top = (id) => page.$eval('#' + id, (e) => e.getBoundingClientRect().top);
-    assert.ok((await top('startButton')) < (await top('stabilityView')));
-    assert.ok((await top('startButton')) < (await top('methodTabs')));
-    // The run's buttons, a paused run's both enabled, are large enough to touch and wholly on the screen.
-    for (const id of ['startButton', 'pauseButton', 'stepButton']) {
-      const box = await page.$eval('#' + id, (e) => {
-        const r = e.getBoundingClientRect();
-        return { height: r.height, left: r.left, right: r.right, clipped: e.scrollWidth > e.clientWidth };
+    test(`at 360 px nothing is cut off, the controls above the charts (${languages[0]})`, async () => {
+      const { page } = await open('?equation=oscillation&time=20&steps=100', { width: 360, height: 740, languages });
+      await freezeClock(page);
+      await press(page, 'startButton');
+      await hooks(page, 'tick');
+      await page.keyboard.press('Space');
+      const overflow = await page.evaluate(() => {
+        const wide = [];
+        for (const e of document.querySelectorAll('#app *')) {
+          const r = e.getBoundingClientRect();
+          if (r.width > 0 && (r.right > window.innerWidth + 0.5 || r.left < -0.5)) wide.push(e.id || e.className || e.tagName);
+        }
+        return { scroll: document.documentElement.scrollWidth, wide };
       });
-      assert.ok(box.height >= 44 && box.left >= 0 && box.right <= 360 && !box.clipped, `${id}: ${JSON.stringify(box)}`);
-    }
-    assert.deepEqual(await runButtons(page), [[languages[0] === 'ru' ? 'Продолжить' : 'Resume', false],
-      [languages[0] === 'ru' ? 'Шаг' : 'Step', false]]);
-    await page.close();
-  });
+      assert.deepEqual(overflow, { scroll: 360, wide: [] });
+      const top = (id) => page.$eval('#' + id, (e) => e.getBoundingClientRect().top);
+      assert.ok((await top('startButton')) < (await top('stabilityView')));
+      assert.ok((await top('startButton')) < (await top('methodTabs')));
+      // The run's buttons, a paused run's both enabled, are large enough to touch and wholly on the screen.
+      for (const id of ['startButton', 'pauseButton', 'stepButton']) {
+        const box = await page.$eval('#' + id, (e) => {
+          const r = e.getBoundingClientRect();
+          return { height: r.height, left: r.left, right: r.right, clipped: e.scrollWidth > e.clientWidth };
+        });
+        assert.ok(box.height >= 44 && box.left >= 0 && box.right <= 360 && !box.clipped, `${id}: ${JSON.stringify(box)}`);
+      }
+      assert.deepEqual(await runButtons(page), [[languages[0] === 'ru' ? 'Продолжить' : 'Resume', false],
+        [languages[0] === 'ru' ? 'Шаг' : 'Step', false]]);
+      await page.close();
+    });
 });
 
 describe('saving', () => {
