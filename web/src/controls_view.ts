@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls, as the window's grid lays them out: the equation, T and NT
 // (each a box and a slider showing the same value, the same ranges as the
-// window), the Δt readout and Start.
+// window), the Δt readout, and Start with Pause/Resume and Step beside it:
+// the run's keys (Space, Right) as buttons, for a tablet or phone that has
+// no keyboard.
 import { fixed } from './format';
 import { tr } from './i18n';
 import { element } from './methods';
@@ -12,6 +14,8 @@ const equationTexts = ["y' = -y", "y' = y", "y' = iy"];
 export interface ControlsEvents {
   change(next: Partial<QuenlithState>): void;
   start(): void;
+  pauseOrResume(): void;
+  step(): void;
 }
 
 interface LinkedNumber {
@@ -22,10 +26,14 @@ interface LinkedNumber {
 export class ControlsView {
   readonly equationComboBox: HTMLSelectElement;
   readonly startButton: HTMLButtonElement;
+  readonly pauseButton: HTMLButtonElement;
+  readonly stepButton: HTMLButtonElement;
   private readonly t: LinkedNumber;
   private readonly nt: LinkedNumber;
   private readonly dtValueLabel: HTMLElement;
   private readonly texts: [HTMLElement, string][] = [];
+  // The run as the buttons last showed it: Pause reads "Resume" while paused.
+  private runPaused = false;
 
   constructor(parent: HTMLElement, events: ControlsEvents) {
     const grid = element('div', { id: 'controls', class: 'controls' }, parent);
@@ -74,9 +82,16 @@ export class ControlsView {
     label('dtLabel', '\u2206t = ').className = 'name';
     this.dtValueLabel = element('output', { id: 'dtValueLabel' }, grid);
 
-    this.startButton = element('button', { id: 'startButton', type: 'button', class: 'start' }, grid);
+    const run = element('div', { class: 'run' }, grid);
+    this.startButton = element('button', { id: 'startButton', type: 'button' }, run);
     this.texts.push([this.startButton, 'Start']);
     this.startButton.addEventListener('click', () => events.start());
+    this.pauseButton = element('button', { id: 'pauseButton', type: 'button', 'aria-keyshortcuts': 'Space' }, run);
+    this.pauseButton.addEventListener('click', () => events.pauseOrResume());
+    this.stepButton = element('button', { id: 'stepButton', type: 'button', 'aria-keyshortcuts': 'ArrowRight' }, run);
+    this.texts.push([this.stepButton, 'Step']);
+    this.stepButton.addEventListener('click', () => events.step());
+    this.showRun(false, false);
     this.translate();
   }
 
@@ -106,8 +121,17 @@ export class ControlsView {
       control.disabled = !enabled;
   }
 
+  // Pause/Resume acts only while a run goes, Step only while it is paused.
+  showRun(going: boolean, paused: boolean): void {
+    this.runPaused = paused;
+    this.pauseButton.disabled = !going;
+    this.stepButton.disabled = !paused;
+    this.pauseButton.textContent = tr(paused ? 'Resume' : 'Pause');
+  }
+
   translate(): void {
     for (const [e, source] of this.texts) e.textContent = tr(source);
+    this.pauseButton.textContent = tr(this.runPaused ? 'Resume' : 'Pause');
     Array.from(this.equationComboBox.options).forEach((option, i) => (option.textContent = tr(equationTexts[i])));
     this.startButton.title = tr('Space pauses and resumes a run; \u2192 advances one step while paused.');
   }

@@ -67,6 +67,8 @@ class QuenlithPage {
     this.controls = new ControlsView(left, {
       change: (next) => this.change(next),
       start: () => this.start(true),
+      pauseOrResume: () => this.clock.pauseOrResume(),
+      step: () => this.clock.step(),
     });
     const pictures = element('div', { class: 'pictures' }, left);
     const stabilityColumn = element('section', { class: 'picture' }, pictures);
@@ -99,6 +101,7 @@ class QuenlithPage {
         this.controls.startButton.focus();
       },
       status: (text) => this.showStatus(text),
+      runState: (going, paused) => this.controls.showRun(going, paused),
     }, () => this.state);
     this.listenToKeys();
 
@@ -173,7 +176,9 @@ class QuenlithPage {
       if (event.ctrlKey || event.altKey || event.metaKey) return;
       const target = event.target as HTMLElement;
       const typing = target.matches('input, select, textarea');
-      if (event.key === ' ' || event.code === 'Space') {
+      // Space on a focused Pause/Resume or Step button presses that button.
+      const runButton = target === this.controls.pauseButton || target === this.controls.stepButton;
+      if ((event.key === ' ' || event.code === 'Space') && !runButton) {
         if (this.clock.going) {
           event.preventDefault();
           this.clock.pauseOrResume();

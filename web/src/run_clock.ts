@@ -3,7 +3,9 @@
 // window's animation steps it, and one more step of it is shown every 30 ms,
 // with the status line. Space pauses and resumes a run, Right advances a
 // paused one by the very tick the clock would have made, so a stepped run
-// ends by the same rule; Space with no run going starts one.
+// ends by the same rule; Space with no run going starts one. The page's
+// Pause/Resume and Step buttons call the same two functions, and every change
+// of going or paused is told to the views, so keys and buttons agree.
 import { MethodRun } from './core/quenlith_core';
 import { fixed } from './format';
 import { tr } from './i18n';
@@ -17,6 +19,8 @@ export interface RunViews {
   // The run is over: the controls back, Start focused.
   finished(): void;
   status(text: () => string): void;
+  // Whether a run goes and whether it is paused, after every change of either.
+  runState(going: boolean, paused: boolean): void;
 }
 
 export class RunClock {
@@ -41,6 +45,7 @@ export class RunClock {
     this.paused = false;
     this.views.show(run, 0);
     this.showProgress();
+    this.views.runState(true, false);
     if (animate) this.timer = window.setInterval(() => this.tick(), tickInterval);
   }
 
@@ -56,6 +61,7 @@ export class RunClock {
       const t = run.times[last];
       const step = run.stepNumbers[last];
       this.views.status(() => tr('finished at t = %1 after %2 steps', fixed(t, 2), step));
+      this.views.runState(false, false);
       this.views.finished();
       return;
     }
@@ -70,6 +76,7 @@ export class RunClock {
     if (this.paused) this.stopTimer();
     else this.timer = window.setInterval(() => this.tick(), tickInterval);
     this.showProgress();
+    this.views.runState(true, this.paused);
   }
 
   // A paused run's next step.

@@ -41,6 +41,11 @@ const runToEnd = async (page) => {
   for (let i = 0; i < 1000 && (await hooks(page, 'going')); ++i) await hooks(page, 'tick');
 };
 const equationIndex = { decay: 0, growth: 1, oscillation: 2 };
+// The run's buttons as [text, disabled] pairs: Pause/Resume, then Step.
+const runButtons = (page) => page.evaluate(() =>
+  ['pauseButton', 'stepButton'].map((id) => [document.getElementById(id).textContent, document.getElementById(id).disabled]));
+// The points a chart holds so far: one per step shown.
+const points = async (page, view, series) => (await hooks(page, 'csv', view)).split(series + ',').length - 1;
 
 // Stops the page's clock (Chromium's virtual time), so that only the test's
 // own ticks advance a run; advance(ms) lets that much time pass at once.
@@ -229,6 +234,61 @@ describe('a run', () => {
     await page.close();
   });
 
+  test('Pause, Step and Resume: the buttons pause a run, step it by exactly one step and resume it to the end', async () => {
+    const { page, problems } = await open('?steps=10');
+    const clock = await freezeClock(page);
+    const [run] = nativeCore(['runMethods 0 1 10']);
+    const progress = (k, paused) =>
+      `t = ${run.times[k].toFixed(2)} of 1.00 · step ${k} of 10` + (paused ? ' · paused — Right steps, Space resumes' : '');
+    // With no run neither can act.
+    assert.deepEqual(await runButtons(page), [['Pause', true], ['Step', true]]);
+    await press(page, 'startButton');
+    assert.deepEqual(await runButtons(page), [['Pause', false], ['Step', true]]);
+    // Three ticks in 100 ms, then Pause.
+    await clock.advance(100);
+    await press(page, 'pauseButton');
+    assert.equal(await hooks(page, 'paused'), true);
+    assert.deepEqual(await runButtons(page), [['Resume', false], ['Step', false]]);
+    assert.equal(await text(page, 'statusLabel'), progress(3, true));
+    // Paused, the clock makes no step however long one waits.
+    await clock.advance(300);
+    assert.equal(await text(page, 'statusLabel'), progress(3, true));
+    assert.equal(await points(page, 'eulerView', 'eulerSeries'), 4);
+    // One press, one step: one more point, still paused.
+    await press(page, 'stepButton');
+    assert.equal(await text(page, 'statusLabel'), progress(4, true));
+    assert.equal(await points(page, 'eulerView', 'eulerSeries'), 5);
+    assert.deepEqual(await runButtons(page), [['Resume', false], ['Step', false]]);
+    // Resume: the clock goes on to the end, where neither button acts any more.
+    await press(page, 'pauseButton');
+    assert.equal(await hooks(page, 'paused'), false);
+    assert.deepEqual(await runButtons(page), [['Pause', false], ['Step', true]]);
+    await clock.advance(12 * 30);
+    const last = run.times.length - 1;
+    assert.equal(await text(page, 'statusLabel'),
+      `finished at t = ${run.times[last].toFixed(2)} after ${run.stepNumbers[last]} steps`);
+    assert.equal(await points(page, 'eulerView', 'eulerSeries'), last + 1);
+    assert.deepEqual(await runButtons(page), [['Pause', true], ['Step', true]]);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'startButton');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test('Step on the last step ends the run as the clock would', async () => {
+    // NT = 2: steps 1, 2 and 3 (past T), then the tick that ends the run.
+    const { page } = await open('?steps=2');
+    await freezeClock(page);
+    await press(page, 'startButton');
+    await press(page, 'pauseButton');
+    for (let i = 0; i < 3; ++i) await press(page, 'stepButton');
+    assert.match(await text(page, 'statusLabel'), /step 3 of 2 · paused/);
+    await press(page, 'stepButton');
+    assert.equal(await text(page, 'statusLabel'), 'finished at t = 1.50 after 3 steps');
+    assert.equal(await hooks(page, 'going'), false);
+    assert.deepEqual(await runButtons(page), [['Pause', true], ['Step', true]]);
+    await page.close();
+  });
+
   test('the clock runs by itself, every 30 ms, to the same end', async () => {
     const { page } = await open('?steps=5');
     const clock = await freezeClock(page);
@@ -267,6 +327,61 @@ describe('keys', () => {
     await page.close();
   });
 
+  test('the keys and the buttons follow each other', async () => {
+    const { page } = await open('?steps=10');
+    await freezeClock(page);
+    const step = async () => Number((await text(page, 'statusLabel')).match(/step (\d+)/)[1]);
+    await page.focus('body');
+    await page.keyboard.press('Space');
+    await hooks(page, 'tick');
+    assert.deepEqual(await runButtons(page), [['Pause', false], ['Step', true]]);
+    // Space pauses: the buttons show it.
+    await page.keyboard.press('Space');
+    assert.deepEqual(await runButtons(page), [['Resume', false], ['Step', false]]);
+    // Resume by the button: Right, for a run that goes, does nothing.
+    await press(page, 'pauseButton');
+    assert.equal(await hooks(page, 'paused'), false);
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await step(), 1);
+    // Pause by the button: Right steps, Space resumes.
+    await press(page, 'pauseButton');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await step(), 2);
+    assert.equal(await hooks(page, 'paused'), true);
+    // Space on the focused Step button presses Step: one step, still paused.
+    await page.focus('#stepButton');
+    await page.keyboard.press('Space');
+    assert.equal(await step(), 3);
+    assert.equal(await hooks(page, 'paused'), true);
+    // Space on the focused Resume button resumes once; Enter on it pauses again.
+    await page.focus('#pauseButton');
+    await page.keyboard.press('Space');
+    assert.equal(await hooks(page, 'paused'), false);
+    assert.deepEqual(await runButtons(page), [['Pause', false], ['Step', true]]);
+    await page.keyboard.press('Enter');
+    assert.equal(await hooks(page, 'paused'), true);
+    assert.deepEqual(await runButtons(page), [['Resume', false], ['Step', false]]);
+    assert.equal(await step(), 3);
+    await page.close();
+  });
+
+  test('the run\'s buttons are reached with Tab while they can act', async () => {
+    const { page } = await open('?steps=10');
+    await freezeClock(page);
+    await press(page, 'startButton');
+    await hooks(page, 'tick');
+    await press(page, 'pauseButton');
+    await page.focus('#languageComboBox');
+    const reached = [];
+    for (let i = 0; i < 8; ++i) {
+      await page.keyboard.press('Tab');
+      reached.push(await page.evaluate(() => document.activeElement.id));
+    }
+    // The settings are locked during a run; Pause/Resume and Step come next.
+    assert.deepEqual(reached.slice(0, 3), ['copyLinkButton', 'pauseButton', 'stepButton']);
+    await page.close();
+  });
+
   test('every control is reached with Tab, in the order of the picture', async () => {
     const { page } = await open();
     const reached = [];
@@ -288,14 +403,17 @@ describe('Russian', () => {
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
     assert.equal(await text(page, 'equationLabel'), 'Тип уравнения');
     assert.equal(await page.title(), 'Quenlith — практикум по численному интегрированию');
+    assert.deepEqual(await runButtons(page), [['Пауза', true], ['Шаг', true]]);
     await press(page, 'startButton');
     await hooks(page, 'tick');
     await page.keyboard.press('Space');
     assert.match(await text(page, 'statusLabel'), /^t = 0\.25 из 1\.00 · шаг 1 из 4 · /);
+    assert.deepEqual(await runButtons(page), [['Продолжить', false], ['Шаг', false]]);
     assert.deepEqual(await hooks(page, 'untranslated'), []);
     await page.select('#languageComboBox', 'en');
     assert.equal(await text(page, 'equationLabel'), 'Equation type');
     assert.match(await text(page, 'statusLabel'), /^t = 0\.25 of 1\.00 · step 1 of 4 · paused/);
+    assert.deepEqual(await runButtons(page), [['Resume', false], ['Step', false]]);
     assert.equal(await text(page, 'addressNotes'), 'bogus: this page has no such setting; ignored');
     assert.deepEqual(problems, []);
     await page.close();
@@ -387,26 +505,38 @@ describe('bad addresses', () => {
 });
 
 describe('a narrow screen', () => {
-  test('at 360 px nothing is cut off, the controls above the charts', async () => {
-    const { page } = await open('?equation=oscillation&time=20&steps=100', { width: 360, height: 740 });
-    await freezeClock(page);
-    await press(page, 'startButton');
-    await hooks(page, 'tick');
-    await page.keyboard.press('Space');
-    const overflow = await page.evaluate(() => {
-      const wide = [];
-      for (const e of document.querySelectorAll('#app *')) {
-        const r = e.getBoundingClientRect();
-        if (r.width > 0 && (r.right > window.innerWidth + 0.5 || r.left < -0.5)) wide.push(e.id || e.className || e.tagName);
+  // Russian, whose "Продолжить" is the longest text of the run's buttons, as well.
+  for (const languages of [['en'], ['ru']])
+    test(`at 360 px nothing is cut off, the controls above the charts (${languages[0]})`, async () => {
+      const { page } = await open('?equation=oscillation&time=20&steps=100', { width: 360, height: 740, languages });
+      await freezeClock(page);
+      await press(page, 'startButton');
+      await hooks(page, 'tick');
+      await page.keyboard.press('Space');
+      const overflow = await page.evaluate(() => {
+        const wide = [];
+        for (const e of document.querySelectorAll('#app *')) {
+          const r = e.getBoundingClientRect();
+          if (r.width > 0 && (r.right > window.innerWidth + 0.5 || r.left < -0.5)) wide.push(e.id || e.className || e.tagName);
+        }
+        return { scroll: document.documentElement.scrollWidth, wide };
+      });
+      assert.deepEqual(overflow, { scroll: 360, wide: [] });
+      const top = (id) => page.$eval('#' + id, (e) => e.getBoundingClientRect().top);
+      assert.ok((await top('startButton')) < (await top('stabilityView')));
+      assert.ok((await top('startButton')) < (await top('methodTabs')));
+      // The run's buttons, a paused run's both enabled, are large enough to touch and wholly on the screen.
+      for (const id of ['startButton', 'pauseButton', 'stepButton']) {
+        const box = await page.$eval('#' + id, (e) => {
+          const r = e.getBoundingClientRect();
+          return { height: r.height, left: r.left, right: r.right, clipped: e.scrollWidth > e.clientWidth };
+        });
+        assert.ok(box.height >= 44 && box.left >= 0 && box.right <= 360 && !box.clipped, `${id}: ${JSON.stringify(box)}`);
       }
-      return { scroll: document.documentElement.scrollWidth, wide };
+      assert.deepEqual(await runButtons(page), [[languages[0] === 'ru' ? 'Продолжить' : 'Resume', false],
+        [languages[0] === 'ru' ? 'Шаг' : 'Step', false]]);
+      await page.close();
     });
-    assert.deepEqual(overflow, { scroll: 360, wide: [] });
-    const top = (id) => page.$eval('#' + id, (e) => e.getBoundingClientRect().top);
-    assert.ok((await top('startButton')) < (await top('stabilityView')));
-    assert.ok((await top('startButton')) < (await top('methodTabs')));
-    await page.close();
-  });
 });
 
 describe('saving', () => {
