@@ -549,7 +549,9 @@ describe('saving', () => {
       await page.click('#leapFrogViewSaveData');
       await page.click('#orderViewSaveImage');
       const names = ['quenlith-oscillate-leapfrog-solution-T10-NT40.csv', 'quenlith-oscillate-order-T10-NT40.png'];
-      for (let i = 0; i < 100 && readdirSync(folder).filter((f) => names.includes(f)).length < 2; ++i)
+      // Up to a minute: on a loaded machine Chromium can take seconds to hand
+      // a download over; the loop ends as soon as both files are there.
+      for (let i = 0; i < 1200 && readdirSync(folder).filter((f) => names.includes(f)).length < 2; ++i)
         await new Promise((r) => setTimeout(r, 50));
       assert.deepEqual(readdirSync(folder).sort(), names.sort());
       assertSameCsv(readFileSync(join(folder, names[0]), 'utf8'),
