@@ -152,15 +152,15 @@ val stabilityFrame()
 
 val amplificationObject(const quenlithViews::AmplificationView &view)
 {
-    val grows = val::array();
-    for (const bool g : view.grows)
-        grows.call<void>("push", g);
+    val growth = val::array();
+    for (const integrator::Growth g : view.growth)
+        growth.call<void>("push", val(quenlithViews::growthName(g)));
     val result = val::object();
     result.set("z", complexObject(view.z));
     result.set("marker", complexObject(view.marker.position));
     result.set("outside", view.marker.outside);
     result.set("moduli", float64Array(view.moduli));
-    result.set("grows", grows);
+    result.set("growth", growth);
     return result;
 }
 
@@ -187,11 +187,20 @@ val orderStudy(int equation, double integrationTime)
     val errors = val::array();
     for (const std::vector<double> &methodErrors : view.study.errors)
         errors.call<void>("push", float64Array(methodErrors));
+    val readings = val::array();
+    for (const integrator::OrderReading &reading : view.readings) {
+        val object = val::object();
+        object.set("verdict", val(quenlithViews::orderVerdictName(reading.verdict)));
+        object.set("order", reading.order);
+        object.set("stillTooCoarse", reading.stillTooCoarse);
+        readings.call<void>("push", object);
+    }
     val result = val::object();
     result.set("steps", typedArray("Int32Array", view.study.steps));
     result.set("timeSteps", float64Array(view.study.timeSteps));
     result.set("errors", errors);
     result.set("observedOrders", float64Array(view.observedOrders));
+    result.set("readings", readings);
     return result;
 }
 

@@ -105,7 +105,7 @@ AmplificationView amplificationAt(Complex z)
     for (int method = 0; method < integrator::methodCount; ++method) {
         const double modulus = integrator::amplificationModulus(static_cast<MethodType>(method), z);
         view.moduli[method] = modulus;
-        view.grows[method] = std::round(modulus * 1e4) > 1e4;
+        view.growth[method] = integrator::growthAt(static_cast<MethodType>(method), z);
     }
     return view;
 }
@@ -121,9 +121,40 @@ OrderStudyView orderStudyView(EquationType equation, double integrationTime)
 {
     OrderStudyView view;
     view.study = integrator::studyOrder(equation, integrationTime);
-    for (int method = 0; method < integrator::methodCount; ++method)
-        view.observedOrders[method] = integrator::observedOrder(view.study, static_cast<MethodType>(method));
+    for (int method = 0; method < integrator::methodCount; ++method) {
+        const auto type = static_cast<MethodType>(method);
+        view.observedOrders[method] = integrator::observedOrder(view.study, type);
+        view.readings[method] = integrator::readOrder(view.study, type, equation, integrationTime);
+    }
     return view;
+}
+
+const char *growthName(integrator::Growth growth)
+{
+    switch (growth) {
+    case integrator::Growth::Bounded:
+        return "bounded";
+    case integrator::Growth::Linear:
+        return "linear";
+    case integrator::Growth::Geometric:
+        return "geometric";
+    }
+    return "";
+}
+
+const char *orderVerdictName(integrator::OrderVerdict verdict)
+{
+    switch (verdict) {
+    case integrator::OrderVerdict::Measured:
+        return "measured";
+    case integrator::OrderVerdict::ExactToRoundOff:
+        return "exactToRoundOff";
+    case integrator::OrderVerdict::NotConverging:
+        return "notConverging";
+    case integrator::OrderVerdict::NoOrder:
+        return "noOrder";
+    }
+    return "";
 }
 
 } // namespace quenlithViews

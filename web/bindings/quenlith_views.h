@@ -57,15 +57,15 @@ struct ExactCurveView
 ExactCurveView exactCurveView(integrator::EquationType equation, double integrationTime);
 
 // The readouts of the stability map at z: the marker (z, or where the ray
-// from 0 to z leaves the frame) and each method's amplification modulus, with
-// "grows" where the four decimals shown exceed 1.0000 (leapfrog's roots on
-// y' = iy have modulus 1 only to rounding).
+// from 0 to z leaves the frame) and each method's amplification modulus with
+// the core's verdict on a long run at z, growthAt: bounded, growing like n
+// (leapfrog's double root at z = ±i, where the modulus is 1) or like |ζ|ⁿ.
 struct AmplificationView
 {
     integrator::Complex z;
     integrator::StabilityMarker marker;
     std::array<double, integrator::methodCount> moduli{};
-    std::array<bool, integrator::methodCount> grows{};
+    std::array<integrator::Growth, integrator::methodCount> growth{};
 };
 
 AmplificationView amplificationAt(integrator::Complex z);
@@ -73,13 +73,23 @@ AmplificationView amplificationAt(integrator::Complex z);
 // The same at z = λΔt of the equation and the grid [0, T] in NT steps.
 AmplificationView stabilityReadout(integrator::EquationType equation, double integrationTime, int steps);
 
-// The order study and each method's observed order log₂(e(T/50)/e(T/100)).
+// The order study, each method's observed order log₂(e(T/50)/e(T/100)), and
+// the core's reading of it, readOrder: a measured order (with whether the
+// halving before it still disagrees by more than 0.1), exact to round-off,
+// not converging, or none.
 struct OrderStudyView
 {
     integrator::OrderStudy study;
     std::array<double, integrator::methodCount> observedOrders{};
+    std::array<integrator::OrderReading, integrator::methodCount> readings{};
 };
 
 OrderStudyView orderStudyView(integrator::EquationType equation, double integrationTime);
+
+// The verdicts by name, as the page and the native printer hand them on:
+// "bounded", "linear", "geometric"; "measured", "exactToRoundOff",
+// "notConverging", "noOrder".
+const char *growthName(integrator::Growth growth);
+const char *orderVerdictName(integrator::OrderVerdict verdict);
 
 } // namespace quenlithViews

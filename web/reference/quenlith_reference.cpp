@@ -56,6 +56,13 @@ public:
         out << (value ? "true" : "false");
         return *this;
     }
+    // Only the verdicts' names, which need no escaping.
+    Json &string(const char *value)
+    {
+        separate();
+        out << '"' << value << '"';
+        return *this;
+    }
     template <typename Container>
     Json &numbers(const Container &values)
     {
@@ -113,9 +120,9 @@ Json amplification(const quenlithViews::AmplificationView &view)
     Json json;
     json.open('{').key("z").complex(view.z).key("marker").complex(view.marker.position);
     json.key("outside").boolean(view.marker.outside).key("moduli").numbers(view.moduli);
-    json.key("grows").open('[');
-    for (const bool grows : view.grows)
-        json.boolean(grows);
+    json.key("growth").open('[');
+    for (const integrator::Growth growth : view.growth)
+        json.string(quenlithViews::growthName(growth));
     json.close(']').close('}');
     return json;
 }
@@ -170,7 +177,13 @@ std::string answer(const std::string &request)
         json.key("errors").open('[');
         for (const std::vector<double> &errors : view.study.errors)
             json.numbers(errors);
-        json.close(']').key("observedOrders").numbers(view.observedOrders).close('}');
+        json.close(']').key("observedOrders").numbers(view.observedOrders);
+        json.key("readings").open('[');
+        for (const integrator::OrderReading &reading : view.readings) {
+            json.open('{').key("verdict").string(quenlithViews::orderVerdictName(reading.verdict));
+            json.key("order").number(reading.order).key("stillTooCoarse").boolean(reading.stillTooCoarse).close('}');
+        }
+        json.close(']').close('}');
     } else {
         return {};
     }

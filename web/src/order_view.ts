@@ -2,9 +2,10 @@
 // Why a method fails, the second picture: the error at the end time against
 // Δt = T/NT for NT = 2 … 100, both logarithmic. A method of order p ends with
 // an error C·Δt^p, a line of slope p; the markers sit at the current NT, and
-// below the chart each method's observed order log₂(e(T/50) / e(T/100)).
+// below the chart each method's observed order log₂(e(T/50) / e(T/100)), or
+// in words why that ratio is no order.
 import { Chart, decades } from './chart';
-import { OrderStudy } from './core/quenlith_core';
+import { OrderReading, OrderStudy } from './core/quenlith_core';
 import { fixed } from './format';
 import { tr } from './i18n';
 import { element, exponentLabel, methodTable, opacityOf } from './methods';
@@ -19,6 +20,25 @@ const mostErrorGridLines = 6;
 
 // An error that a logarithmic axis can show.
 const drawable = (error: number) => Number.isFinite(error) && error > 0;
+
+// The window's words for the core's reading: a number only where it measured
+// one. Errors at rounding level give a ratio of two rounding noises, an error
+// that does not fall with Δt measures nothing, and an order that still moves
+// by more than 0.1 between the last two halvings is not yet the asymptotic one.
+function orderText(title: string, reading: OrderReading): string {
+  switch (reading.verdict) {
+    case 'measured':
+      return reading.stillTooCoarse
+        ? tr('%1: observed order %2, steps still too coarse for the order to show', title, fixed(reading.order, 2))
+        : tr('%1: observed order %2', title, fixed(reading.order, 2));
+    case 'exactToRoundOff':
+      return tr('%1: exact to round-off', title);
+    case 'notConverging':
+      return tr('%1: not converging', title);
+    case 'noOrder':
+      return tr('%1: observed order %2', title, '\u2014');
+  }
+}
 
 export class OrderView {
   readonly chart: Chart;
@@ -115,8 +135,7 @@ export class OrderView {
     this.chart.describe();
     if (!this.study) return;
     methodTable.forEach((m, i) => {
-      const order = this.study!.observedOrders[i];
-      this.orderLabels[i].textContent = tr('%1: observed order %2', tr(m.title), Number.isNaN(order) ? '\u2014' : fixed(order, 2));
+      this.orderLabels[i].textContent = orderText(tr(m.title), this.study!.readings[i]);
     });
   }
 }

@@ -5,10 +5,23 @@
 // method, the modulus of its amplification factor. A unit is as long across
 // as up, so Euler's region, the disc |z + 1| <= 1, is drawn round.
 import { Chart } from './chart';
-import { Amplification, Method, QuenlithCore } from './core/quenlith_core';
+import { Amplification, Growth, Method, QuenlithCore } from './core/quenlith_core';
 import { complexText, fixed } from './format';
 import { tr } from './i18n';
 import { element, methodTable, opacityOf } from './methods';
+
+// The window's words for the core's verdict on a long run at z. Leapfrog's
+// modulus is 1 at z = ±i, where its double root still grows like n, so there
+// the number alone would say "stable": the words say it grows.
+const leapFrogTexts: Record<Growth, string> = {
+  bounded: '%1: max |\u03b6| = %2',
+  linear: '%1: max |\u03b6| = %2, a double root: grows linearly',
+  geometric: '%1: max |\u03b6| = %2 > 1, grows',
+};
+function amplificationText(method: number, growth: Growth): string {
+  if (method === Method.LeapFrog) return leapFrogTexts[growth];
+  return growth === 'geometric' ? '%1: |R(z)| = %2 > 1, grows' : '%1: |R(z)| = %2';
+}
 
 // Near 0 the two-step edge hugs the imaginary axis (Re z ≈ -(Im z)⁴/8), so
 // the leapfrog segment, which lies on it, is drawn last, on top.
@@ -79,12 +92,7 @@ export class StabilityView {
       ? tr('z = \u03bb\u2206t = %1, outside the map: marked at its edge', z)
       : tr('z = \u03bb\u2206t = %1', z);
     methodTable.forEach((m, i) => {
-      // Growth is named only where the four decimals shown exceed 1.0000:
-      // leapfrog's roots on y' = iy have modulus 1 to rounding.
-      const text = i === Method.LeapFrog
-        ? (r.grows[i] ? '%1: max |\u03b6| = %2 > 1, grows' : '%1: max |\u03b6| = %2')
-        : (r.grows[i] ? '%1: |R(z)| = %2 > 1, grows' : '%1: |R(z)| = %2');
-      this.amplificationLabels[i].textContent = tr(text, tr(m.title), fixed(r.moduli[i], 4));
+      this.amplificationLabels[i].textContent = tr(amplificationText(i, r.growth[i]), tr(m.title), fixed(r.moduli[i], 4));
     });
   }
 }

@@ -69,28 +69,47 @@ export interface StabilityFrame {
   imagMax: number;
 }
 
+// What a long run at z does to |y|, the core's growthAt: bounded (every
+// factor of modulus at most 1 + 5e-5, which four decimals show as 1.0000),
+// "linear" (leapfrog at z = ±i, where its two roots meet on the unit circle:
+// a double root ζ gives n ζⁿ) or "geometric" (a factor above 1, |y| ~ |ζ|ⁿ).
+export type Growth = 'bounded' | 'linear' | 'geometric';
+
 // The readouts below the map at one z: where the marker goes (z itself, or
 // where the ray from 0 to z leaves the frame), and per method the modulus of
 // its amplification factor, |R(z)| (leapfrog: the larger |ζ| of its two roots),
-// with the window's verdict "grows": the modulus shown to four decimals
-// exceeds 1.0000.
+// with the window's verdict on it.
 export interface Amplification {
   z: Complex;
   marker: Complex;
   outside: boolean;
   moduli: Float64Array; // indexed by MethodType
-  grows: boolean[]; // indexed by MethodType
+  growth: Growth[]; // indexed by MethodType
+}
+
+// What the errors at T/50 and T/100 say, the core's readOrder: "measured"
+// (order is log2 of their ratio; stillTooCoarse when the halving T/25 → T/50
+// gives an order more than 0.1 away), "exactToRoundOff" (an error below 1e-12
+// of |e^{λT}|: rounding, not truncation), "notConverging" (the error did not
+// fall as Δt halved) or "noOrder" (an error missing or not finite). order is
+// 0 unless measured.
+export type OrderVerdict = 'measured' | 'exactToRoundOff' | 'notConverging' | 'noOrder';
+export interface OrderReading {
+  verdict: OrderVerdict;
+  order: number;
+  stillTooCoarse: boolean;
 }
 
 // The order study of an equation and T: for every NT from 2 to 100 the step
-// Δt = T/NT and each method's error at the end time after NT steps, and the
-// observed order log2(e(T/50) / e(T/100)) per method (NaN where it cannot be
-// measured: an error zero or not finite; the window shows a dash).
+// Δt = T/NT and each method's error at the end time after NT steps, the
+// observed order log2(e(T/50) / e(T/100)) per method (NaN where an error is
+// zero or not finite), and the window's reading of that order.
 export interface OrderStudy {
   steps: Int32Array;
   timeSteps: Float64Array;
   errors: Float64Array[]; // indexed by MethodType, then like steps
   observedOrders: Float64Array; // indexed by MethodType
+  readings: OrderReading[]; // indexed by MethodType
 }
 
 export interface QuenlithCore {

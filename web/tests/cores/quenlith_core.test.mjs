@@ -65,8 +65,9 @@ for (const [equation, e] of equations) {
     add('runMethods', [e, T, NT], `${equation}, T = ${T}, NT = ${NT}`);
   for (const T of times)
     add('exactCurve', [e, T], `${equation}, T = ${T}`);
-  // NT = 2 at T = 20: z = ±10 or 10i, far outside the map.
-  for (const [T, NT] of [...grids, [2, 2], [4, 2]])
+  // NT = 2 at T = 20: z = ±10 or 10i, far outside the map; T = NT = 20:
+  // z = ±1 or i, leapfrog's double root on y' = iy.
+  for (const [T, NT] of [...grids, [2, 2], [4, 2], [20, 20]])
     add('stabilityReadout', [e, T, NT], `${equation}, T = ${T}, NT = ${NT}`);
   for (const T of [1, 5, 10, 20])
     add('orderStudy', [e, T], `${equation}, T = ${T}`);
@@ -82,6 +83,10 @@ const points = {
   'z = 2√2 i, Runge-Kutta\'s edge': [0, 2 * Math.SQRT2],
   'z = i, leapfrog\'s end': [0, 1],
   'z = 0.9i, leapfrog\'s segment': [0, 0.9],
+  'z = 0.5i, inside leapfrog\'s segment': [0, 0.5],
+  'z = 1.5i, past leapfrog\'s end': [0, 1.5],
+  'z = -i, leapfrog\'s other end': [0, -1],
+  'z = -0.5, off leapfrog\'s segment': [-0.5, 0],
   'z = -1 + i': [-1, 1],
   'z = 0.5 - 0.5i': [0.5, -0.5],
   'z = -5, leapfrog\'s small root': [-5, 0],
@@ -169,16 +174,20 @@ const libraryRounding = {
   orderStudy: {
     // As the global error, at t_NT ≈ T, where |y| <= |e^{λT}| + the error.
     'errors[][]': (native, indices, root, equation, T) => 2 * epsilon * (exactSize(equation, T) + native),
-    // log₂(e(T/50)/e(T/100)) moves by the relative changes of both errors / ln 2.
-    'observedOrders[]': (native, [m], root, equation, T) => {
-      const relative = (steps) => {
-        const error = decoded(root.errors[m][steps - 2]);
-        return (2 * epsilon * (exactSize(equation, T) + error)) / error;
-      };
-      return (relative(50) + relative(100)) / Math.LN2 + 2 * ulp(native);
-    },
+    'observedOrders[]': (...args) => observedOrderBound(...args),
+    // The reading's order is the same log₂, where it was measured.
+    'readings[].order': (...args) => observedOrderBound(...args),
   },
 };
+
+// log₂(e(T/50)/e(T/100)) moves by the relative changes of both errors / ln 2.
+function observedOrderBound(native, [m], root, equation, T) {
+  const relative = (steps) => {
+    const error = decoded(root.errors[m][steps - 2]);
+    return (2 * epsilon * (exactSize(equation, T) + error)) / error;
+  };
+  return (relative(50) + relative(100)) / Math.LN2 + 2 * ulp(native);
+}
 
 // Compares the module's answer with the native one: every number the same
 // double (0 and -0 differ; NaN equals NaN) unless its field is one of the
@@ -332,7 +341,54 @@ test('the readouts at z = 0.25i: Euler and two-step grow, leapfrog and Runge-Kut
   const readout = core.stabilityReadout(Equation.Oscillate, 10, 40);
   assert.deepEqual(readout.z, { re: 0, im: 0.25 });
   assert.equal(readout.outside, false);
-  assert.deepEqual(readout.grows, [true, false, true, false]);
+  assert.deepEqual(readout.growth, ['geometric', 'bounded', 'geometric', 'bounded']);
+});
+
+// The verdicts the readouts word, in the cases where a bare number misled:
+// orders read far from the asymptotic range, and leapfrog's modulus 1.0000
+// at z = i, where its run grows like n.
+const orderCases = {
+  'decay, T = 20: Euler 0.14, steps still too coarse': [Equation.Decay, 20, Method.Euler, '0.14', true],
+  'oscillation, T = 20: Euler 2.71, steps still too coarse': [Equation.Oscillate, 20, Method.Euler, '2.71', true],
+  'oscillation, T = 20: Runge-Kutta 4.00, settled': [Equation.Oscillate, 20, Method.RungeKutta, '4.00', false],
+  'decay, T = 1: Euler 1.01, settled': [Equation.Decay, 1, Method.Euler, '1.01', false],
+};
+test('the order readings: measured, and whether the steps are still too coarse', async (t) => {
+  for (const [name, [equation, T, method, order, coarse]] of Object.entries(orderCases)) {
+    await t.test(name, () => {
+      const reading = core.orderStudy(equation, T).readings[method];
+      assert.deepEqual([reading.verdict, reading.order.toFixed(2), reading.stillTooCoarse], ['measured', order, coarse]);
+    });
+  }
+});
+
+// Leapfrog's verdict at z = iy·Δt against what a long run at that z does:
+// bounded inside (-i, i), linear growth at its ends, geometric beyond and off
+// the imaginary axis. Each z is reached as y' = iy (or y' = -y) with Δt = T/NT.
+const leapFrogCases = {
+  'z = 0.5i (T = 10, NT = 20): bounded': [Equation.Oscillate, 10, 20, 'bounded'],
+  'z = i (T = 20, NT = 20): a double root, grows linearly': [Equation.Oscillate, 20, 20, 'linear'],
+  'z = 1.5i (T = 15, NT = 10): grows': [Equation.Oscillate, 15, 10, 'geometric'],
+  'z = -0.5 (T = 10, NT = 20): the parasitic root grows': [Equation.Decay, 10, 20, 'geometric'],
+};
+test('leapfrog\'s growth verdict is what its run does', async (t) => {
+  for (const [name, [equation, T, NT, growth]] of Object.entries(leapFrogCases)) {
+    await t.test(name, () => {
+      assert.equal(core.stabilityReadout(equation, T, NT).growth[Method.LeapFrog], growth);
+      const { real, imag } = core.runMethods(equation, T, NT).methods[Method.LeapFrog];
+      const size = Array.from(real, (re, n) => Math.hypot(re, imag[n]));
+      const largest = Math.max(...size);
+      if (growth === 'bounded')
+        assert.ok(largest < 1.5, `|y| stays near 1: ${largest}`);
+      else if (growth === 'linear')
+        // n ζⁿ: about 12 after 21 steps, far from bounded and far from 1.0000^n.
+        assert.ok(largest > 10 && largest < 25, `|y| grows like n: ${largest}`);
+      else
+        assert.ok(largest > 100, `|y| grows like |ζ|ⁿ: ${largest}`);
+    });
+  }
+  assert.equal(core.stabilityReadout(Equation.Oscillate, 20, 20).moduli[Method.LeapFrog].toFixed(4), '1.0000',
+    'at z = i the modulus alone reads as stable');
 });
 
 // Arguments a page could send that the desktop's controls never do: each is
