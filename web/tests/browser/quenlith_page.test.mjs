@@ -15,6 +15,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
+import { readCatalogue } from '../../tools/catalogue.mjs';
 import { launch, openPage, serve } from './browser.mjs';
 import { desktopCsv, nativeCore } from './native.mjs';
 
@@ -132,6 +133,39 @@ const chartViews = {
   order: () => 'orderView',
 };
 
+// The window's readouts in words (integrator/form.cpp, updateStabilityMap
+// and refillOrderCurves), for the native core's verdicts: the same English
+// sources, and in Russian the desktop catalogue's translations of them. The
+// desktop's command line writes charts, not readouts, so the verdict is the
+// native core's and the wording is the window's own text, arg for arg.
+const desktopRussian = readCatalogue(readFileSync(join(root, 'translations/Quenlith_rus.ts'), 'utf8'));
+const desktopTitles = ['Euler', 'Leapfrog', 'Two-step', 'Runge-Kutta'];
+const methodIds = ['euler', 'leapFrog', 'twoStep', 'rungeKutta'];
+function desktopText(language, source, ...args) {
+  const text = language === 'ru' ? desktopRussian[source] : source;
+  assert.ok(text, `the desktop catalogue translates "${source}"`);
+  return text.replace(/%([1-9])/g, (_, n) => String(args[Number(n) - 1]));
+}
+const title = (language, m) => desktopText(language, desktopTitles[m]);
+function desktopAmplificationText(language, m, readout) {
+  const sources = m === 1
+    ? { bounded: '%1: max |ζ| = %2', linear: '%1: max |ζ| = %2, a double root: grows linearly',
+      geometric: '%1: max |ζ| = %2 > 1, grows' }
+    : { bounded: '%1: |R(z)| = %2', linear: '%1: |R(z)| = %2', geometric: '%1: |R(z)| = %2 > 1, grows' };
+  return desktopText(language, sources[readout.growth[m]], title(language, m), readout.moduli[m].toFixed(4));
+}
+function desktopOrderText(language, m, reading) {
+  switch (reading.verdict) {
+    case 'measured':
+      return desktopText(language, reading.stillTooCoarse
+        ? '%1: observed order %2, steps still too coarse for the order to show' : '%1: observed order %2',
+      title(language, m), reading.order.toFixed(2));
+    case 'exactToRoundOff': return desktopText(language, '%1: exact to round-off', title(language, m));
+    case 'notConverging': return desktopText(language, '%1: not converging', title(language, m));
+    default: return desktopText(language, '%1: observed order %2', title(language, m), '—');
+  }
+}
+
 describe('the charts and readouts against the desktop and the native core', () => {
   for (const [name, query] of settingsTable) {
     test(`${name}: every chart's CSV, after a whole run, is the desktop's`, async () => {
@@ -153,21 +187,62 @@ describe('the charts and readouts against the desktop and the native core', () =
         `stabilityReadout ${s.equation} ${s.time} ${s.steps}`, `orderStudy ${s.equation} ${s.time}`,
         `timeStep ${s.time} ${s.steps}`]);
       assert.equal(await text(page, 'dtValueLabel'), timeStep.toFixed(3));
-      const names = ['euler', 'leapFrog', 'twoStep', 'rungeKutta'];
-      const titles = ['Euler', 'Leapfrog', 'Two-step', 'Runge-Kutta'];
       for (let m = 0; m < 4; ++m) {
-        const modulus = readout.moduli[m].toFixed(4);
-        const measure = m === 1 ? 'max |ζ|' : '|R(z)|';
-        assert.equal(await text(page, names[m] + 'AmplificationLabel'),
-          `${titles[m]}: ${measure} = ${modulus}${readout.grows[m] ? ' > 1, grows' : ''}`);
-        const order = study.observedOrders[m];
-        assert.equal(await text(page, names[m] + 'OrderLabel'),
-          `${titles[m]}: observed order ${typeof order === 'number' ? order.toFixed(2) : '—'}`);
+        assert.equal(await text(page, methodIds[m] + 'AmplificationLabel'), desktopAmplificationText('en', m, readout));
+        assert.equal(await text(page, methodIds[m] + 'OrderLabel'), desktopOrderText('en', m, study.readings[m]));
       }
       assert.match(await text(page, 'stabilityMarkerLabel'),
         readout.outside ? /, outside the map: marked at its edge$/ : /^z = λ∆t = [-0-9.]+( [-+] [0-9.]+i|i)?$/);
       await page.close();
     });
+  }
+});
+
+// Where a bare number misled: orders read far from the asymptotic range
+// (decay and oscillation at T = 20, Euler 0.14 and 2.71) and leapfrog's
+// modulus 1.0000 at z = i (T = NT = 20), whose run grows like n. Each row:
+// the settings, then the words expected of the native verdicts, checked by
+// hand against the numbers printed beside them.
+const verdictTable = [
+  ['decay, T = 20, NT = 40', '?equation=decay&time=20&steps=40&method=euler',
+    { order: [[0, 'Euler: observed order 0.14, steps still too coarse for the order to show']] }],
+  ['oscillation, T = 20, NT = 20: z = i', '?equation=oscillation&time=20&steps=20&method=leapfrog',
+    { order: [[0, 'Euler: observed order 2.71, steps still too coarse for the order to show'],
+      [3, 'Runge-Kutta: observed order 4.00']],
+    amplification: [[1, 'Leapfrog: max |ζ| = 1.0000, a double root: grows linearly'],
+      [3, 'Runge-Kutta: |R(z)| = 0.9939']] }],
+  ['oscillation, T = 10, NT = 20: z = 0.5i', '?equation=oscillation&time=10&steps=20&method=leapfrog',
+    { amplification: [[1, 'Leapfrog: max |ζ| = 1.0000'], [0, 'Euler: |R(z)| = 1.1180 > 1, grows']] }],
+  ['oscillation, T = 15, NT = 10: z = 1.5i', '?equation=oscillation&time=15&steps=10&method=leapfrog',
+    { amplification: [[1, 'Leapfrog: max |ζ| = 2.6180 > 1, grows']] }],
+  ['decay, T = 10, NT = 20: z = -0.5', '?equation=decay&time=10&steps=20&method=leapfrog',
+    { amplification: [[1, 'Leapfrog: max |ζ| = 1.6180 > 1, grows']] }],
+];
+
+describe('the verdicts in the desktop window\'s words', () => {
+  for (const [name, query, expected] of verdictTable) {
+    for (const language of ['en', 'ru']) {
+      test(`${name} (${language}): every order and amplification readout words the native verdict`, async () => {
+        const { page, problems } = await open(query, { languages: [language] });
+        const s = await hooks(page, 'state');
+        const [readout, study] = nativeCore([`stabilityReadout ${s.equation} ${s.time} ${s.steps}`,
+          `orderStudy ${s.equation} ${s.time}`]);
+        for (let m = 0; m < 4; ++m) {
+          assert.equal(await text(page, methodIds[m] + 'AmplificationLabel'), desktopAmplificationText(language, m, readout));
+          assert.equal(await text(page, methodIds[m] + 'OrderLabel'), desktopOrderText(language, m, study.readings[m]));
+        }
+        // The rows' own words, in English, so a wrong verdict cannot pass as the native one.
+        if (language === 'en') {
+          for (const [m, words] of expected.order ?? [])
+            assert.equal(await text(page, methodIds[m] + 'OrderLabel'), words);
+          for (const [m, words] of expected.amplification ?? [])
+            assert.equal(await text(page, methodIds[m] + 'AmplificationLabel'), words);
+        }
+        assert.deepEqual(await hooks(page, 'untranslated'), []);
+        assert.deepEqual(problems, []);
+        await page.close();
+      });
+    }
   }
 });
 
