@@ -42,20 +42,32 @@ private slots:
             XCloseDisplay(display);
     }
 
+    // The "-style fusion" rows: a Qt option on the command line is no option
+    // of the workbench's, so the raw arguments do not parse, and without a
+    // display that alone would send the start to the offscreen platform. With
+    // one it must show the window, which Qt then draws in the style asked for.
+    // No platform is set in those rows, so the program chooses as it does for
+    // a user.
     void closeRequestEndsTheProgramCleanly_data()
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<bool>("garbageCatalogue");
-        QTest::newRow("Velmora") << QStringLiteral(VELMORA_PROGRAM) << false;
-        QTest::newRow("Velmora, garbage catalogue") << QStringLiteral(VELMORA_PROGRAM) << true;
-        QTest::newRow("Quenlith") << QStringLiteral(QUENLITH_PROGRAM) << false;
-        QTest::newRow("Quenlith, garbage catalogue") << QStringLiteral(QUENLITH_PROGRAM) << true;
+        QTest::addColumn<QStringList>("arguments");
+        const QStringList none;
+        const QStringList fusion{QStringLiteral("-style"), QStringLiteral("fusion")};
+        QTest::newRow("Velmora") << QStringLiteral(VELMORA_PROGRAM) << false << none;
+        QTest::newRow("Velmora, garbage catalogue") << QStringLiteral(VELMORA_PROGRAM) << true << none;
+        QTest::newRow("Velmora -style fusion") << QStringLiteral(VELMORA_PROGRAM) << false << fusion;
+        QTest::newRow("Quenlith") << QStringLiteral(QUENLITH_PROGRAM) << false << none;
+        QTest::newRow("Quenlith, garbage catalogue") << QStringLiteral(QUENLITH_PROGRAM) << true << none;
+        QTest::newRow("Quenlith -style fusion") << QStringLiteral(QUENLITH_PROGRAM) << false << fusion;
     }
 
     void closeRequestEndsTheProgramCleanly()
     {
         QFETCH(QString, program);
         QFETCH(bool, garbageCatalogue);
+        QFETCH(QStringList, arguments);
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X server (CI runs this test under xvfb-run)");
 
@@ -79,12 +91,17 @@ private slots:
 
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (arguments.isEmpty()) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        } else {
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
         environment.insert(QStringLiteral("HOME"), home.path());
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(workingDirectory.path());
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(copy, QStringList());
+        process.start(copy, arguments);
         QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
         auto killer = qScopeGuard([&process] {
             if (process.state() != QProcess::NotRunning) {
@@ -94,7 +111,7 @@ private slots:
         });
 
         const Window window = waitForMappedWindow(display, process);
-        QVERIFY2(window != None, "the program's window was never mapped");
+        QVERIFY2(window != None, "the program's window was never mapped: the start went offscreen or failed");
 
         sendDeleteWindow(display, window);
         QVERIFY2(process.waitForFinished(10000), "the program did not end after the close request");
@@ -104,53 +121,6 @@ private slots:
         QCOMPARE(everythingIn(programDirectory.path()), programFiles);
         QCOMPARE(everythingIn(workingDirectory.path()), QStringList());
         QCOMPARE(everythingIn(home.path()), QStringList());
-    }
-
-    // A Qt option on the command line is no option of the workbench's: the
-    // raw arguments do not parse, and without a display that alone would
-    // send the start to the offscreen platform. With one it must show the
-    // window, which Qt then draws in the style asked for. No platform is set
-    // here, so the program chooses as it does for a user.
-    void qtStyleOptionOpensTheWindow_data()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("Velmora -style fusion") << QStringLiteral(VELMORA_PROGRAM);
-        QTest::newRow("Quenlith -style fusion") << QStringLiteral(QUENLITH_PROGRAM);
-    }
-    void qtStyleOptionOpensTheWindow()
-    {
-        QFETCH(QString, program);
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            QSKIP("needs an X server (CI runs this test under xvfb-run)");
-        if (!display)
-            display = XOpenDisplay(nullptr);
-        QVERIFY2(display, "cannot open the X display");
-
-        QTemporaryDir workingDirectory, home;
-        QVERIFY(workingDirectory.isValid() && home.isValid());
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("HOME"), home.path());
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(workingDirectory.path());
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(program, {QStringLiteral("-style"), QStringLiteral("fusion")});
-        QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
-        auto killer = qScopeGuard([&process] {
-            if (process.state() != QProcess::NotRunning) {
-                process.kill();
-                process.waitForFinished();
-            }
-        });
-
-        const Window window = waitForMappedWindow(display, process);
-        QVERIFY2(window != None, "the window was never mapped: the start went offscreen or failed");
-        sendDeleteWindow(display, window);
-        QVERIFY2(process.waitForFinished(10000), "the program did not end after the close request");
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
     }
 
 private:
