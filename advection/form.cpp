@@ -985,9 +985,8 @@ void Form::clearRunOf(SchemeTab &tab)
             delete series;
         }
     emptyCurve(tab.currentSolution);
-    tab.ran = false;
     tab.runTime = 0.0;
-    tab.errorText.clear();
+    tab.runError.reset();
 }
 
 void Form::showSolutionError()
@@ -995,7 +994,10 @@ void Form::showSolutionError()
     const SchemeTab *tab = tabOf(method);
     if (!tab)
         return;
-    solutionErrorLabel->setText(tab->ran ? tab->errorText : tr("%1: no run yet with these settings").arg(tab->title));
+    solutionErrorLabel->setText(tab->runError ? tr("L1 error at t = %1: %2")
+                                                    .arg(tab->runTime, 0, 'f', 2)
+                                                    .arg(*tab->runError, 0, 'e', 2)
+                                              : tr("%1: no run yet with these settings").arg(tab->title));
 }
 
 void Form::attachComparisonCurves(QChart *chart, const SchemeTab &tab)
@@ -1187,9 +1189,8 @@ void Form::showCurrentSolution()
 
     // ||u - u_exact||_1 = dx * sum_i |u_i - u(x_i, t)| over every grid point.
     const double error = advection::l1Error(chosenPulse(), u, gridParameters->getDx(), currentTime);
-    tab.ran = true;
     tab.runTime = currentTime;
-    tab.errorText = tr("L1 error at t = %1: %2").arg(currentTime, 0, 'f', 2).arg(error, 0, 'e', 2);
+    tab.runError = error;
     showSolutionError();
     drawExactSolution();
 }

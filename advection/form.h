@@ -3,6 +3,7 @@
 
 #include <complex>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QFutureWatcher>
@@ -116,12 +117,11 @@ private:
         QLineSeries *currentSolution = nullptr;
         QLineSeries *exactSolution = nullptr;
         // This scheme's last run on the current inputs (and, for the
-        // high-resolution scheme, limiter): whether there is one, the time
-        // it reached and its L1 error readout. The error line under the tabs
-        // and the exact curve show the current tab's, never another's.
-        bool ran = false;
+        // high-resolution scheme, limiter): the time it reached and its L1
+        // error, none before a run. The error line under the tabs and the
+        // exact curve show the current tab's, never another's.
         double runTime = 0.0;
-        QString errorText = QString();
+        std::optional<double> runError = std::nullopt;
     };
 
     // The inputs of an order study, copied for the worker thread.
