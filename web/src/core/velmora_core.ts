@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Velmora's numeric core (advection/), the same C++ sources as the desktop
+// program's, compiled to WebAssembly. Each function is one whole computation
+// of the desktop window, returned as plain objects of arrays: the grid
+// readouts, the pulse and its spectrum, the dispersion curves, a whole run,
+// the limiter curves, the order study. Nothing here computes a number; it only
+// names what the module returns and loads it.
+
+// The starting pulses, in the order of the window's list; the numbers are the
+// core's enumeration.
+export const Pulse = { Gauss: 0, SuperGauss: 1, Rectangle: 2, Step: 3 } as const;
+export type PulseType = (typeof Pulse)[keyof typeof Pulse];
+export const pulseCount = 4;
+
+// The schemes, in the order of the window's tabs; every per-scheme array
+// below is indexed by these numbers.
+export const Scheme = { Upwind: 0, Lax: 1, LaxWendroff: 2, HighResolution: 3 } as const;
+export type SchemeType = (typeof Scheme)[keyof typeof Scheme];
+export const schemeCount = 4;
+
+// The limiters φ(θ) of the high-resolution scheme, in the order of the
+// window's list: the first four are second-order TVD, the last four linear.
+export const Limiter = {
+  Minmod: 0,
+  Superbee: 1,
+  MC: 2,
+  VanLeer: 3,
+  BeamWarming: 4,
+  Fromm: 5,
+  Upwind: 6,
+  LaxWendroff: 7,
+} as const;
+export type LimiterType = (typeof Limiter)[keyof typeof Limiter];
+export const limiterCount = 8;
+
+// The fixed problem: u_t + u_x = 0 on 0 ≤ x ≤ 10, run to t = 5; a value
+// outside -10 … 10 means the scheme has gone unstable.
+export const domainLength = 10;
+export const integrationTime = 5;
+export const solutionBound = 10;
+
+// What the core's input check refused, the first fault it found (null when
+// the computation ran): not 1 … 4096 intervals; not 1 … 131072 time steps (an
+// order study: the finest grid's steps above that); dx or dt not finite and
+// positive; a start that is not one finite value per point. "runTooLarge" is
+// the module's own: a run whose every level (points × steps) would not fit in
+// 2^24 numbers. A refused result holds empty arrays and NaN numbers.
+export type Refusal =
+  | 'intervals'
+  | 'timeSteps'
+  | 'spatialStep'
+  | 'timeStep'
+  | 'initialValues'
+  | 'stepFunction'
+  | 'runTooLarge';
+
+// A curve in the plane; x and y have the same length.
+export interface Curve {
+  x: Float64Array;
+  y: Float64Array;
+}
+
+// The readouts under the grid controls: NX = intervals + 1 points,
+// dx = 10 / intervals, dt = 5 / NT, α = dt/dx, and the verdict on α: every
+// scheme here is stable only for α ≤ 1 (the window shows α red above 1).
+export interface GridReadout {
+  refused: Refusal | null;
+  points: number;
+  dx: number;
+  dt: number;
+  alpha: number;
+  alphaAboveOne: boolean;
+}
+
+// The pulse sampled on the grid, x_i = i·dx, and its spectrum: |X_j| of the
+// DFT of the first NX - 1 samples, j = 0 … floor((NX-1)/2) - 1, and the bars
+// drawn behind the dispersion charts, a_j / max(a_1 …) · 1.5. Bar j stands at
+// κ = j / (NX - 1).
+export interface PulseView {
+  refused: Refusal | null;
+  x: Float64Array;
+  u: Float64Array;
+  amplitudes: Float64Array;
+  bars: Float64Array;
+}
+
+// One analysed scheme's curves against κ = k / (NX - 1), k = 0 … floor(NX/2):
+// the phase per step divided by π·α (exact transport: the line from (0, 0) to
+// (0.5, 1), which the page draws itself) and the damping -ln|G| per step as it is.
+export interface DispersionCurves {
+  dispersion: Float64Array;
+  dissipation: Float64Array;
+}
+
+// The dispersion and dissipation charts of a grid. schemes is indexed by
+// SchemeType; the high-resolution scheme is nonlinear and has no such curve
+// (null there).
+export interface DispersionView {
+  refused: Refusal | null;
+  kappa: Float64Array;
+  schemes: (DispersionCurves | null)[];
+}
+
+// The end of a run: 'finished' past t = 5 (NT + 1 steps: the end test lets
+// the step from t ≈ 5 through), or 'leftTheBand' at the step whose level
+// left -10 … 10 (that level is still the last one, and drawn).
+export type StopReason = 'finished' | 'leftTheBand';
+
+// A whole run exactly as the window's animation makes it, one tick per step:
+// index n is the level after n steps (n = 0 the pulse), t_n summed step by
+// step. Every level is kept, so the page animates by showing them in turn.
+export interface SchemeRun {
+  refused: Refusal | null;
+  scheme: SchemeType;
+  limiter: LimiterType; // the high-resolution scheme's; kept as given for the others
+  points: number; // NX, the length of one level
+  dx: number;
+  dt: number;
+  alpha: number;
+  steps: number; // steps made; levels has steps + 1 rows
+  x: Float64Array; // x_i = i·dx
+  times: Float64Array; // t_n, length steps + 1
+  stepNumbers: Int32Array; // round(t_n / dt), the step the status line names
+  levels: Float64Array; // (steps + 1) × points, row n = level n
+  // The rows the window keeps as snapshots: 0 (the pulse) and each first step
+  // whose time has passed a whole time 1, 2, … (t_n > k); older ones are dimmed.
+  snapshotSteps: Int32Array;
+  final: Float64Array; // the last level, row `steps`
+  finalTime: number;
+  // The L1 error dx·Σ|u_i - u(x_i, t_n)| after each step (index 0: 0 against
+  // the pulse itself), the readout "L1 error at t = …".
+  l1Errors: Float64Array;
+  // The total variation Σ|u_{i+1} - u_i| of each level (the high-resolution
+  // tab's chart; a level that overflowed gives a value that is not finite,
+  // which the window leaves out).
+  totalVariation: Float64Array;
+  // The high-resolution scheme's (θ, φ(θ)) pairs of every interface whose
+  // correction a step used, left to right, finite θ only: step n's pairs
+  // (n = 1 … steps) are pairStart[n - 1] … pairStart[n] - 1 of theta and phi.
+  // Empty for the other schemes. The Sweby diagram shows those of the step
+  // drawn, within its frame θ, φ ∈ [-1, 3] and with a finite φ.
+  theta: Float64Array;
+  phi: Float64Array;
+  pairStart: Int32Array; // length steps + 1, pairStart[0] = 0
+  stopReason: StopReason;
+  leftBandAt: number | null; // the time of the step that left the band
+  exact: Curve; // the exact solution at finalTime, as exactSolution gives it
+  l1Error: number; // at finalTime
+}
+
+// The frame of the Sweby diagram, θ and φ both from swebyLeft to swebyRight.
+export const swebyLeft = -1;
+export const swebyRight = 3;
+
+// A limiter's φ(θ) on the diagram's frame: 401 points, θ = -1 … 3 in 400 chords.
+export interface LimiterCurve extends Curve {
+  totalVariationDiminishing: boolean;
+}
+
+// The core's verdict on a study's order from its two finest grids:
+// 'measured' (observedOrder is the order; stillTooCoarse when the pair of grids
+// before disagrees by more than 0.1), 'exactToRoundOff' (an error below 1e-10
+// of the solution's L1 norm), 'notConverging' (the error did not fall as h
+// halved), 'unstable' (a run left the band), 'noOrder' (fewer than two grids).
+export type OrderVerdict = 'measured' | 'exactToRoundOff' | 'notConverging' | 'unstable' | 'noOrder';
+
+// One scheme's order study: the grids from the chosen one, doubling both
+// counts up to 1024 intervals (a = dt/dx fixed), coarsest first, with the L1
+// error at the end of each grid's complete run (NaN where the run left the
+// band). The window's order chart draws (spatialSteps, errors) where the
+// error is above 0, and its marker on the first grid.
+export interface OrderStudy {
+  refused: Refusal | null;
+  intervals: Int32Array;
+  timeSteps: Int32Array;
+  spatialSteps: Float64Array;
+  errors: Float64Array;
+  leftTheBand: boolean;
+  observedOrder: number | null; // log2(e(2h)/e(h)) of the two finest grids
+  verdict: OrderVerdict;
+  stillTooCoarse: boolean;
+}
+
+export interface VelmoraCore {
+  gridReadout(intervals: number, timeSteps: number): GridReadout;
+  // The pulse on the grid of `intervals` (it does not depend on the steps).
+  initialPulse(pulse: PulseType, intervals: number): PulseView;
+  dispersionCurves(intervals: number, timeSteps: number): DispersionView;
+  // The limiter matters to the high-resolution scheme only.
+  runScheme(
+    scheme: SchemeType,
+    limiter: LimiterType,
+    pulse: PulseType,
+    intervals: number,
+    timeSteps: number,
+  ): SchemeRun;
+  // The exact solution at time t on 321 points x = 10/320 · i, the curve the
+  // solution chart overlays (t ≥ 0 and finite; otherwise empty arrays).
+  exactSolution(pulse: PulseType, time: number): Curve;
+  limiterCurve(limiter: LimiterType): LimiterCurve;
+  // One scheme's study (the limiter for the high-resolution scheme), or the
+  // four of the window's order chart, indexed by SchemeType.
+  orderStudy(
+    scheme: SchemeType,
+    limiter: LimiterType,
+    pulse: PulseType,
+    intervals: number,
+    timeSteps: number,
+  ): OrderStudy;
+  orderStudies(limiter: LimiterType, pulse: PulseType, intervals: number, timeSteps: number): OrderStudy[];
+}
+
+// Numbers that are not one of the enumerations above (a scheme 7, a limiter
+// 1.5) are not computed: the call throws a RangeError.
+
+export interface LoadOptions {
+  // Where the module's JavaScript is: by default velmora_core.js beside the
+  // page. Its velmora_core.wasm is fetched from beside it, unless given below.
+  moduleUrl?: string;
+  // The .wasm's bytes, when there is no fetch to read it with (Node.js).
+  wasmBinary?: ArrayBuffer | Uint8Array;
+}
+
+type ModuleFactory = (settings: Record<string, unknown>) => Promise<VelmoraCore>;
+
+// Loads the module once per call. The import is not bundled: the site serves
+// velmora_core.js and velmora_core.wasm as files of their own.
+export async function loadVelmoraCore(options: LoadOptions = {}): Promise<VelmoraCore> {
+  // A page resolves against its own address, a Worker against its script's.
+  const base =
+    typeof document !== 'undefined'
+      ? document.baseURI
+      : (globalThis as { location?: { href: string } }).location?.href;
+  const moduleUrl = options.moduleUrl ?? new URL('velmora_core.js', base).href;
+  const imported = (await import(moduleUrl)) as { default: ModuleFactory };
+  const settings: Record<string, unknown> = {};
+  if (options.wasmBinary !== undefined)
+    settings.wasmBinary = options.wasmBinary;
+  else
+    settings.locateFile = (file: string) => new URL(file, moduleUrl).href;
+  return imported.default(settings);
+}
