@@ -3,16 +3,31 @@
 // (uPlot's "faceted" mode 2), as a Qt line series has. What uPlot has no
 // option for is added here in small pieces, each said where it is: a path
 // that joins a series' points in their order (uPlot's own paths join them in
-// order of x, and a stability edge is a closed curve), and an equal-scale
-// range for the stability map. The chart keeps every series' points as the
-// desktop's series hold them, for the CSV.
+// order of x, and a stability edge is a closed curve), markers and dots,
+// bars standing on zero at their x (a spectrum behind a curve), a filled
+// region (a polygon, as an area between two broken lines is one), and an
+// equal-scale range for the stability map. The chart keeps every series'
+// points as the desktop's series hold them, for the CSV.
 import uPlot from 'uplot';
 
 export interface SeriesLook {
   name: string; // the desktop series' object name, the CSV's series column
   colour: string;
-  // A series of markers: a black disc ringed in white, no line.
+  // A series of markers: a black disc ringed in white, no line (or a disc
+  // of the series' colour, with `filledMarker`).
   marker?: boolean;
+  filledMarker?: boolean;
+  // The pen's width in CSS pixels (2 unless given) and its dash pattern.
+  width?: number;
+  dash?: number[];
+  // A line whose every point is also drawn as a small ring.
+  pointsShown?: boolean;
+  // Round dots of this diameter in CSS pixels, no line.
+  dots?: number;
+  // Bars from 0 to y at each x, this wide in x units.
+  barWidth?: () => number;
+  // The points are one closed polygon, filled with the colour.
+  region?: boolean;
 }
 
 export interface AxisLayout {
@@ -23,6 +38,9 @@ export interface AxisLayout {
   splits: (min: number, max: number) => number[];
   label: (value: number, index: number, splits: number[]) => string;
   title?: () => string;
+  // The room the axis takes beside the plot, in CSS pixels, where the
+  // default does not suit (an axis without labels needs little).
+  size?: number;
 }
 
 export interface ChartLayout {
@@ -70,6 +88,73 @@ function polyline(u: uPlot, seriesIndex: number) {
   return { stroke, fill: null, clip: null, band: null, gaps: null, flags: 0 } as unknown as uPlot.Series.Paths;
 }
 
+// A line as polyline draws it, with a ring of 5 pixels at every point drawn.
+function polylineWithPoints(u: uPlot, seriesIndex: number) {
+  const paths = polyline(u, seriesIndex) as unknown as { stroke: Path2D };
+  const [xs, ys] = (u.data as unknown as number[][][])[seriesIndex];
+  const facets = u.series[seriesIndex].facets!;
+  const radius = 2.5 * uPlot.pxRatio;
+  for (let i = 0; i < xs.length; ++i) {
+    if (!Number.isFinite(xs[i]) || !Number.isFinite(ys[i])) continue;
+    const px = u.valToPos(xs[i], facets[0].scale, true);
+    const py = u.valToPos(ys[i], facets[1].scale, true);
+    paths.stroke.moveTo(px + radius, py);
+    paths.stroke.arc(px, py, radius, 0, 2 * Math.PI);
+  }
+  return paths as unknown as uPlot.Series.Paths;
+}
+
+// Bars standing on y = 0, centred at their x, `width` x units wide.
+function barsOf(width: () => number) {
+  return (u: uPlot, seriesIndex: number) => {
+    const [xs, ys] = (u.data as unknown as number[][][])[seriesIndex];
+    const facets = u.series[seriesIndex].facets!;
+    const shape = new Path2D();
+    const half = width() / 2;
+    for (let i = 0; i < xs.length; ++i) {
+      if (!Number.isFinite(ys[i])) continue;
+      const left = u.valToPos(xs[i] - half, facets[0].scale, true);
+      const right = u.valToPos(xs[i] + half, facets[0].scale, true);
+      const base = u.valToPos(0, facets[1].scale, true);
+      const top = u.valToPos(ys[i], facets[1].scale, true);
+      shape.rect(left, Math.min(base, top), Math.max(right - left, 1), Math.abs(top - base));
+    }
+    return { stroke: null, fill: shape, clip: null, band: null, gaps: null, flags: 3 } as unknown as uPlot.Series.Paths;
+  };
+}
+
+// The points as one closed polygon, filled and outlined in the colour.
+function region(u: uPlot, seriesIndex: number) {
+  const [xs, ys] = (u.data as unknown as number[][][])[seriesIndex];
+  const facets = u.series[seriesIndex].facets!;
+  const shape = new Path2D();
+  for (let i = 0; i < xs.length; ++i) {
+    const px = u.valToPos(xs[i], facets[0].scale, true);
+    const py = u.valToPos(ys[i], facets[1].scale, true);
+    if (i === 0) shape.moveTo(px, py);
+    else shape.lineTo(px, py);
+  }
+  shape.closePath();
+  return { stroke: shape, fill: shape, clip: null, band: null, gaps: null, flags: 3 } as unknown as uPlot.Series.Paths;
+}
+
+// Discs of the given diameter in CSS pixels, filled (and ringed) in the series' colours.
+function discsOf(diameter: number) {
+  return (u: uPlot, seriesIndex: number) => {
+    const [xs, ys] = (u.data as unknown as number[][][])[seriesIndex];
+    const facets = u.series[seriesIndex].facets!;
+    const radius = (diameter / 2) * uPlot.pxRatio;
+    const shape = new Path2D();
+    for (let i = 0; i < xs.length; ++i) {
+      const px = u.valToPos(xs[i], facets[0].scale, true);
+      const py = u.valToPos(ys[i], facets[1].scale, true);
+      shape.moveTo(px + radius, py);
+      shape.arc(px, py, radius, 0, 2 * Math.PI);
+    }
+    return { stroke: shape, fill: shape, clip: null, band: null, gaps: null, flags: 3 } as unknown as uPlot.Series.Paths;
+  };
+}
+
 // The markers, each a disc of 11 pixels, black ringed in white.
 function discs(u: uPlot, seriesIndex: number) {
   const [xs, ys] = (u.data as unknown as number[][][])[seriesIndex];
@@ -114,22 +199,31 @@ export class Chart {
       label: axis.title ? axis.title() : undefined,
       grid: { stroke: '#d8d8d8', width: 1 },
       ticks: { show: false },
-      size: key === 'y' ? 52 : axis.title ? 44 : 30,
+      size: axis.size ?? (key === 'y' ? 52 : axis.title ? 44 : 30),
     });
     const series: uPlot.Series[] = [{}];
-    for (const s of layout.series)
+    for (const s of layout.series) {
+      const filled = s.marker || s.dots !== undefined || s.barWidth !== undefined || s.region;
+      const paths = s.marker && !s.filledMarker ? discs
+        : s.marker ? discsOf(11)
+        : s.dots !== undefined ? discsOf(s.dots)
+        : s.barWidth ? barsOf(s.barWidth)
+        : s.region ? region
+        : s.pointsShown ? polylineWithPoints : polyline;
       series.push({
         label: s.name,
         facets: [
           { scale: 'x', auto: false },
           { scale: 'y', auto: false },
         ],
-        stroke: s.marker ? 'white' : s.colour,
-        fill: s.marker ? 'black' : undefined,
-        width: s.marker ? 1.5 : 2,
-        paths: s.marker ? discs : polyline,
+        stroke: s.marker && !s.filledMarker ? 'white' : s.colour,
+        fill: s.marker && !s.filledMarker ? 'black' : filled ? s.colour : undefined,
+        width: s.marker ? 1.5 : s.dots !== undefined || s.region ? 1 : s.barWidth ? 0 : s.width ?? 2,
+        dash: s.dash,
+        paths,
         points: { show: false },
       });
+    }
     this.plot = new uPlot(
       {
         mode: 2,
@@ -194,6 +288,13 @@ export class Chart {
   // The opacity of a series: 1 for the method of the current tab, 0.4 for the others.
   setOpacity(seriesIndex: number, opacity: number): void {
     this.plot.series[seriesIndex + 1].alpha = opacity;
+  }
+
+  // The colour of a series from now on (a marker takes its curve's colour).
+  setColour(seriesIndex: number, colour: string): void {
+    const s = this.plot.series[seriesIndex + 1];
+    s.stroke = () => colour;
+    s.fill = () => colour;
   }
 
   opacity(seriesIndex: number): number {

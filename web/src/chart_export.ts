@@ -37,14 +37,18 @@ export function figureSettings(state: QuenlithState, timeStep: number): string[]
   ];
 }
 
-export function chartCsv(chart: Chart, settings: string[]): string {
+// The CSV of a chart as the program of that name writes it.
+export function chartCsv(chart: Chart, program: string, settings: string[]): string {
   let text = '';
   const comment = (line: string) => (text += '# ' + line.replace(/\n/g, ' ') + lineEnd);
-  comment(`Quenlith ${WORKBENCH_VERSION}`);
+  comment(`${program} ${WORKBENCH_VERSION}`);
   comment('chart: ' + chart.title());
   settings.forEach(comment);
   text += 'series,x,y' + lineEnd;
   chart.seriesNames().forEach((name, s) => {
+    // A series without a name is a picture only (a shaded region): the
+    // desktop writes no data for it.
+    if (name === '') return;
     const { x, y } = chart.points(s);
     for (let i = 0; i < x.length; ++i) text += `${csvField(name)},${shortest(x[i])},${shortest(y[i])}${lineEnd}`;
   });
@@ -66,6 +70,6 @@ export async function saveChartImage(chart: Chart, name: string): Promise<void> 
   download(await chart.picture(), name + '.png');
 }
 
-export function saveChartData(chart: Chart, name: string, settings: string[]): void {
-  download(new Blob([chartCsv(chart, settings)], { type: 'text/csv' }), name + '.csv');
+export function saveChartData(chart: Chart, program: string, name: string, settings: string[]): void {
+  download(new Blob([chartCsv(chart, program, settings)], { type: 'text/csv' }), name + '.csv');
 }

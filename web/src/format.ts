@@ -9,6 +9,15 @@ export function fixed(value: number, decimals: number): string {
   return value.toFixed(decimals);
 }
 
+// QString::number(x, 'e', decimals): one digit before the point, the
+// exponent with a sign and at least two digits ("1.23e-05", "4.00e+00").
+export function scientific(value: number, decimals: number): string {
+  if (!Number.isFinite(value)) return Number.isNaN(value) ? 'nan' : value > 0 ? 'inf' : '-inf';
+  const [mantissa, exponent] = value.toExponential(decimals).split('e');
+  const e = Number(exponent);
+  return `${mantissa}e${e < 0 ? '-' : '+'}${String(Math.abs(e)).padStart(2, '0')}`;
+}
+
 // QString::number(x, 'g', QLocale::FloatingPointShortest), the CSV's numbers:
 // the shortest digits that read back to the same double, written plainly or
 // with an exponent of at least two digits ("1e-07", "1e+06"), whichever is

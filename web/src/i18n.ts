@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's two languages. Every text the page shows is an English source of
 // the desktop catalogue (or of the page's own few texts) passed through tr();
-// in Russian it is replaced by the catalogue's translation.
-import russian from './generated/quenlith_rus.json';
+// in Russian it is replaced by the catalogue's translation. Each page brings
+// its own program's catalogue (useCatalogue), built from the desktop's.
 
 export type Language = 'en' | 'ru';
 export const languages: readonly Language[] = ['en', 'ru'];
 // Each language under its own name, as a language menu shows it.
 export const languageNames: Record<Language, string> = { en: 'English', ru: 'Русский' };
 
-const catalogues: Record<Language, Record<string, string>> = { en: {}, ru: russian as Record<string, string> };
+const catalogues: Record<Language, Record<string, string>> = { en: {}, ru: {} };
+
+// The Russian texts of the page's program: its desktop catalogue and the
+// page's own few texts, English source → Russian.
+export function useCatalogue(russian: Record<string, string>): void {
+  catalogues.ru = russian;
+}
 
 let current: Language = 'en';
 

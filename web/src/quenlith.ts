@@ -8,7 +8,8 @@ import { saveChartData, saveChartImage, figureName, figureSettings, chartCsv } f
 import { ControlsView } from './controls_view';
 import { loadQuenlithCore, OrderStudy, QuenlithCore } from './core/quenlith_core';
 import { ErrorView } from './error_views';
-import { hasTranslation, Language, languageNames, languages, preferredLanguage, setLanguage, shownSources, tr } from './i18n';
+import russian from './generated/quenlith_rus.json';
+import { hasTranslation, Language, languageNames, languages, preferredLanguage, setLanguage, shownSources, tr, useCatalogue } from './i18n';
 import { element } from './methods';
 import { OrderView } from './order_view';
 import { RunClock } from './run_clock';
@@ -211,7 +212,7 @@ class QuenlithPage {
     this.exportButtons.push([image, 'Save image\u2026'], [data, 'Save data\u2026']);
     image.addEventListener('click', () => void saveChartImage(chart, figureName(this.state, name, perTab)));
     data.addEventListener('click', () =>
-      saveChartData(chart, figureName(this.state, name, perTab), figureSettings(this.state, this.timeStep())));
+      saveChartData(chart, 'Quenlith', figureName(this.state, name, perTab), figureSettings(this.state, this.timeStep())));
   }
 
   private setLanguage(language: Language): void {
@@ -250,7 +251,7 @@ class QuenlithPage {
         const charts = [...this.solution.charts, this.localError.chart, this.globalError.chart, this.stability.chart,
           this.order.chart];
         const chart = charts.find((c) => c.element.id === id);
-        return chart ? chartCsv(chart, figureSettings(this.state, this.timeStep())) : null;
+        return chart ? chartCsv(chart, 'Quenlith', figureSettings(this.state, this.timeStep())) : null;
       },
       // The texts shown so far that the Russian catalogue lacks.
       untranslated: () => [...shownSources].filter((source) => !hasTranslation('ru', source)),
@@ -262,6 +263,7 @@ class QuenlithPage {
 }
 
 async function main(): Promise<void> {
+  useCatalogue(russian);
   setLanguage(preferredLanguage(navigator.languages ?? [navigator.language]));
   const root = document.getElementById('app')!;
   // The program's name is shown while the core loads and compiles.

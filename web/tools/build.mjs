@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Builds the static site from the page's sources: the Russian texts into
-// src/generated/, the TypeScript bundle, the pages and styles, and the core's
-// WebAssembly (built before by scripts/build-web) beside them. Every asset
-// is local; nothing is fetched from elsewhere at run time.
+// Builds the static site from the pages' sources: each program's Russian
+// texts into src/generated/, the TypeScript bundles (each page's, and the
+// Worker that computes Velmora's order study), the pages and styles, and the
+// cores' WebAssembly (built before by scripts/build-web) beside them. Every
+// asset is local; nothing is fetched from elsewhere at run time.
 //
 //   node tools/build.mjs <wasm folder> <site folder>
 import { build } from 'esbuild';
@@ -19,8 +20,9 @@ if (!wasmDir || !siteDir) {
   process.exit(2);
 }
 
-execFileSync(process.execPath, [join(web, 'tools/catalogue.mjs'), join(root, 'translations/Quenlith_rus.ts'),
-  join(web, 'src/page_texts_rus.json'), join(web, 'src/generated/quenlith_rus.json')], { stdio: 'inherit' });
+for (const [program, file] of [['Quenlith', 'quenlith_rus.json'], ['Velmora', 'velmora_rus.json']])
+  execFileSync(process.execPath, [join(web, 'tools/catalogue.mjs'), join(root, `translations/${program}_rus.ts`),
+    join(web, 'src/page_texts_rus.json'), join(web, 'src/generated', file)], { stdio: 'inherit' });
 
 // The version the desktop programs write in their CSV files.
 const version = readFileSync(join(root, 'CMakeLists.txt'), 'utf8').match(/project\([^)]*VERSION\s+([0-9.]+)/)[1];
@@ -28,8 +30,12 @@ const version = readFileSync(join(root, 'CMakeLists.txt'), 'utf8').match(/projec
 rmSync(siteDir, { recursive: true, force: true });
 mkdirSync(siteDir, { recursive: true });
 await build({
-  entryPoints: [join(web, 'src/quenlith.ts')],
-  outfile: join(siteDir, 'quenlith.js'),
+  entryPoints: {
+    quenlith: join(web, 'src/quenlith.ts'),
+    velmora: join(web, 'src/velmora.ts'),
+    velmora_order_worker: join(web, 'src/order_worker.ts'),
+  },
+  outdir: siteDir,
   bundle: true,
   format: 'esm',
   target: 'es2020',
@@ -38,9 +44,9 @@ await build({
   define: { WORKBENCH_VERSION: JSON.stringify(version) },
   logLevel: 'warning',
 });
-for (const page of ['index.html', 'quenlith.html', 'quenlith.css'])
+for (const page of ['index.html', 'quenlith.html', 'quenlith.css', 'velmora.html', 'velmora.css'])
   copyFileSync(join(web, 'pages', page), join(siteDir, page));
 copyFileSync(join(web, 'node_modules/uplot/dist/uPlot.min.css'), join(siteDir, 'uPlot.min.css'));
-for (const file of ['quenlith_core.js', 'quenlith_core.wasm'])
+for (const file of ['quenlith_core.js', 'quenlith_core.wasm', 'velmora_core.js', 'velmora_core.wasm'])
   copyFileSync(join(wasmDir, file), join(siteDir, file));
 console.log(`site: ${siteDir}`);
