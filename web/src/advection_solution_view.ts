@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A scheme's solution chart: u against x over the whole domain 0 ≤ x ≤ 10,
+// on the fixed range −0.5 … 1.5 (an overshoot shows, a blow-up leaves the
+// picture rather than squeezing the pulse flat). A run draws a snapshot at
+// its start and each time t passes a whole number, the older ones dimmed to
+// half; the live curve is the newest level, thin and red; the exact solution
+// at the run's time dashed black over it.
+import { Chart, evenSplits, Points } from './chart';
+import { Curve } from './core/velmora_core';
+import { tr } from './i18n';
+import { colours, SchemeRow, snapshotColours } from './schemes';
+import { domainLength } from './velmora_state';
+
+// A run of t = 0 … 5 passes the whole times 1 … 5: six snapshots at most.
+export const mostSnapshots = 6;
+// Older snapshots at half strength, the newest at full.
+export const dimmedOpacity = 0.5;
+
+export class AdvectionSolutionView {
+  readonly chart: Chart;
+  private snapshots = 0;
+
+  constructor(parent: HTMLElement, scheme: SchemeRow) {
+    this.chart = new Chart(parent, {
+      id: scheme.name + 'SolutionView',
+      height: 300,
+      title: () => tr('Solution'),
+      description: () => tr('%1 of %2: u against x, a snapshot at every whole time (older ones dimmed), the live curve in red, the exact solution dashed black.',
+        tr('Solution'), tr(scheme.title)),
+      x: { range: () => [0, domainLength], splits: evenSplits(4), label: () => '', size: 8 },
+      y: { range: () => [-0.5, 1.5], splits: evenSplits(4), label: () => '', size: 8 },
+      series: [
+        // The snapshots are unnamed in the window; its CSV calls an unnamed
+        // series by its place in the chart, "series 1" …, as these are named.
+        ...Array.from({ length: mostSnapshots }, (_, i) => ({
+          name: `series ${i + 1}`, colour: snapshotColours[i % snapshotColours.length],
+        })),
+        { name: scheme.name + 'CurrentSolution', colour: colours.schemeCurve, width: 1 },
+        { name: scheme.name + 'ExactSolution', colour: colours.exactSolution, width: 1.5, dash: [6, 3] },
+      ],
+    });
+  }
+
+  // Takes the run off the chart.
+  clear(): void {
+    for (let i = 0; i < mostSnapshots; ++i) this.chart.setPoints(i, { x: [], y: [] });
+    this.snapshots = 0;
+    this.chart.setPoints(mostSnapshots, { x: [], y: [] });
+    this.chart.redraw();
+  }
+
+  // A level kept as a snapshot; the ones before it dimmed.
+  addSnapshot(level: Points): void {
+    if (this.snapshots >= mostSnapshots) return;
+    for (let i = 0; i < this.snapshots; ++i) this.chart.setOpacity(i, dimmedOpacity);
+    this.chart.setOpacity(this.snapshots, 1);
+    this.chart.setPoints(this.snapshots++, level);
+  }
+
+  snapshotCount(): number {
+    return this.snapshots;
+  }
+
+  showCurrent(level: Points): void {
+    this.chart.setPoints(mostSnapshots, level);
+  }
+
+  showExact(exact: Curve | null): void {
+    this.chart.setPoints(mostSnapshots + 1, exact ?? { x: [], y: [] });
+  }
+
+  redraw(): void {
+    this.chart.redraw();
+  }
+
+  translate(): void {
+    this.chart.describe();
+  }
+}

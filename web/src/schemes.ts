@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Velmora's four schemes in tab order (index = the core's enumeration): the
+// first word of their parts' names, their title, whether they have an
+// amplification analysis (the nonlinear high-resolution scheme has none),
+// and their colour on the order chart, as the desktop draws it: upwind red,
+// Lax-Friedrichs dark green, Lax-Wendroff blue, high resolution magenta.
+export interface SchemeRow {
+  name: string;
+  title: string; // an English source text, shown through tr()
+  analysed: boolean;
+  colour: string;
+}
+
+export const schemeTable: readonly SchemeRow[] = [
+  { name: 'upwind', title: 'Upwind', analysed: true, colour: '#ff0000' },
+  { name: 'lax', title: 'Lax-Friedrichs', analysed: true, colour: '#008000' },
+  { name: 'laxWendroff', title: 'Lax-Wendroff', analysed: true, colour: '#0000ff' },
+  { name: 'highResolution', title: 'High resolution', analysed: false, colour: '#ff00ff' },
+];
+
+// The limiters in the window's list order (index = the core's enumeration).
+export const limiterTitles = ['Minmod', 'Superbee', 'MC', 'van Leer', 'Beam-Warming', 'Fromm',
+  'Upwind (\u03c6 = 0)', 'Lax-Wendroff (\u03c6 = 1)'] as const;
+
+export const pulseTitles = ['Gauss', 'SuperGauss', 'Rectangle', 'Step'] as const;
+
+// The window's colours for what every tab draws alike.
+export const colours = {
+  exactLine: '#0000ff', // exact transport, no damping, the starting pulse
+  schemeCurve: '#ff0000', // the scheme's dispersion and dissipation, the live solution
+  spectrumBars: '#008000',
+  exactSolution: '#000000',
+  tvdRegion: '#d7e4fa',
+  secondOrderRegion: '#96b4e6',
+} as const;
+
+// A new snapshot takes the next colour of the chart theme, in turn.
+export const snapshotColours = ['#209fdf', '#99ca53', '#f6a625', '#6d5fd5', '#bf593e'] as const;

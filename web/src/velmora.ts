@@ -1,0 +1,423 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Velmora's page: u_t + u_x = 0 on 0 ≤ x ≤ 10, a pulse carried to the right
+// at speed 1 until t = 5 by four difference schemes, one tab each, as the
+// desktop window shows it. One state (velmora_state.ts) holds the settings;
+// every view redraws from it, and the address is its serialised form,
+// rewritten at every change.
+import { Chart } from './chart';
+import { chartCsv, saveChartData, saveChartImage } from './chart_export';
+import { loadVelmoraCore, LimiterType, PulseType, SchemeRun, SchemeType, VelmoraCore } from './core/velmora_core';
+import { AdvectionClock } from './advection_clock';
+import { AdvectionOrderView } from './advection_order_view';
+import { AdvectionSolutionView } from './advection_solution_view';
+import { DispersionViews } from './dispersion_views';
+import { fixed, scientific } from './format';
+import russian from './generated/velmora_rus.json';
+import { hasTranslation, Language, languageNames, languages, preferredLanguage, setLanguage, shownSources, tr,
+  useCatalogue } from './i18n';
+import { LimiterViews } from './limiter_views';
+import { element } from './methods';
+import { ProfileView } from './profile_view';
+import { schemeTable } from './schemes';
+import { VelmoraControls } from './velmora_controls';
+import { figureName, figureSettings, highResolution, parseAddress, serialise, VelmoraState } from './velmora_state';
+
+const title = 'Velmora \u2014 advection workbench';
+
+// One scheme tab: its page, its charts, and its last run on the current
+// inputs (the time it reached and its L1 error; none before a run). The
+// error line under the tabs and the exact curve show the current tab's,
+// never another's.
+interface SchemeTab {
+  tab: HTMLButtonElement;
+  page: HTMLElement;
+  errors: DispersionViews | null;
+  solution: AdvectionSolutionView;
+  runTime: number;
+  runError: number | null;
+}
+
+// A chart with what the desktop's file name and CSV say of it.
+interface Exported {
+  chart: Chart;
+  name: string;
+  tab: number | null;
+  subject: 'pulse' | 'limiter' | null;
+}
+
+class VelmoraPage {
+  private state: VelmoraState;
+  private readonly controls: VelmoraControls;
+  private readonly profile: ProfileView;
+  private readonly tabs: SchemeTab[] = [];
+  private readonly limiter: LimiterViews;
+  private readonly order: AdvectionOrderView;
+  private readonly clock: AdvectionClock;
+  private readonly notes: HTMLElement;
+  private readonly solutionErrorLabel: HTMLElement;
+  private readonly statusLabel: HTMLElement;
+  private readonly header: [HTMLElement, string][] = [];
+  private readonly exportButtons: [HTMLButtonElement, string][] = [];
+  private readonly exported: Exported[] = [];
+  private status: () => string = () => '';
+  private copyLinkStatus: HTMLElement;
+
+  constructor(root: HTMLElement, private readonly core: VelmoraCore, private readonly query: string, workerUrl: string) {
+    const parsed = parseAddress(query);
+    this.state = parsed.state;
+
+    const top = element('header', { class: 'top' }, root);
+    this.header.push([element('h1', { id: 'title' }, top), title]);
+    const tools = element('div', { class: 'tools' }, top);
+    this.header.push([element('label', { for: 'languageComboBox' }, tools), 'Language']);
+    const languageBox = element('select', { id: 'languageComboBox' }, tools);
+    for (const l of languages) element('option', { value: l, text: languageNames[l], lang: l }, languageBox);
+    languageBox.addEventListener('change', () => this.setLanguage(languageBox.value as Language));
+    const copyButton = element('button', { id: 'copyLinkButton', type: 'button' }, tools);
+    this.header.push([copyButton, 'Copy link']);
+    const copied = element('span', { id: 'copyLinkStatus', role: 'status' }, tools);
+    this.copyLinkStatus = copied;
+    // Without a clipboard (a page served over plain http from another
+    // machine has none), the address is shown to be copied by hand.
+    copyButton.addEventListener('click', () => {
+      const showAddress = () => (copied.textContent = location.href);
+      if (!navigator.clipboard) return showAddress();
+      navigator.clipboard.writeText(location.href).then(() => (copied.textContent = tr('Link copied')), showAddress);
+    });
+    this.notes = element('ul', { id: 'addressNotes', class: 'notes', role: 'status' }, root);
+
+    const page = element('main', { class: 'page' }, root);
+    const left = element('div', { class: 'column left' }, page);
+    const right = element('div', { class: 'column right' }, page);
+    this.profile = new ProfileView(left);
+    this.controls = new VelmoraControls(left, {
+      change: (next) => this.change(next),
+      start: () => this.start(true),
+      pauseOrResume: () => this.clock.pauseOrResume(),
+      step: () => this.clock.step(),
+    });
+    this.order = new AdvectionOrderView(left, workerUrl);
+
+    // The tabs, index = the core's scheme.
+    const box = element('section', { id: 'schemeTabs', class: 'tabs' }, right);
+    const bar = element('div', { role: 'tablist', class: 'tab-bar' }, box);
+    let limiter: LimiterViews | null = null;
+    schemeTable.forEach((scheme, i) => {
+      const tab = element('button', { id: scheme.name + 'Tab', role: 'tab', type: 'button',
+        'aria-controls': scheme.name + 'Page' }, bar);
+      tab.addEventListener('click', () => this.change({ scheme: i }));
+      const tabPage = element('div', { id: scheme.name + 'Page', role: 'tabpanel', class: 'scheme-page',
+        'aria-labelledby': scheme.name + 'Tab' }, box);
+      const errorColumn = element('div', { class: 'scheme-left' }, tabPage);
+      const solutionColumn = element('div', { class: 'scheme-right' }, tabPage);
+      let errors: DispersionViews | null = null;
+      if (scheme.analysed) errors = new DispersionViews(errorColumn, scheme);
+      else limiter = new LimiterViews(errorColumn, (l) => this.change({ limiter: l }));
+      const solution = new AdvectionSolutionView(solutionColumn, scheme);
+      this.tabs.push({ tab, page: tabPage, errors, solution, runTime: 0, runError: null });
+    });
+    this.limiter = limiter!;
+    this.solutionErrorLabel = element('p', { id: 'solutionErrorLabel', class: 'status' }, right);
+    this.statusLabel = element('p', { id: 'statusLabel', class: 'status', role: 'status' }, right);
+
+    // Save image… and Save data… under every chart, named as the desktop names its files.
+    this.offerExport(this.profile.chart, 'profile', null, 'pulse');
+    this.tabs.forEach((t, i) => {
+      if (t.errors) {
+        this.offerExport(t.errors.dispersion, 'dispersion', i, null);
+        this.offerExport(t.errors.dissipation, 'dissipation', i, null);
+      }
+      this.offerExport(t.solution.chart, 'solution', i, null);
+    });
+    this.offerExport(this.limiter.sweby, 'sweby', null, 'limiter');
+    this.offerExport(this.limiter.totalVariation, 'total-variation', null, 'limiter');
+    this.offerExport(this.order.chart, 'order', null, null);
+
+    this.clock = new AdvectionClock({
+      show: (run, n, snapshot) => this.showLevel(run, n, snapshot),
+      finished: (_run, status) => {
+        const scheme = tr(schemeTable[this.state.scheme].title);
+        this.showStatus(() => tr('%1: %2', scheme, status()));
+        this.setInputsEnabled(true);
+        // Space starts the next run.
+        this.controls.startButton.focus();
+      },
+      status: (text) => this.showStatus(text),
+      runState: (going, paused) => this.controls.showRun(going, paused),
+    });
+    this.listenToKeys();
+
+    languageBox.value = document.documentElement.lang;
+    this.translate();
+    this.showNotes();
+    this.showLimiter();
+    this.initiateState(true);
+    this.selectScheme();
+    history.replaceState(null, '', serialise(this.state));
+    if (parsed.run) {
+      this.start(false);
+      while (this.clock.going) this.clock.tick();
+    }
+  }
+
+  // The settings changed: what depends on them is drawn anew, the address follows.
+  private change(next: Partial<VelmoraState>): void {
+    // While a run goes only the exact solution's box may change, as in the window.
+    if (this.clock.going) next = next.exact === undefined ? {} : { exact: next.exact };
+    const before = this.state;
+    this.state = { ...this.state, ...next };
+    history.replaceState(null, '', serialise(this.state));
+    this.copyLinkStatus.textContent = '';
+    const s = this.state;
+    if (s.pulse !== before.pulse || s.intervals !== before.intervals || s.steps !== before.steps)
+      this.initiateState(s.pulse !== before.pulse || s.intervals !== before.intervals);
+    if (s.limiter !== before.limiter) this.showLimiter();
+    if (s.scheme !== before.scheme) this.selectScheme();
+    if (s.exact !== before.exact) this.drawExactSolution();
+    this.controls.show(this.state);
+  }
+
+  // The window's initiateState: the grid's readouts, the pulse (and, when the
+  // pulse or grid changed, its spectrum), the dispersion curves, every run
+  // taken off, and the order study of these inputs asked for.
+  private initiateState(newSpectrum: boolean): void {
+    const { pulse, intervals, steps, limiter } = this.state;
+    this.controls.show(this.state);
+    const pulseView = this.core.initialPulse(pulse as PulseType, intervals);
+    this.profile.show(pulseView);
+    const curves = this.core.dispersionCurves(intervals, steps);
+    this.tabs.forEach((t, i) => {
+      if (!t.errors) return;
+      if (newSpectrum) t.errors.showSpectrum(pulseView);
+      t.errors.showCurves(curves.kappa, curves.schemes[i]!);
+    });
+    for (const t of this.tabs) this.clearRunOf(t);
+    this.showSolutionError();
+    this.drawExactSolution();
+    this.showStatus(() => '');
+    this.limiter.setPulse(pulse);
+    this.limiter.clearRun();
+    this.order.request(limiter, pulse, intervals, steps);
+  }
+
+  // The limiter's curve; the points, the variation and the run of the
+  // high-resolution tab belong to the limiter it ran with.
+  private showLimiter(): void {
+    const { limiter, pulse, intervals, steps } = this.state;
+    this.limiter.showLimiter(limiter, this.core.limiterCurve(limiter as LimiterType));
+    this.clearRunOf(this.tabs[highResolution]);
+    this.showSolutionError();
+    this.drawExactSolution();
+    this.order.request(limiter, pulse, intervals, steps);
+  }
+
+  private clearRunOf(tab: SchemeTab): void {
+    tab.solution.clear();
+    tab.runTime = 0;
+    tab.runError = null;
+  }
+
+  private selectScheme(): void {
+    const scheme = this.state.scheme;
+    this.tabs.forEach((t, i) => {
+      t.tab.setAttribute('aria-selected', String(i === scheme));
+      t.page.hidden = i !== scheme;
+    });
+    // A chart hidden while its column changed width takes the width now.
+    window.dispatchEvent(new Event('resize'));
+    this.drawExactSolution();
+    this.showSolutionError();
+    this.order.emphasize(scheme);
+  }
+
+  // The exact solution on the current tab's chart at the time of its own
+  // run (t = 0, the pulse, before one), when the box asks for it.
+  private drawExactSolution(): void {
+    const current = this.tabs[this.state.scheme];
+    const exact = this.state.exact ? this.core.exactSolution(this.state.pulse as PulseType, current.runTime) : null;
+    this.tabs.forEach((t) => {
+      t.solution.showExact(t === current ? exact : null);
+      t.solution.redraw();
+    });
+  }
+
+  private solutionErrorText: () => string = () => '';
+
+  private showSolutionError(): void {
+    const t = this.tabs[this.state.scheme];
+    const scheme = schemeTable[this.state.scheme];
+    const { runTime, runError } = t;
+    this.solutionErrorText = runError !== null
+      ? () => tr('L1 error at t = %1: %2', fixed(runTime, 2), scientific(runError, 2))
+      : () => tr('%1: no run yet with these settings', tr(scheme.title));
+    this.solutionErrorLabel.textContent = this.solutionErrorText();
+  }
+
+  // Start: the inputs locked, the state made anew, the run from its start.
+  private start(animate: boolean): void {
+    if (this.clock.going) return;
+    this.setInputsEnabled(false);
+    this.initiateState(false);
+    const { scheme, limiter, pulse, intervals, steps } = this.state;
+    this.clock.start(this.core.runScheme(scheme as SchemeType, limiter as LimiterType, pulse as PulseType, intervals,
+      steps), animate);
+  }
+
+  private setInputsEnabled(enabled: boolean): void {
+    this.controls.setEnabled(enabled);
+    this.limiter.setEnabled(enabled);
+    this.tabs.forEach((t) => (t.tab.disabled = !enabled));
+  }
+
+  // Level n of the run on its tab: a snapshot when one is due, the live
+  // curve, the L1 error against the exact solution at its time; on the
+  // high-resolution tab the step's (θ, φ) pairs and the total variation so far.
+  private showLevel(run: SchemeRun, n: number, snapshot: boolean): void {
+    const t = this.tabs[run.scheme];
+    const level = { x: run.x, y: run.levels.subarray(n * run.points, (n + 1) * run.points) };
+    if (snapshot) t.solution.addSnapshot(level);
+    t.solution.showCurrent(level);
+    t.runTime = run.times[n];
+    t.runError = run.l1Errors[n];
+    this.showSolutionError();
+    this.drawExactSolution();
+    if (run.scheme !== highResolution) return;
+    const times: number[] = [];
+    const variation: number[] = [];
+    for (let k = 0; k <= n; ++k)
+      if (Number.isFinite(run.totalVariation[k]) && Number.isFinite(run.times[k])) {
+        times.push(run.times[k]);
+        variation.push(run.totalVariation[k]);
+      }
+    // Pairs outside the diagram's frame could not be seen.
+    const theta: number[] = [];
+    const phi: number[] = [];
+    if (n > 0)
+      for (let p = run.pairStart[n - 1]; p < run.pairStart[n]; ++p)
+        if (run.theta[p] >= -1 && run.theta[p] <= 3 && Number.isFinite(run.phi[p])) {
+          theta.push(run.theta[p]);
+          phi.push(run.phi[p]);
+        }
+    this.limiter.showStep({ x: theta, y: phi }, { x: times, y: variation });
+  }
+
+  private listenToKeys(): void {
+    document.addEventListener('keydown', (event) => {
+      if (event.ctrlKey || event.altKey || event.metaKey) return;
+      const target = event.target as HTMLElement;
+      const typing = target.matches('input, select, textarea');
+      // Space on a focused Pause/Resume or Step button presses that button.
+      const runButton = target === this.controls.pauseButton || target === this.controls.stepButton;
+      if ((event.key === ' ' || event.code === 'Space') && !runButton) {
+        if (this.clock.going) {
+          event.preventDefault();
+          this.clock.pauseOrResume();
+        } else if (!typing && !target.matches('button')) {
+          event.preventDefault();
+          this.start(true);
+        }
+      } else if (event.key === 'ArrowRight' && this.clock.isPaused) {
+        event.preventDefault();
+        this.clock.step();
+      }
+    });
+  }
+
+  private showStatus(text: () => string): void {
+    this.status = text;
+    this.statusLabel.textContent = text();
+  }
+
+  private showNotes(): void {
+    this.notes.replaceChildren();
+    for (const note of parseAddress(this.query).notes) element('li', { text: note }, this.notes);
+    this.notes.hidden = this.notes.childElementCount === 0;
+  }
+
+  private offerExport(chart: Chart, name: string, tab: number | null, subject: 'pulse' | 'limiter' | null): void {
+    this.exported.push({ chart, name, tab, subject });
+    const bar = element('div', { class: 'export' }, chart.element);
+    const image = element('button', { type: 'button', id: chart.element.id + 'SaveImage' }, bar);
+    const data = element('button', { type: 'button', id: chart.element.id + 'SaveData' }, bar);
+    this.exportButtons.push([image, 'Save image\u2026'], [data, 'Save data\u2026']);
+    const fileName = () => figureName(this.state, name, tab, subject);
+    image.addEventListener('click', () => void saveChartImage(chart, fileName()));
+    data.addEventListener('click', () => saveChartData(chart, 'Velmora', fileName(), figureSettings(this.state)));
+  }
+
+  private setLanguage(language: Language): void {
+    setLanguage(language);
+    this.translate();
+    this.showNotes();
+  }
+
+  private translate(): void {
+    for (const [e, source] of [...this.header, ...this.exportButtons]) e.textContent = tr(source);
+    document.title = tr(title);
+    this.controls.translate();
+    this.profile.translate();
+    schemeTable.forEach((s, i) => {
+      this.tabs[i].tab.textContent = tr(s.title);
+      this.tabs[i].errors?.translate();
+      this.tabs[i].solution.translate();
+    });
+    this.limiter.translate();
+    this.order.translate();
+    this.solutionErrorLabel.textContent = this.solutionErrorText();
+    this.statusLabel.textContent = this.status();
+  }
+
+  // What the browser tests and the benchmark drive and read.
+  testHooks() {
+    return {
+      tick: () => this.clock.tick(),
+      // The charts a tick draws, drawn again with the points they hold.
+      redraw: () => {
+        this.tabs[this.state.scheme].solution.redraw();
+        if (this.state.scheme === highResolution) {
+          this.limiter.sweby.redraw();
+          this.limiter.totalVariation.redraw();
+        }
+      },
+      state: () => ({ ...this.state }),
+      going: () => this.clock.going,
+      paused: () => this.clock.isPaused,
+      csv: (id: string) => {
+        const chart = this.exported.find((e) => e.chart.element.id === id)?.chart;
+        return chart ? chartCsv(chart, 'Velmora', figureSettings(this.state)) : null;
+      },
+      fileName: (id: string) => {
+        const e = this.exported.find((x) => x.chart.element.id === id);
+        return e ? figureName(this.state, e.name, e.tab, e.subject) : null;
+      },
+      // The order study: whether one is being computed, the newest asked for, the one drawn.
+      orderPending: () => this.order.pending,
+      orderGeneration: () => this.order.currentGeneration(),
+      orderShown: () => this.order.shownGeneration,
+      untranslated: () => [...shownSources].filter((source) => !hasTranslation('ru', source)),
+      opacity: (id: string, series: number) => this.exported.find((e) => e.chart.element.id === id)?.chart.opacity(series),
+    };
+  }
+}
+
+async function main(): Promise<void> {
+  useCatalogue(russian);
+  setLanguage(preferredLanguage(navigator.languages ?? [navigator.language]));
+  const root = document.getElementById('app')!;
+  // The program's name is shown while the core loads and compiles.
+  document.title = tr(title);
+  const loading = element('h1', { class: 'loading', text: document.title }, root);
+  try {
+    const core = await loadVelmoraCore();
+    loading.remove();
+    const page = new VelmoraPage(root, core, location.search, new URL('velmora_order_worker.js', document.baseURI).href);
+    (window as unknown as { velmora: unknown }).velmora = page.testHooks();
+    document.body.dataset.ready = 'true';
+    performance.mark('velmora-ready');
+  } catch (error) {
+    element('p', { class: 'failure', text: tr('The page could not start: %1', String(error)) }, root);
+    throw error;
+  }
+}
+
+void main();

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Velmora's controls, as the window's grid lays them out: the pulse, the
+// fixed L and T, the grid intervals NX (a box and a slider: the slider holds
+// 2^(m+3) = 16 … 128; the box takes a typed number when it is committed and
+// snaps it to the nearest power of two, its arrows double and halve), the
+// time steps NT (box and slider, 10 … 100), the dx, dt and CFL readouts, the
+// exact solution's box, and Start with Pause/Resume and Step beside it.
+import { fixed } from './format';
+import { tr } from './i18n';
+import { element } from './methods';
+import { pulseTitles } from './schemes';
+import { domainLength, gridOf, integrationTime, snapIntervals, stepsRange, VelmoraState } from './velmora_state';
+
+export interface ControlsEvents {
+  change(next: Partial<VelmoraState>): void;
+  start(): void;
+  pauseOrResume(): void;
+  step(): void;
+}
+
+// Every scheme here is stable only for α = c·dt/dx ≤ 1 (CFL); above it the
+// readout turns red and says why.
+const alphaReason = '\u03b1 > 1: a time step longer than the grid allows; every scheme here is stable only for '
+  + '\u03b1 = c\u00b7dt/dx \u2264 1';
+
+// The slider's exponent m of 2^(m+3) intervals, held to its range 1 … 4.
+const sliderOf = (intervals: number) => Math.min(4, Math.max(1, Math.round(Math.log2(intervals)) - 3));
+
+export class VelmoraControls {
+  readonly pulseComboBox: HTMLSelectElement;
+  readonly nxSpinBox: HTMLInputElement;
+  readonly nxSlider: HTMLInputElement;
+  readonly ntSpinBox: HTMLInputElement;
+  readonly ntSlider: HTMLInputElement;
+  readonly exactCheckBox: HTMLInputElement;
+  readonly startButton: HTMLButtonElement;
+  readonly pauseButton: HTMLButtonElement;
+  readonly stepButton: HTMLButtonElement;
+  private readonly dxValueLabel: HTMLElement;
+  private readonly dtValueLabel: HTMLElement;
+  private readonly alphaValueLabel: HTMLElement;
+  private readonly alphaReasonLabel: HTMLElement;
+  private readonly texts: [HTMLElement, string][] = [];
+  private state: VelmoraState | null = null;
+  private runPaused = false;
+
+  constructor(parent: HTMLElement, events: ControlsEvents) {
+    const grid = element('div', { id: 'controls', class: 'controls' }, parent);
+    const label = (id: string, source: string, forId?: string, className?: string) => {
+      const e = element(forId ? 'label' : 'span', { id, for: forId, class: className }, grid);
+      this.texts.push([e, source]);
+      return e;
+    };
+    const value = (id: string, text: string) => element('output', { id, text }, grid);
+
+    label('pulseLabel', 'Pulse form', 'pulseComboBox', 'row');
+    this.pulseComboBox = element('select', { id: 'pulseComboBox', class: 'wide' }, grid);
+    pulseTitles.forEach((_, i) => element('option', { value: String(i) }, this.pulseComboBox));
+    this.pulseComboBox.addEventListener('change', () => events.change({ pulse: Number(this.pulseComboBox.value) }));
+
+    label('gridSizeLabel', 'Grid size', undefined, 'row');
+    label('lLabel', ' L = ', undefined, 'name');
+    value('lValueLabel', fixed(domainLength, 1)).classList.add('rest');
+    label('timeLabel', 'Integration time', undefined, 'row');
+    label('tLabel', ' T = ', undefined, 'name');
+    value('tValueLabel', fixed(integrationTime, 1)).classList.add('rest');
+
+    label('spatialPointsLabel', 'Number of spatial points', undefined, 'row');
+    label('nxLabel', 'NX = ', 'nxSpinBox', 'name');
+    // The box's step is its value, so its arrows double it, or (through 0,
+    // which it snaps to half the current number) halve it.
+    this.nxSpinBox = element('input', { id: 'nxSpinBox', type: 'number', min: '0', max: '128', step: '16',
+      inputmode: 'numeric' }, grid);
+    this.nxSlider = element('input', { id: 'nxSlider', type: 'range', min: '1', max: '4', step: '1',
+      'aria-label': 'NX', list: 'nxTicks' }, grid);
+    const nxTicks = element('datalist', { id: 'nxTicks' }, grid);
+    for (let m = 1; m <= 4; ++m) element('option', { value: String(m) }, nxTicks);
+    // Taken when committed (Enter, leaving the box, an arrow), never keystroke
+    // by keystroke: snapping each prefix ("1" to 1, "12" to 16) would turn a
+    // typed 128 into something else.
+    this.nxSpinBox.addEventListener('change', () => {
+      const n = Number(this.nxSpinBox.value);
+      if (this.nxSpinBox.value === '' || !Number.isFinite(n) || !this.state) return this.refreshBoxes();
+      const typed = Math.min(128, Math.max(0, Math.round(n)));
+      const intervals = snapIntervals(typed, this.state.intervals);
+      events.change({ intervals });
+      this.refreshBoxes();
+    });
+    this.nxSlider.addEventListener('input', () =>
+      events.change({ intervals: Math.round(Math.pow(2, Number(this.nxSlider.value) + 3)) }));
+
+    label('temporalPointsLabel', 'Number of temporal points', undefined, 'row');
+    label('ntLabel', 'NT = ', 'ntSpinBox', 'name');
+    this.ntSpinBox = element('input', { id: 'ntSpinBox', type: 'number', min: String(stepsRange.minimum),
+      max: String(stepsRange.maximum), step: '1', inputmode: 'numeric' }, grid);
+    this.ntSlider = element('input', { id: 'ntSlider', type: 'range', min: String(stepsRange.minimum),
+      max: String(stepsRange.maximum), step: '1', 'aria-label': 'NT', list: 'ntTicks' }, grid);
+    const ntTicks = element('datalist', { id: 'ntTicks' }, grid);
+    for (let v = stepsRange.minimum; v <= stepsRange.maximum; v += 10) element('option', { value: String(v) }, ntTicks);
+    // The box commits every whole number in range as it is typed, as the
+    // window's spin box does; leaving it puts back the value in force.
+    const commitSteps = (text: string) => {
+      const n = Number(text);
+      if (text !== '' && Number.isInteger(n) && n >= stepsRange.minimum && n <= stepsRange.maximum)
+        events.change({ steps: n });
+    };
+    this.ntSpinBox.addEventListener('input', () => commitSteps(this.ntSpinBox.value));
+    this.ntSpinBox.addEventListener('change', () => this.refreshBoxes());
+    this.ntSlider.addEventListener('input', () => commitSteps(this.ntSlider.value));
+
+    label('spatialStepLabel', 'Spatial step', undefined, 'row');
+    label('dxLabel', 'dx = ', undefined, 'name');
+    this.dxValueLabel = value('dxValueLabel', '');
+    const exact = element('label', { class: 'check' }, grid);
+    this.exactCheckBox = element('input', { id: 'exactCheckBox', type: 'checkbox' }, exact);
+    const exactText = element('span', { id: 'exactCheckBoxText' }, exact);
+    this.texts.push([exactText, 'Exact solution']);
+    this.exactCheckBox.addEventListener('change', () => events.change({ exact: this.exactCheckBox.checked }));
+
+    label('timeStepLabel', 'Time step', undefined, 'row');
+    label('dtLabel', 'dt = ', undefined, 'name');
+    this.dtValueLabel = value('dtValueLabel', '');
+    element('span', {}, grid);
+    label('cflLabel', 'CFL number', undefined, 'row');
+    label('alphaLabel', '\u03b1 = ', undefined, 'name formula');
+    this.alphaValueLabel = value('alphaValueLabel', '');
+    element('span', {}, grid);
+    this.alphaReasonLabel = element('p', { id: 'alphaReasonLabel', class: 'reason' }, grid);
+
+    const run = element('div', { class: 'run' }, grid);
+    this.startButton = element('button', { id: 'startButton', type: 'button' }, run);
+    this.texts.push([this.startButton, 'Start']);
+    this.startButton.addEventListener('click', () => events.start());
+    this.pauseButton = element('button', { id: 'pauseButton', type: 'button', 'aria-keyshortcuts': 'Space' }, run);
+    this.pauseButton.addEventListener('click', () => events.pauseOrResume());
+    this.stepButton = element('button', { id: 'stepButton', type: 'button', 'aria-keyshortcuts': 'ArrowRight' }, run);
+    this.texts.push([this.stepButton, 'Step']);
+    this.stepButton.addEventListener('click', () => events.step());
+    this.showRun(false, false);
+  }
+
+  private refreshBoxes(): void {
+    if (!this.state) return;
+    this.nxSpinBox.value = String(this.state.intervals);
+    this.ntSpinBox.value = String(this.state.steps);
+  }
+
+  // Shows the state and its readouts; the NT box being typed in keeps what
+  // it holds while that is the value in force.
+  show(state: VelmoraState): void {
+    this.state = state;
+    this.pulseComboBox.value = String(state.pulse);
+    this.nxSpinBox.value = String(state.intervals);
+    this.nxSpinBox.step = String(state.intervals);
+    this.nxSlider.value = String(sliderOf(state.intervals));
+    if (Number(this.ntSpinBox.value) !== state.steps || this.ntSpinBox.value === '')
+      this.ntSpinBox.value = String(state.steps);
+    this.ntSlider.value = String(state.steps);
+    this.exactCheckBox.checked = state.exact;
+    const { dx, dt, alpha } = gridOf(state);
+    this.dxValueLabel.textContent = fixed(dx, 3);
+    this.dtValueLabel.textContent = fixed(dt, 3);
+    this.alphaValueLabel.textContent = fixed(alpha, 3);
+    this.showAlphaVerdict();
+  }
+
+  private showAlphaVerdict(): void {
+    const unstable = this.state !== null && gridOf(this.state).alpha > 1;
+    this.alphaValueLabel.classList.toggle('unstable', unstable);
+    const reason = unstable ? tr(alphaReason) : '';
+    this.alphaValueLabel.title = reason;
+    this.alphaReasonLabel.textContent = reason;
+    this.alphaReasonLabel.hidden = !unstable;
+  }
+
+  // The inputs of a run; locked while it goes. The exact solution's box
+  // stays free, as in the window.
+  setEnabled(enabled: boolean): void {
+    for (const control of [this.startButton, this.pulseComboBox, this.nxSpinBox, this.nxSlider, this.ntSpinBox,
+      this.ntSlider])
+      control.disabled = !enabled;
+  }
+
+  // Pause/Resume acts only while a run goes, Step only while it is paused.
+  showRun(going: boolean, paused: boolean): void {
+    this.runPaused = paused;
+    this.pauseButton.disabled = !going;
+    this.stepButton.disabled = !paused;
+    this.pauseButton.textContent = tr(paused ? 'Resume' : 'Pause');
+  }
+
+  translate(): void {
+    for (const [e, source] of this.texts) e.textContent = tr(source);
+    this.pauseButton.textContent = tr(this.runPaused ? 'Resume' : 'Pause');
+    Array.from(this.pulseComboBox.options).forEach((option, i) => (option.textContent = tr(pulseTitles[i])));
+    this.startButton.title = tr('Space pauses and resumes a run; \u2192 advances one step while paused.');
+    this.showAlphaVerdict();
+  }
+}

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Velmora's page follows from this one small state, and the address is its
+// serialised form, in the desktop command line's names and words
+// (velmora.html?pulse=rectangle&intervals=64&steps=80&scheme=lax-wendroff&exact=1).
+import { fixed } from './format';
+import { tr } from './i18n';
+
+// The grid intervals NX: a power of two. The slider reaches 16 … 128, the box
+// also 1, 2, 4 and 8 by typing; the address takes what the box takes.
+export const intervalsRange = { minimum: 1, maximum: 128 } as const;
+// The time steps NT over t = 0 … 5, as the window's box and slider take them.
+export const stepsRange = { minimum: 10, maximum: 100 } as const;
+
+// The fixed domain 0 ≤ x ≤ L and the integration time T of every run.
+export const domainLength = 10;
+export const integrationTime = 5;
+
+// The command line's words, index = the core's enumeration.
+export const pulseWords = ['gauss', 'super-gauss', 'rectangle', 'step'] as const;
+export const schemeWords = ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution'] as const;
+export const limiterWords = ['minmod', 'superbee', 'mc', 'van-leer', 'beam-warming', 'fromm', 'upwind',
+  'lax-wendroff'] as const;
+
+export const highResolution = 3;
+
+export interface VelmoraState {
+  pulse: number; // 0 Gauss, 1 super-Gauss, 2 rectangle, 3 step
+  intervals: number; // NX, a power of two
+  steps: number; // NT
+  scheme: number; // the tab: 0 upwind, 1 Lax-Friedrichs, 2 Lax-Wendroff, 3 high resolution
+  limiter: number; // the high-resolution scheme's limiter, in the window's order
+  exact: boolean; // the exact solution drawn with the run
+}
+
+// The window as it opens.
+export const initialState: VelmoraState = { pulse: 0, intervals: 16, steps: 10, scheme: 0, limiter: 0, exact: false };
+
+// The grid of a state: dx = L/NX, dt = T/NT and the Courant number α = dt/dx,
+// computed in the core's order of operations, so the readouts agree with it
+// to the last digit.
+export function gridOf(state: VelmoraState): { dx: number; dt: number; alpha: number } {
+  const dx = domainLength / state.intervals;
+  const dt = integrationTime / state.steps;
+  return { dx, dt, alpha: dt / dx };
+}
+
+// The number of intervals the box's text stands for, as the window's spin box
+// takes it: the power of two nearest on a logarithmic scale; 0 (what the down
+// arrow leaves) halves the current number, never below 16.
+export function snapIntervals(typed: number, current: number): number {
+  let base = typed;
+  if (base === 0) {
+    base = Math.floor((current + 1) / 2);
+    if (base <= 15) base = 16;
+  }
+  return Math.round(Math.pow(2, Math.round(Math.log2(base))));
+}
+
+export interface ParsedAddress {
+  state: VelmoraState;
+  // "Make the whole run first", the command line's --run.
+  run: boolean;
+  // Why a parameter was ignored, one line each, in the current language.
+  notes: string[];
+}
+
+// A whole number as QString::toInt reads one: digits with an optional sign.
+function wholeNumber(text: string): number | null {
+  const trimmed = text.trim();
+  return /^[+-]?\d+$/.test(trimmed) ? Number(trimmed) : null;
+}
+
+const isPowerOfTwo = (n: number) => n > 0 && (n & (n - 1)) === 0;
+
+// The words a flag takes in the address: present (with no value) or 1 for on,
+// 0 for off.
+const flagWords: Record<string, boolean> = { '': true, '1': true, '0': false };
+
+// Reads a query string. Every setting that is unknown or bad is left at the
+// window's start value and named in a note; the others are taken.
+export function parseAddress(query: string): ParsedAddress {
+  const state = { ...initialState };
+  const notes: string[] = [];
+  let run = false;
+  const choices: Record<string, ['pulse' | 'scheme' | 'limiter', readonly string[]]> = {
+    pulse: ['pulse', pulseWords],
+    scheme: ['scheme', schemeWords],
+    limiter: ['limiter', limiterWords],
+  };
+  for (const [name, value] of new URLSearchParams(query)) {
+    if (name === 'intervals') {
+      const n = wholeNumber(value);
+      if (n === null || n < intervalsRange.minimum || n > intervalsRange.maximum || !isPowerOfTwo(n))
+        notes.push(tr('%1 takes a power of two from %2 to %3, not "%4"; ignored', name, intervalsRange.minimum,
+          intervalsRange.maximum, value));
+      else state.intervals = n;
+    } else if (name === 'steps') {
+      const n = wholeNumber(value);
+      if (n === null || n < stepsRange.minimum || n > stepsRange.maximum)
+        notes.push(tr('%1 takes a whole number from %2 to %3, not "%4"; ignored', name, stepsRange.minimum,
+          stepsRange.maximum, value));
+      else state.steps = n;
+    } else if (name in choices) {
+      const [key, words] = choices[name];
+      const index = words.indexOf(value);
+      if (index < 0) notes.push(tr('%1 takes %2, not "%3"; ignored', name, words.join(', '), value));
+      else state[key] = index;
+    } else if (name === 'exact') {
+      if (value in flagWords) state.exact = flagWords[value];
+      else notes.push(tr('%1 takes %2, not "%3"; ignored', name, '1, 0', value));
+    } else if (name === 'run') {
+      run = true;
+    } else {
+      notes.push(tr('%1: this page has no such setting; ignored', name));
+    }
+  }
+  return { state, run, notes };
+}
+
+// The query string of a state, every setting spelled out, in the command
+// line's order; the exact solution only when it is drawn.
+export function serialise(state: VelmoraState): string {
+  const query = new URLSearchParams({
+    pulse: pulseWords[state.pulse],
+    intervals: String(state.intervals),
+    steps: String(state.steps),
+    scheme: schemeWords[state.scheme],
+    limiter: limiterWords[state.limiter],
+  });
+  if (state.exact) query.set('exact', '1');
+  return '?' + query.toString();
+}
+
+// The file name without its suffix, as the desktop names its figures: the
+// program, the scheme for a chart of one tab (and the limiter on the
+// high-resolution tab), the pulse of the profile or the limiter of the
+// limiter's charts, the chart's name, the grid.
+export function figureName(state: VelmoraState, chartName: string, tab: number | null,
+                           subject: 'pulse' | 'limiter' | null): string {
+  const words = ['velmora'];
+  if (tab !== null) {
+    words.push(schemeWords[tab]);
+    if (tab === highResolution) words.push(limiterWords[state.limiter]);
+  }
+  if (subject === 'pulse') words.push(pulseWords[state.pulse]);
+  if (subject === 'limiter') words.push(limiterWords[state.limiter]);
+  words.push(chartName, `nx${state.intervals}`, `nt${state.steps}`);
+  return words.join('-');
+}
+
+// The settings lines of the CSV, as the desktop writes them: every option in
+// the command line's order and words, then the dx, dt and CFL readouts.
+export function figureSettings(state: VelmoraState): string[] {
+  const { dx, dt, alpha } = gridOf(state);
+  return [
+    `pulse: ${pulseWords[state.pulse]}`,
+    `intervals: ${state.intervals}`,
+    `steps: ${state.steps}`,
+    `scheme: ${schemeWords[state.scheme]}`,
+    `limiter: ${limiterWords[state.limiter]}`,
+    `exact: ${state.exact ? 'yes' : 'no'}`,
+    `dx: ${fixed(dx, 3)}`,
+    `dt: ${fixed(dt, 3)}`,
+    `CFL number: ${fixed(alpha, 3)}`,
+  ];
+}
