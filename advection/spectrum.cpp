@@ -3,34 +3,35 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 
-#include <fftw3.h>
+#include "spectrum_transforms.h"
 
 namespace advection {
 
-std::vector<double> amplitudeSpectrum(const std::vector<double> &samples)
+// The build compiles and links one library's transform (core_sources.cmake).
+#if defined(ADVECTION_FFT_KISSFFT)
+const ForwardTransform chosenForwardTransform = forwardTransformKissFft;
+#else
+const ForwardTransform chosenForwardTransform = forwardTransformFftw;
+#endif
+
+std::vector<double> amplitudeSpectrumWith(ForwardTransform transform, const std::vector<double> &samples)
 {
     const int M = static_cast<int>(samples.size()) - 1;
     if (M < 1)
         return {};
 
-    auto *buffer = static_cast<fftw_complex *>(fftw_malloc(sizeof(fftw_complex) * M));
-    // FFTW_ESTIMATE plans without touching the buffer, so it may be filled after.
-    fftw_plan plan = fftw_plan_dft_1d(M, buffer, buffer, FFTW_FORWARD, FFTW_ESTIMATE);
-    for (int j = 0; j < M; ++j) {
-        buffer[j][0] = samples[j];
-        buffer[j][1] = 0.0;
-    }
-    fftw_execute(plan);
-    fftw_destroy_plan(plan);
-
+    const std::vector<std::complex<double>> X = transform(samples.data(), M);
     const int H = M / 2;
-    std::vector<double> amplitudes(H);
-    for (int j = 0; j < H; ++j)
-        amplitudes[j] = std::abs(std::complex<double>(buffer[j][0], buffer[j][1]));
-    fftw_free(buffer);
+    std::vector<double> amplitudes(static_cast<std::size_t>(H));
+    for (std::size_t j = 0; j < amplitudes.size(); ++j)
+        amplitudes[j] = std::abs(X[j]);
     return amplitudes;
+}
+
+std::vector<double> amplitudeSpectrum(const std::vector<double> &samples)
+{
+    return amplitudeSpectrumWith(chosenForwardTransform, samples);
 }
 
 std::vector<double> spectrumBarHeights(const std::vector<double> &amplitudes)
