@@ -48,5 +48,5 @@ export function serve(folder, port = 0) {
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const [folder, port = '8000'] = process.argv.slice(2);
   const site = await serve(folder, Number(port)).catch(() => serve(folder, 0));
-  console.log(`Serving ${resolve(folder)} at ${site.url}  (Quenlith: ${site.url}quenlith.html; Ctrl+C stops)`);
+  console.log(`Serving ${resolve(folder)} at ${site.url}  (Velmora: ${site.url}velmora.html, Quenlith: ${site.url}quenlith.html; Ctrl+C stops)`);
 }
