@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How fast Quenlith's page is in headless Chromium, beside a bare page that
-// draws one empty uPlot chart, both served from this machine in one run:
+// How fast the pages are in headless Chromium, beside a bare page that draws
+// one empty uPlot chart, all served from this machine in one run:
 //  - load to first contentful paint, the median of several fresh loads;
-//  - a run's step (the computed step shown: three charts given new points)
-//    against a redraw of the same three charts with the points they hold;
+//  - a run's step (the computed step shown: Quenlith's three charts given a
+//    new point; Velmora's solution, limiter and total-variation charts of the
+//    high-resolution tab given a new level, the exact curve at its time and
+//    the step's (θ, φ) pairs) against a redraw of the same charts with the
+//    points they hold; Velmora's steps that keep a snapshot apart;
 //  - everything the page downloads.
 // A measurement, not a test: it prints the figures (the README records them)
-// and fails only when the page does not load.
+// and fails only when a page does not load.
 //
-//   node web/benchmarks/page_speed.mjs [--loads N] [--steps N]   (after scripts/build-web)
+//   node web/benchmarks/page_speed.mjs [--loads N] [--steps N] [--page quenlith|velmora]   (after scripts/build-web)
 import { build } from 'esbuild';
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -18,11 +21,12 @@ import { parseArgs } from 'node:util';
 
 import { launch, serve } from '../tests/browser/browser.mjs';
 
-const { values } = parseArgs({ options: { loads: { type: 'string', default: '9' }, steps: { type: 'string', default: '100' } } });
+const { values } = parseArgs({ options: { loads: { type: 'string', default: '9' }, steps: { type: 'string', default: '100' },
+  page: { type: 'string', multiple: true, default: ['quenlith', 'velmora'] } } });
 const loads = Number(values.loads);
 const steps = Number(values.steps);
 const web = fileURLToPath(new URL('..', import.meta.url));
-const siteDir = process.env.QUENLITH_SITE ?? join(web, '../build-web/site');
+const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(web, '../build-web/site');
 
 // The site and, beside it, the bare page.
 const folder = mkdtempSync(join(tmpdir(), 'quenlith-speed-'));
@@ -36,7 +40,7 @@ const site = await serve(folder);
 const chromium = await launch();
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-async function firstPaint(url) {
+async function firstPaint(url, readyMark) {
   const times = [];
   const ready = [];
   let bytes = 0;
@@ -51,16 +55,17 @@ async function firstPaint(url) {
     await page.goto(url, { waitUntil: 'networkidle0' });
     await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
     times.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
-    ready.push(await page.evaluate(() => performance.getEntriesByName('quenlith-ready')[0]?.startTime ?? NaN));
+    ready.push(await page.evaluate((mark) => performance.getEntriesByName(mark)[0]?.startTime ?? NaN, readyMark));
     bytes = received;
     await context.close();
   }
   return { paint: median(times), ready: median(ready), bytes };
 }
 
-try {
-  const bare = await firstPaint(site.url + 'bare.html');
-  const quenlith = await firstPaint(site.url + 'quenlith.html?equation=oscillation&time=20&steps=100');
+const ms = (x) => x.toFixed(2) + ' ms';
+
+async function measureQuenlith(bare) {
+  const quenlith = await firstPaint(site.url + 'quenlith.html?equation=oscillation&time=20&steps=100', 'quenlith-ready');
 
   // Steps and redraws, alternately in blocks, on the largest run (NT = 100).
   const page = await chromium.browser.newPage();
@@ -99,12 +104,73 @@ try {
   }, Math.min(steps, 100));
   await page.close();
 
-  const ms = (x) => x.toFixed(2) + ' ms';
   console.log(`first contentful paint: quenlith.html ${ms(quenlith.paint)}, bare page ${ms(bare.paint)}, `
     + `ratio ${(quenlith.paint / bare.paint).toFixed(2)} (goal <= 2); every chart drawn at ${ms(quenlith.ready)}`);
   console.log(`a run's step ${ms(step)}, a redraw of the same charts ${ms(redraw)}, ratio ${(step / redraw).toFixed(2)} (goal <= 1.5)`);
   console.log(`downloaded by quenlith.html: ${(quenlith.bytes / 1024).toFixed(1)} KiB (goal < 1 MB); `
     + `bare page ${(bare.bytes / 1024).toFixed(1)} KiB`);
+}
+
+// Velmora's heaviest step: the high-resolution tab on 128 intervals and 100
+// steps with the exact solution drawn, so a tick refills the solution chart
+// (and its exact curve), the limiter's pairs and the total variation.
+async function measureVelmora(bare) {
+  const address = 'velmora.html?pulse=rectangle&intervals=128&steps=100&scheme=high-resolution&limiter=superbee&exact=1';
+  const velmora = await firstPaint(site.url + address, 'velmora-ready');
+  const page = await chromium.browser.newPage();
+  await page.setViewport({ width: 1366, height: 900 });
+  await page.goto(site.url + address, { waitUntil: 'networkidle0' });
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  const [step, snapshotStep, redraw] = await page.evaluate(async (count) => {
+    const v = window.velmora;
+    // One tick, the draw it causes included (uPlot draws at the end of the
+    // task's microtasks), and whether it kept a snapshot.
+    const snapshots = () => (v.csv('highResolutionSolutionView').match(/^series \d+,/gm) ?? []).length;
+    const timeOne = async (f) => {
+      const start = performance.now();
+      f();
+      await Promise.resolve();
+      return performance.now() - start;
+    };
+    // One whole run first, unmeasured, so that the measured ones run compiled code.
+    document.getElementById('startButton').click();
+    while (v.going()) {
+      v.tick();
+      await Promise.resolve();
+    }
+    const plain = [];
+    const kept = [];
+    const redraws = [];
+    for (let run = 0; run < 5; ++run) {
+      document.getElementById('startButton').click();
+      for (let i = 0; i < count && v.going(); ++i) {
+        const before = snapshots();
+        const took = await timeOne(() => v.tick());
+        (snapshots() > before ? kept : plain).push(took);
+        redraws.push(await timeOne(() => v.redraw()));
+      }
+      while (v.going()) {
+        const before = snapshots();
+        const took = await timeOne(() => v.tick());
+        if (snapshots() > before) kept.push(took);
+      }
+    }
+    const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
+    return [mean(plain), mean(kept), mean(redraws)];
+  }, Math.min(steps, 100));
+  await page.close();
+
+  console.log(`first contentful paint: velmora.html ${ms(velmora.paint)}, bare page ${ms(bare.paint)}, `
+    + `ratio ${(velmora.paint / bare.paint).toFixed(2)} (goal <= 2); every chart drawn at ${ms(velmora.ready)}`);
+  console.log(`Velmora: a run's step ${ms(step)}, a step keeping a snapshot ${ms(snapshotStep)}, a redraw of the same `
+    + `charts ${ms(redraw)}; ratios ${(step / redraw).toFixed(2)} (goal <= 1.5) and ${(snapshotStep / redraw).toFixed(2)} (goal <= 3)`);
+  console.log(`downloaded by velmora.html: ${(velmora.bytes / 1024).toFixed(1)} KiB (goal < 1 MB)`);
+}
+
+try {
+  const bare = await firstPaint(site.url + 'bare.html', 'none');
+  if (values.page.includes('quenlith')) await measureQuenlith(bare);
+  if (values.page.includes('velmora')) await measureVelmora(bare);
 } finally {
   await chromium.close();
   await site.close();

@@ -49,8 +49,8 @@ export class AdvectionOrderView {
   private busy = false;
   private generation = 0;
   private inputs = '';
-  // Told when a study has been drawn (the tests wait for it).
-  onShown: (generation: number) => void = () => {};
+  // The generations of the studies drawn, in turn (the tests read it).
+  readonly drawn: number[] = [];
 
   constructor(parent: HTMLElement, private readonly workerUrl: string) {
     this.chart = new Chart(parent, {
@@ -131,7 +131,7 @@ export class AdvectionOrderView {
     });
     this.translate();
     this.emphasize(this.current);
-    this.onShown(answer.generation);
+    this.drawn.push(answer.generation);
   }
 
   // The current scheme's curve at full strength and the marker on its first

@@ -394,6 +394,7 @@ class VelmoraPage {
       orderPending: () => this.order.pending,
       orderGeneration: () => this.order.currentGeneration(),
       orderShown: () => this.order.shownGeneration,
+      orderDrawn: () => [...this.order.drawn],
       untranslated: () => [...shownSources].filter((source) => !hasTranslation('ru', source)),
       opacity: (id: string, series: number) => this.exported.find((e) => e.chart.element.id === id)?.chart.opacity(series),
     };

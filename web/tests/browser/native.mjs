@@ -12,18 +12,23 @@ const root = fileURLToPath(new URL('../../../', import.meta.url));
 const bin = process.env.WORKBENCH_BIN ?? join(root, 'build/bin');
 
 // The desktop's CSV of a chart for the settings of a query string, made as
-// the command line makes it (--run when the query has run).
-export function desktopCsv(query, chart) {
-  const dir = mkdtempSync(join(tmpdir(), 'quenlith-desktop-'));
+// the command line makes it (--run when the query has run; a flag of the
+// address, exact=1, is the option alone, exact=0 none).
+export function desktopCsv(query, chart, program = 'Quenlith') {
+  const dir = mkdtempSync(join(tmpdir(), 'workbench-desktop-'));
   try {
     const file = join(dir, 'chart.csv');
     const args = [];
-    for (const [name, value] of new URLSearchParams(query)) args.push(`--${name}`, ...(value === '' ? [] : [value]));
-    const result = spawnSync(join(bin, 'Quenlith'), [...args, '--chart', chart, '--save', file], {
+    const flags = ['exact', 'run'];
+    for (const [name, value] of new URLSearchParams(query)) {
+      if (flags.includes(name) && value === '0') continue;
+      args.push(`--${name}`, ...(value === '' || flags.includes(name) ? [] : [value]));
+    }
+    const result = spawnSync(join(bin, program), [...args, '--chart', chart, '--save', file], {
       env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANGUAGE: 'en', LC_ALL: 'C.UTF-8' },
       encoding: 'utf8',
     });
-    if (result.status !== 0) throw new Error(`Quenlith ${args.join(' ')}: ${result.stderr}`);
+    if (result.status !== 0) throw new Error(`${program} ${args.join(' ')}: ${result.stderr}`);
     return readFileSync(file, 'utf8');
   } finally {
     rmSync(dir, { recursive: true, force: true });
