@@ -27,10 +27,11 @@ set(advection_fft_kissfft_sources spectrum_kissfft.cpp)
 
 # Where kissfft.hh is (Debian's libkissfft-dev: /usr/include/kissfft). Only that
 # folder goes on the include path, so a cross build (emscripten) takes nothing
-# else from the host's /usr/include.
+# else from the host's /usr/include; its own system paths are the sysroot's,
+# hence the host's named here.
 function(advection_find_kissfft)
-  find_path(KISSFFT_INCLUDE_DIR kissfft.hh PATH_SUFFIXES kissfft NO_CMAKE_FIND_ROOT_PATH
-            DOC "The folder of KissFFT's header-only kissfft.hh")
+  find_path(KISSFFT_INCLUDE_DIR kissfft.hh PATH_SUFFIXES kissfft PATHS /usr/include /usr/local/include
+            NO_CMAKE_FIND_ROOT_PATH DOC "The folder of KissFFT's header-only kissfft.hh")
   if(NOT KISSFFT_INCLUDE_DIR)
     message(FATAL_ERROR "kissfft.hh not found: install libkissfft-dev or set KISSFFT_INCLUDE_DIR")
   endif()

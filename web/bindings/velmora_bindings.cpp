@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's door to Velmora's core: each function is one whole computation
+// (the readouts, a pulse and its spectrum, the dispersion curves, a run, a
+// limiter curve, a study) handed over as a plain object of typed arrays, so a
+// chart is refilled from one call, never one per point. The shapes are
+// declared in web/src/core/velmora_core.ts.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "velmora_views.h"
+
+using emscripten::val;
+
+namespace {
+
+// Arguments come from a page, not from the window's bounded controls. A
+// number that is not one of the enumerators would be read as one: it is
+// thrown back as a RangeError.
+[[noreturn]] void refuse(const std::string &message)
+{
+    val::global("RangeError").new_(val(message)).throw_();
+}
+
+int enumeratorOf(double value, int count, const char *name)
+{
+    if (!(value >= 0.0 && value < count && value == std::floor(value)))
+        refuse(std::string(name) + " must be a whole number from 0 to " + std::to_string(count - 1));
+    return static_cast<int>(value);
+}
+
+advection::Pulse pulseOf(double value)
+{
+    return static_cast<advection::Pulse>(enumeratorOf(value, 4, "pulse"));
+}
+
+advection::Scheme schemeOf(double value)
+{
+    return static_cast<advection::Scheme>(enumeratorOf(value, velmoraViews::schemeCount, "scheme"));
+}
+
+advection::Limiter limiterOf(double value)
+{
+    return static_cast<advection::Limiter>(enumeratorOf(value, 8, "limiter"));
+}
+
+// A count is the core's to judge: one that is not a whole number, or beyond
+// an int, becomes -1, which the core's input check refuses like any count
+// out of its range, by name.
+int countOf(double value)
+{
+    if (!(std::isfinite(value) && value == std::floor(value)) || std::abs(value) > 1e9)
+        return -1;
+    return static_cast<int>(value);
+}
+
+// Copies, not views: a view into the module's memory dies with the vector.
+template <typename T>
+val typedArray(const char *type, const std::vector<T> &values)
+{
+    return val::global(type).new_(val(emscripten::typed_memory_view(values.size(), values.data())));
+}
+
+val float64Array(const std::vector<double> &values)
+{
+    return typedArray("Float64Array", values);
+}
+
+val int32Array(const std::vector<int> &values)
+{
+    return typedArray("Int32Array", values);
+}
+
+val refusalValue(velmoraViews::Refusal refusal)
+{
+    return refusal ? val(refusal) : val::null();
+}
+
+val curveObject(const velmoraViews::Curve &curve)
+{
+    val object = val::object();
+    object.set("x", float64Array(curve.x));
+    object.set("y", float64Array(curve.y));
+    return object;
+}
+
+val gridReadout(double intervals, double timeSteps)
+{
+    const velmoraViews::GridReadout view = velmoraViews::gridReadout(countOf(intervals), countOf(timeSteps));
+    val result = val::object();
+    result.set("refused", refusalValue(view.refusal));
+    result.set("points", view.points);
+    result.set("dx", view.dx);
+    result.set("dt", view.dt);
+    result.set("alpha", view.alpha);
+    result.set("alphaAboveOne", view.alphaAboveOne);
+    return result;
+}
+
+val initialPulse(double pulse, double intervals)
+{
+    const velmoraViews::PulseView view = velmoraViews::pulseView(pulseOf(pulse), countOf(intervals));
+    val result = val::object();
+    result.set("refused", refusalValue(view.refusal));
+    result.set("x", float64Array(view.x));
+    result.set("u", float64Array(view.u));
+    result.set("amplitudes", float64Array(view.amplitudes));
+    result.set("bars", float64Array(view.bars));
+    return result;
+}
+
+val dispersionCurves(double intervals, double timeSteps)
+{
+    const velmoraViews::DispersionView view = velmoraViews::dispersionView(countOf(intervals), countOf(timeSteps));
+    val schemes = val::array();
+    for (const velmoraViews::DispersionCurves &curves : view.schemes) {
+        if (!curves.analysed) {
+            schemes.call<void>("push", val::null());
+            continue;
+        }
+        val object = val::object();
+        object.set("dispersion", float64Array(curves.dispersion));
+        object.set("dissipation", float64Array(curves.dissipation));
+        schemes.call<void>("push", object);
+    }
+    val result = val::object();
+    result.set("refused", refusalValue(view.refusal));
+    result.set("kappa", float64Array(view.kappa));
+    result.set("schemes", schemes);
+    return result;
+}
+
+val runScheme(double scheme, double limiter, double pulse, double intervals, double timeSteps)
+{
+    const advection::Scheme s = schemeOf(scheme);
+    const advection::Limiter l = limiterOf(limiter);
+    const velmoraViews::SchemeRun run =
+        velmoraViews::schemeRun(s, l, pulseOf(pulse), countOf(intervals), countOf(timeSteps));
+    val result = val::object();
+    result.set("refused", refusalValue(run.refusal));
+    result.set("scheme", static_cast<int>(s));
+    result.set("limiter", static_cast<int>(l));
+    result.set("points", run.points);
+    result.set("dx", run.dx);
+    result.set("dt", run.dt);
+    result.set("alpha", run.alpha);
+    result.set("steps", run.steps);
+    result.set("x", float64Array(run.x));
+    result.set("times", float64Array(run.times));
+    result.set("stepNumbers", int32Array(run.stepNumbers));
+    result.set("levels", float64Array(run.levels));
+    result.set("snapshotSteps", int32Array(run.snapshotSteps));
+    const auto last = run.levels.end() - static_cast<std::ptrdiff_t>(run.levels.empty() ? 0 : run.points);
+    result.set("final", float64Array(std::vector<double>(last, run.levels.end())));
+    result.set("finalTime", run.finalTime);
+    result.set("l1Errors", float64Array(run.l1Errors));
+    result.set("totalVariation", float64Array(run.totalVariation));
+    result.set("theta", float64Array(run.theta));
+    result.set("phi", float64Array(run.phi));
+    result.set("pairStart", int32Array(run.pairStart));
+    result.set("stopReason", val(run.leftBandAt ? "leftTheBand" : "finished"));
+    result.set("leftBandAt", run.leftBandAt ? val(*run.leftBandAt) : val::null());
+    result.set("exact", curveObject(run.exact));
+    result.set("l1Error", run.l1Error);
+    return result;
+}
+
+val exactSolution(double pulse, double time)
+{
+    return curveObject(velmoraViews::exactCurve(pulseOf(pulse), time));
+}
+
+val limiterCurve(double limiter)
+{
+    const velmoraViews::LimiterCurve view = velmoraViews::limiterCurve(limiterOf(limiter));
+    val result = curveObject(view.curve);
+    result.set("totalVariationDiminishing", view.totalVariationDiminishing);
+    return result;
+}
+
+val studyObject(const advection::OrderStudy &study)
+{
+    std::vector<int> intervals;
+    std::vector<int> timeSteps;
+    std::vector<double> spatialSteps;
+    std::vector<double> errors;
+    for (const advection::GridError &grid : study.grids) {
+        intervals.push_back(grid.intervals);
+        timeSteps.push_back(grid.timeSteps);
+        spatialSteps.push_back(grid.spatialStep);
+        errors.push_back(grid.error ? *grid.error : std::numeric_limits<double>::quiet_NaN());
+    }
+    val result = val::object();
+    result.set("refused", refusalValue(velmoraViews::refusalName(study.refused)));
+    result.set("intervals", int32Array(intervals));
+    result.set("timeSteps", int32Array(timeSteps));
+    result.set("spatialSteps", float64Array(spatialSteps));
+    result.set("errors", float64Array(errors));
+    result.set("leftTheBand", study.leftTheBand);
+    result.set("observedOrder", study.observedOrder ? val(*study.observedOrder) : val::null());
+    result.set("verdict", val(velmoraViews::orderVerdictName(study.verdict)));
+    result.set("stillTooCoarse", study.stillTooCoarse);
+    return result;
+}
+
+val orderStudy(double scheme, double limiter, double pulse, double intervals, double timeSteps)
+{
+    return studyObject(velmoraViews::orderStudy(schemeOf(scheme), limiterOf(limiter), pulseOf(pulse),
+                                                countOf(intervals), countOf(timeSteps)));
+}
+
+val orderStudies(double limiter, double pulse, double intervals, double timeSteps)
+{
+    const advection::Limiter l = limiterOf(limiter);
+    const advection::Pulse p = pulseOf(pulse);
+    val studies = val::array();
+    for (int scheme = 0; scheme < velmoraViews::schemeCount; ++scheme)
+        studies.call<void>("push", studyObject(velmoraViews::orderStudy(static_cast<advection::Scheme>(scheme), l, p,
+                                                                        countOf(intervals), countOf(timeSteps))));
+    return studies;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(velmora_core)
+{
+    emscripten::function("gridReadout", &gridReadout);
+    emscripten::function("initialPulse", &initialPulse);
+    emscripten::function("dispersionCurves", &dispersionCurves);
+    emscripten::function("runScheme", &runScheme);
+    emscripten::function("exactSolution", &exactSolution);
+    emscripten::function("limiterCurve", &limiterCurve);
+    emscripten::function("orderStudy", &orderStudy);
+    emscripten::function("orderStudies", &orderStudies);
+}

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "velmora_views.h"
+
+#include <cmath>
+#include <complex>
+#include <limits>
+
+#include "dispersion_analysis.h"
+#include "exact_solution.h"
+#include "grid_parameters.h"
+#include "scheme_run.h"
+#include "spectrum.h"
+
+namespace velmoraViews {
+
+using advection::Refused;
+
+namespace {
+
+constexpr double none = std::numeric_limits<double>::quiet_NaN();
+
+// The exact overlay of the solution chart: 320 intervals over the domain,
+// fine enough that the rectangle's edges look sharp at any grid offered.
+constexpr int exactCurveIntervals = 320;
+
+// The Sweby diagram's frame, theta and phi from -1 to 3, and its limiter
+// curve in 400 chords: van Leer is curved, the others broken lines.
+constexpr double swebyLeft = -1.0;
+constexpr double swebyRight = 3.0;
+constexpr int limiterChords = 400;
+
+} // namespace
+
+Refusal refusalName(Refused refused)
+{
+    switch (refused) {
+    case Refused::Nothing:
+        return nullptr;
+    case Refused::Intervals:
+        return "intervals";
+    case Refused::TimeSteps:
+        return "timeSteps";
+    case Refused::SpatialStep:
+        return "spatialStep";
+    case Refused::TimeStep:
+        return "timeStep";
+    case Refused::InitialValues:
+        return "initialValues";
+    case Refused::StepFunction:
+        return "stepFunction";
+    }
+    return "stepFunction";
+}
+
+GridReadout gridReadout(int intervals, int timeSteps)
+{
+    GridReadout view;
+    view.refusal = refusalName(advection::checkCounts(intervals, timeSteps));
+    if (view.refusal) {
+        view.dx = view.dt = view.alpha = none;
+        return view;
+    }
+    const advection::GridParameters grid = advection::makeGrid(intervals, timeSteps);
+    view.points = grid.getNX();
+    view.dx = grid.getDx();
+    view.dt = grid.getDt();
+    view.alpha = grid.getAlpha();
+    // Every scheme here is stable only for alpha = c dt/dx <= 1 (CFL).
+    view.alphaAboveOne = view.alpha > 1.0;
+    return view;
+}
+
+PulseView pulseView(advection::Pulse pulse, int intervals)
+{
+    PulseView view;
+    // The pulse does not depend on the time steps; one step makes a valid grid.
+    view.refusal = refusalName(advection::checkCounts(intervals, 1));
+    if (view.refusal)
+        return view;
+    const advection::GridParameters grid = advection::makeGrid(intervals, 1);
+    const int points = grid.getNX();
+    const double dx = grid.getDx();
+    view.u = advection::samplePulse(pulse, points, dx);
+    view.x.reserve(view.u.size());
+    for (std::size_t i = 0; i < view.u.size(); ++i)
+        view.x.push_back(static_cast<double>(i) * dx);
+    view.amplitudes = advection::amplitudeSpectrum(view.u);
+    view.bars = advection::spectrumBarHeights(view.amplitudes);
+    return view;
+}
+
+DispersionView dispersionView(int intervals, int timeSteps)
+{
+    DispersionView view;
+    view.refusal = refusalName(advection::checkCounts(intervals, timeSteps));
+    if (view.refusal)
+        return view;
+    const advection::GridParameters grid = advection::makeGrid(intervals, timeSteps);
+    const double a = grid.getAlpha();
+    // Exact transport advances a mode by a*theta per step; dividing the phase
+    // by pi*a puts the exact line at 2*kappa, from (0, 0) to (0.5, 1).
+    const double scale = advection::pi * a;
+    const int points = grid.getNX();
+    for (int k = 0; k <= points / 2; ++k)
+        view.kappa.push_back(static_cast<double>(k) / (points - 1));
+    for (int s = 0; s < schemeCount; ++s) {
+        const auto scheme = static_cast<advection::Scheme>(s);
+        // Nonlinear: no amplification factor, no curve.
+        if (scheme == advection::Scheme::HighResolution)
+            continue;
+        DispersionCurves &curves = view.schemes[static_cast<std::size_t>(s)];
+        curves.analysed = true;
+        for (const double kappa : view.kappa) {
+            const std::complex<double> omega = advection::numericalFrequency(scheme, kappa, a);
+            curves.dispersion.push_back(omega.real() / scale);
+            // The damping -ln|G| per step is drawn as it is, not divided by pi*a.
+            curves.dissipation.push_back(omega.imag());
+        }
+    }
+    return view;
+}
+
+Curve exactCurve(advection::Pulse pulse, double time)
+{
+    Curve curve;
+    const double step = advection::domainLength / exactCurveIntervals;
+    curve.y = advection::sampleExactSolution(pulse, exactCurveIntervals + 1, step, time);
+    curve.x.reserve(curve.y.size());
+    for (std::size_t i = 0; i < curve.y.size(); ++i)
+        curve.x.push_back(static_cast<double>(i) * step);
+    return curve;
+}
+
+SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
+                    int timeSteps)
+{
+    SchemeRun run;
+    run.dx = run.dt = run.alpha = run.finalTime = run.l1Error = none;
+    run.refusal = refusalName(advection::checkCounts(intervals, timeSteps));
+    if (run.refusal)
+        return run;
+    const advection::GridParameters grid = advection::makeGrid(intervals, timeSteps);
+    // A complete run makes NT + 1 steps: NT + 2 levels.
+    if ((static_cast<long long>(timeSteps) + 2) * grid.getNX() > mostKeptValues) {
+        run.refusal = "runTooLarge";
+        return run;
+    }
+
+    run.points = grid.getNX();
+    run.dx = grid.getDx();
+    run.dt = grid.getDt();
+    run.alpha = grid.getAlpha();
+    const double dx = run.dx;
+    const double dt = run.dt;
+    std::vector<double> u = advection::samplePulse(pulse, run.points, dx);
+    std::vector<double> next(u.size());
+    for (int i = 0; i < run.points; ++i)
+        run.x.push_back(static_cast<double>(i) * dx);
+
+    // The high-resolution step reports the pairs it used; the linear schemes
+    // are the core's steps. The limiter is the same for every step of a run.
+    std::vector<advection::SwebyPoint> pairs;
+    const advection::StepFunction step =
+        scheme == advection::Scheme::HighResolution
+            ? advection::StepFunction([limiter, &pairs](double a, const std::vector<double> &current,
+                                                        std::vector<double> &level) {
+                  advection::advanceFluxLimitedStep(limiter, a, current, level, &pairs);
+              })
+            : advection::stepOf(scheme);
+
+    double time = 0.0;
+    const auto keepLevel = [&]() {
+        run.times.push_back(time);
+        run.stepNumbers.push_back(static_cast<int>(std::lround(time / dt)));
+        run.levels.insert(run.levels.end(), u.begin(), u.end());
+        // ||u - u_exact||_1 = dx * sum_i |u_i - u(x_i, t)| over every grid point.
+        run.l1Errors.push_back(advection::l1Error(pulse, u, dx, time));
+        run.totalVariation.push_back(advection::totalVariation(u));
+        for (const advection::SwebyPoint &pair : pairs) {
+            run.theta.push_back(pair.theta);
+            run.phi.push_back(pair.phi);
+        }
+        run.pairStart.push_back(static_cast<int>(run.theta.size()));
+    };
+
+    // Solve: the pulse is the first snapshot; then Tick after Tick.
+    keepLevel();
+    run.snapshotSteps.push_back(0);
+    int nextSnapshotTime = 1;
+    while (!advection::runIsOver(time, dt)) {
+        time = time + dt;
+        const bool leftTheBand = advection::advanceAndCheck(step, run.alpha, u, next);
+        ++run.steps;
+        keepLevel();
+        if (time > static_cast<double>(nextSnapshotTime)) {
+            ++nextSnapshotTime;
+            run.snapshotSteps.push_back(run.steps);
+        }
+        // The band is checked after the snapshot, so the step that leaves it is still drawn.
+        if (leftTheBand) {
+            run.leftBandAt = time;
+            break;
+        }
+    }
+    run.finalTime = time;
+    run.exact = exactCurve(pulse, time);
+    run.l1Error = run.l1Errors.back();
+    return run;
+}
+
+LimiterCurve limiterCurve(advection::Limiter limiter)
+{
+    LimiterCurve view;
+    for (int k = 0; k <= limiterChords; ++k) {
+        const double theta = swebyLeft + (swebyRight - swebyLeft) * k / limiterChords;
+        view.curve.x.push_back(theta);
+        view.curve.y.push_back(advection::limiterValue(limiter, theta));
+    }
+    view.totalVariationDiminishing = advection::isTotalVariationDiminishing(limiter);
+    return view;
+}
+
+advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
+                                 int intervals, int timeSteps)
+{
+    return advection::studyOrder(advection::studyStepOf(scheme, limiter), pulse, intervals, timeSteps);
+}
+
+const char *orderVerdictName(advection::OrderVerdict verdict)
+{
+    switch (verdict) {
+    case advection::OrderVerdict::Measured:
+        return "measured";
+    case advection::OrderVerdict::ExactToRoundOff:
+        return "exactToRoundOff";
+    case advection::OrderVerdict::NotConverging:
+        return "notConverging";
+    case advection::OrderVerdict::Unstable:
+        return "unstable";
+    case advection::OrderVerdict::NoOrder:
+        return "noOrder";
+    }
+    return "noOrder";
+}
+
+} // namespace velmoraViews

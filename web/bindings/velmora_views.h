@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "flux_limiter.h"
+#include "initial_profile.h"
+#include "input_check.h"
+#include "order_study.h"
+#include "schemes.h"
+
+// What Velmora's window shows, computed whole from the core as the window
+// computes it piece by piece, with the same operations in the same order, so
+// that every number is the window's to the last bit. Plain C++: the
+// WebAssembly bindings hand these to the page, and the native reference
+// program prints them to compare.
+namespace velmoraViews {
+
+constexpr int schemeCount = 4;
+
+// Why a computation did not run: the core's refusal (input_check.h) by name,
+// or the page's own ceiling on a run kept whole; nullptr when it ran.
+// "intervals", "timeSteps", "spatialStep", "timeStep", "initialValues",
+// "stepFunction", "runTooLarge".
+using Refusal = const char *;
+Refusal refusalName(advection::Refused refused);
+
+// Every level of a run is kept, (steps + 1) x points numbers; a run that
+// would keep more than 2^24 of them (128 MiB) is not made. The window's
+// grids, up to 129 points and 101 steps, keep some 13 000.
+constexpr long long mostKeptValues = 1LL << 24;
+
+// The readouts under the grid controls: dx, dt and alpha = dt/dx of the grid
+// of `intervals` and `timeSteps`, and whether alpha is above 1, past the
+// limit of stability of every scheme here.
+struct GridReadout
+{
+    Refusal refusal = nullptr;
+    int points = 0;
+    double dx = 0.0;
+    double dt = 0.0;
+    double alpha = 0.0;
+    bool alphaAboveOne = false;
+};
+
+GridReadout gridReadout(int intervals, int timeSteps);
+
+// The pulse sampled on the grid, x_i = i dx, its amplitude spectrum and the
+// bars drawn behind the dispersion charts.
+struct PulseView
+{
+    Refusal refusal = nullptr;
+    std::vector<double> x;
+    std::vector<double> u;
+    std::vector<double> amplitudes;
+    std::vector<double> bars;
+};
+
+PulseView pulseView(advection::Pulse pulse, int intervals);
+
+// The dispersion and dissipation charts: for kappa = k / (NX - 1),
+// k = 0 ... NX/2, Re omega / (pi a) and Im omega = -ln|G| of each scheme with
+// an amplification factor (all but the high-resolution one, which is empty).
+struct DispersionCurves
+{
+    bool analysed = false;
+    std::vector<double> dispersion;
+    std::vector<double> dissipation;
+};
+
+struct DispersionView
+{
+    Refusal refusal = nullptr;
+    std::vector<double> kappa;
+    std::array<DispersionCurves, schemeCount> schemes;
+};
+
+DispersionView dispersionView(int intervals, int timeSteps);
+
+// The exact solution at time t as the solution chart overlays it: 321 points
+// x = 10/320 i. Empty unless t is finite and at least 0.
+struct Curve
+{
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+Curve exactCurve(advection::Pulse pulse, double time);
+
+// A whole run as the window's animation makes it (Solve, then Tick after
+// Tick): every level, the times summed step by step, the snapshot rows, the
+// L1 error and total variation of each level, the (theta, phi) pairs each
+// high-resolution step used, and how the run ended.
+struct SchemeRun
+{
+    Refusal refusal = nullptr;
+    int points = 0;
+    double dx = 0.0;
+    double dt = 0.0;
+    double alpha = 0.0;
+    int steps = 0;
+    std::vector<double> x;
+    std::vector<double> times;
+    std::vector<int> stepNumbers;
+    std::vector<double> levels; // (steps + 1) x points, row n after n steps
+    std::vector<int> snapshotSteps;
+    std::vector<double> l1Errors;
+    std::vector<double> totalVariation;
+    std::vector<double> theta;
+    std::vector<double> phi;
+    std::vector<int> pairStart;
+    std::optional<double> leftBandAt;
+    double finalTime = 0.0;
+    Curve exact;
+    double l1Error = 0.0;
+};
+
+SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
+                    int timeSteps);
+
+// phi(theta) of a limiter on the Sweby diagram's frame, theta = -1 ... 3 in
+// 400 chords, and whether the limiter lies in the TVD region.
+struct LimiterCurve
+{
+    Curve curve;
+    bool totalVariationDiminishing = false;
+};
+
+LimiterCurve limiterCurve(advection::Limiter limiter);
+
+// The order study of one scheme as the window's order chart runs it.
+advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
+                                 int intervals, int timeSteps);
+
+// "measured", "exactToRoundOff", "notConverging", "unstable", "noOrder".
+const char *orderVerdictName(advection::OrderVerdict verdict);
+
+} // namespace velmoraViews
