@@ -11,7 +11,7 @@ import { transformSync } from 'esbuild';
 
 const source = readFileSync(new URL('../../src/format.ts', import.meta.url), 'utf8');
 const { code } = transformSync(source, { loader: 'ts', format: 'esm' });
-const { fixed, shortest, complexText } = await import('data:text/javascript,' + encodeURIComponent(code));
+const { fixed, shortest, complexText, scientific } = await import('data:text/javascript,' + encodeURIComponent(code));
 
 test('readouts: fixed decimals, a tie rounded away from zero as Qt rounds it', () => {
   const rows = [
@@ -45,4 +45,13 @@ test('z = λΔt with three decimals, as the map\'s readout writes it', () => {
   assert.equal(complexText(0, 0.25), '0.250i');
   assert.equal(complexText(1, -2), '1.000 - 2.000i');
   assert.equal(complexText(-0.5, 0.5), '-0.500 + 0.500i');
+});
+
+test('the L1 error line: two decimals with an exponent of at least two digits, as QString::number(x, \'e\', 2)', () => {
+  const rows = [
+    [1.2345e-5, '1.23e-05'], [0, '0.00e+00'], [123.456, '1.23e+02'], [-0.000999, '-9.99e-04'],
+    [9.995, '9.99e+00'], // 9.995 is stored just below the tie
+    [1e-100, '1.00e-100'], [2.5e-17, '2.50e-17'], [1 / 3, '3.33e-01'], [6.25e-3, '6.25e-03'],
+  ];
+  for (const [value, text] of rows) assert.equal(scientific(value, 2), text, String(value));
 });

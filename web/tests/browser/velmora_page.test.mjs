@@ -1,0 +1,578 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Velmora's page in Debian's Chromium, headless: it loads cleanly; after a
+// whole run every chart's CSV is the desktop program's for the same settings;
+// a run animates to the end, and an unstable one stops with its message; the
+// order study comes from the Worker while the page keeps taking input, and a
+// study of changed inputs is never drawn; the keys; Russian; the address
+// round trip; bad addresses; the narrow screen; the guide's links; saving.
+//
+// Run from the repository's root after scripts/build-web and a native build
+// (build/bin/Velmora, or WORKBENCH_BIN naming its folder):
+//   node --test web/tests/browser/
+import assert from 'node:assert/strict';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { experimentLinks } from '../page/experiment_links.mjs';
+import { launch, openPage, serve } from './browser.mjs';
+import { desktopCsv } from './native.mjs';
+
+const root = fileURLToPath(new URL('../../../', import.meta.url));
+const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
+
+let site;
+let chromium;
+before(async () => {
+  site = await serve(siteDir);
+  chromium = await launch();
+});
+after(async () => {
+  await chromium?.close();
+  await site?.close();
+});
+
+const open = (query = '', options) => openPage(chromium.browser, site.url + 'velmora.html' + query, options);
+const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
+const value = (page, id) => page.$eval('#' + id, (e) => e.value);
+const hooks = (page, name, ...args) => page.evaluate((n, a) => window.velmora[n](...a), name, args);
+// A click without waiting for an animation frame, which a frozen clock never gives.
+const press = (page, id) => page.$eval('#' + id, (e) => e.click());
+const runToEnd = async (page) => {
+  for (let i = 0; i < 1000 && (await hooks(page, 'going')); ++i) await hooks(page, 'tick');
+};
+const studyDrawn = (page) => page.waitForFunction(() => window.velmora.orderShown() === window.velmora.orderGeneration()
+  && window.velmora.orderShown() > 0, { timeout: 60000 });
+const runButtons = (page) => page.evaluate(() =>
+  ['pauseButton', 'stepButton'].map((id) => [document.getElementById(id).textContent, document.getElementById(id).disabled]));
+const schemeIds = ['upwind', 'lax', 'laxWendroff', 'highResolution'];
+
+// Stops the page's clock (Chromium's virtual time), so that only the test's
+// own ticks advance a run; advance(ms) lets that much time pass at once.
+async function freezeClock(page) {
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
+  return {
+    advance: (ms) => new Promise((done) => {
+      session.once('Emulation.virtualTimeBudgetExpired', done);
+      void session.send('Emulation.setVirtualTimePolicy', { policy: 'pauseIfNetworkFetchesPending', budget: ms });
+    }),
+  };
+}
+
+// The desktop's CSV and the page's agree line by line: the same comments,
+// series and x values, and every y the same double or within 1e-12 of the
+// larger of 1 and the values. What may differ: values through exp, cos, atan2
+// or log (glibc natively, musl in WebAssembly, a last bit apart), the
+// spectrum's bars (FFTW natively, KissFFT in WebAssembly), and what is summed
+// from them (L1 errors, whose round-off-level ones at α = 1 are pure rounding
+// noise of 1e-17 and below). Returns how many values differ at all.
+function assertSameCsv(ours, theirs, what) {
+  const a = ours.split('\r\n');
+  const b = theirs.split('\r\n');
+  assert.equal(a.length, b.length, `${what}: lines\n${ours}\n---\n${theirs}`);
+  let differing = 0;
+  for (let i = 0; i < a.length; ++i) {
+    if (a[i] === b[i]) continue;
+    const [nameA, ...pointA] = a[i].split(',');
+    const [nameB, ...pointB] = b[i].split(',');
+    assert.equal(nameA, nameB, `${what}, line ${i + 1}: ${a[i]} against ${b[i]}`);
+    assert.equal(pointA[0], pointB[0], `${what}, line ${i + 1}: x of ${a[i]} against ${b[i]}`);
+    const [p, q] = [Number(pointA[1]), Number(pointB[1])];
+    assert.ok(Math.abs(p - q) <= 1e-12 * Math.max(1, Math.abs(p), Math.abs(q)),
+      `${what}, line ${i + 1}: ${a[i]} against ${b[i]}`);
+    ++differing;
+  }
+  return differing;
+}
+
+describe('loading', () => {
+  test('the page loads with no console error and no failed request, as the window opens', async () => {
+    const { page, problems } = await open();
+    assert.equal(await page.title(), 'Velmora — advection workbench');
+    // The window's start: Gauss, 16 intervals, 10 steps: dx = 0.625, dt = 0.5, α = 0.8.
+    assert.deepEqual(await Promise.all(['dxValueLabel', 'dtValueLabel', 'alphaValueLabel', 'lValueLabel', 'tValueLabel']
+      .map((id) => text(page, id))), ['0.625', '0.500', '0.800', '10.0', '5.0']);
+    assert.equal(await page.$eval('#alphaValueLabel', (e) => e.classList.contains('unstable')), false);
+    assert.deepEqual([await value(page, 'nxSpinBox'), await value(page, 'nxSlider'), await value(page, 'ntSpinBox')],
+      ['16', '1', '10']);
+    assert.equal(await text(page, 'solutionErrorLabel'), 'Upwind: no run yet with these settings');
+    assert.equal(await text(page, 'statusLabel'), '');
+    assert.equal(await page.$eval('#addressNotes', (e) => e.hidden), true);
+    assert.equal(await page.evaluate(() => location.search),
+      '?pulse=gauss&intervals=16&steps=10&scheme=upwind&limiter=minmod');
+    // Every chart is an image to a screen reader, named by its title and what it shows.
+    const alternatives = await page.$$eval('.chart', (charts) =>
+      charts.map((c) => [c.id, c.querySelector('[role=img]')?.getAttribute('aria-label') ?? '']));
+    assert.deepEqual(alternatives.map(([id, label]) => [id, label.split(':')[0]]), [
+      ['profileView', 'Initial profile'], ['orderView', 'Order of accuracy'],
+      ['upwindDispersionView', 'Dispersion error of Upwind'], ['upwindDissipationView', 'Dissipation error of Upwind'],
+      ['upwindSolutionView', 'Solution of Upwind'],
+      ['laxDispersionView', 'Dispersion error of Lax-Friedrichs'],
+      ['laxDissipationView', 'Dissipation error of Lax-Friedrichs'], ['laxSolutionView', 'Solution of Lax-Friedrichs'],
+      ['laxWendroffDispersionView', 'Dispersion error of Lax-Wendroff'],
+      ['laxWendroffDissipationView', 'Dissipation error of Lax-Wendroff'],
+      ['laxWendroffSolutionView', 'Solution of Lax-Wendroff'],
+      ['swebyView', 'Limiter'], ['totalVariationView', 'Total variation'],
+      ['highResolutionSolutionView', 'Solution of High resolution']]);
+    assert.match(alternatives[1][1], /the marker on the current grid of Upwind\.$/);
+    // The order study arrives from the Worker, in the window's words.
+    await studyDrawn(page);
+    assert.match(await text(page, 'upwindOrderLabel'), /^Upwind: \d\.\d\d$/);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test('every file comes from the site itself', async () => {
+    const { page } = await open();
+    await studyDrawn(page);
+    const urls = await page.evaluate(() => performance.getEntriesByType('resource').map((r) => r.name));
+    for (const url of urls) assert.ok(url.startsWith(site.url), url);
+    await page.close();
+  });
+});
+
+// Settings whose every chart the page and the desktop program must write
+// alike, after a whole run.
+const settingsTable = [
+  ['the window as it opens', '?pulse=gauss&intervals=16&steps=10&scheme=upwind'],
+  ['rectangle, Lax-Wendroff, with the exact solution', '?pulse=rectangle&intervals=64&steps=40&scheme=lax-wendroff&exact=1'],
+  ['super-Gauss at α = 1, Lax-Friedrichs', '?pulse=super-gauss&intervals=64&steps=32&scheme=lax-friedrichs'],
+  ['step, high resolution with van Leer, 128 intervals', '?pulse=step&intervals=128&steps=100&scheme=high-resolution&limiter=van-leer&exact=1'],
+  ['Gauss at α = 1.28: the run leaves the band', '?pulse=gauss&intervals=128&steps=50&scheme=upwind'],
+];
+const chartsOf = (scheme) => [
+  ['profile', 'profileView'],
+  ...(scheme < 3 ? [['dispersion', schemeIds[scheme] + 'DispersionView'], ['dissipation', schemeIds[scheme] + 'DissipationView']] : []),
+  ['solution', schemeIds[scheme] + 'SolutionView'],
+  ['sweby', 'swebyView'],
+  ['total-variation', 'totalVariationView'],
+  ['order', 'orderView'],
+];
+
+describe('the charts against the desktop program', () => {
+  for (const [name, query] of settingsTable)
+    test(`${name}: every chart's CSV, after a whole run, is the desktop's`, async () => {
+      const { page, problems } = await open(query + '&run');
+      await studyDrawn(page);
+      const state = await hooks(page, 'state');
+      for (const [chart, view] of chartsOf(state.scheme)) {
+        const ours = await hooks(page, 'csv', view);
+        const differing = assertSameCsv(ours, desktopCsv(query + '&run', chart, 'Velmora'), `${name}, ${chart}`);
+        if (differing) console.log(`# ${name}, ${chart}: ${differing} values differ in their last bits`);
+      }
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+  // Numbers of the guide for a class (experiments 1 and 7), read by its test
+  // from the desktop window: the page's readouts must say the same.
+  test('the order readouts of the guide: exact to round-off at α = 1, and the orders of the Gauss pulse', async () => {
+    const { page } = await open('?pulse=super-gauss&intervals=64&steps=32');
+    await studyDrawn(page);
+    for (const [id, title] of [['upwind', 'Upwind'], ['lax', 'Lax-Friedrichs'], ['laxWendroff', 'Lax-Wendroff'],
+      ['highResolution', 'High resolution']])
+      assert.equal(await text(page, id + 'OrderLabel'), `${title}: exact to round-off`);
+    await page.close();
+    const gauss = await open('?pulse=gauss&intervals=64&steps=40&scheme=high-resolution&limiter=superbee');
+    await studyDrawn(gauss.page);
+    assert.deepEqual(await Promise.all(schemeIds.map((id) => text(gauss.page, id + 'OrderLabel'))),
+      ['Upwind: 0.99', 'Lax-Friedrichs: 0.97', 'Lax-Wendroff: 1.91', 'High resolution: 1.91']);
+    await gauss.page.close();
+  });
+});
+
+describe('a run', () => {
+  test('Start animates one step per tick to the end, with the status of the desktop', async () => {
+    const { page } = await open('?pulse=rectangle&intervals=32&steps=20&scheme=lax-wendroff&exact=1');
+    await freezeClock(page);
+    await press(page, 'startButton');
+    assert.equal(await hooks(page, 'going'), true);
+    // The inputs are locked, the exact solution's box is not.
+    assert.deepEqual(await page.$$eval('#startButton, #pulseComboBox, #nxSpinBox, #nxSlider, #ntSpinBox, #ntSlider, '
+      + '#limiterComboBox, [role=tab], #exactCheckBox', (es) => es.map((e) => e.disabled)),
+    [true, true, true, true, true, true, true, true, true, true, true, false]);
+    assert.equal(await text(page, 'statusLabel'), 't = 0.00 of 5.00 · step 0 of 20');
+    assert.equal(await text(page, 'solutionErrorLabel'), 'L1 error at t = 0.00: 0.00e+00');
+    await hooks(page, 'tick');
+    assert.equal(await text(page, 'statusLabel'), 't = 0.25 of 5.00 · step 1 of 20');
+    assert.match(await text(page, 'solutionErrorLabel'), /^L1 error at t = 0\.25: \d\.\d\de-0\d$/);
+    // The exact curve follows the run's time: the rectangle moved by 0.25.
+    const exact = (await hooks(page, 'csv', 'laxWendroffSolutionView')).split('\r\n')
+      .filter((l) => l.startsWith('laxWendroffExactSolution,'));
+    assert.equal(exact.length, 321);
+    let ticks = 1;
+    while (await hooks(page, 'going')) {
+      await hooks(page, 'tick');
+      ++ticks;
+    }
+    // 21 steps take the run past t = 5; the tick after the last finds it over.
+    assert.equal(ticks, 22);
+    assert.equal(await text(page, 'statusLabel'), 'Lax-Wendroff: finished at t = 5.25 after 21 steps');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'startButton');
+    assert.equal(await page.$eval('#pulseComboBox', (e) => e.disabled), false);
+    // Snapshots at t = 0 and as t passes 1, 2, 3, 4, 5; the older ones dimmed.
+    const csv = await hooks(page, 'csv', 'laxWendroffSolutionView');
+    assert.deepEqual([1, 2, 3, 4, 5, 6, 7].map((k) => csv.includes(`\r\nseries ${k},`)),
+      [true, true, true, true, true, true, false]);
+    assert.deepEqual(await Promise.all([0, 4, 5].map((s) => hooks(page, 'opacity', 'laxWendroffSolutionView', s))),
+      [0.5, 0.5, 1]);
+    // Another tab has no run of its own.
+    await page.click('#upwindTab');
+    assert.equal(await text(page, 'solutionErrorLabel'), 'Upwind: no run yet with these settings');
+    await page.click('#laxWendroffTab');
+    assert.match(await text(page, 'solutionErrorLabel'), /^L1 error at t = 5\.25: /);
+    await page.close();
+  });
+
+  // The guide's experiment 6: Gauss, 128 intervals, 50 steps (α = 1.28).
+  for (const [tab, scheme, time] of [['upwindTab', 'Upwind', '2.90'], ['laxTab', 'Lax-Friedrichs', '4.90'],
+    ['laxWendroffTab', 'Lax-Wendroff', '1.70']])
+    test(`α > 1: ${scheme} stops when the solution leaves −10 … 10, and says so`, async () => {
+      const { page } = await open('?pulse=gauss&intervals=128&steps=50');
+      assert.equal(await text(page, 'alphaValueLabel'), '1.280');
+      assert.equal(await page.$eval('#alphaValueLabel', (e) => e.classList.contains('unstable')), true);
+      assert.equal(await page.$eval('#alphaValueLabel', (e) => getComputedStyle(e).color), 'rgb(255, 0, 0)');
+      const reason = 'α > 1: a time step longer than the grid allows; every scheme here is stable only for α = c·dt/dx ≤ 1';
+      assert.equal(await text(page, 'alphaReasonLabel'), reason);
+      assert.equal(await page.$eval('#alphaValueLabel', (e) => e.title), reason);
+      await freezeClock(page);
+      await page.click('#' + tab);
+      await press(page, 'startButton');
+      await runToEnd(page);
+      assert.equal(await text(page, 'statusLabel'),
+        `${scheme}: stopped at t = ${time}: the solution left −10 … 10 (α > 1: unstable)`);
+      await page.close();
+    });
+
+  test('Pause, Step and Resume: the buttons pause a run, step it by one step and resume it to the end', async () => {
+    const { page } = await open('?steps=10');
+    const clock = await freezeClock(page);
+    assert.deepEqual(await runButtons(page), [['Pause', true], ['Step', true]]);
+    await press(page, 'startButton');
+    await hooks(page, 'tick');
+    await press(page, 'pauseButton');
+    assert.equal(await text(page, 'statusLabel'), 't = 0.50 of 5.00 · step 1 of 10 · paused — Right steps, Space resumes');
+    assert.deepEqual(await runButtons(page), [['Resume', false], ['Step', false]]);
+    await press(page, 'stepButton');
+    assert.equal(await text(page, 'statusLabel'), 't = 1.00 of 5.00 · step 2 of 10 · paused — Right steps, Space resumes');
+    await press(page, 'pauseButton');
+    // The clock itself runs it to the end, one step every 30 ms.
+    await clock.advance(12 * 30);
+    assert.equal(await text(page, 'statusLabel'), 'Upwind: finished at t = 5.50 after 11 steps');
+    assert.deepEqual(await runButtons(page), [['Pause', true], ['Step', true]]);
+    await page.close();
+  });
+});
+
+describe('the order study in its Worker', () => {
+  test('a control changed while a study runs is taken at once, and the stale study is never drawn', async () => {
+    // 16 intervals and 100 steps: the study's finest grid runs 6400 steps on 1025 points, for four schemes.
+    const { page, problems } = await open('?pulse=rectangle&intervals=16&steps=100');
+    await studyDrawn(page);
+    const drawnBefore = (await hooks(page, 'orderDrawn')).length;
+    // A new study is asked for; while it runs, the page takes three changes.
+    await page.select('#pulseComboBox', '3');
+    assert.equal(await hooks(page, 'orderPending'), true);
+    assert.equal(await text(page, 'upwindOrderLabel'), 'Upwind: …');
+    const taken = [];
+    for (const steps of ['99', '98', '97']) {
+      await page.$eval('#ntSlider', (e, v) => {
+        e.value = v;
+        e.dispatchEvent(new Event('input'));
+      }, steps);
+      taken.push([await text(page, 'dtValueLabel'), await hooks(page, 'orderPending')]);
+    }
+    assert.deepEqual(taken, [['0.051', true], ['0.051', true], ['0.052', true]]);
+    const generation = await hooks(page, 'orderGeneration');
+    await studyDrawn(page);
+    // Only the newest study was drawn, and it is that of the final inputs.
+    assert.deepEqual((await hooks(page, 'orderDrawn')).slice(drawnBefore), [generation]);
+    const query = '?pulse=step&intervals=16&steps=97&scheme=upwind';
+    assertSameCsv(await hooks(page, 'csv', 'orderView'), desktopCsv(query, 'order', 'Velmora'), 'order');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test('the page answers while the Worker computes', async () => {
+    const { page } = await open('?pulse=gauss&intervals=16&steps=100');
+    await studyDrawn(page);
+    await page.select('#pulseComboBox', '2');
+    // Round trips to the page's thread take no longer than a frame or so
+    // while the study runs; a study on that thread would hold them for its
+    // whole length.
+    const delays = [];
+    while (await hooks(page, 'orderPending')) {
+      delays.push(await page.evaluate(() => new Promise((done) => {
+        const start = performance.now();
+        setTimeout(() => done(performance.now() - start), 0);
+      })));
+    }
+    assert.ok(delays.length >= 2, `${delays.length} round trips while the study ran`);
+    assert.ok(Math.max(...delays) < 100, `the page waited ${Math.max(...delays).toFixed(1)} ms`);
+    await page.close();
+  });
+});
+
+describe('keys', () => {
+  test('Space starts, pauses and resumes; Right steps a paused run', async () => {
+    const { page } = await open('?steps=40');
+    const clock = await freezeClock(page);
+    await page.focus('body');
+    await page.keyboard.press('Space');
+    assert.equal(await hooks(page, 'going'), true);
+    await page.keyboard.press('Space');
+    assert.equal(await hooks(page, 'paused'), true);
+    const before = await text(page, 'statusLabel');
+    assert.match(before, / · paused — Right steps, Space resumes$/);
+    const step = Number(before.match(/step (\d+)/)[1]);
+    await page.keyboard.press('ArrowRight');
+    assert.match(await text(page, 'statusLabel'), new RegExp(`step ${step + 1} of 40 · paused`));
+    await page.keyboard.press('Space');
+    assert.equal(await hooks(page, 'paused'), false);
+    await clock.advance(43 * 30);
+    assert.equal(await text(page, 'statusLabel'), 'Upwind: finished at t = 5.13 after 41 steps');
+    await page.close();
+  });
+
+  test('every control is reached with Tab', async () => {
+    const { page } = await open();
+    const reached = [];
+    for (let i = 0; i < 30; ++i) {
+      await page.keyboard.press('Tab');
+      reached.push(await page.evaluate(() => document.activeElement.id));
+    }
+    for (const id of ['languageComboBox', 'copyLinkButton', 'pulseComboBox', 'nxSpinBox', 'nxSlider', 'ntSpinBox',
+      'ntSlider', 'exactCheckBox', 'startButton', 'upwindTab', 'laxTab', 'laxWendroffTab', 'highResolutionTab'])
+      assert.ok(reached.includes(id), `${id} in ${reached}`);
+    await page.close();
+  });
+});
+
+describe('the controls', () => {
+  test('the grid box snaps to powers of two, its arrows double and halve, the slider holds 16 … 128', async () => {
+    const { page } = await open();
+    const commit = (typed) => page.$eval('#nxSpinBox', (e, v) => {
+      e.value = v;
+      e.dispatchEvent(new Event('change'));
+    }, typed);
+    const shown = async () => [await value(page, 'nxSpinBox'), await value(page, 'nxSlider'), await text(page, 'dxValueLabel'),
+      (await hooks(page, 'state')).intervals];
+    // Typed numbers, snapped on a logarithmic scale as the window snaps them.
+    for (const [typed, expected] of [['100', ['128', '4', '0.078', 128]], ['45', ['32', '2', '0.312', 32]],
+      ['3', ['4', '1', '2.500', 4]], ['1', ['1', '1', '10.000', 1]], ['500', ['128', '4', '0.078', 128]]]) {
+      await commit(typed);
+      assert.deepEqual(await shown(), expected, `typed ${typed}`);
+    }
+    // The arrows: the step is the value, so up doubles; down leaves 0, which halves (never below 16).
+    await commit('32');
+    await page.focus('#nxSpinBox');
+    await page.keyboard.press('ArrowUp');
+    await page.$eval('#nxSpinBox', (e) => e.dispatchEvent(new Event('change')));
+    assert.deepEqual(await shown(), ['64', '3', '0.156', 64]);
+    for (const expected of [['32', '2', '0.312', 32], ['16', '1', '0.625', 16], ['16', '1', '0.625', 16]]) {
+      await page.keyboard.press('ArrowDown');
+      await page.$eval('#nxSpinBox', (e) => e.dispatchEvent(new Event('change')));
+      assert.deepEqual(await shown(), expected);
+    }
+    await page.$eval('#nxSlider', (e) => {
+      e.value = '3';
+      e.dispatchEvent(new Event('input'));
+    });
+    assert.deepEqual(await shown(), ['64', '3', '0.156', 64]);
+    assert.equal(await page.evaluate(() => location.search), '?pulse=gauss&intervals=64&steps=10&scheme=upwind&limiter=minmod');
+    await page.close();
+  });
+});
+
+describe('Russian', () => {
+  test('a browser that prefers Russian gets the desktop catalogue\'s texts, and English on the switch', async () => {
+    const { page, problems } = await open('?pulse=gauss&intervals=128&steps=50&scheme=lax-wendroff&bogus=1',
+      { languages: ['ru-RU', 'en'] });
+    await freezeClock(page);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
+    assert.equal(await text(page, 'pulseLabel'), 'Форма импульса');
+    await press(page, 'startButton');
+    await hooks(page, 'tick');
+    await page.keyboard.press('Space');
+    assert.deepEqual(await runButtons(page), [['Продолжить', false], ['Шаг', false]]);
+    await page.keyboard.press('Space');
+    await runToEnd(page);
+    // The unstable end, the α readout's reason, the order verdicts and every other text: Russian.
+    assert.match(await text(page, 'statusLabel'), /^Лакс/);
+    assert.deepEqual(await hooks(page, 'untranslated'), []);
+    const catalogue = JSON.parse(readFileSync(join(root, 'web/src/generated/velmora_rus.json'), 'utf8'));
+    const shown = await page.evaluate(() => {
+      const texts = [];
+      const walker = document.createTreeWalker(document.getElementById('app'), NodeFilter.SHOW_TEXT);
+      while (walker.nextNode()) if (walker.currentNode.textContent.trim()) texts.push(walker.currentNode.textContent);
+      for (const e of document.querySelectorAll('[aria-label], [title]'))
+        texts.push(e.getAttribute('aria-label') ?? '', e.getAttribute('title') ?? '');
+      return texts;
+    });
+    assert.deepEqual(shown.filter((t) => t in catalogue && catalogue[t] !== t), []);
+    await page.select('#languageComboBox', 'en');
+    assert.equal(await text(page, 'pulseLabel'), 'Pulse form');
+    assert.equal(await text(page, 'statusLabel'),
+      'Lax-Wendroff: stopped at t = 1.70: the solution left −10 … 10 (α > 1: unstable)');
+    assert.equal(await text(page, 'addressNotes'), 'bogus: this page has no such setting; ignored');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
+describe('the address', () => {
+  test('a changed setup, opened again from its address, is the same setup', async () => {
+    const { page } = await open('?pulse=rectangle&intervals=64&steps=80&scheme=lax-wendroff&exact=1');
+    assert.deepEqual(await hooks(page, 'state'),
+      { pulse: 2, intervals: 64, steps: 80, scheme: 2, limiter: 0, exact: true });
+    assert.equal(await page.$eval('#exactCheckBox', (e) => e.checked), true);
+    await page.click('#highResolutionTab');
+    await page.select('#limiterComboBox', '3');
+    await page.select('#pulseComboBox', '1');
+    await page.click('#exactCheckBox');
+    const address = await page.evaluate(() => location.href);
+    assert.match(address, /\?pulse=super-gauss&intervals=64&steps=80&scheme=high-resolution&limiter=van-leer$/);
+    const readouts = await Promise.all(['dxValueLabel', 'dtValueLabel', 'alphaValueLabel'].map((id) => text(page, id)));
+    const again = await open(address.slice(address.indexOf('?')));
+    assert.deepEqual(await hooks(again.page, 'state'),
+      { pulse: 1, intervals: 64, steps: 80, scheme: 3, limiter: 3, exact: false });
+    assert.deepEqual(await Promise.all(['dxValueLabel', 'dtValueLabel', 'alphaValueLabel'].map((id) => text(again.page, id))),
+      readouts);
+    assert.deepEqual([await value(again.page, 'nxSlider'), await value(again.page, 'ntSpinBox'),
+      await value(again.page, 'limiterComboBox'), await again.page.$eval('#highResolutionPage', (e) => e.hidden)],
+    ['3', '80', '3', false]);
+    await page.close();
+    await again.page.close();
+  });
+
+  test('each experiment of the guide, opened from index.html, sets the page\'s controls', async () => {
+    const links = experimentLinks(readFileSync(join(root, 'web/pages/index.html'), 'utf8'));
+    const index = await chromium.browser.newPage();
+    await index.goto(site.url + 'index.html');
+    const hrefs = await index.$$eval('.experiments a', (as) => as.map((a) => a.getAttribute('href')));
+    await index.close();
+    assert.equal(hrefs.length, links.length);
+    const controlOf = {
+      pulse: ['pulseComboBox', ['gauss', 'super-gauss', 'rectangle', 'step']],
+      intervals: ['nxSpinBox', null],
+      steps: ['ntSpinBox', null],
+      scheme: ['schemeTabs', ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution']],
+      limiter: ['limiterComboBox', ['minmod', 'superbee', 'mc', 'van-leer', 'beam-warming', 'fromm', 'upwind', 'lax-wendroff']],
+      equation: ['equationComboBox', ['decay', 'growth', 'oscillation']],
+      time: ['tSpinBox', null],
+      method: ['methodTabs', ['euler', 'leapfrog', 'two-step', 'runge-kutta']],
+    };
+    for (const [i, href] of hrefs.entries()) {
+      const [program, settings] = links[i];
+      const { page, problems } = await openPage(chromium.browser, site.url + href);
+      assert.deepEqual(problems, [], href);
+      assert.equal(await page.$eval('#addressNotes', (e) => e.hidden), true, href);
+      for (const [name, word] of Object.entries(settings)) {
+        const [id, words] = controlOf[name];
+        // A tab is shown by its selected tab, a choice by its list's value, a number by its box.
+        const shown = id.endsWith('Tabs')
+          ? await page.$eval(`#${id} [aria-selected=true]`, (e) => [...e.parentNode.children].indexOf(e))
+          : await value(page, id);
+        assert.equal(String(shown), words ? String(words.indexOf(word)) : word, `${program}: ${name} of ${href}`);
+      }
+      await page.close();
+    }
+  });
+});
+
+describe('bad addresses', () => {
+  // Each is ignored with its note; the good setting beside it is taken.
+  const cases = [
+    ['unknown name', '?colour=red&steps=20', 'colour: this page has no such setting; ignored'],
+    ['intervals not a power of two', '?intervals=100&steps=20', 'intervals takes a power of two from 1 to 128, not "100"; ignored'],
+    ['intervals out of range', '?intervals=256&steps=20', 'intervals takes a power of two from 1 to 128, not "256"; ignored'],
+    ['NT out of range', '?steps=5&intervals=32', 'steps takes a whole number from 10 to 100, not "5"; ignored'],
+    ['NT not a number', '?steps=ten&intervals=32', 'steps takes a whole number from 10 to 100, not "ten"; ignored'],
+    ['unknown pulse', '?pulse=triangle&steps=20', 'pulse takes gauss, super-gauss, rectangle, step, not "triangle"; ignored'],
+    ['a flag with a value', '?exact=maybe&steps=20', 'exact takes 1, 0, not "maybe"; ignored'],
+    ['a script as a value', '?scheme=%3Cscript%3Ewindow.hacked%3D1%3C%2Fscript%3E&steps=20',
+      'scheme takes upwind, lax-friedrichs, lax-wendroff, high-resolution, not "<script>window.hacked=1</script>"; ignored'],
+    ['markup as a name', '?%3Cimg%20src%3Dx%20onerror%3Dwindow.hacked%3D1%3E=1&steps=20',
+      '<img src=x onerror=window.hacked=1>: this page has no such setting; ignored'],
+    ['quotes', '?limiter=%22%27%3E%3Cb%3Ebold&steps=20',
+      'limiter takes minmod, superbee, mc, van-leer, beam-warming, fromm, upwind, lax-wendroff, not ""\'><b>bold"; ignored'],
+  ];
+  for (const [name, query, note] of cases)
+    test(`${name}: ignored, with the note shown as text`, async () => {
+      const { page, problems } = await open(query);
+      assert.deepEqual(problems, []);
+      assert.equal(await page.$$eval('#addressNotes li', (items) => items.map((e) => e.textContent).join('\n')), note);
+      assert.equal(await page.$$eval('#addressNotes *', (e) => e.length), 1);
+      assert.equal(await page.evaluate(() => window.hacked), undefined);
+      assert.equal(await page.$$eval('script', (e) => e.length), 1);
+      const state = await hooks(page, 'state');
+      assert.ok(state.steps === 20 || state.intervals === 32, JSON.stringify(state));
+      await freezeClock(page);
+      await press(page, 'startButton');
+      await runToEnd(page);
+      assert.match(await text(page, 'statusLabel'), /: finished at /);
+      assert.doesNotMatch(await page.evaluate(() => location.search), /[<>"']/);
+      await page.close();
+    });
+});
+
+describe('a narrow screen', () => {
+  for (const languages of [['en'], ['ru']])
+    test(`at 360 px nothing is cut off, the controls above the charts (${languages[0]})`, async () => {
+      const { page } = await open('?pulse=gauss&intervals=128&steps=50&scheme=high-resolution',
+        { width: 360, height: 740, languages });
+      await freezeClock(page);
+      await press(page, 'startButton');
+      await hooks(page, 'tick');
+      await page.keyboard.press('Space');
+      const overflow = await page.evaluate(() => {
+        const wide = [];
+        for (const e of document.querySelectorAll('#app *')) {
+          const r = e.getBoundingClientRect();
+          if (r.width > 0 && (r.right > window.innerWidth + 0.5 || r.left < -0.5)) wide.push(e.id || e.className || e.tagName);
+        }
+        return { scroll: document.documentElement.scrollWidth, wide };
+      });
+      assert.deepEqual(overflow, { scroll: 360, wide: [] });
+      const top = (id) => page.$eval('#' + id, (e) => e.getBoundingClientRect().top);
+      assert.ok((await top('startButton')) < (await top('schemeTabs')));
+      for (const id of ['startButton', 'pauseButton', 'stepButton']) {
+        const box = await page.$eval('#' + id, (e) => {
+          const r = e.getBoundingClientRect();
+          return { height: r.height, left: r.left, right: r.right, clipped: e.scrollWidth > e.clientWidth };
+        });
+        assert.ok(box.height >= 44 && box.left >= 0 && box.right <= 360 && !box.clipped, `${id}: ${JSON.stringify(box)}`);
+      }
+      await page.close();
+    });
+});
+
+describe('saving', () => {
+  test('Save data and Save image download the desktop\'s file names and contents', async () => {
+    const query = '?pulse=rectangle&intervals=64&steps=40&scheme=high-resolution&limiter=superbee';
+    const { page } = await open(query);
+    await studyDrawn(page);
+    const folder = mkdtempSync(join(tmpdir(), 'velmora-downloads-'));
+    try {
+      const session = await page.createCDPSession();
+      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+      await page.click('#swebyViewSaveData');
+      await page.click('#highResolutionSolutionViewSaveImage');
+      await page.click('#profileViewSaveData');
+      const names = ['velmora-superbee-sweby-nx64-nt40.csv', 'velmora-high-resolution-superbee-solution-nx64-nt40.png',
+        'velmora-rectangle-profile-nx64-nt40.csv'];
+      for (let i = 0; i < 1200 && readdirSync(folder).filter((f) => names.includes(f)).length < 3; ++i)
+        await new Promise((r) => setTimeout(r, 50));
+      assert.deepEqual(readdirSync(folder).sort(), [...names].sort());
+      assertSameCsv(readFileSync(join(folder, names[0]), 'utf8'), desktopCsv(query, 'sweby', 'Velmora'), 'sweby');
+      assertSameCsv(readFileSync(join(folder, names[2]), 'utf8'), desktopCsv(query, 'profile', 'Velmora'), 'profile');
+      assert.deepEqual([...readFileSync(join(folder, names[1])).subarray(1, 4)], [0x50, 0x4e, 0x47]); // "PNG"
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+    await page.close();
+  });
+});
