@@ -48,14 +48,9 @@ advection::Limiter limiterOf(double value)
     return static_cast<advection::Limiter>(enumeratorOf(value, 8, "limiter"));
 }
 
-// A count is the core's to judge: one that is not a whole number, or beyond
-// an int, becomes -1, which the core's input check refuses like any count
-// out of its range, by name.
 int countOf(double value)
 {
-    if (!(std::isfinite(value) && value == std::floor(value)) || std::abs(value) > 1e9)
-        return -1;
-    return static_cast<int>(value);
+    return velmoraViews::countFrom(value);
 }
 
 // Copies, not views: a view into the module's memory dies with the vector.

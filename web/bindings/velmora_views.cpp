@@ -52,6 +52,13 @@ Refusal refusalName(Refused refused)
     return "stepFunction";
 }
 
+int countFrom(double value)
+{
+    if (!(std::isfinite(value) && value == std::floor(value)) || std::abs(value) > 1e9)
+        return -1;
+    return static_cast<int>(value);
+}
+
 GridReadout gridReadout(int intervals, int timeSteps)
 {
     GridReadout view;

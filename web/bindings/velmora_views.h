@@ -27,6 +27,11 @@ constexpr int schemeCount = 4;
 using Refusal = const char *;
 Refusal refusalName(advection::Refused refused);
 
+// A count as a page hands it over, any number: one that is not a whole number,
+// or beyond an int, becomes -1, which the core's input check refuses like any
+// count out of its range, by name.
+int countFrom(double value);
+
 // Every level of a run is kept, (steps + 1) x points numbers; a run that
 // would keep more than 2^24 of them (128 MiB) is not made. The window's
 // grids, up to 129 points and 101 steps, keep some 13 000.

@@ -18,107 +18,26 @@
 #include <string>
 #include <vector>
 
+#include "json_writer.h"
 #include "quenlith_views.h"
 #include "time_grid.h"
 
 namespace {
 
 using integrator::Complex;
+using reference::Json;
 
-class Json
+Json &complex(Json &json, Complex z)
 {
-public:
-    std::string text() const { return out.str(); }
-
-    Json &number(double value)
-    {
-        separate();
-        if (std::isnan(value)) {
-            out << "\"NaN\"";
-        } else if (std::isinf(value)) {
-            out << (value > 0 ? "\"Infinity\"" : "\"-Infinity\"");
-        } else {
-            char buffer[32];
-            std::snprintf(buffer, sizeof buffer, "%.17g", value);
-            out << buffer;
-        }
-        return *this;
-    }
-    Json &integer(long value)
-    {
-        separate();
-        out << value;
-        return *this;
-    }
-    Json &boolean(bool value)
-    {
-        separate();
-        out << (value ? "true" : "false");
-        return *this;
-    }
-    // Only the verdicts' names, which need no escaping.
-    Json &string(const char *value)
-    {
-        separate();
-        out << '"' << value << '"';
-        return *this;
-    }
-    template <typename Container>
-    Json &numbers(const Container &values)
-    {
-        open('[');
-        for (const double value : values)
-            number(value);
-        return close(']');
-    }
-    Json &integers(const std::vector<int> &values)
-    {
-        open('[');
-        for (const int value : values)
-            integer(value);
-        return close(']');
-    }
-    Json &complex(Complex z)
-    {
-        return open('{').key("re").number(z.real()).key("im").number(z.imag()).close('}');
-    }
-    Json &open(char bracket)
-    {
-        separate();
-        out << bracket;
-        first = true;
-        return *this;
-    }
-    Json &close(char bracket)
-    {
-        out << bracket;
-        first = false;
-        return *this;
-    }
-    Json &key(const char *name)
-    {
-        separate();
-        out << '"' << name << "\":";
-        first = true;
-        return *this;
-    }
-
-private:
-    void separate()
-    {
-        if (!first)
-            out << ',';
-        first = false;
-    }
-
-    std::ostringstream out;
-    bool first = true;
-};
+    return json.open('{').key("re").number(z.real()).key("im").number(z.imag()).close('}');
+}
 
 Json amplification(const quenlithViews::AmplificationView &view)
 {
     Json json;
-    json.open('{').key("z").complex(view.z).key("marker").complex(view.marker.position);
+    json.open('{').key("z");
+    complex(json, view.z).key("marker");
+    complex(json, view.marker.position);
     json.key("outside").boolean(view.marker.outside).key("moduli").numbers(view.moduli);
     json.key("growth").open('[');
     for (const integrator::Growth growth : view.growth)
