@@ -138,8 +138,10 @@ Curve exactCurve(advection::Pulse pulse, double time)
     return curve;
 }
 
-SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
-                    int timeSteps)
+namespace {
+
+SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
+                  int timeSteps, const std::vector<double> *start)
 {
     SchemeRun run;
     run.dx = run.dt = run.alpha = run.finalTime = run.l1Error = none;
@@ -159,7 +161,15 @@ SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, advect
     run.alpha = grid.getAlpha();
     const double dx = run.dx;
     const double dt = run.dt;
-    std::vector<double> u = advection::samplePulse(pulse, run.points, dx);
+    std::vector<double> u = start ? *start : advection::samplePulse(pulse, run.points, dx);
+    if (start) {
+        run.refusal = refusalName(advection::checkInitialValues(grid, u));
+        if (run.refusal) {
+            run.dx = run.dt = run.alpha = none;
+            run.points = 0;
+            return run;
+        }
+    }
     std::vector<double> next(u.size());
     for (int i = 0; i < run.points; ++i)
         run.x.push_back(static_cast<double>(i) * dx);
@@ -213,6 +223,20 @@ SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, advect
     run.exact = exactCurve(pulse, time);
     run.l1Error = run.l1Errors.back();
     return run;
+}
+
+} // namespace
+
+SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
+                    int timeSteps)
+{
+    return runFrom(scheme, limiter, pulse, intervals, timeSteps, nullptr);
+}
+
+SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
+                        int intervals, int timeSteps, const std::vector<double> &start)
+{
+    return runFrom(scheme, limiter, pulse, intervals, timeSteps, &start);
 }
 
 LimiterCurve limiterCurve(advection::Limiter limiter)

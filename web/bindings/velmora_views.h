@@ -125,6 +125,12 @@ struct SchemeRun
 SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
                     int timeSteps);
 
+// The same run from a start of its own instead of the pulse sampled (the
+// pulse still gives the exact solution and the L1 error): one finite value
+// per grid point, or the run is refused ("initialValues").
+SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
+                        int intervals, int timeSteps, const std::vector<double> &start);
+
 // phi(theta) of a limiter on the Sweby diagram's frame, theta = -1 ... 3 in
 // 400 chords, and whether the limiter lies in the TVD region.
 struct LimiterCurve

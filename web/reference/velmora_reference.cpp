@@ -7,6 +7,7 @@
 //   gridReadout intervals NT                 initialPulse pulse intervals
 //   dispersionCurves intervals NT            exactSolution pulse t
 //   runScheme scheme limiter pulse intervals NT
+//   runSchemeFrom scheme limiter pulse intervals NT u_0 ... u_NX-1   (the run from that start)
 //   limiterCurve limiter                     orderStudy scheme limiter pulse intervals NT
 //   orderStudies limiter pulse intervals NT
 // Enumerators are the core's numbers; counts and times are read as decimals
@@ -106,8 +107,14 @@ std::string answer(const std::string &request)
     } else if (name == "exactSolution" && in >> pulse >> time) {
         json.open('{');
         curve(json, velmoraViews::exactCurve(P(), time)).close('}');
-    } else if (name == "runScheme" && in >> scheme >> limiter >> pulse >> intervals >> timeSteps) {
-        const velmoraViews::SchemeRun run = velmoraViews::schemeRun(S(), L(), P(), I(), NT());
+    } else if ((name == "runScheme" || name == "runSchemeFrom")
+               && in >> scheme >> limiter >> pulse >> intervals >> timeSteps) {
+        std::vector<double> start;
+        for (double value = 0.0; in >> value;)
+            start.push_back(value);
+        const velmoraViews::SchemeRun run = name == "runScheme"
+                                                ? velmoraViews::schemeRun(S(), L(), P(), I(), NT())
+                                                : velmoraViews::schemeRunFrom(S(), L(), P(), I(), NT(), start);
         const auto last = run.levels.end() - (run.levels.empty() ? 0 : run.points);
         json.open('{');
         refusal(json, run.refusal).key("scheme").integer(scheme).key("limiter").integer(limiter);
