@@ -1,0 +1,542 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Velmora's core in WebAssembly against the same core built natively: every
+// computation the page asks of the module, for a table of cases, compared
+// number by number with what the native program web/reference/ prints for the
+// same request. The two builds share every source line but the spectrum's
+// transform (KissFFT in the module, FFTW natively) and differ in compiler and
+// libraries (clang, musl's libm and libc++ against gcc, glibc and libstdc++);
+// see libraryRounding below for what that may change and by how much.
+//
+// Run from the repository's root, after building both (see web/README-build.md):
+//   node --test web/tests/cores/
+// VELMORA_CORE_REFERENCE and VELMORA_WASM_DIR name other places for the
+// native program (default build/bin/velmora_core_reference) and the module
+// (default build-web/wasm).
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { transformSync } from 'esbuild';
+
+const root = fileURLToPath(new URL('../../../', import.meta.url));
+const referenceProgram = process.env.VELMORA_CORE_REFERENCE
+  ?? path.join(root, 'build/bin/velmora_core_reference');
+const wasmDir = process.env.VELMORA_WASM_DIR ?? path.join(root, 'build-web/wasm');
+
+// The page's own loader, web/src/core/velmora_core.ts, with its types
+// stripped: the test loads the module exactly as the page does, handing it
+// the .wasm's bytes since Node's fetch cannot read a file.
+async function importLoader() {
+  const source = fs.readFileSync(path.join(root, 'web/src/core/velmora_core.ts'), 'utf8');
+  const { code } = transformSync(source, { loader: 'ts', format: 'esm' });
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-core-'));
+  const file = path.join(dir, 'velmora_core.mjs');
+  fs.writeFileSync(file, code);
+  try {
+    return await import(pathToFileURL(file).href);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+const { loadVelmoraCore, Pulse, Scheme, Limiter } = await importLoader();
+const core = await loadVelmoraCore({
+  moduleUrl: pathToFileURL(path.join(wasmDir, 'velmora_core.js')).href,
+  wasmBinary: fs.readFileSync(path.join(wasmDir, 'velmora_core.wasm')),
+});
+
+const pulses = Object.entries(Pulse); // [['Gauss', 0], …]
+const limiters = Object.entries(Limiter);
+const linearSchemes = [Scheme.Upwind, Scheme.Lax, Scheme.LaxWendroff];
+
+// The cases: every pulse, scheme and limiter; grids of 16 … 128 intervals
+// with time steps that give α = 0.8 (the window's start), α = 1 (an exact
+// shift for the linear schemes), α = 1.28 and 6.4 (unstable runs that stop),
+// α = 0.64 over the window's most steps, and α = 0.4.
+const grids = [[16, 10], [32, 16], [64, 25], [128, 10], [128, 100], [64, 80]];
+const cases = [];
+const add = (fn, args, name) => cases.push({ fn, args, name: `${fn}: ${name}` });
+for (const [I, NT] of grids) {
+  add('gridReadout', [I, NT], `${I} intervals, NT = ${NT}`);
+  add('dispersionCurves', [I, NT], `${I} intervals, NT = ${NT}`);
+}
+for (const [pulse, p] of pulses) {
+  for (const I of [16, 32, 64, 128])
+    add('initialPulse', [p, I], `${pulse}, ${I} intervals`);
+  for (const t of [0, 1.5, 2.4, 5.05])
+    add('exactSolution', [p, t], `${pulse}, t = ${t}`);
+  for (const [I, NT] of grids) {
+    const where = `${pulse}, ${I} intervals, NT = ${NT}`;
+    for (const s of linearSchemes)
+      add('runScheme', [s, Limiter.Minmod, p, I, NT], `scheme ${s}, ${where}`);
+    for (const [limiter, l] of limiters)
+      add('runScheme', [Scheme.HighResolution, l, p, I, NT], `high resolution, ${limiter}, ${where}`);
+  }
+}
+for (const [limiter, l] of limiters)
+  add('limiterCurve', [l], limiter);
+// The window's start (Gauss, 16 intervals, 10 steps), an exact shift (α = 1)
+// and an unstable study (α = 1.28); one scheme alone on the step.
+add('orderStudies', [Limiter.Minmod, Pulse.Gauss, 16, 10], 'Gauss, minmod, 16 intervals, NT = 10');
+add('orderStudies', [Limiter.MC, Pulse.Rectangle, 32, 16], 'rectangle, MC, 32 intervals, NT = 16');
+add('orderStudies', [Limiter.Superbee, Pulse.SuperGauss, 64, 25], 'super-Gauss, superbee, 64 intervals, NT = 25');
+add('orderStudy', [Scheme.HighResolution, Limiter.VanLeer, Pulse.Step, 16, 20], 'step, van Leer, 16 intervals, NT = 20');
+
+// What the module answers, computed once. A run is compared with the native
+// run from the module's own start (runSchemeFrom): the start is where exp and
+// pow enter, and is checked against the native pulse on its own below, so a
+// run's arithmetic is held to the bit.
+const modules = cases.map((c) => core[c.fn](...c.args));
+const requestOf = (c, i) => {
+  if (c.fn !== 'runScheme')
+    return [c.fn, ...c.args].join(' ');
+  const run = modules[i];
+  const start = Array.from(run.levels.subarray(0, run.points), String);
+  return ['runSchemeFrom', ...c.args, ...start].join(' ');
+};
+const reference = spawnSync(referenceProgram, {
+  input: cases.map(requestOf).join('\n') + '\n',
+  encoding: 'utf8',
+  maxBuffer: 1024 * 1024 * 1024,
+});
+if (reference.error || reference.status !== 0)
+  throw new Error(`${referenceProgram} failed: ${reference.error ?? reference.stderr}`);
+const answers = reference.stdout.trimEnd().split('\n').map((line) => JSON.parse(line));
+
+// JSON has no NaN or infinities; the native program writes them as strings.
+const specials = { NaN: NaN, Infinity: Infinity, '-Infinity': -Infinity };
+const decoded = (value) => (typeof value === 'string' && value in specials ? specials[value] : value);
+
+function bits(value) {
+  const view = new DataView(new ArrayBuffer(8));
+  view.setFloat64(0, value);
+  return `0x${view.getBigUint64(0).toString(16).padStart(16, '0')}`;
+}
+
+// The distance from |x| to the next double up: one unit in the last place.
+function ulp(x) {
+  const view = new DataView(new ArrayBuffer(8));
+  view.setFloat64(0, Math.abs(x));
+  view.setBigUint64(0, view.getBigUint64(0) + 1n);
+  return view.getFloat64(0) - Math.abs(x);
+}
+
+const epsilon = Number.EPSILON; // 2^-52, one ulp of 1
+
+// A value of the pulse, u = exp(-p): Gauss p = (x - 2.5)², super-Gauss
+// p = pow(x - 2.5, 8). glibc's exp and pow and musl's may each round to a
+// neighbouring double: u itself by an ulp or two, and pow's last bit of p
+// becomes a relative change of ulp(p) in u, magnified by exp (p = 52 at
+// u = 1.6e-23, where the two differ by 39 ulps of u). The rectangle and the
+// step are comparisons only: to the bit.
+function pulseValueBound(pulse, u) {
+  if (pulse === Pulse.Gauss)
+    return 2 * ulp(u);
+  if (pulse === Pulse.SuperGauss)
+    return 2 * ulp(u) + (u > 0 ? 2 * u * ulp(-Math.log(u)) : 0);
+  return 0;
+}
+
+// The spectrum: FFTW natively, KissFFT in the module (with twiddles from
+// musl's cos and sin). Either transform's error is within log2(M) roundings
+// of the norm, |ΔX_j| <= ‖ΔX‖₂ <= c log2(M) ε ‖X‖₂, and ‖X‖₂ = √M ‖u‖₂
+// (Parseval); c = 2 for each side. A difference of the start (the Gauss
+// pulses) adds at most Σ|Δu_n|.
+function amplitudeBound(nativePulse, pulse) {
+  const u = nativePulse.u.slice(0, -1).map(decoded);
+  const M = u.length;
+  const norm = Math.sqrt(M * u.reduce((sum, v) => sum + v * v, 0));
+  const start = u.reduce((sum, v) => sum + pulseValueBound(pulse, v), 0);
+  return 4 * Math.log2(M) * epsilon * norm + start;
+}
+
+// A bar is 1.5 a_j / A with A the largest of a_1 …: both may move by δ.
+function barBound(native, [j], nativePulse, pulse) {
+  const delta = amplitudeBound(nativePulse, pulse);
+  const amplitudes = nativePulse.amplitudes.map(decoded);
+  const largest = Math.max(...amplitudes.slice(1));
+  return 1.5 * (delta / largest) * (1 + amplitudes[j] / largest) + 2 * ulp(native);
+}
+
+// The dispersion charts: ω = -i ln G with G from cos θ and sin θ (or e^{iθ}),
+// each of which may differ in its last bit: |ΔG| <= 4ε(1 + a). The complex
+// logarithm differs in method as well: glibc computes ln|G| near |G| = 1
+// from |G|² - 1 without cancellation, musl as log(hypot), which is exact only
+// to an ulp of 1; arg G is atan2, to an ulp of π. So -ln|G| may move by
+// |ΔG|/|G| + 2ε and the phase by |ΔG|/|G| + 4ε, divided by π a for the chart.
+const courantNumber = (I, NT) => (5 / NT) / (10 / I);
+const gainOf = (root, s, k) => Math.exp(-decoded(root.schemes[s].dissipation[k]));
+function dissipationBound(native, [s, k], root, I, NT) {
+  const a = courantNumber(I, NT);
+  return (4 * epsilon * (1 + a)) / gainOf(root, s, k) + 2 * epsilon + ulp(native);
+}
+function dispersionBound(native, [s, k], root, I, NT) {
+  const a = courantNumber(I, NT);
+  return ((4 * epsilon * (1 + a)) / gainOf(root, s, k) + 4 * epsilon) / (Math.PI * a) + ulp(native);
+}
+
+// The L1 error dx Σ|u_i - u(x_i, t)| of the same level: each exact value may
+// differ by its pulse's bound (at most 3ε: u ulp(p) <= ε u p <= ε/e), each
+// term's and each partial sum's rounding by an ulp of the sum S = error/dx.
+function l1Bound(native, indices, root, scheme, limiter, pulse) {
+  if (pulse !== Pulse.Gauss && pulse !== Pulse.SuperGauss)
+    return 0;
+  const dx = decoded(root.dx);
+  return dx * root.points * (3 * epsilon + 2 * epsilon * (native / dx));
+}
+
+// An order study samples the pulse on every grid, so exp and pow's last bits
+// reach its errors through whole runs of up to 100 × 64 steps. They are held
+// to 1e-9 of themselves: a tenth of the core's round-off level, so no verdict
+// can turn on them (the verdicts compare errors at 1e-10 of the solution and
+// orders at 0.1), yet far beyond what the last bits made in every case here
+// (3.6e-13). The rectangle and the step use no libm: to the bit.
+const studyErrorBound = (native, pulse) => (pulse === Pulse.Gauss || pulse === Pulse.SuperGauss ? 1e-9 * native : 0);
+const studyOrderBound = (native, pulse) =>
+  (pulse === Pulse.Gauss || pulse === Pulse.SuperGauss ? (2e-9 / Math.LN2) + 2 * ulp(native) : 0);
+
+// Per function, the fields that touch the C library or the transform, named by
+// their path with the indices left out, and the largest difference each may
+// show; everything else is + - × / on doubles and must agree to the bit.
+const libraryRounding = {
+  initialPulse: {
+    'u[]': (native, indices, root, pulse) => pulseValueBound(pulse, native),
+    'amplitudes[]': (native, indices, root, pulse) => amplitudeBound(root, pulse),
+    'bars[]': (native, indices, root, pulse) => barBound(native, indices, root, pulse),
+  },
+  exactSolution: {
+    'y[]': (native, indices, root, pulse) => pulseValueBound(pulse, native),
+  },
+  dispersionCurves: {
+    'schemes[].dispersion[]': dispersionBound,
+    'schemes[].dissipation[]': dissipationBound,
+  },
+  runScheme: {
+    'l1Errors[]': l1Bound,
+    l1Error: l1Bound,
+    'exact.y[]': (native, indices, root, scheme, limiter, pulse) => pulseValueBound(pulse, native),
+  },
+  orderStudies: {
+    '[].errors[]': (native, indices, root, limiter, pulse) => studyErrorBound(native, pulse),
+    '[].observedOrder': (native, indices, root, limiter, pulse) => studyOrderBound(native, pulse),
+  },
+  orderStudy: {
+    'errors[]': (native, indices, root, scheme, limiter, pulse) => studyErrorBound(native, pulse),
+    observedOrder: (native, indices, root, scheme, limiter, pulse) => studyOrderBound(native, pulse),
+  },
+};
+
+// Compares the module's answer with the native one: every number the same
+// double (0 and -0 differ; NaN equals NaN) unless its field is one of the
+// function's rounded fields, where it may differ within that field's bound.
+// Returns the mismatches, and counts the values compared either way.
+function compare(fn, args, wasm, native) {
+  const rules = libraryRounding[fn] ?? {};
+  const mismatches = [];
+  const rounded = { differing: 0, compared: 0, bitwise: 0 };
+  const walk = (w, n, path, indices) => {
+    n = decoded(n);
+    const where = `${fn}.${path}`;
+    if (typeof n === 'number') {
+      const rule = rules[path.replace(/\[\d+\]/g, '[]')];
+      if (typeof w !== 'number') {
+        mismatches.push(`${where}: ${typeof w}, native a number`);
+        return;
+      }
+      if (rule)
+        ++rounded.compared;
+      else
+        ++rounded.bitwise;
+      if (Object.is(w, n))
+        return;
+      if (rule && Number.isFinite(n) && Number.isFinite(w)) {
+        ++rounded.differing;
+        const allowed = rule(n, indices, native, ...args);
+        if (Math.abs(w - n) <= allowed)
+          return;
+        mismatches.push(`${where}: ${w} (${bits(w)}), native ${n} (${bits(n)}), more than ${allowed} apart`);
+        return;
+      }
+      mismatches.push(`${where}: ${w} (${bits(w)}), native ${n} (${bits(n)})`);
+    } else if (Array.isArray(n)) {
+      if (!(Array.isArray(w) || ArrayBuffer.isView(w)))
+        mismatches.push(`${where}: not an array`);
+      else if (w.length !== n.length)
+        mismatches.push(`${where}: length ${w.length}, native ${n.length}`);
+      else
+        n.forEach((value, i) => walk(w[i], value, `${path}[${i}]`, [...indices, i]));
+    } else if (typeof n === 'object' && n !== null) {
+      if (typeof w !== 'object' || w === null || Array.isArray(w) || ArrayBuffer.isView(w)) {
+        mismatches.push(`${where}: not an object`);
+        return;
+      }
+      const keys = Object.keys(n).sort();
+      const wasmKeys = Object.keys(w).sort();
+      if (wasmKeys.join() !== keys.join())
+        mismatches.push(`${where}: fields ${wasmKeys}, native ${keys}`);
+      for (const key of keys)
+        walk(w[key], n[key], path ? `${path}.${key}` : key, indices);
+    } else if (w !== n) {
+      mismatches.push(`${where}: ${w}, native ${n}`);
+    }
+  };
+  walk(wasm, native, '', []);
+  return { mismatches, rounded };
+}
+
+test('the module computes what the native core computes: to the bit, but for libm and the transform', async (t) => {
+  assert.equal(answers.length, cases.length, 'one native answer per request');
+  const rounded = { differing: 0, compared: 0, bitwise: 0 };
+  for (const [i, c] of cases.entries()) {
+    await t.test(c.name, () => {
+      const result = compare(c.fn, c.args, modules[i], answers[i]);
+      rounded.differing += result.rounded.differing;
+      rounded.compared += result.rounded.compared;
+      rounded.bitwise += result.rounded.bitwise;
+      assert.deepEqual(result.mismatches, [], `${result.mismatches.length} differences`);
+    });
+  }
+  t.diagnostic(`${rounded.bitwise} values the same to the bit`);
+  t.diagnostic(`values through exp, pow, cos, sin, log, atan2 or the transform: ${rounded.differing} of `
+    + `${rounded.compared} differ from the native ones in the last bits, within their bounds`);
+});
+
+// The module's runs start from its own pulse; that start is the native pulse
+// but for exp and pow's last bits.
+test('every run starts from the pulse the native core samples', async (t) => {
+  const nativePulse = new Map();
+  cases.forEach((c, i) => {
+    if (c.fn === 'initialPulse')
+      nativePulse.set(c.args.join(), answers[i]);
+  });
+  for (const [i, c] of cases.entries()) {
+    if (c.fn !== 'runScheme')
+      continue;
+    const [, , pulse, intervals] = c.args;
+    await t.test(c.name, () => {
+      const run = modules[i];
+      const start = { u: Array.from(run.levels.subarray(0, run.points)) };
+      const native = { u: nativePulse.get([pulse, intervals].join()).u };
+      const { mismatches } = compare('initialPulse', [pulse, intervals], start, native);
+      assert.deepEqual(mismatches, []);
+      assert.deepEqual(Array.from(run.x), nativePulse.get([pulse, intervals].join()).x);
+    });
+  }
+});
+
+// The bounds are not loose enough to pass a real fault.
+test('the comparison tells a fault from the library\'s rounding', () => {
+  const find = (fn, args) => cases.findIndex((c) => c.fn === fn && c.args.join() === args.join());
+  const copy = (i) => JSON.parse(JSON.stringify(answers[i]), (key, value) => decoded(value));
+  const mismatches = (i, changed) => compare(cases[i].fn, cases[i].args, changed, answers[i]).mismatches.length;
+
+  const run = find('runScheme', [Scheme.HighResolution, Limiter.VanLeer, Pulse.Gauss, 64, 80]);
+  assert.equal(mismatches(run, copy(run)), 0);
+  const levelOff = copy(run);
+  levelOff.levels[40 * 65 + 20] += ulp(levelOff.levels[40 * 65 + 20]);
+  assert.equal(mismatches(run, levelOff), 1, 'one level value an ulp off');
+  const pairOff = copy(run);
+  pairOff.theta[100] += ulp(pairOff.theta[100]);
+  assert.equal(mismatches(run, pairOff), 1, 'one θ an ulp off');
+  const errorOff = copy(run);
+  errorOff.l1Errors[50] *= 1 + 1e-12;
+  assert.equal(mismatches(run, errorOff), 1, 'an L1 error off by 1e-12');
+
+  const rectangleRun = find('runScheme', [Scheme.LaxWendroff, Limiter.Minmod, Pulse.Rectangle, 64, 80]);
+  const exactOff = copy(rectangleRun);
+  exactOff.l1Errors[10] += ulp(exactOff.l1Errors[10]);
+  assert.equal(mismatches(rectangleRun, exactOff), 1, 'the rectangle\'s L1 error is held to the bit');
+
+  const spectrum = find('initialPulse', [Pulse.Rectangle, 128]);
+  const barOff = copy(spectrum);
+  barOff.bars[7] *= 1 + 1e-12;
+  assert.equal(mismatches(spectrum, barOff), 1, 'a bar off by 1e-12 of itself');
+
+  const curves = find('dispersionCurves', [64, 80]);
+  const phaseOff = copy(curves);
+  phaseOff.schemes[Scheme.LaxWendroff].dispersion[10] += 1e-13;
+  assert.equal(mismatches(curves, phaseOff), 1, 'a phase off by 1e-13');
+
+  const study = find('orderStudies', [Limiter.Minmod, Pulse.Gauss, 16, 10]);
+  const studyOff = copy(study);
+  studyOff[Scheme.Upwind].errors[3] *= 1 + 1e-8;
+  assert.equal(mismatches(study, studyOff), 1, 'a study\'s error off by 1e-8 of itself');
+});
+
+// The library's last bits never reach a readout: at the decimals the window
+// shows (dx, dt and α to three, the L1 error to three significant digits, the
+// orders to two) the module and the native core read the same.
+test('every readout reads the same to the decimals shown', async (t) => {
+  for (const [i, c] of cases.entries()) {
+    const wasm = modules[i];
+    const native = answers[i];
+    if (c.fn === 'gridReadout') {
+      for (const field of ['dx', 'dt', 'alpha'])
+        assert.equal(wasm[field].toFixed(3), native[field].toFixed(3), `${c.name}: ${field}`);
+    } else if (c.fn === 'runScheme') {
+      assert.equal(wasm.l1Error.toExponential(2), decoded(native.l1Error).toExponential(2), c.name);
+    } else if (c.fn === 'orderStudies') {
+      await t.test(c.name, () => {
+        const text = (studies) => studies.map((s) => [s.verdict, s.observedOrder === null ? '–' : s.observedOrder.toFixed(2)]);
+        assert.deepEqual(text(wasm), text(native.map((s) => ({ ...s, observedOrder: decoded(s.observedOrder) }))));
+      });
+    }
+  }
+});
+
+// The shapes the page relies on, with numbers a reader can check by hand.
+test('the window\'s start: 16 intervals and 10 steps, a run of 11 steps with its snapshots', () => {
+  const grid = core.gridReadout(16, 10);
+  assert.deepEqual(grid, { refused: null, points: 17, dx: 0.625, dt: 0.5, alpha: 0.8, alphaAboveOne: false });
+  const run = core.runScheme(Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 16, 10);
+  assert.equal(run.steps, 11, 'NT + 1 steps, to t = 5.5');
+  assert.equal(run.finalTime, 5.5);
+  assert.equal(run.levels.length, 12 * 17);
+  assert.ok(run.levels instanceof Float64Array && run.snapshotSteps instanceof Int32Array);
+  // dt = 0.5: the first times past 1, 2, 3, 4, 5 are 1.5, 2.5, 3.5, 4.5, 5.5.
+  assert.deepEqual(Array.from(run.snapshotSteps), [0, 3, 5, 7, 9, 11]);
+  assert.deepEqual(Array.from(run.stepNumbers), [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]);
+  assert.deepEqual(Array.from(run.final), Array.from(run.levels.subarray(11 * 17)));
+  assert.equal(run.stopReason, 'finished');
+  assert.equal(run.leftBandAt, null);
+  assert.equal(run.l1Errors[0], 0, 'the pulse against itself');
+  assert.equal(run.exact.x.length, 321);
+  assert.equal(run.pairStart.length, 12);
+  assert.equal(run.theta.length, 0, 'no (θ, φ) pairs but the high-resolution scheme\'s');
+});
+
+test('at α = 1 the linear schemes shift the rectangle exactly', () => {
+  // 32 intervals and 16 steps: dt = dx = 0.3125, one point a step; the run
+  // ends at t = 17 dt, and the level is the pulse moved by 17 points.
+  for (const s of linearSchemes) {
+    const run = core.runScheme(s, Limiter.Minmod, Pulse.Rectangle, 32, 16);
+    assert.equal(run.alpha, 1);
+    const start = run.levels.subarray(0, 33);
+    const moved = Array.from(start, (value, i) => (i >= 17 ? start[i - 17] : start[0]));
+    assert.deepEqual(Array.from(run.final), moved, `scheme ${s}`);
+    assert.equal(run.l1Error, 0, `scheme ${s}`);
+  }
+});
+
+// The α readout's verdict against what the runs do: below 1 every scheme
+// runs to the end; above 1 the linear schemes and the high-resolution scheme
+// with every TVD limiter leave the band and stop with the time they did.
+test('α above 1 is the runs that leave the band', async (t) => {
+  for (const [I, NT] of grids) {
+    await t.test(`${I} intervals, NT = ${NT}`, () => {
+      const { alphaAboveOne } = core.gridReadout(I, NT);
+      const runs = [
+        ...linearSchemes.map((s) => core.runScheme(s, Limiter.Minmod, Pulse.Rectangle, I, NT)),
+        ...[Limiter.Minmod, Limiter.Superbee, Limiter.MC, Limiter.VanLeer, Limiter.Upwind].map((l) =>
+          core.runScheme(Scheme.HighResolution, l, Pulse.Rectangle, I, NT)),
+      ];
+      for (const run of runs) {
+        assert.equal(run.stopReason, alphaAboveOne ? 'leftTheBand' : 'finished');
+        if (!alphaAboveOne) {
+          assert.equal(run.steps, NT + 1);
+          continue;
+        }
+        assert.equal(run.leftBandAt, run.finalTime);
+        assert.ok(run.final.some((v) => Math.abs(v) > 10), 'the last level is outside -10 … 10');
+        const before = run.levels.subarray((run.steps - 1) * run.points, run.steps * run.points);
+        assert.ok(before.every((v) => Math.abs(v) <= 10), 'the level before is inside');
+      }
+    });
+  }
+});
+
+// The limiter curve's TVD verdict against a run: with a TVD limiter at α <= 1
+// the total variation of the rectangle (2) never grows, and every pair used
+// lies in the TVD region; Beam-Warming's grows.
+test('the TVD limiters keep the total variation, the verdict says which', async (t) => {
+  for (const [limiter, l] of limiters) {
+    await t.test(limiter, () => {
+      const { totalVariationDiminishing } = core.limiterCurve(l);
+      const run = core.runScheme(Scheme.HighResolution, l, Pulse.Rectangle, 64, 80);
+      assert.equal(run.totalVariation[0], 2);
+      const grows = run.totalVariation.some((tv, n) => n > 0 && tv > run.totalVariation[n - 1] + 1e-12);
+      if (totalVariationDiminishing) {
+        assert.equal(grows, false);
+        for (let k = 0; k < run.theta.length; ++k) {
+          const theta = run.theta[k];
+          const phi = run.phi[k];
+          assert.ok(phi >= 0 && phi <= Math.max(0, Math.min(2 * theta, 2)) + 1e-15, `(${theta}, ${phi})`);
+        }
+      }
+      if (l === Limiter.BeamWarming)
+        assert.ok(Math.max(...run.totalVariation) > 3, 'Beam-Warming oscillates');
+    });
+  }
+  const run = core.runScheme(Scheme.HighResolution, Limiter.VanLeer, Pulse.Rectangle, 64, 80);
+  assert.equal(run.pairStart[0], 0);
+  assert.equal(run.pairStart[run.steps], run.theta.length);
+  assert.ok(run.pairStart.every((start, n) => n === 0 || start >= run.pairStart[n - 1]));
+});
+
+test('the order study of the window\'s start: first order, first order, second, second', () => {
+  const studies = core.orderStudies(Limiter.Minmod, Pulse.Gauss, 16, 10);
+  assert.equal(studies.length, 4);
+  for (const study of studies) {
+    assert.deepEqual(Array.from(study.intervals), [16, 32, 64, 128, 256, 512, 1024]);
+    assert.deepEqual(Array.from(study.timeSteps), [10, 20, 40, 80, 160, 320, 640]);
+    assert.equal(study.verdict, 'measured');
+  }
+  assert.deepEqual(studies.map((s) => Math.round(s.observedOrder)), [1, 1, 2, 2]);
+  // At α = 1 the linear schemes shift exactly: rounding, not truncation.
+  const exact = core.orderStudies(Limiter.MC, Pulse.Rectangle, 32, 16);
+  assert.deepEqual(exact.slice(0, 3).map((s) => s.verdict), ['exactToRoundOff', 'exactToRoundOff', 'exactToRoundOff']);
+  const unstable = core.orderStudies(Limiter.Superbee, Pulse.SuperGauss, 64, 25);
+  assert.deepEqual(unstable.map((s) => [s.verdict, s.leftTheBand, s.observedOrder]),
+    Array(4).fill(['unstable', true, null]));
+});
+
+// What the core's input check refuses comes back by name, with nothing
+// computed; numbers that are not an enumerator are thrown back.
+const refusals = {
+  'no interval': ['gridReadout', [0, 10], 'intervals'],
+  '4097 intervals': ['gridReadout', [4097, 10], 'intervals'],
+  '1.5 intervals': ['dispersionCurves', [1.5, 10], 'intervals'],
+  'NaN intervals': ['initialPulse', [Pulse.Gauss, NaN], 'intervals'],
+  'no time step': ['gridReadout', [16, 0], 'timeSteps'],
+  '131073 time steps': ['runScheme', [Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 16, 131073], 'timeSteps'],
+  '-5 time steps': ['runScheme', [Scheme.Lax, Limiter.Minmod, Pulse.Step, 16, -5], 'timeSteps'],
+  'a run too large to keep whole': ['runScheme', [Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 4096, 131072], 'runTooLarge'],
+  'a study whose finest grid needs too many steps': ['orderStudy', [Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 16, 4096], 'timeSteps'],
+  'a study of no interval': ['orderStudy', [Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 0, 10], 'intervals'],
+};
+test('input the core refuses comes back as a refusal by name', async (t) => {
+  for (const [name, [fn, args, refusal]] of Object.entries(refusals)) {
+    await t.test(name, () => {
+      const result = core[fn](...args);
+      assert.equal(result.refused, refusal);
+      for (const value of Object.values(result))
+        if (ArrayBuffer.isView(value))
+          assert.equal(value.length, 0, 'nothing computed');
+    });
+  }
+  // The largest grid the core takes is computed.
+  assert.equal(core.gridReadout(4096, 131072).refused, null);
+  assert.equal(core.runScheme(Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 4096, 40).refused, null);
+});
+
+const thrown = {
+  'scheme 4': ['runScheme', [4, 0, 0, 16, 10]],
+  'limiter 8': ['limiterCurve', [8]],
+  'limiter 1.5': ['orderStudies', [1.5, 0, 16, 10]],
+  'pulse -1': ['initialPulse', [-1, 16]],
+  'pulse NaN': ['exactSolution', [NaN, 1]],
+};
+test('numbers that are not an enumerator are thrown back as a RangeError', async (t) => {
+  for (const [name, [fn, args]] of Object.entries(thrown)) {
+    await t.test(name, () => {
+      assert.throws(() => core[fn](...args), RangeError);
+      assert.equal(core.gridReadout(16, 10).dx, 0.625, 'still usable');
+    });
+  }
+  assert.deepEqual(core.exactSolution(Pulse.Gauss, -1), { x: new Float64Array(), y: new Float64Array() },
+    'no exact solution before t = 0');
+});
