@@ -37,12 +37,17 @@ export function language(): Language {
   return current;
 }
 
+// A source may carry what it means after a \u0004, where one English word
+// has two Russian ones ("Step" the pulse, "Step\u0004run" the run's button):
+// the catalogue knows the whole source, English shows the word before it.
+export const meaning = '\u0004';
+
 // The text in the current language, its %1, %2 … replaced by the arguments
 // as QString::arg replaces them (in one pass, so an argument that itself
 // holds "%2" stays as it is).
 export function tr(source: string, ...args: (string | number)[]): string {
   shownSources.add(source);
-  const text = catalogues[current][source] ?? source;
+  const text = catalogues[current][source] ?? source.split(meaning)[0];
   return text.replace(/%([1-9])/g, (marker, n: string) => {
     const i = Number(n) - 1;
     return i < args.length ? String(args[i]) : marker;

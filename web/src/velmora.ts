@@ -136,8 +136,9 @@ class VelmoraPage {
     this.clock = new AdvectionClock({
       show: (run, n, snapshot) => this.showLevel(run, n, snapshot),
       finished: (_run, status) => {
-        const scheme = tr(schemeTable[this.state.scheme].title);
-        this.showStatus(() => tr('%1: %2', scheme, status()));
+        // How the run ended, with its scheme: still true when another tab is chosen.
+        const scheme = schemeTable[this.state.scheme].title;
+        this.showStatus(() => tr('%1: %2', tr(scheme), status()));
         this.setInputsEnabled(true);
         // Space starts the next run.
         this.controls.startButton.focus();

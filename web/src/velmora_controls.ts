@@ -134,7 +134,8 @@ export class VelmoraControls {
     this.pauseButton = element('button', { id: 'pauseButton', type: 'button', 'aria-keyshortcuts': 'Space' }, run);
     this.pauseButton.addEventListener('click', () => events.pauseOrResume());
     this.stepButton = element('button', { id: 'stepButton', type: 'button', 'aria-keyshortcuts': 'ArrowRight' }, run);
-    this.texts.push([this.stepButton, 'Step']);
+    // "Step" alone is the step pulse in Velmora's catalogue.
+    this.texts.push([this.stepButton, 'Step\u0004run']);
     this.stepButton.addEventListener('click', () => events.step());
     this.showRun(false, false);
   }

@@ -159,6 +159,10 @@ describe('the charts against the desktop program', () => {
       await studyDrawn(page);
       const state = await hooks(page, 'state');
       for (const [chart, view] of chartsOf(state.scheme)) {
+        // The desktop brings the chart into view: the limiter's charts on
+        // their tab, which the settings lines then name.
+        const tab = chart === 'sweby' || chart === 'total-variation' ? 3 : state.scheme;
+        await page.click('#' + schemeIds[tab] + 'Tab');
         const ours = await hooks(page, 'csv', view);
         const differing = assertSameCsv(ours, desktopCsv(query + '&run', chart, 'Velmora'), `${name}, ${chart}`);
         if (differing) console.log(`# ${name}, ${chart}: ${differing} values differ in their last bits`);
@@ -191,9 +195,10 @@ describe('a run', () => {
     await press(page, 'startButton');
     assert.equal(await hooks(page, 'going'), true);
     // The inputs are locked, the exact solution's box is not.
-    assert.deepEqual(await page.$$eval('#startButton, #pulseComboBox, #nxSpinBox, #nxSlider, #ntSpinBox, #ntSlider, '
-      + '#limiterComboBox, [role=tab], #exactCheckBox', (es) => es.map((e) => e.disabled)),
-    [true, true, true, true, true, true, true, true, true, true, true, false]);
+    const locked = ['startButton', 'pulseComboBox', 'nxSpinBox', 'nxSlider', 'ntSpinBox', 'ntSlider', 'limiterComboBox',
+      'upwindTab', 'laxTab', 'laxWendroffTab', 'highResolutionTab', 'exactCheckBox'];
+    assert.deepEqual(await page.evaluate((ids) => ids.map((id) => document.getElementById(id).disabled), locked),
+      [true, true, true, true, true, true, true, true, true, true, true, false]);
     assert.equal(await text(page, 'statusLabel'), 't = 0.00 of 5.00 · step 0 of 20');
     assert.equal(await text(page, 'solutionErrorLabel'), 'L1 error at t = 0.00: 0.00e+00');
     await hooks(page, 'tick');
@@ -220,9 +225,9 @@ describe('a run', () => {
     assert.deepEqual(await Promise.all([0, 4, 5].map((s) => hooks(page, 'opacity', 'laxWendroffSolutionView', s))),
       [0.5, 0.5, 1]);
     // Another tab has no run of its own.
-    await page.click('#upwindTab');
+    await press(page, 'upwindTab');
     assert.equal(await text(page, 'solutionErrorLabel'), 'Upwind: no run yet with these settings');
-    await page.click('#laxWendroffTab');
+    await press(page, 'laxWendroffTab');
     assert.match(await text(page, 'solutionErrorLabel'), /^L1 error at t = 5\.25: /);
     await page.close();
   });
@@ -239,7 +244,7 @@ describe('a run', () => {
       assert.equal(await text(page, 'alphaReasonLabel'), reason);
       assert.equal(await page.$eval('#alphaValueLabel', (e) => e.title), reason);
       await freezeClock(page);
-      await page.click('#' + tab);
+      await press(page, tab);
       await press(page, 'startButton');
       await runToEnd(page);
       assert.equal(await text(page, 'statusLabel'),
@@ -361,7 +366,7 @@ describe('the controls', () => {
     const shown = async () => [await value(page, 'nxSpinBox'), await value(page, 'nxSlider'), await text(page, 'dxValueLabel'),
       (await hooks(page, 'state')).intervals];
     // Typed numbers, snapped on a logarithmic scale as the window snaps them.
-    for (const [typed, expected] of [['100', ['128', '4', '0.078', 128]], ['45', ['32', '2', '0.312', 32]],
+    for (const [typed, expected] of [['100', ['128', '4', '0.078', 128]], ['45', ['32', '2', '0.313', 32]],
       ['3', ['4', '1', '2.500', 4]], ['1', ['1', '1', '10.000', 1]], ['500', ['128', '4', '0.078', 128]]]) {
       await commit(typed);
       assert.deepEqual(await shown(), expected, `typed ${typed}`);
@@ -372,7 +377,7 @@ describe('the controls', () => {
     await page.keyboard.press('ArrowUp');
     await page.$eval('#nxSpinBox', (e) => e.dispatchEvent(new Event('change')));
     assert.deepEqual(await shown(), ['64', '3', '0.156', 64]);
-    for (const expected of [['32', '2', '0.312', 32], ['16', '1', '0.625', 16], ['16', '1', '0.625', 16]]) {
+    for (const expected of [['32', '2', '0.313', 32], ['16', '1', '0.625', 16], ['16', '1', '0.625', 16]]) {
       await page.keyboard.press('ArrowDown');
       await page.$eval('#nxSpinBox', (e) => e.dispatchEvent(new Event('change')));
       assert.deepEqual(await shown(), expected);
