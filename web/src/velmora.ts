@@ -281,7 +281,10 @@ class VelmoraPage {
     t.runTime = run.times[n];
     t.runError = run.l1Errors[n];
     this.showSolutionError();
-    this.drawExactSolution();
+    // The run's tab is the current one (the tabs are locked during a run):
+    // its exact curve follows the run's time, the other tabs show none.
+    t.solution.showExact(this.state.exact ? this.core.exactSolution(this.state.pulse as PulseType, t.runTime) : null);
+    t.solution.redraw();
     if (run.scheme !== highResolution) return;
     const times: number[] = [];
     const variation: number[] = [];
