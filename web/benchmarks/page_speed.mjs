@@ -155,8 +155,14 @@ async function measureVelmora(bare) {
         if (snapshots() > before) kept.push(took);
       }
     }
-    const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
-    return [mean(plain), mean(kept), mean(redraws)];
+    // The mean of the fastest nine tenths: the clock counts in steps of
+    // 0.1 ms, which a mean evens out, and a garbage collection now and then
+    // falls on any call, which the slowest tenth leaves out.
+    const trimmedMean = (xs) => {
+      const kept = [...xs].sort((a, b) => a - b).slice(0, Math.max(1, Math.ceil(xs.length * 0.9)));
+      return kept.reduce((a, b) => a + b, 0) / kept.length;
+    };
+    return [trimmedMean(plain), trimmedMean(kept), trimmedMean(redraws)];
   }, Math.min(steps, 100));
   await page.close();
 
