@@ -121,55 +121,58 @@ async function measureVelmora(bare) {
   await page.setViewport({ width: 1366, height: 900 });
   await page.goto(site.url + address, { waitUntil: 'networkidle0' });
   await page.waitForFunction(() => document.body.dataset.ready === 'true');
-  const [step, snapshotStep, redraw] = await page.evaluate(async (count) => {
+  const [step, redraw, snapshotStep, singleRedraw] = await page.evaluate(async (count) => {
     const v = window.velmora;
-    // One tick, the draw it causes included (uPlot draws at the end of the
-    // task's microtasks), and whether it kept a snapshot.
-    const snapshots = () => (v.csv('highResolutionSolutionView').match(/^series \d+,/gm) ?? []).length;
-    const timeOne = async (f) => {
+    // uPlot draws at the end of the task's microtasks: each measured call waits for that.
+    const block = async (f, n) => {
       const start = performance.now();
-      f();
-      await Promise.resolve();
-      return performance.now() - start;
+      for (let i = 0; i < n; ++i) {
+        f();
+        await Promise.resolve();
+      }
+      return (performance.now() - start) / n;
     };
+    const snapshots = () => (v.csv('highResolutionSolutionView').match(/^series \d+,/gm) ?? []).length;
     // One whole run first, unmeasured, so that the measured ones run compiled code.
     document.getElementById('startButton').click();
     while (v.going()) {
       v.tick();
       await Promise.resolve();
     }
-    const plain = [];
+    // In the first half of each run, steps and redraws alternately in blocks
+    // of ten, the quietest block of each kept: on a shared machine the others
+    // measure the neighbours. In the second half, one step at a time; those
+    // that keep a snapshot (t passing 3, 4 and 5) beside single redraws,
+    // medians of all.
+    let steps = Infinity;
+    let redraws = Infinity;
     const kept = [];
-    const redraws = [];
-    for (let run = 0; run < 5; ++run) {
+    const single = [];
+    for (let run = 0; run < 10; ++run) {
       document.getElementById('startButton').click();
-      for (let i = 0; i < count && v.going(); ++i) {
-        const before = snapshots();
-        const took = await timeOne(() => v.tick());
-        (snapshots() > before ? kept : plain).push(took);
-        redraws.push(await timeOne(() => v.redraw()));
+      for (let b = 0; b < Math.max(1, Math.floor(count / 20)) && v.going(); ++b) {
+        steps = Math.min(steps, await block(() => v.tick(), 10));
+        redraws = Math.min(redraws, await block(() => v.redraw(), 10));
       }
       while (v.going()) {
         const before = snapshots();
-        const took = await timeOne(() => v.tick());
-        if (snapshots() > before) kept.push(took);
+        const took = await block(() => v.tick(), 1);
+        if (snapshots() > before) {
+          kept.push(took);
+          single.push(await block(() => v.redraw(), 1));
+        }
       }
     }
-    // The mean of the fastest nine tenths: the clock counts in steps of
-    // 0.1 ms, which a mean evens out, and a garbage collection now and then
-    // falls on any call, which the slowest tenth leaves out.
-    const trimmedMean = (xs) => {
-      const kept = [...xs].sort((a, b) => a - b).slice(0, Math.max(1, Math.ceil(xs.length * 0.9)));
-      return kept.reduce((a, b) => a + b, 0) / kept.length;
-    };
-    return [trimmedMean(plain), trimmedMean(kept), trimmedMean(redraws)];
+    const mid = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+    return [steps, redraws, mid(kept), mid(single)];
   }, Math.min(steps, 100));
   await page.close();
 
   console.log(`first contentful paint: velmora.html ${ms(velmora.paint)}, bare page ${ms(bare.paint)}, `
     + `ratio ${(velmora.paint / bare.paint).toFixed(2)} (goal <= 2); every chart drawn at ${ms(velmora.ready)}`);
-  console.log(`Velmora: a run's step ${ms(step)}, a step keeping a snapshot ${ms(snapshotStep)}, a redraw of the same `
-    + `charts ${ms(redraw)}; ratios ${(step / redraw).toFixed(2)} (goal <= 1.5) and ${(snapshotStep / redraw).toFixed(2)} (goal <= 3)`);
+  console.log(`Velmora: a run's step ${ms(step)}, a redraw of the same charts ${ms(redraw)}, ratio `
+    + `${(step / redraw).toFixed(2)} (goal <= 1.5); a step keeping a snapshot ${ms(snapshotStep)}, a single redraw `
+    + `${ms(singleRedraw)}, ratio ${(snapshotStep / singleRedraw).toFixed(2)} (goal <= 3)`);
   console.log(`downloaded by velmora.html: ${(velmora.bytes / 1024).toFixed(1)} KiB (goal < 1 MB)`);
 }
 

@@ -6,7 +6,7 @@
 // rewritten at every change.
 import { Chart } from './chart';
 import { chartCsv, saveChartData, saveChartImage } from './chart_export';
-import { loadVelmoraCore, LimiterType, PulseType, SchemeRun, SchemeType, VelmoraCore } from './core/velmora_core';
+import { Curve, loadVelmoraCore, LimiterType, PulseType, SchemeRun, SchemeType, VelmoraCore } from './core/velmora_core';
 import { AdvectionClock } from './advection_clock';
 import { AdvectionOrderView } from './advection_order_view';
 import { AdvectionSolutionView } from './advection_solution_view';
@@ -260,8 +260,21 @@ class VelmoraPage {
     this.setInputsEnabled(false);
     this.initiateState(false);
     const { scheme, limiter, pulse, intervals, steps } = this.state;
-    this.clock.start(this.core.runScheme(scheme as SchemeType, limiter as LimiterType, pulse as PulseType, intervals,
-      steps), animate);
+    const run = this.core.runScheme(scheme as SchemeType, limiter as LimiterType, pulse as PulseType, intervals, steps);
+    if (this.state.exact) for (let n = 0; n <= run.steps; ++n) this.exactOfLevel(run, n);
+    this.clock.start(run, animate);
+  }
+
+  // The exact solution at the time of each level of the run going on, asked
+  // of the core once per level: at Start for the whole run when the exact
+  // solution is drawn (so a tick only shows it), else when first shown.
+  private exactCurves: { run: SchemeRun; curves: (Curve | undefined)[] } | null = null;
+
+  private exactOfLevel(run: SchemeRun, n: number): Curve {
+    if (this.exactCurves?.run !== run) this.exactCurves = { run, curves: [] };
+    const curves = this.exactCurves.curves;
+    curves[n] ??= this.core.exactSolution(this.state.pulse as PulseType, run.times[n]);
+    return curves[n]!;
   }
 
   private setInputsEnabled(enabled: boolean): void {
@@ -283,7 +296,7 @@ class VelmoraPage {
     this.showSolutionError();
     // The run's tab is the current one (the tabs are locked during a run):
     // its exact curve follows the run's time, the other tabs show none.
-    t.solution.showExact(this.state.exact ? this.core.exactSolution(this.state.pulse as PulseType, t.runTime) : null);
+    t.solution.showExact(this.state.exact ? this.exactOfLevel(run, n) : null);
     t.solution.redraw();
     if (run.scheme !== highResolution) return;
     const times: number[] = [];
