@@ -8,7 +8,7 @@
 // level left the band. Space pauses and resumes a run, Right advances a paused
 // one by the very tick the clock would have made; the Pause/Resume and Step
 // buttons call the same two functions.
-import { SchemeRun, solutionBound } from './core/velmora_core';
+import { integrationTime, SchemeRun, solutionBound } from './core/velmora_core';
 import { fixed } from './format';
 import { tr } from './i18n';
 
@@ -107,10 +107,10 @@ export class AdvectionClock {
     const run = this.run!;
     const t = run.times[this.shown];
     const step = run.stepNumbers[this.shown];
-    const steps = Math.round(5 / run.dt);
+    const steps = Math.round(integrationTime / run.dt);
     const paused = this.paused;
     this.views.status(() => {
-      let text = tr('t = %1 of %2 \u00b7 step %3 of %4', fixed(t, 2), fixed(5, 2), step, steps);
+      let text = tr('t = %1 of %2 \u00b7 step %3 of %4', fixed(t, 2), fixed(integrationTime, 2), step, steps);
       if (paused) text += ' \u00b7 ' + tr('paused \u2014 Right steps, Space resumes');
       return text;
     });

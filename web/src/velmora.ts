@@ -6,7 +6,7 @@
 // rewritten at every change.
 import { Chart } from './chart';
 import { chartCsv, saveChartData, saveChartImage } from './chart_export';
-import { Curve, loadVelmoraCore, LimiterType, PulseType, SchemeRun, SchemeType, VelmoraCore } from './core/velmora_core';
+import { Curve, GridReadout, loadVelmoraCore, LimiterType, PulseType, SchemeRun, SchemeType, VelmoraCore } from './core/velmora_core';
 import { AdvectionClock } from './advection_clock';
 import { AdvectionOrderView } from './advection_order_view';
 import { AdvectionSolutionView } from './advection_solution_view';
@@ -175,7 +175,12 @@ class VelmoraPage {
     if (s.limiter !== before.limiter) this.showLimiter();
     if (s.scheme !== before.scheme) this.selectScheme();
     if (s.exact !== before.exact) this.drawExactSolution();
-    this.controls.show(this.state);
+    this.controls.show(this.state, this.grid());
+  }
+
+  // The grid's readouts: dx, dt, α and whether α is above 1, from the core.
+  private grid(): GridReadout {
+    return this.core.gridReadout(this.state.intervals, this.state.steps);
   }
 
   // The window's initiateState: the grid's readouts, the pulse (and, when the
@@ -183,7 +188,7 @@ class VelmoraPage {
   // taken off, and the order study of these inputs asked for.
   private initiateState(newSpectrum: boolean): void {
     const { pulse, intervals, steps, limiter } = this.state;
-    this.controls.show(this.state);
+    this.controls.show(this.state, this.grid());
     const pulseView = this.core.initialPulse(pulse as PulseType, intervals);
     this.profile.show(pulseView);
     const curves = this.core.dispersionCurves(intervals, steps);
@@ -359,7 +364,7 @@ class VelmoraPage {
     this.exportButtons.push([image, 'Save image\u2026'], [data, 'Save data\u2026']);
     const fileName = () => figureName(this.state, name, tab, subject);
     image.addEventListener('click', () => void saveChartImage(chart, fileName()));
-    data.addEventListener('click', () => saveChartData(chart, 'Velmora', fileName(), figureSettings(this.state)));
+    data.addEventListener('click', () => saveChartData(chart, 'Velmora', fileName(), figureSettings(this.state, this.grid())));
   }
 
   private setLanguage(language: Language): void {
@@ -401,7 +406,7 @@ class VelmoraPage {
       paused: () => this.clock.isPaused,
       csv: (id: string) => {
         const chart = this.exported.find((e) => e.chart.element.id === id)?.chart;
-        return chart ? chartCsv(chart, 'Velmora', figureSettings(this.state)) : null;
+        return chart ? chartCsv(chart, 'Velmora', figureSettings(this.state, this.grid())) : null;
       },
       fileName: (id: string) => {
         const e = this.exported.find((x) => x.chart.element.id === id);

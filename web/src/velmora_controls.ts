@@ -9,7 +9,8 @@ import { fixed } from './format';
 import { tr } from './i18n';
 import { element } from './methods';
 import { pulseTitles } from './schemes';
-import { domainLength, gridOf, integrationTime, snapIntervals, stepsRange, VelmoraState } from './velmora_state';
+import { GridReadout } from './core/velmora_core';
+import { domainLength, integrationTime, snapIntervals, stepsRange, VelmoraState } from './velmora_state';
 
 export interface ControlsEvents {
   change(next: Partial<VelmoraState>): void;
@@ -42,6 +43,7 @@ export class VelmoraControls {
   private readonly alphaReasonLabel: HTMLElement;
   private readonly texts: [HTMLElement, string][] = [];
   private state: VelmoraState | null = null;
+  private alphaAboveOne = false;
   private runPaused = false;
 
   constructor(parent: HTMLElement, events: ControlsEvents) {
@@ -146,9 +148,9 @@ export class VelmoraControls {
     this.ntSpinBox.value = String(this.state.steps);
   }
 
-  // Shows the state and its readouts; the NT box being typed in keeps what
-  // it holds while that is the value in force.
-  show(state: VelmoraState): void {
+  // Shows the state and the core's readouts of its grid; the NT box being
+  // typed in keeps what it holds while that is the value in force.
+  show(state: VelmoraState, grid: GridReadout): void {
     this.state = state;
     this.pulseComboBox.value = String(state.pulse);
     this.nxSpinBox.value = String(state.intervals);
@@ -158,15 +160,15 @@ export class VelmoraControls {
       this.ntSpinBox.value = String(state.steps);
     this.ntSlider.value = String(state.steps);
     this.exactCheckBox.checked = state.exact;
-    const { dx, dt, alpha } = gridOf(state);
-    this.dxValueLabel.textContent = fixed(dx, 3);
-    this.dtValueLabel.textContent = fixed(dt, 3);
-    this.alphaValueLabel.textContent = fixed(alpha, 3);
+    this.dxValueLabel.textContent = fixed(grid.dx, 3);
+    this.dtValueLabel.textContent = fixed(grid.dt, 3);
+    this.alphaValueLabel.textContent = fixed(grid.alpha, 3);
+    this.alphaAboveOne = grid.alphaAboveOne;
     this.showAlphaVerdict();
   }
 
   private showAlphaVerdict(): void {
-    const unstable = this.state !== null && gridOf(this.state).alpha > 1;
+    const unstable = this.alphaAboveOne;
     this.alphaValueLabel.classList.toggle('unstable', unstable);
     const reason = unstable ? tr(alphaReason) : '';
     this.alphaValueLabel.title = reason;

@@ -2,6 +2,7 @@
 // Velmora's page follows from this one small state, and the address is its
 // serialised form, in the desktop command line's names and words
 // (velmora.html?pulse=rectangle&intervals=64&steps=80&scheme=lax-wendroff&exact=1).
+import { domainLength, integrationTime } from './core/velmora_core';
 import { fixed } from './format';
 import { tr } from './i18n';
 
@@ -12,8 +13,7 @@ export const intervalsRange = { minimum: 1, maximum: 128 } as const;
 export const stepsRange = { minimum: 10, maximum: 100 } as const;
 
 // The fixed domain 0 ≤ x ≤ L and the integration time T of every run.
-export const domainLength = 10;
-export const integrationTime = 5;
+export { domainLength, integrationTime };
 
 // The command line's words, index = the core's enumeration.
 export const pulseWords = ['gauss', 'super-gauss', 'rectangle', 'step'] as const;
@@ -34,15 +34,6 @@ export interface VelmoraState {
 
 // The window as it opens.
 export const initialState: VelmoraState = { pulse: 0, intervals: 16, steps: 10, scheme: 0, limiter: 0, exact: false };
-
-// The grid of a state: dx = L/NX, dt = T/NT and the Courant number α = dt/dx,
-// computed in the core's order of operations, so the readouts agree with it
-// to the last digit.
-export function gridOf(state: VelmoraState): { dx: number; dt: number; alpha: number } {
-  const dx = domainLength / state.intervals;
-  const dt = integrationTime / state.steps;
-  return { dx, dt, alpha: dt / dx };
-}
 
 // The number of intervals the box's text stands for, as the window's spin box
 // takes it: the power of two nearest on a logarithmic scale; 0 (what the down
@@ -149,9 +140,10 @@ export function figureName(state: VelmoraState, chartName: string, tab: number |
 }
 
 // The settings lines of the CSV, as the desktop writes them: every option in
-// the command line's order and words, then the dx, dt and CFL readouts.
-export function figureSettings(state: VelmoraState): string[] {
-  const { dx, dt, alpha } = gridOf(state);
+// the command line's order and words, then the dx, dt and CFL readouts (the
+// core's grid readout for the state).
+export function figureSettings(state: VelmoraState, grid: { dx: number; dt: number; alpha: number }): string[] {
+  const { dx, dt, alpha } = grid;
   return [
     `pulse: ${pulseWords[state.pulse]}`,
     `intervals: ${state.intervals}`,
