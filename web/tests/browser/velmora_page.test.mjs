@@ -63,12 +63,13 @@ async function freezeClock(page) {
 }
 
 // The desktop's CSV and the page's agree line by line: the same comments,
-// series and x values, and every y the same double or within 1e-12 of the
+// series and x values, and every y the same double or within 16 ε of the
 // larger of 1 and the values. What may differ: values through exp, cos, atan2
 // or log (glibc natively, musl in WebAssembly, a last bit apart), the
-// spectrum's bars (FFTW natively, KissFFT in WebAssembly), and what is summed
-// from them (L1 errors, whose round-off-level ones at α = 1 are pure rounding
-// noise of 1e-17 and below). Returns how many values differ at all.
+// spectrum's bars (FFTW natively, KissFFT in WebAssembly: at most 4.4e-16
+// apart on bars up to 1.5), and what is summed from them (L1 errors; those at
+// round-off level at α = 1, 1e-17 and below, are rounding noise). Returns how
+// many values differ at all.
 function assertSameCsv(ours, theirs, what) {
   const a = ours.split('\r\n');
   const b = theirs.split('\r\n');
@@ -81,7 +82,7 @@ function assertSameCsv(ours, theirs, what) {
     assert.equal(nameA, nameB, `${what}, line ${i + 1}: ${a[i]} against ${b[i]}`);
     assert.equal(pointA[0], pointB[0], `${what}, line ${i + 1}: x of ${a[i]} against ${b[i]}`);
     const [p, q] = [Number(pointA[1]), Number(pointB[1])];
-    assert.ok(Math.abs(p - q) <= 1e-12 * Math.max(1, Math.abs(p), Math.abs(q)),
+    assert.ok(Math.abs(p - q) <= 16 * Number.EPSILON * Math.max(1, Math.abs(p), Math.abs(q)),
       `${what}, line ${i + 1}: ${a[i]} against ${b[i]}`);
     ++differing;
   }
