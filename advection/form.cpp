@@ -812,14 +812,19 @@ void Form::updateLabels()
     dtValueLabel->setText(QString::number(gridParameters->getDt(), 'f', 3));
     const double alpha = gridParameters->getAlpha();
     alphaValueLabel->setText(QString::number(alpha, 'f', 3));
-    // Every scheme here is stable only for alpha = c dt/dx <= 1 (CFL).
+    // Every scheme here is stable only for alpha = c dt/dx <= 1 (CFL), but
+    // one: the limiter phi(theta) = theta turns the high-resolution step into
+    // Beam-Warming's second-order upwind scheme, whose stencil reaches two
+    // points back and which is stable for alpha <= 2. Red marks alpha > 1 all
+    // the same, since every other choice leaves the band there.
     const bool unstable = alpha > 1.0;
     QPalette palette;
     if (unstable)
         palette.setColor(QPalette::WindowText, Qt::red);
     alphaValueLabel->setPalette(palette);
     alphaValueLabel->setToolTip(unstable ? tr("α > 1: a time step longer than the grid allows; every scheme "
-                                             "here is stable only for α = c·dt/dx ≤ 1")
+                                             "here is stable only for α = c·dt/dx ≤ 1, but for the "
+                                             "high-resolution one with the Beam-Warming limiter (α ≤ 2)")
                                          : QString());
 }
 

@@ -166,8 +166,8 @@
         <translation>спектр</translation>
     </message>
     <message>
-        <source>α &gt; 1: a time step longer than the grid allows; every scheme here is stable only for α = c·dt/dx ≤ 1</source>
-        <translation>α &gt; 1: шаг по времени больше, чем допускает сетка; все схемы здесь устойчивы только при α = c·dt/dx ≤ 1</translation>
+        <source>α &gt; 1: a time step longer than the grid allows; every scheme here is stable only for α = c·dt/dx ≤ 1, but for the high-resolution one with the Beam-Warming limiter (α ≤ 2)</source>
+        <translation>α &gt; 1: шаг по времени больше, чем допускает сетка; все схемы здесь устойчивы только при α = c·dt/dx ≤ 1, кроме схемы высокого разрешения с ограничителем Бима — Уорминга (α ≤ 2)</translation>
     </message>
     <message>
         <source>t = %1 of %2 · step %3 of %4</source>

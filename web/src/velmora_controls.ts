@@ -19,10 +19,11 @@ export interface ControlsEvents {
   step(): void;
 }
 
-// Every scheme here is stable only for α = c·dt/dx ≤ 1 (CFL); above it the
-// readout turns red and says why.
+// Every scheme here is stable only for α = c·dt/dx ≤ 1 (CFL), but the
+// high-resolution one with the Beam-Warming limiter (Beam-Warming's scheme,
+// stable for α ≤ 2); above 1 the readout turns red and says why.
 const alphaReason = '\u03b1 > 1: a time step longer than the grid allows; every scheme here is stable only for '
-  + '\u03b1 = c\u00b7dt/dx \u2264 1';
+  + '\u03b1 = c\u00b7dt/dx \u2264 1, but for the high-resolution one with the Beam-Warming limiter (\u03b1 \u2264 2)';
 
 // The slider's exponent m of 2^(m+3) intervals, held to its range 1 … 4.
 const sliderOf = (intervals: number) => Math.min(4, Math.max(1, Math.round(Math.log2(intervals)) - 3));

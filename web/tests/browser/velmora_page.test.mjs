@@ -241,7 +241,7 @@ describe('a run', () => {
       assert.equal(await text(page, 'alphaValueLabel'), '1.280');
       assert.equal(await page.$eval('#alphaValueLabel', (e) => e.classList.contains('unstable')), true);
       assert.equal(await page.$eval('#alphaValueLabel', (e) => getComputedStyle(e).color), 'rgb(255, 0, 0)');
-      const reason = 'α > 1: a time step longer than the grid allows; every scheme here is stable only for α = c·dt/dx ≤ 1';
+      const reason = 'α > 1: a time step longer than the grid allows; every scheme here is stable only for α = c·dt/dx ≤ 1, but for the high-resolution one with the Beam-Warming limiter (α ≤ 2)';
       assert.equal(await text(page, 'alphaReasonLabel'), reason);
       assert.equal(await page.$eval('#alphaValueLabel', (e) => e.title), reason);
       await freezeClock(page);
