@@ -449,6 +449,17 @@ test('α above 1 is the runs that leave the band', async (t) => {
   }
 });
 
+// The α readout's one exception, as its reason says: with φ(θ) = θ the
+// high-resolution step is Beam-Warming's scheme, stable up to α = 2.
+test('the Beam-Warming limiter runs to the end up to α = 2, and leaves the band above', () => {
+  for (const [I, NT, alpha, stopReason] of [[128, 50, 1.28, 'finished'], [128, 40, 1.6, 'finished'],
+    [128, 26, 128 / 52, 'leftTheBand']]) {
+    const run = core.runScheme(Scheme.HighResolution, Limiter.BeamWarming, Pulse.Rectangle, I, NT);
+    assert.ok(Math.abs(run.alpha - alpha) < 1e-12, `α = ${run.alpha}`);
+    assert.equal(run.stopReason, stopReason, `α = ${alpha}`);
+  }
+});
+
 // The limiter curve's TVD verdict against a run: with a TVD limiter at α <= 1
 // the total variation of the rectangle (2) never grows, and every pair used
 // lies in the TVD region; Beam-Warming's grows.
