@@ -2,6 +2,8 @@
 #include "window_zoom.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLayout>
 #include <QEvent>
 #include <QKeySequence>
 #include <QPen>
@@ -131,9 +133,9 @@ void rescaleChart(QChart *chart, double factor)
     }
 }
 
-QAction *addZoomAction(QWidget *window, const char *name, const QList<QKeySequence> &keys)
+QAction *addZoomAction(QWidget *window, const char *name, const QString &text, const QList<QKeySequence> &keys)
 {
-    auto *action = new QAction(window);
+    auto *action = new QAction(text, window);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -147,10 +149,12 @@ WindowZoom::WindowZoom(QWidget *window)
     : QObject(window), window(window), level(unzoomed)
 {
     // Ctrl+= is Ctrl++ without Shift on most keyboards.
-    QAction *in = addZoomAction(window, "zoomInAction",
+    QAction *in = addZoomAction(window, "zoomInAction", QCoreApplication::translate("Form", "Zoom in"),
                                 {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction *out = addZoomAction(window, "zoomOutAction", {QKeySequence(QKeySequence::ZoomOut)});
-    QAction *home = addZoomAction(window, "zoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    QAction *out = addZoomAction(window, "zoomOutAction", QCoreApplication::translate("Form", "Zoom out"),
+                                 {QKeySequence(QKeySequence::ZoomOut)});
+    QAction *home = addZoomAction(window, "zoomResetAction", QCoreApplication::translate("Form", "Reset zoom"),
+                                  {QKeySequence(Qt::CTRL | Qt::Key_0)});
     connect(in, &QAction::triggered, this, [this] { zoomIn(); });
     connect(out, &QAction::triggered, this, [this] { zoomOut(); });
     connect(home, &QAction::triggered, this, [this] { reset(); });
@@ -180,8 +184,21 @@ void WindowZoom::setLevel(int newLevel)
 {
     if (newLevel == level)
         return;
+    // The size the window had at factor 1 is the size it gets back; a
+    // maximized or full-screen one keeps what its screen gives it.
+    const bool sized = !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (level == unzoomed)
+        unzoomedSize = sized ? window->size() : QSize();
     level = newLevel;
     apply();
+    if (level == unzoomed && unzoomedSize.isValid() && sized) {
+        // The layout learns its smaller fonts first, or the window could not
+        // be made smaller than the zoomed minimum.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (QLayout *layout = window->layout())
+            layout->activate();
+        window->resize(unzoomedSize);
+    }
 }
 
 void WindowZoom::apply()

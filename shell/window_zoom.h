@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 
 class QAction;
 class QWidget;
@@ -15,8 +16,9 @@ QT_END_NAMESPACE
 // labels and every pen (curves, bars, axis and grid lines). The window and
 // the charts are walked at the moment of each step, so charts and series
 // made after the window still follow; a series added to a chart while zoomed
-// takes the factor when its chart next paints. Ctrl+0 gives every font and
-// pen back exactly as it was. Nothing is saved: a new window starts at 1.
+// takes the factor when its chart next paints. Ctrl+0 (or any way back to 1)
+// gives every font and pen back exactly as it was, and the window the size it
+// had at 1 (unless maximized). Nothing is saved: a new window starts at 1.
 class WindowZoom : public QObject
 {
 public:
@@ -38,4 +40,5 @@ private:
 
     QWidget *window;
     int level;
+    QSize unzoomedSize;
 };
