@@ -489,7 +489,8 @@ Form::Form(QWidget *parent)
     window->addLayout(leftHalf);
     rightHalf->addWidget(statusLabel);
     window->addLayout(rightHalf);
-    setLayout(window);
+    // Larger than the screen at a large zoom: then it scrolls.
+    layOutZoomable(this, window);
     // In reading order: the check box stands above Start.
     setTabOrder(ntSlider, exactCheckBox);
     setTabOrder(exactCheckBox, startButton);

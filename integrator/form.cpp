@@ -389,7 +389,8 @@ Form::Form(QWidget *parent)
     auto *window = new QHBoxLayout;
     window->addLayout(leftColumn);
     window->addLayout(charts);
-    setLayout(window);
+    // Larger than the screen at a large zoom: then it scrolls.
+    layOutZoomable(this, window);
 
     connect(equationComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::updateGUI);
     connect(tSlider, &QSlider::valueChanged, this, &Form::update_sizet);

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_zoom.h"
 
+#include "window_size.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QEvent>
 #include <QKeySequence>
 #include <QPen>
@@ -133,6 +139,66 @@ void rescaleChart(QChart *chart, double factor)
     }
 }
 
+// The room a chart needs at factor 1 for its title and a row and a column
+// of labels, where it was made without a smallest size of its own.
+constexpr QSize chartRoom(200, 150);
+
+QSize scaledSize(QSize size, double factor)
+{
+    size = size.expandedTo(chartRoom);
+    return QSize(qRound(size.width() * factor), qRound(size.height() * factor));
+}
+
+// The scroll area of layOutZoomable: it asks for the room its content asks
+// for, but never more than the screen's free area leaves the window.
+class ZoomArea : public QScrollArea
+{
+public:
+    explicit ZoomArea(QWidget *window)
+        : window(window)
+    {
+        setObjectName(QStringLiteral("zoomArea"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        // The keyboard goes to the controls; one that takes the focus is
+        // scrolled into view.
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QSize minimumSizeHint() const override { return bounded(widget() ? widget()->minimumSizeHint() : QSize()); }
+    QSize sizeHint() const override { return bounded(widget() ? widget()->sizeHint() : QSize()); }
+
+    // Zoomed in, the area stays within the screen; otherwise it is exactly
+    // as large as its content, as the window's plain layout would be.
+    void setBounded(bool on)
+    {
+        if (on == boundedByScreen)
+            return;
+        boundedByScreen = on;
+        updateGeometry();
+    }
+
+private:
+    QSize bounded(QSize wanted) const
+    {
+        QSize room = availableScreenSize(*window);
+        if (!boundedByScreen || !room.isValid())
+            return wanted;
+        // What the window holds besides this area: the menu bar.
+        if (window->layout() && window->layout()->menuBar())
+            room.rheight() -= window->layout()->menuBar()->sizeHint().height();
+        // A content larger than the room scrolls: the scroll bars' room too.
+        if (wanted.width() > room.width())
+            room.rheight() -= horizontalScrollBar()->sizeHint().height();
+        if (wanted.height() > room.height())
+            room.rwidth() -= verticalScrollBar()->sizeHint().width();
+        return wanted.boundedTo(room);
+    }
+
+    QWidget *window;
+    bool boundedByScreen = false;
+};
+
 QAction *addZoomAction(QWidget *window, const char *name, const QString &text, const QList<QKeySequence> &keys)
 {
     auto *action = new QAction(text, window);
@@ -189,8 +255,16 @@ void WindowZoom::setLevel(int newLevel)
     const bool sized = !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     if (level == unzoomed)
         unzoomedSize = sized ? window->size() : QSize();
+    const int before = level;
     level = newLevel;
     apply();
+    // A larger zoom takes the room its content asks for, up to the screen.
+    if (level > before && sized) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (QLayout *layout = window->layout())
+            layout->activate();
+        window->resize(window->size().expandedTo(window->sizeHint().boundedTo(availableScreenSize(*window))));
+    }
     if (level == unzoomed && unzoomedSize.isValid() && sized) {
         // The layout learns its smaller fonts first, or the window could not
         // be made smaller than the zoomed minimum.
@@ -204,10 +278,15 @@ void WindowZoom::setLevel(int newLevel)
 void WindowZoom::apply()
 {
     const double f = factor();
+    // Only layOutZoomable makes a scroll area of this name.
+    if (auto *area = window->findChild<QScrollArea *>(QStringLiteral("zoomArea")))
+        static_cast<ZoomArea *>(area)->setBounded(f > 1.0);
     rescaleWidget(window, true, f);
     for (QWidget *widget : window->findChildren<QWidget *>())
         rescaleWidget(widget, false, f);
     for (QChartView *view : window->findChildren<QChartView *>()) {
+        rescale<QSize>(view, "zoomMinimumSize", f, [view] { return view->minimumSize(); },
+                       [view](const QSize &size) { view->setMinimumSize(size); }, scaledSize);
         rescaleChart(view->chart(), f);
         if (!view->viewport()->property(watchedViewProperty).isValid()) {
             view->viewport()->setProperty(watchedViewProperty, true);
@@ -224,4 +303,21 @@ bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
         if (auto *view = qobject_cast<QChartView *>(watched->parent()))
             rescaleChart(view->chart(), factor());
     return QObject::eventFilter(watched, event);
+}
+
+void layOutZoomable(QWidget *window, QLayout *content)
+{
+    auto *area = new ZoomArea(window);
+    auto *inside = new QWidget;
+    inside->setObjectName(QStringLiteral("zoomContent"));
+    inside->setLayout(content);
+    // The menu bar above already parts the controls from the window's edge.
+    const QMargins margins = content->contentsMargins();
+    content->setContentsMargins(margins.left(), margins.top() / 2, margins.right(), margins.bottom());
+    area->setWidget(inside);
+    auto *outer = new QVBoxLayout;
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(area);
+    window->setLayout(outer);
 }
