@@ -16,14 +16,10 @@
 #include "chart_export.h"
 #include "chart_ranges.h"
 
-namespace {
-
 // The texts belong to the windows' translation context, "Form", so each
 // program's Russian catalogue carries them beside its own.
-QString text(const char *source)
-{
-    return QCoreApplication::translate("Form", source);
-}
+
+namespace {
 
 QAction *createAction(QObject *parent, const char *name, const QString &label)
 {
@@ -56,12 +52,12 @@ WindowMenus::WindowMenus(QWidget *window)
     if (QLayout *layout = window->layout())
         layout->setMenuBar(menuBar);
 
-    fileMenu = createMenu(menuBar, "fileMenu", text("&File"));
-    saveChartImageAction = createAction(window, "saveChartImageAction", text("Save chart image…"));
+    fileMenu = createMenu(menuBar, "fileMenu", QCoreApplication::translate("Form", "&File"));
+    saveChartImageAction = createAction(window, "saveChartImageAction", QCoreApplication::translate("Form", "Save chart image…"));
     saveChartImageAction->setShortcut(QKeySequence::Save);
-    saveDataAction = createAction(window, "saveDataAction", text("Save data…"));
-    saveWindowImageAction = createAction(window, "saveWindowImageAction", text("Save window image…"));
-    quitAction = createAction(window, "quitAction", text("Quit"));
+    saveDataAction = createAction(window, "saveDataAction", QCoreApplication::translate("Form", "Save data…"));
+    saveWindowImageAction = createAction(window, "saveWindowImageAction", QCoreApplication::translate("Form", "Save window image…"));
+    quitAction = createAction(window, "quitAction", QCoreApplication::translate("Form", "Quit"));
     // The desktop's key for quitting; Ctrl+Q where its theme names none.
     quitAction->setShortcuts(QKeySequence::Quit);
     if (quitAction->shortcuts().isEmpty())
@@ -73,25 +69,25 @@ WindowMenus::WindowMenus(QWidget *window)
     fileMenu->addSeparator();
     fileMenu->addAction(quitAction);
 
-    viewMenu = createMenu(menuBar, "viewMenu", text("&View"));
+    viewMenu = createMenu(menuBar, "viewMenu", QCoreApplication::translate("Form", "&View"));
     // The zoom's own actions, with their window-wide keys.
     for (const char *zoom : {"zoomInAction", "zoomOutAction", "zoomResetAction"})
         if (auto *action = window->findChild<QAction *>(QString::fromLatin1(zoom)))
             viewMenu->addAction(action);
     viewMenu->addSeparator();
-    fitToDataAction = createAction(window, "fitToDataAction", text("Fit to data"));
+    fitToDataAction = createAction(window, "fitToDataAction", QCoreApplication::translate("Form", "Fit to data"));
     fitToDataAction->setCheckable(true);
     fitToDataAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    fitToDataAction->setToolTip(text("Ranges of every chart fitted to what it draws; off: the fixed ranges"));
-    axisLabelsAction = createAction(window, "axisLabelsAction", text("Axis labels on all charts"));
+    fitToDataAction->setToolTip(QCoreApplication::translate("Form", "Ranges of every chart fitted to what it draws; off: the fixed ranges"));
+    axisLabelsAction = createAction(window, "axisLabelsAction", QCoreApplication::translate("Form", "Axis labels on all charts"));
     axisLabelsAction->setCheckable(true);
     viewMenu->addAction(fitToDataAction);
     viewMenu->addAction(axisLabelsAction);
 
-    helpMenu = createMenu(menuBar, "helpMenu", text("&Help"));
-    guideAction = createAction(window, "guideAction", text("Guide of experiments"));
+    helpMenu = createMenu(menuBar, "helpMenu", QCoreApplication::translate("Form", "&Help"));
+    guideAction = createAction(window, "guideAction", QCoreApplication::translate("Form", "Guide of experiments"));
     guideAction->setShortcut(QKeySequence::HelpContents);
-    aboutAction = createAction(window, "aboutAction", text("About"));
+    aboutAction = createAction(window, "aboutAction", QCoreApplication::translate("Form", "About"));
     aboutAction->setMenuRole(QAction::AboutRole);
     helpMenu->addAction(guideAction);
     helpMenu->addAction(aboutAction);
@@ -182,15 +178,15 @@ void WindowMenus::openGuide()
 {
     const QString guide = guideOfExperiments(QCoreApplication::applicationName());
     if (guide.isEmpty() || !QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
-        QMessageBox::warning(window, text("Guide of experiments"),
-                             guide.isEmpty() ? text("The guide of experiments is not installed.")
-                                             : text("No browser could open the guide of experiments:\n%1")
+        QMessageBox::warning(window, QCoreApplication::translate("Form", "Guide of experiments"),
+                             guide.isEmpty() ? QCoreApplication::translate("Form", "The guide of experiments is not installed.")
+                                             : QCoreApplication::translate("Form", "No browser could open the guide of experiments:\n%1")
                                                    .arg(QDir::toNativeSeparators(guide)));
 }
 
 void WindowMenus::showAbout()
 {
-    QMessageBox::about(window, text("About"), aboutText(window->windowTitle()));
+    QMessageBox::about(window, QCoreApplication::translate("Form", "About"), aboutText(window->windowTitle()));
 }
 
 QString guideOfExperiments(const QString &program)
@@ -208,7 +204,7 @@ QString aboutText(const QString &windowTitle)
 {
     return QStringLiteral("<p><b>%1</b></p><p>%2</p><p>%3</p>")
         .arg(windowTitle.toHtmlEscaped(),
-             text("Version %1").arg(QStringLiteral(WORKBENCH_VERSION)),
-             text("Free software under the GNU General Public License, version 3 or later: "
+             QCoreApplication::translate("Form", "Version %1").arg(QStringLiteral(WORKBENCH_VERSION)),
+             QCoreApplication::translate("Form", "Free software under the GNU General Public License, version 3 or later: "
                   "you may share and change it under its terms. It comes with no warranty."));
 }
