@@ -547,6 +547,7 @@ Form::Form(QWidget *parent)
     }
     showValuesOnHover(swebyView, {QStringLiteral("\u03b8"), QStringLiteral("\u03c6"), QString()});
     showValuesOnHover(totalVariationView, {QStringLiteral("t"), QStringLiteral("TV"), QString()});
+    showValuesOnHover(orderView, {tr("dx"), tr("L1 error"), QString()});
 
     holdChartLayouts(*this);
 

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QThreadPool>
 #include <QToolTip>
 #include <QtCharts/QValueAxis>
 
@@ -419,6 +420,25 @@ private slots:
             QVERIFY2(!series->name().isEmpty(), qPrintable(series->objectName()));
         QCOMPARE(part<QLineSeries>(window, qPrintable(names[scheme] + QStringLiteral("ExactSolution")))->name(),
                  QStringLiteral("exact solution"));
+    }
+
+    // The order chart's points name their scheme too, with dx and the error.
+    void hoverOnTheOrderChartNamesTheScheme()
+    {
+        Form window;
+        window.resize(1200, 700);
+        showActive(window);
+        QThreadPool::globalInstance()->waitForDone();
+        QTRY_VERIFY(part<QLineSeries>(window, "laxOrderSeries")->count() > 0);
+        QChartView *order = part<QChartView>(window, "orderView");
+        QLineSeries *lax = part<QLineSeries>(window, "laxOrderSeries");
+        // Lax-Friedrichs' errors lie above the others': its coarsest point is its own.
+        const QPointF point = lax->at(0);
+        const QString text = hoverText(order, {QStringLiteral("dx"), QStringLiteral("L1 error"), QString()},
+                                       viewportPointOf(order, point, lax));
+        QCOMPARE(text, QStringLiteral("Lax-Friedrichs: dx = %1, L1 error = %2")
+                           .arg(point.x(), 0, 'g', 4)
+                           .arg(point.y(), 0, 'g', 4));
     }
 };
 

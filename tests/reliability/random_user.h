@@ -182,17 +182,23 @@ private:
 // showing it, so the menus can be used thousands of times without a dialog.
 class MenuStandIns : public QObject
 {
+    Q_OBJECT
+
 public:
     MenuStandIns()
     {
         setImageFileChooser([](QWidget *, const QString &) { return QString(); });
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "deleteLater");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
     }
     ~MenuStandIns() override
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         setImageFileChooser(nullptr);
     }
+
+public slots:
+    // The browser, which opens nothing.
+    void open(const QUrl &) {}
 };
 
 // With "Axis labels on all charts" on, every axis that carries a curve shows
