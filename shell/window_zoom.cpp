@@ -178,6 +178,16 @@ public:
         updateGeometry();
     }
 
+protected:
+    // The content's new smallest size (texts and charts of another zoom)
+    // reaches the window's layout, which would otherwise keep the old one.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
 private:
     QSize bounded(QSize wanted) const
     {
@@ -198,6 +208,16 @@ private:
     QWidget *window;
     bool boundedByScreen = false;
 };
+
+// Runs the layout requests a zoom step leaves, from the charts up through
+// the scroll area to the window (each level posts the next one's).
+void settleLayout(QWidget *window)
+{
+    for (int level = 0; level < 4; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout *layout = window->layout())
+        layout->activate();
+}
 
 QAction *addZoomAction(QWidget *window, const char *name, const QString &text, const QList<QKeySequence> &keys)
 {
@@ -260,17 +280,13 @@ void WindowZoom::setLevel(int newLevel)
     apply();
     // A larger zoom takes the room its content asks for, up to the screen.
     if (level > before && sized) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (QLayout *layout = window->layout())
-            layout->activate();
+        settleLayout(window);
         window->resize(window->size().expandedTo(window->sizeHint().boundedTo(availableScreenSize(*window))));
     }
     if (level == unzoomed && unzoomedSize.isValid() && sized) {
         // The layout learns its smaller fonts first, or the window could not
         // be made smaller than the zoomed minimum.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (QLayout *layout = window->layout())
-            layout->activate();
+        settleLayout(window);
         window->resize(unzoomedSize);
     }
 }

@@ -297,6 +297,9 @@ private slots:
         press(window, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(fontsAndPens(window, widgets), before);
 
+        // The size the window settles at once its layout has run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
         const QSize size = window.size();
         for (QChar key : keys)
             press(window, key == QLatin1Char('+') ? Qt::Key_Plus : key == QLatin1Char('-') ? Qt::Key_Minus : Qt::Key_0,

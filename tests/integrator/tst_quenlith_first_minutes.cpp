@@ -132,6 +132,9 @@ private slots:
         const qreal width = curve->pen().widthF();
         // No application font here: the window's text is in points.
         const qreal points = window.font().pointSizeF();
+        // The size the window settles at once its layout has run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
         const QSize size = window.size();
         for (QChar key : keys) {
             press(window, key == QLatin1Char('+') ? Qt::Key_Plus : key == QLatin1Char('-') ? Qt::Key_Minus : Qt::Key_0,
