@@ -34,6 +34,7 @@
 #include "curve_refill.h"
 #include "bar_refill.h"
 #include "chart_parts.h"
+#include "chart_ranges.h"
 #include "dispersion_analysis.h"
 #include "hover_values.h"
 #include "run_status.h"
@@ -42,6 +43,7 @@
 #include "scheme_run.h"
 #include "spectrum.h"
 #include "window_identity.h"
+#include "window_menus.h"
 #include "window_zoom.h"
 
 namespace {
@@ -186,9 +188,18 @@ Form::Form(QWidget *parent)
         tab->dispersionSeries = createLineSeries(tab->name + QStringLiteral("DispersionSeries"), Qt::red);
     for (SchemeTab *tab : analysed)
         tab->dissipationSeries = createLineSeries(tab->name + QStringLiteral("DissipationSeries"), Qt::red);
+    // Hovering names the curve: the scheme's, or the exact transport's.
+    for (SchemeTab *tab : analysed) {
+        tab->exactDispersionSeries->setName(tr("exact"));
+        tab->exactDissipationSeries->setName(tr("exact"));
+        tab->dispersionSeries->setName(tab->title);
+        tab->dissipationSeries->setName(tab->title);
+    }
     for (SchemeTab *tab : analysed) {
         tab->dispersionBars = createBarSeries(tab->name + QStringLiteral("DispersionBars"));
         tab->dissipationBars = createBarSeries(tab->name + QStringLiteral("DissipationBars"));
+        tab->dispersionBars->setName(tr("spectrum of the pulse"));
+        tab->dissipationBars->setName(tr("spectrum of the pulse"));
     }
     // The live curve thin, the exact solution dashed black, so neither is
     // taken for a snapshot.
@@ -202,6 +213,8 @@ Form::Form(QWidget *parent)
         dashed.setWidthF(1.5);
         dashed.setStyle(Qt::DashLine);
         tab.exactSolution->setPen(dashed);
+        tab.currentSolution->setName(tr("%1, current level").arg(tab.title));
+        tab.exactSolution->setName(tr("exact solution"));
     }
 
     // The order chart has a curve for every scheme of the core, also one
@@ -221,6 +234,7 @@ Form::Form(QWidget *parent)
         pen.setWidthF(2.0);
         curve.series->setPen(pen);
         curve.series->setPointsVisible(true);
+        curve.series->setName(curve.title);
         curve.label = createLabel(orderNames[index] + QStringLiteral("OrderLabel"), QString());
         // A verdict in words is longer than a number: it wraps under the
         // chart instead of widening the controls' column.
@@ -238,6 +252,7 @@ Form::Form(QWidget *parent)
     orderMarker = new QScatterSeries;
     orderMarker->setObjectName(QStringLiteral("orderMarker"));
     orderMarker->setMarkerSize(11.0);
+    orderMarker->setName(tr("current grid"));
 
     // A scheme without dissipation keeps |G| = 1: the zero line of every
     // dissipation chart, never redrawn.
@@ -319,10 +334,9 @@ Form::Form(QWidget *parent)
     startButton->setToolTip(tr("Space pauses and resumes a run; → advances one step while paused."));
     exactCheckBox = new QCheckBox(tr("Exact solution"));
     exactCheckBox->setObjectName(QStringLiteral("exactCheckBox"));
-    // It stays enabled during a run, when Space belongs to pausing: were it
-    // to take the focus (as the next control once Start is locked), Space
-    // would toggle it instead. The mouse toggles it.
-    exactCheckBox->setFocusPolicy(Qt::NoFocus);
+    // It stays enabled during a run and keeps the focus it has; Space then
+    // pauses the run (a window-wide key while a run goes), and toggles the
+    // box again once the run is over.
     solutionErrorLabel = createLabel(QStringLiteral("solutionErrorLabel"), QString());
     // One line high also while empty, so setting or clearing the error does
     // not move the tabs above it (and lay their charts out again).
@@ -364,7 +378,9 @@ Form::Form(QWidget *parent)
     swebyPointSeries->setMarkerSize(6.0);
     swebyPointSeries->setColor(Qt::black);
     swebyPointSeries->setBorderColor(Qt::black);
+    swebyPointSeries->setName(tr("ratios of the last step"));
     totalVariationSeries = createLineSeries(QStringLiteral("totalVariationSeries"), Qt::red);
+    totalVariationSeries->setName(tr("High resolution"));
     swebyView = createSwebyView();
     totalVariationView = createTotalVariationView();
 
@@ -473,7 +489,11 @@ Form::Form(QWidget *parent)
     window->addLayout(leftHalf);
     rightHalf->addWidget(statusLabel);
     window->addLayout(rightHalf);
-    setLayout(window);
+    // Larger than the screen at a large zoom: then it scrolls.
+    layOutZoomable(this, window);
+    // In reading order: the check box stands above Start.
+    setTabOrder(ntSlider, exactCheckBox);
+    setTabOrder(exactCheckBox, startButton);
 
     orderWatcher = new QFutureWatcher<OrderStudyResult>(this);
     orderWatcher->setObjectName(QStringLiteral("orderWatcher"));
@@ -502,6 +522,11 @@ Form::Form(QWidget *parent)
     runKeys->setPauseObserver([this] { showRunProgress(); });
     windowZoom = new WindowZoom(this);
 
+    // Every chart can be fitted to what it draws.
+    for (QChartView *view : findChildren<QChartView *>())
+        offerFitToData(view);
+    windowMenus = new WindowMenus(this);
+
     offerChartExport(profileView);
     offerChartExport(orderView);
     for (const SchemeTab &tab : schemeTable)
@@ -522,6 +547,7 @@ Form::Form(QWidget *parent)
     }
     showValuesOnHover(swebyView, {QStringLiteral("\u03b8"), QStringLiteral("\u03c6"), QString()});
     showValuesOnHover(totalVariationView, {QStringLiteral("t"), QStringLiteral("TV"), QString()});
+    showValuesOnHover(orderView, {tr("dx"), tr("L1 error"), QString()});
 
     holdChartLayouts(*this);
 
@@ -878,6 +904,7 @@ void Form::initiateState()
     uNext.resize(u.size());
 
     refillCurve(profileSeries, solutionPoints());
+    profileSeries->setName(pulseComboBox->currentText());
 
     updateLabels();
     updateDispersionDiffusion();
@@ -1036,6 +1063,7 @@ void Form::addSnapshot()
     // the colours they have always had, and come back on top of them.
     detachComparisonCurves(chart, *tab);
     auto *snapshot = new QLineSeries;
+    snapshot->setName(tr("%1, t = %2").arg(tab->title).arg(currentTime, 0, 'f', 2));
     snapshot->replace(solutionPoints());
     chart->addSeries(snapshot);
     snapshot->attachAxis(chart->axes(Qt::Horizontal).first());
@@ -1117,6 +1145,8 @@ void Form::updateLimiter()
         curve.append(QPointF(theta, advection::limiterValue(limiter, theta)));
     }
     refillCurve(limiterSeries, curve);
+    limiterSeries->setName(limiterComboBox->currentText());
+    totalVariationSeries->setName(tr("%1, %2").arg(tabOf(HighResolution)->title, limiterComboBox->currentText()));
     // The points, the total variation and the snapshots of an earlier run
     // belong to the limiter it ran with.
     emptyCurve(swebyPointSeries);

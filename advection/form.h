@@ -22,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class RunKeys;
+class WindowMenus;
 class WindowZoom;
 class QSlider;
 class QSpinBox;
@@ -284,6 +285,8 @@ private:
     RunKeys *runKeys;
     // Ctrl++, Ctrl+- and Ctrl+0 scale the window's texts and pens.
     WindowZoom *windowZoom;
+    // File, View and Help over the window.
+    WindowMenus *windowMenus;
     advection::GridParameters *gridParameters;
     MethodType method;
     std::vector<double> u;

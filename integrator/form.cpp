@@ -26,12 +26,14 @@
 #include "chart_export.h"
 #include "held_chart_layout.h"
 #include "chart_parts.h"
+#include "chart_ranges.h"
 #include "curve_refill.h"
 #include "equal_scale.h"
 #include "hover_values.h"
 #include "run_keys.h"
 #include "run_status.h"
 #include "window_identity.h"
+#include "window_menus.h"
 #include "window_zoom.h"
 #include "color_mix.h"
 #include "stability.h"
@@ -195,6 +197,13 @@ Form::Form(QWidget *parent)
         tab.stabilitySeries = createLineSeries(tab.name + QStringLiteral("StabilitySeries"), tab.colour);
     for (MethodTab &tab : methodTable)
         tab.orderSeries = createLineSeries(tab.name + QStringLiteral("OrderSeries"), tab.colour);
+    // Hovering names the curve by its method.
+    for (MethodTab &tab : methodTable) {
+        tab.exactSeries->setName(tr("exact solution"));
+        for (QLineSeries *series : {tab.series, tab.localErrorSeries, tab.globalErrorSeries, tab.stabilitySeries,
+                                    tab.orderSeries})
+            series->setName(tab.title);
+    }
 
     equationLabel = new QLabel(tr("Equation type"));
     equationLabel->setObjectName(QStringLiteral("equationLabel"));
@@ -380,7 +389,8 @@ Form::Form(QWidget *parent)
     auto *window = new QHBoxLayout;
     window->addLayout(leftColumn);
     window->addLayout(charts);
-    setLayout(window);
+    // Larger than the screen at a large zoom: then it scrolls.
+    layOutZoomable(this, window);
 
     connect(equationComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::updateGUI);
     connect(tSlider, &QSlider::valueChanged, this, &Form::update_sizet);
@@ -396,6 +406,13 @@ Form::Form(QWidget *parent)
     runKeys = new RunKeys(this, timer, [this] { Tick(); });
     runKeys->setPauseObserver([this] { showRunProgress(); });
     windowZoom = new WindowZoom(this);
+
+    // Every chart but the stability map, which keeps one unit as long across
+    // as up, can be fitted to what it draws.
+    for (QChartView *view : findChildren<QChartView *>())
+        if (view != stabilityView)
+            offerFitToData(view);
+    windowMenus = new WindowMenus(this);
 
     for (const MethodTab &tab : methodTable)
         offerChartExport(tab.view);
@@ -504,6 +521,7 @@ QChartView *Form::createStabilityView()
             chart->addSeries(tab.stabilitySeries);
     chart->addSeries(methodTable[static_cast<int>(MethodType::LeapFrog)].stabilitySeries);
     stabilityMarkerSeries = createMarkerSeries(QStringLiteral("stabilityMarkerSeries"));
+    stabilityMarkerSeries->setName(tr("z = \u03bb\u2206t"));
     chart->addSeries(stabilityMarkerSeries);
     chart->setTitle(tr("Stability regions"));
     chart->legend()->hide();
@@ -544,6 +562,7 @@ QChartView *Form::createOrderView()
     for (const MethodTab &tab : methodTable)
         chart->addSeries(tab.orderSeries);
     orderMarkerSeries = createMarkerSeries(QStringLiteral("orderMarkerSeries"));
+    orderMarkerSeries->setName(tr("current \u2206t"));
     chart->addSeries(orderMarkerSeries);
     chart->setTitle(tr("Order of accuracy"));
     chart->legend()->hide();

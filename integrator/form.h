@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class RunKeys;
+class WindowMenus;
 class WindowZoom;
 class QSlider;
 class QSpinBox;
@@ -182,6 +183,8 @@ private:
     RunKeys *runKeys;
     // Ctrl++, Ctrl+- and Ctrl+0 scale the window's texts and pens.
     WindowZoom *windowZoom;
+    // File, View and Help over the window.
+    WindowMenus *windowMenus;
     EquationType equationType;
     integrator::TimeGrid *timeGrid;
     double currentTime;

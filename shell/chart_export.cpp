@@ -16,6 +16,7 @@
 #include <QtCharts/QChartView>
 
 #include "chart_data.h"
+#include "chart_ranges.h"
 #include "figure_names.h"
 
 namespace {
@@ -137,7 +138,7 @@ QString saveChartImage(QChartView *view, const QString &fileName)
     const QString error =
         isSvg(fileName) ? saveDrawing(file, view->chart()->title(), area,
                                       [view, area](QPainter &painter) { view->render(&painter, QRectF(area), area); })
-                        : savePicture(file, view->grab());
+                        : savePicture(file, view->viewport()->grab());
     if (!error.isEmpty())
         return error;
     if (!file.commit())
@@ -180,6 +181,16 @@ void offerChartExport(QChartView *view)
                         [view] { exportWindowImage(view); });
         menu->addAction(QCoreApplication::translate("Form", "Save data…"), view,
                         [view] { exportChartData(view); });
+        // Ranges fitted to what the chart draws, or the ones it was made with.
+        if (canFitToData(view)) {
+            menu->addSeparator();
+            if (isFittedToData(view))
+                menu->addAction(QCoreApplication::translate("Form", "Fixed ranges"), view,
+                                [view] { useFixedRanges(view); });
+            else
+                menu->addAction(QCoreApplication::translate("Form", "Fit to data"), view,
+                                [view] { fitToData(view); });
+        }
         menu->popup(view->viewport()->mapToGlobal(position));
     });
 }

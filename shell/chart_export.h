@@ -15,7 +15,8 @@ QT_CHARTS_END_NAMESPACE
 QT_CHARTS_USE_NAMESPACE
 
 // Writes the chart as the view shows it: an SVG drawing when the name ends in
-// ".svg" (any case), otherwise a PNG at the view's size on screen times its
+// ".svg" (any case), otherwise a PNG at the size of the view's drawing area
+// (the whole view, unless it has the focus and its frame) times its
 // device pixel ratio, so a picture taken on a high-resolution screen stays
 // sharp. The file appears only complete: it is written aside and moved into
 // place at the end. Returns why it failed, or an empty string on success.
@@ -35,8 +36,9 @@ using ImageFileChooser = std::function<QString(QWidget *parent, const QString &s
 // brings the dialog back.
 void setImageFileChooser(ImageFileChooser chooser);
 
-// Right-clicking the view offers "Save image…", "Save window image…" and
-// "Save data…".
+// Right-clicking the view (or its Menu key) offers "Save image…", "Save window
+// image…" and "Save data…", and for a chart that can be fitted (chart_ranges.h)
+// "Fit to data" or, while fitted, "Fixed ranges".
 void offerChartExport(QChartView *view);
 
 // What the three entries do: ask for a name, write the file, and tell the

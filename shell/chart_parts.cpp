@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart_parts.h"
 
+#include "focus_frame.h"
+
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -23,6 +25,7 @@ QChartView *createChartView(QChart *chart, const QString &objectName)
     auto *view = new QChartView(chart);
     view->setObjectName(objectName);
     view->setRenderHint(QPainter::Antialiasing);
+    showFocusFrame(view);
     return view;
 }
 

@@ -20,7 +20,7 @@ QT_CHARTS_USE_NAMESPACE
 // colour, with square caps and bevel joins. No parent; a chart adopts it.
 QLineSeries *createLineSeries(const QString &objectName, const QColor &colour);
 
-// The view of a chart, antialiased. Made with its chart: a view made empty
+// The view of a chart, antialiased, with a frame while it has the focus. Made with its chart: a view made empty
 // builds a default chart of its own, which setChart() would then release
 // without deleting.
 QChartView *createChartView(QChart *chart, const QString &objectName);

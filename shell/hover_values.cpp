@@ -25,6 +25,12 @@ QString pair(const QString &xName, double x, const QString &yName, double y)
         .arg(xName, QString::number(x, 'g', 4), yName, QString::number(y, 'g', 4));
 }
 
+// The series' name before its values: "Upwind, t = 2.00: x = 2.5, u = 0.61".
+QString named(const QString &series, const QString &values)
+{
+    return series.isEmpty() ? values : QStringLiteral("%1: %2").arg(series, values);
+}
+
 class HoverFilter : public QObject
 {
 public:
@@ -90,7 +96,7 @@ QString hoverText(const QChartView *view, const HoverNames &names, QPoint viewpo
         }
     }
     if (nearestCurve)
-        return pair(names.x, nearestPoint.x(), names.y, nearestPoint.y());
+        return named(nearestCurve->name(), pair(names.x, nearestPoint.x(), names.y, nearestPoint.y()));
 
     for (QAbstractSeries *series : allSeries) {
         auto *bars = qobject_cast<QAbstractBarSeries *>(series);
@@ -110,7 +116,7 @@ QString hoverText(const QChartView *view, const HoverNames &names, QPoint viewpo
                     continue;
                 const QPointF middle = chart->mapToPosition(QPointF(j, 0.0), bars);
                 const double x = anyCurve ? chart->mapToValue(middle, anyCurve).x() : j;
-                return pair(names.x, x, names.bar, set->at(j));
+                return named(bars->name(), pair(names.x, x, names.bar, set->at(j)));
             }
         }
     }

@@ -27,7 +27,9 @@ struct HoverNames
 void showValuesOnHover(QChartView *view, const HoverNames &names);
 
 // The tooltip at a point of the view's viewport, empty away from any curve or
-// bar: "x = 2.5, u = 0.61" for the data point of a curve nearest to it
-// (within a few pixels), otherwise "κ/κ_N = 0.125, spectrum = 0.43" for the
-// bar under it, the bar's place read on the curves' horizontal axis.
+// bar: "Upwind, t = 2.00: x = 2.5, u = 0.61" for the data point of a curve
+// nearest to it (within a few pixels), after the curve's name (an unnamed
+// curve gives the values alone), otherwise "κ/κ_N = 0.125, spectrum = 0.43"
+// for the bar under it, the bar's place read on the curves' horizontal axis,
+// likewise after the bars' name.
 QString hoverText(const QChartView *view, const HoverNames &names, QPoint viewportPoint);

@@ -2,6 +2,7 @@
 #include "run_status.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 
 namespace {
@@ -47,18 +48,15 @@ QString ofRun(const QString &scheme, const QString &text)
 
 } // namespace runStatus
 
-QLabel *createStatusLabel(const QStringList &runNames)
+namespace {
+
+// Yet the window is never narrower than the line's longest texts, at the
+// widest figures either window reaches (T up to 20, a complete run's one step
+// more than asked), so none is cut off at the window's smallest size; the
+// width follows the label's font, which the zoom scales.
+int widestStatusText(const QFontMetrics &metrics, const QStringList &runNames)
 {
-    auto *label = new QLabel;
-    label->setObjectName(QStringLiteral("statusLabel"));
-    // Its texts change every step and are long while paused: they must never
-    // widen the window or lay the charts out again.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    // Yet the window is never narrower than its longest texts, at the widest
-    // figures either window reaches (T up to 20, a complete run's one step
-    // more than asked), so none is cut off at the window's smallest size.
     const RunProgress widest{20.0, 20.0, 101, 100};
-    const QFontMetrics metrics = label->fontMetrics();
     int width = metrics.horizontalAdvance(runStatus::progress(widest, true));
     const QStringList ends{runStatus::finished(widest), runStatus::leftTheBand(widest.time, 10.0, true)};
     for (const QString &end : ends) {
@@ -66,6 +64,43 @@ QLabel *createStatusLabel(const QStringList &runNames)
         for (const QString &name : runNames)
             width = qMax(width, metrics.horizontalAdvance(runStatus::ofRun(name, end)));
     }
-    label->setMinimumWidth(width);
+    return width;
+}
+
+class StatusWidth : public QObject
+{
+public:
+    StatusWidth(QLabel *label, const QStringList &runNames)
+        : QObject(label), label(label), runNames(runNames)
+    {
+        label->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            follow();
+        return false;
+    }
+
+private:
+    void follow() { label->setMinimumWidth(widestStatusText(label->fontMetrics(), runNames)); }
+
+    QLabel *label;
+    QStringList runNames;
+};
+
+} // namespace
+
+QLabel *createStatusLabel(const QStringList &runNames)
+{
+    auto *label = new QLabel;
+    label->setObjectName(QStringLiteral("statusLabel"));
+    // Its texts change every step and are long while paused: they must never
+    // widen the window or lay the charts out again.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    new StatusWidth(label, runNames);
     return label;
 }

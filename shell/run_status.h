@@ -41,5 +41,6 @@ QString ofRun(const QString &scheme, const QString &text);
 // The one line under a window's tabs that tells where the run is; empty
 // until the first run, and emptied again when the inputs of the next run change.
 // With `runNames`, the names runStatus::ofRun puts before the texts of a run's
-// end, the line is wide enough for the longest of them as well.
+// end, the line is wide enough for the longest of them as well; its width
+// follows its font (the zoom scales it).
 QLabel *createStatusLabel(const QStringList &runNames = {});

@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_zoom.h"
 
+#include "window_size.h"
+
 #include <QAction>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QEvent>
 #include <QKeySequence>
 #include <QPen>
@@ -131,9 +139,89 @@ void rescaleChart(QChart *chart, double factor)
     }
 }
 
-QAction *addZoomAction(QWidget *window, const char *name, const QList<QKeySequence> &keys)
+// The room a chart needs at factor 1 for its title and a row and a column
+// of labels, where it was made without a smallest size of its own.
+constexpr QSize chartRoom(200, 150);
+
+QSize scaledSize(QSize size, double factor)
 {
-    auto *action = new QAction(window);
+    size = size.expandedTo(chartRoom);
+    return QSize(qRound(size.width() * factor), qRound(size.height() * factor));
+}
+
+// The scroll area of layOutZoomable: it asks for the room its content asks
+// for, but never more than the screen's free area leaves the window.
+class ZoomArea : public QScrollArea
+{
+public:
+    explicit ZoomArea(QWidget *window)
+        : window(window)
+    {
+        setObjectName(QStringLiteral("zoomArea"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        // The keyboard goes to the controls; one that takes the focus is
+        // scrolled into view.
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QSize minimumSizeHint() const override { return bounded(widget() ? widget()->minimumSizeHint() : QSize()); }
+    QSize sizeHint() const override { return bounded(widget() ? widget()->sizeHint() : QSize()); }
+
+    // Zoomed in, the area stays within the screen; otherwise it is exactly
+    // as large as its content, as the window's plain layout would be.
+    void setBounded(bool on)
+    {
+        if (on == boundedByScreen)
+            return;
+        boundedByScreen = on;
+        updateGeometry();
+    }
+
+protected:
+    // The content's new smallest size (texts and charts of another zoom)
+    // reaches the window's layout, which would otherwise keep the old one.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    QSize bounded(QSize wanted) const
+    {
+        QSize room = availableScreenSize(*window);
+        if (!boundedByScreen || !room.isValid())
+            return wanted;
+        // What the window holds besides this area: the menu bar.
+        if (window->layout() && window->layout()->menuBar())
+            room.rheight() -= window->layout()->menuBar()->sizeHint().height();
+        // A content larger than the room scrolls: the scroll bars' room too.
+        if (wanted.width() > room.width())
+            room.rheight() -= horizontalScrollBar()->sizeHint().height();
+        if (wanted.height() > room.height())
+            room.rwidth() -= verticalScrollBar()->sizeHint().width();
+        return wanted.boundedTo(room);
+    }
+
+    QWidget *window;
+    bool boundedByScreen = false;
+};
+
+// Runs the layout requests a zoom step leaves, from the charts up through
+// the scroll area to the window (each level posts the next one's).
+void settleLayout(QWidget *window)
+{
+    for (int level = 0; level < 4; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout *layout = window->layout())
+        layout->activate();
+}
+
+QAction *addZoomAction(QWidget *window, const char *name, const QString &text, const QList<QKeySequence> &keys)
+{
+    auto *action = new QAction(text, window);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -147,10 +235,12 @@ WindowZoom::WindowZoom(QWidget *window)
     : QObject(window), window(window), level(unzoomed)
 {
     // Ctrl+= is Ctrl++ without Shift on most keyboards.
-    QAction *in = addZoomAction(window, "zoomInAction",
+    QAction *in = addZoomAction(window, "zoomInAction", QCoreApplication::translate("Form", "Zoom in"),
                                 {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction *out = addZoomAction(window, "zoomOutAction", {QKeySequence(QKeySequence::ZoomOut)});
-    QAction *home = addZoomAction(window, "zoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    QAction *out = addZoomAction(window, "zoomOutAction", QCoreApplication::translate("Form", "Zoom out"),
+                                 {QKeySequence(QKeySequence::ZoomOut)});
+    QAction *home = addZoomAction(window, "zoomResetAction", QCoreApplication::translate("Form", "Reset zoom"),
+                                  {QKeySequence(Qt::CTRL | Qt::Key_0)});
     connect(in, &QAction::triggered, this, [this] { zoomIn(); });
     connect(out, &QAction::triggered, this, [this] { zoomOut(); });
     connect(home, &QAction::triggered, this, [this] { reset(); });
@@ -180,17 +270,39 @@ void WindowZoom::setLevel(int newLevel)
 {
     if (newLevel == level)
         return;
+    // The size the window had at factor 1 is the size it gets back; a
+    // maximized or full-screen one keeps what its screen gives it.
+    const bool sized = !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (level == unzoomed)
+        unzoomedSize = sized ? window->size() : QSize();
+    const int before = level;
     level = newLevel;
     apply();
+    // A larger zoom takes the room its content asks for, up to the screen.
+    if (level > before && sized) {
+        settleLayout(window);
+        window->resize(window->size().expandedTo(window->sizeHint().boundedTo(availableScreenSize(*window))));
+    }
+    if (level == unzoomed && unzoomedSize.isValid() && sized) {
+        // The layout learns its smaller fonts first, or the window could not
+        // be made smaller than the zoomed minimum.
+        settleLayout(window);
+        window->resize(unzoomedSize);
+    }
 }
 
 void WindowZoom::apply()
 {
     const double f = factor();
+    // Only layOutZoomable makes a scroll area of this name.
+    if (auto *area = window->findChild<QScrollArea *>(QStringLiteral("zoomArea")))
+        static_cast<ZoomArea *>(area)->setBounded(f > 1.0);
     rescaleWidget(window, true, f);
     for (QWidget *widget : window->findChildren<QWidget *>())
         rescaleWidget(widget, false, f);
     for (QChartView *view : window->findChildren<QChartView *>()) {
+        rescale<QSize>(view, "zoomMinimumSize", f, [view] { return view->minimumSize(); },
+                       [view](const QSize &size) { view->setMinimumSize(size); }, scaledSize);
         rescaleChart(view->chart(), f);
         if (!view->viewport()->property(watchedViewProperty).isValid()) {
             view->viewport()->setProperty(watchedViewProperty, true);
@@ -207,4 +319,21 @@ bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
         if (auto *view = qobject_cast<QChartView *>(watched->parent()))
             rescaleChart(view->chart(), factor());
     return QObject::eventFilter(watched, event);
+}
+
+void layOutZoomable(QWidget *window, QLayout *content)
+{
+    auto *area = new ZoomArea(window);
+    auto *inside = new QWidget;
+    inside->setObjectName(QStringLiteral("zoomContent"));
+    inside->setLayout(content);
+    // The menu bar above already parts the controls from the window's edge.
+    const QMargins margins = content->contentsMargins();
+    content->setContentsMargins(margins.left(), margins.top() / 2, margins.right(), margins.bottom());
+    area->setWidget(inside);
+    auto *outer = new QVBoxLayout;
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(area);
+    window->setLayout(outer);
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 
 class QAction;
+class QLayout;
 class QWidget;
 
 QT_BEGIN_NAMESPACE
@@ -15,8 +17,14 @@ QT_END_NAMESPACE
 // labels and every pen (curves, bars, axis and grid lines). The window and
 // the charts are walked at the moment of each step, so charts and series
 // made after the window still follow; a series added to a chart while zoomed
-// takes the factor when its chart next paints. Ctrl+0 gives every font and
-// pen back exactly as it was. Nothing is saved: a new window starts at 1.
+// takes the factor when its chart next paints. Ctrl+0 (or any way back to 1)
+// gives every font and pen back exactly as it was, and the window the size it
+// had at 1 (unless maximized). Nothing is saved: a new window starts at 1.
+//
+// A zoomed window keeps every chart readable rather than small: each chart's
+// smallest size grows with the factor (from what it was made with, and at
+// least the room a chart's title and labels take at 1), and what no longer
+// fits the screen scrolls (layOutZoomable), so no title or label is cut short.
 class WindowZoom : public QObject
 {
 public:
@@ -38,4 +46,12 @@ private:
 
     QWidget *window;
     int level;
+    QSize unzoomedSize;
 };
+
+// Sets `content` as the window's layout inside a frameless scroll area that
+// the window's own layout holds (a menu bar goes over it: window->layout()).
+// The window's smallest size is the content's, as with a plain layout,
+// except where the content outgrows the screen (a large zoom): then the
+// window stays within the screen's free area and the content scrolls.
+void layOutZoomable(QWidget *window, QLayout *content);

@@ -99,9 +99,12 @@ void compareWithChart(const ChartCsv &csv, const QChart *chart, BarPlace barPlac
 {
     QStringList names;
     for (QAbstractSeries *series : chart->series()) {
-        const QString name = series->objectName().isEmpty()
-                                 ? QStringLiteral("series %1").arg(chart->series().indexOf(series) + 1)
-                                 : series->objectName();
+        // The object name, else the name a curve is shown by (a snapshot's
+        // "Upwind, t = 1.50"), else its place.
+        const QString name = !series->objectName().isEmpty() ? series->objectName()
+                             : !series->name().isEmpty()
+                                 ? series->name()
+                                 : QStringLiteral("series %1").arg(chart->series().indexOf(series) + 1);
         const QVector<QPointF> read = csv.series.value(name);
         // A series without points has no rows, so it has no place in the order.
         if (!read.isEmpty())

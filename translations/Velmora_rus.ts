@@ -385,5 +385,111 @@
         <source>not converging</source>
         <translation>не сходится</translation>
     </message>
+    <message>
+        <source>exact</source>
+        <translation>точно</translation>
+    </message>
+    <message>
+        <source>spectrum of the pulse</source>
+        <translation>спектр импульса</translation>
+    </message>
+    <message>
+        <source>%1, current level</source>
+        <translation>%1, текущий слой</translation>
+    </message>
+    <message>
+        <source>exact solution</source>
+        <translation>точное решение</translation>
+    </message>
+    <message>
+        <source>current grid</source>
+        <translation>текущая сетка</translation>
+    </message>
+    <message>
+        <source>ratios of the last step</source>
+        <translation>отношения последнего шага</translation>
+    </message>
+    <message>
+        <source>%1, t = %2</source>
+        <translation>%1, t = %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Fixed ranges</source>
+        <translation>Фиксированные пределы</translation>
+    </message>
+    <message>
+        <source>Fit to data</source>
+        <translation>Пределы по данным</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Крупнее</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Мельче</translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation>Исходный масштаб</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Save chart image…</source>
+        <translation>Сохранить изображение графика…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Ranges of every chart fitted to what it draws; off: the fixed ranges</source>
+        <translation>Пределы каждого графика по его данным; выключено: фиксированные пределы</translation>
+    </message>
+    <message>
+        <source>Axis labels on all charts</source>
+        <translation>Подписи осей на всех графиках</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Guide of experiments</source>
+        <translation>Руководство по опытам</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>The guide of experiments is not installed.</source>
+        <translation>Руководство по опытам не установлено.</translation>
+    </message>
+    <message>
+        <source>No browser could open the guide of experiments:
+%1</source>
+        <translation>Ни один браузер не смог открыть руководство по опытам:
+%1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later: you may share and change it under its terms. It comes with no warranty.</source>
+        <translation>Свободная программа под лицензией GNU General Public License версии 3 или более поздней: её можно распространять и изменять на условиях этой лицензии. Никаких гарантий не предоставляется.</translation>
+    </message>
 </context>
 </TS>

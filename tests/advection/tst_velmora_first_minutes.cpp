@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QThreadPool>
 #include <QToolTip>
 #include <QtCharts/QValueAxis>
 
@@ -295,10 +297,33 @@ private slots:
         press(window, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(fontsAndPens(window, widgets), before);
 
+        // The size the window settles at once its layout has run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        const QSize size = window.size();
         for (QChar key : keys)
             press(window, key == QLatin1Char('+') ? Qt::Key_Plus : key == QLatin1Char('-') ? Qt::Key_Minus : Qt::Key_0,
                   Qt::ControlModifier);
         QCOMPARE(fontsAndPens(window, widgets), before);
+        // Back at 1 the window has its size back too, however far the zoom
+        // had grown it.
+        QCOMPARE(window.size(), size);
+    }
+
+    // The status line's smallest width follows the zoom, so its longest
+    // text stays whole on a zoomed window.
+    void statusLineWidthFollowsTheZoom()
+    {
+        Form window;
+        showActive(window);
+        auto *line = part<QLabel>(window, "statusLabel");
+        const int width = line->minimumWidth();
+        press(window, Qt::Key_Plus, Qt::ControlModifier);
+        press(window, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY2(line->minimumWidth() > width * 1.2,
+                 qPrintable(QStringLiteral("%1 px at 1, %2 px at 1.25").arg(width).arg(line->minimumWidth())));
+        press(window, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(line->minimumWidth(), width);
     }
 
     // A snapshot drawn while zoomed takes the factor when its chart paints.
@@ -330,8 +355,9 @@ private slots:
         auto *profileCurve = part<QLineSeries>(window, "profileSeries");
         const QPointF point = profileCurve->at(4);
         const HoverNames solutionNames{QStringLiteral("x"), QStringLiteral("u"), QString()};
+        // The curve is named by its pulse.
         QCOMPARE(hoverText(profile, solutionNames, viewportPointOf(profile, point, profileCurve)),
-                 QStringLiteral("x = 2.5, u = %1").arg(point.y(), 0, 'g', 4));
+                 QStringLiteral("Gauss: x = 2.5, u = %1").arg(point.y(), 0, 'g', 4));
         // The top left corner of the plot area, far from the pulse.
         const QPoint empty = viewportPointOf(profile, QPointF(4.9, 0.95), profileCurve);
         QCOMPARE(hoverText(profile, solutionNames, empty), QString());
@@ -344,14 +370,78 @@ private slots:
         const HoverNames errorNames{QStringLiteral("\u03f0/\u03f0_N"), QStringLiteral("\u03a9/(c\u22c5\u03f0_N)"),
                                     QStringLiteral("spectrum")};
         const QString barText = hoverText(dispersion, errorNames, onBar);
-        QVERIFY2(barText.startsWith(QStringLiteral("\u03f0/\u03f0_N = 0.06")), qPrintable(barText));
+        QVERIFY2(barText.startsWith(QStringLiteral("spectrum of the pulse: \u03f0/\u03f0_N = 0.06")),
+                 qPrintable(barText));
         QVERIFY2(barText.endsWith(QStringLiteral("spectrum = %1").arg(height, 0, 'g', 4)), qPrintable(barText));
 
         // A real tooltip request over the profile's point shows the same text.
         QHelpEvent help(QEvent::ToolTip, viewportPointOf(profile, point, profileCurve),
                         profile->viewport()->mapToGlobal(viewportPointOf(profile, point, profileCurve)));
         QApplication::sendEvent(profile->viewport(), &help);
-        QTRY_COMPARE(QToolTip::text(), QStringLiteral("x = 2.5, u = %1").arg(point.y(), 0, 'g', 4));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Gauss: x = 2.5, u = %1").arg(point.y(), 0, 'g', 4));
+    }
+
+    // Every curve a run draws is named by its scheme, a snapshot also by
+    // its time, so the tooltip says whose values they are.
+    void hoverNamesTheSchemeAndTheSnapshotTime_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("upwind") << 0 << "Upwind";
+        QTest::newRow("lax-friedrichs") << 1 << "Lax-Friedrichs";
+        QTest::newRow("high resolution") << 3 << "High resolution";
+    }
+    void hoverNamesTheSchemeAndTheSnapshotTime()
+    {
+        QFETCH(int, scheme);
+        QFETCH(QString, title);
+        Form window;
+        window.resize(1200, 700);
+        showActive(window);
+        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(scheme);
+        part<QCheckBox>(window, "exactCheckBox")->setChecked(true);
+        runToEnd(window);
+        const QList<QLineSeries *> snapshots = snapshotsOf(window, scheme);
+        QVERIFY(snapshots.size() >= 3);
+        const QString names[] = {QStringLiteral("upwind"), QStringLiteral("lax"), QStringLiteral("laxWendroff"),
+                                 QStringLiteral("highResolution")};
+        QChartView *view = part<QChartView>(window, qPrintable(names[scheme] + QStringLiteral("SolutionView")));
+        const HoverNames solutionNames{QStringLiteral("x"), QStringLiteral("u"), QString()};
+        // Snapshots come at the first step past each whole time: with steps
+        // of 0.5 (16 intervals, 10 steps) at t = 0, 1.5, 2.5, … The one at
+        // 2.5, read at its highest point, where no other curve passes within reach.
+        QLineSeries *second = snapshots.at(2);
+        QCOMPARE(second->name(), QStringLiteral("%1, t = 2.50").arg(title));
+        QPointF top = second->at(0);
+        for (const QPointF &point : second->points())
+            if (point.y() > top.y())
+                top = point;
+        const QString text = hoverText(view, solutionNames, viewportPointOf(view, top, second));
+        QVERIFY2(text.startsWith(QStringLiteral("%1, t = ").arg(title)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("u = ")), qPrintable(text));
+        for (QAbstractSeries *series : view->chart()->series())
+            QVERIFY2(!series->name().isEmpty(), qPrintable(series->objectName()));
+        QCOMPARE(part<QLineSeries>(window, qPrintable(names[scheme] + QStringLiteral("ExactSolution")))->name(),
+                 QStringLiteral("exact solution"));
+    }
+
+    // The order chart's points name their scheme too, with dx and the error.
+    void hoverOnTheOrderChartNamesTheScheme()
+    {
+        Form window;
+        window.resize(1200, 700);
+        showActive(window);
+        QThreadPool::globalInstance()->waitForDone();
+        QTRY_VERIFY(part<QLineSeries>(window, "laxOrderSeries")->count() > 0);
+        QChartView *order = part<QChartView>(window, "orderView");
+        QLineSeries *lax = part<QLineSeries>(window, "laxOrderSeries");
+        // Lax-Friedrichs' errors lie above the others': its coarsest point is its own.
+        const QPointF point = lax->at(0);
+        const QString text = hoverText(order, {QStringLiteral("dx"), QStringLiteral("L1 error"), QString()},
+                                       viewportPointOf(order, point, lax));
+        QCOMPARE(text, QStringLiteral("Lax-Friedrichs: dx = %1, L1 error = %2")
+                           .arg(point.x(), 0, 'g', 4)
+                           .arg(point.y(), 0, 'g', 4));
     }
 };
 

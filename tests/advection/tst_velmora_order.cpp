@@ -112,9 +112,9 @@ private slots:
         part<QPushButton>(window, "startButton")->click();
         QVERIFY(exact->isEnabled());
         QVERIFY(!part<QSpinBox>(window, "nxSpinBox")->isEnabled());
-        // Space during a run still pauses it: the check box never takes the
-        // focus that Start gives up.
-        QCOMPARE(exact->focusPolicy(), Qt::NoFocus);
+        // The keyboard reaches it too (Space during a run still pauses it:
+        // tst_window_menus).
+        QVERIFY(exact->focusPolicy() & Qt::TabFocus);
     }
 
     // Every tick redraws the live curve with the newest level and, with the

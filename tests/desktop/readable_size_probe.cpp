@@ -7,17 +7,23 @@
 //   window W H          the window's size once shown
 //   minimum W H         the window's smallest size
 //   view NAME W H       a chart view's size, on every tab it shows on
-//   elided VIEW TEXT    a chart text drawn cut short, on any tab
+//   elided VIEW TEXT    a chart text drawn cut short, on any tab ("tab" for
+//                       a tab's title)
 //   status LABEL TEXT   the status line's width and its longest text's
 //   line LABEL TEXT     a one-line readout's width and its text's, on every
 //                       tab (Velmora's error line under the tabs)
-// Usage: probe initial|maximized|minimum [catalogue.qm]
+//   zoomed W H          the window's size after the zoom steps, if any
+// Usage: probe initial|maximized|minimum [catalogue.qm] [zoom-steps]
+// With zoom steps the window is zoomed in that many times (Ctrl++) once shown,
+// and everything after "zoomed" is measured on the zoomed window.
+#include <QAction>
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTranslator>
@@ -48,6 +54,11 @@ void settle()
 
 void reportElidedTexts(QWidget &window)
 {
+    // A tab's title narrower than its text is cut short as well.
+    for (QTabBar *bar : window.findChildren<QTabBar *>())
+        for (int tab = 0; tab < bar->count(); ++tab)
+            if (bar->isVisible() && bar->tabRect(tab).width() < bar->fontMetrics().horizontalAdvance(bar->tabText(tab)))
+                out << "elided tab " << bar->tabText(tab) << '\n';
     for (QChartView *view : window.findChildren<QChartView *>()) {
         if (!view->isVisible())
             continue;
@@ -74,11 +85,13 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const QString state = application.arguments().value(1);
     QTranslator catalogue;
-    if (argc > 2) {
-        if (!catalogue.load(application.arguments().value(2)))
+    const QString catalogueFile = application.arguments().value(2);
+    if (!catalogueFile.isEmpty()) {
+        if (!catalogue.load(catalogueFile))
             return 3;
         QCoreApplication::installTranslator(&catalogue);
     }
+    const int zoomSteps = application.arguments().value(3).toInt();
     applyApplicationFont();
 
     Form window;
@@ -101,6 +114,16 @@ int main(int argc, char *argv[])
     out << "screen " << available.width() << ' ' << available.height() << '\n';
     out << "window " << window.width() << ' ' << window.height() << '\n';
     out << "minimum " << minimum.width() << ' ' << minimum.height() << '\n';
+    if (zoomSteps > 0) {
+        auto *zoomIn = window.findChild<QAction *>(QStringLiteral("zoomInAction"));
+        if (!zoomIn)
+            return 5;
+        for (int step = 0; step < zoomSteps; ++step) {
+            zoomIn->trigger();
+            settle();
+        }
+        out << "zoomed " << window.width() << ' ' << window.height() << '\n';
+    }
 
     auto *tabs = window.findChild<QTabWidget *>();
     for (int tab = 0; tab < tabs->count(); ++tab) {

@@ -15,6 +15,7 @@ struct ProbeReport {
     QSize screen;
     QSize window;
     QSize minimum;
+    QSize zoomed;
     QStringList elided;
     QList<QPair<int, int>> status; // the line's width, a longest text's width
     QList<QPair<int, int>> lines;  // a one-line readout's width, its text's width
@@ -26,7 +27,7 @@ QSize sizeOf(const QStringList &words)
 }
 
 bool runProbe(const QString &probe, const QSize &screen, const QString &state, const QString &catalogue,
-              ProbeReport &report)
+              ProbeReport &report, int zoomSteps = 0)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -38,9 +39,9 @@ bool runProbe(const QString &probe, const QSize &screen, const QString &state, c
                           QStringLiteral("--server-args=-screen 0 %1x%2x24 -noreset")
                               .arg(screen.width())
                               .arg(screen.height()),
-                          probe, state};
-    if (!catalogue.isEmpty())
-        arguments << catalogue;
+                          probe, state, catalogue};
+    if (zoomSteps > 0)
+        arguments << QString::number(zoomSteps);
     process.start(QStringLiteral(XVFB_RUN), arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0)
@@ -54,6 +55,8 @@ bool runProbe(const QString &probe, const QSize &screen, const QString &state, c
             report.window = sizeOf(words);
         else if (words.first() == QLatin1String("minimum"))
             report.minimum = sizeOf(words);
+        else if (words.first() == QLatin1String("zoomed"))
+            report.zoomed = sizeOf(words);
         else if (words.first() == QLatin1String("elided"))
             report.elided << line.mid(7);
         else if (words.first() == QLatin1String("status"))
@@ -131,6 +134,60 @@ private slots:
                                 .arg(report.minimum.width())
                                 .arg(report.minimum.height())));
         QCOMPARE(report.elided, QStringList());
+    }
+
+    // For a projector: zoomed in to 2× on a laptop's screen and to 3× on
+    // 1920 × 1080 (the zoom's steps 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3), every
+    // chart text stays whole, in both languages, from the first size and
+    // maximized. The window stays on the screen; what does not fit scrolls.
+    void zoomedTextsStayWhole_data()
+    {
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<int>("zoomSteps");
+        struct Program {
+            const char *name;
+            QString probe;
+            QString catalogue;
+        };
+        const Program programs[] = {{"Velmora", QStringLiteral(VELMORA_PROBE), QString()},
+                                    {"Quenlith", QStringLiteral(QUENLITH_PROBE), QString()},
+                                    {"Velmora in Russian", QStringLiteral(VELMORA_PROBE),
+                                     QStringLiteral(VELMORA_CATALOGUE)},
+                                    {"Quenlith in Russian", QStringLiteral(QUENLITH_PROBE),
+                                     QStringLiteral(QUENLITH_CATALOGUE)}};
+        const struct {
+            QSize screen;
+            int steps;
+            const char *factor;
+        } zooms[] = {{QSize(1366, 768), 5, "2x"}, {QSize(1920, 1080), 7, "3x"}};
+        for (const auto &zoom : zooms)
+            for (const char *state : {"initial", "maximized"})
+                for (const Program &program : programs)
+                    QTest::addRow("%s, %dx%d, %s, %s", program.name, zoom.screen.width(), zoom.screen.height(), state,
+                                  zoom.factor)
+                        << program.probe << zoom.screen << QString::fromLatin1(state) << program.catalogue
+                        << zoom.steps;
+    }
+
+    void zoomedTextsStayWhole()
+    {
+        QFETCH(QString, probe);
+        QFETCH(QSize, screen);
+        QFETCH(QString, state);
+        QFETCH(QString, catalogue);
+        QFETCH(int, zoomSteps);
+        ProbeReport report;
+        QVERIFY2(runProbe(probe, screen, state, catalogue, report, zoomSteps), "the probe did not report");
+        QVERIFY(report.zoomed.isValid());
+        QVERIFY2(report.zoomed.width() <= screen.width() && report.zoomed.height() <= screen.height(),
+                 qPrintable(QStringLiteral("zoomed window %1 x %2").arg(report.zoomed.width()).arg(report.zoomed.height())));
+        QCOMPARE(report.elided, QStringList());
+        for (const auto &widths : report.status)
+            QVERIFY2(widths.first >= widths.second,
+                     qPrintable(QStringLiteral("a text %1 px wide on a line %2 px wide").arg(widths.second).arg(widths.first)));
     }
 
     void statusLineFitsAtTheSmallestSize_data()

@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -718,7 +719,29 @@ private slots:
         apply(window, settings);
         QCOMPARE(labelText(window, QStringLiteral("dtValueLabel")), step);
         runToEnd(window);
-        checkQuoted(experiment, curveAt(seriesOf(window, series), 1.0), quoted, phrase);
+        QLineSeries *curve = seriesOf(window, series);
+        const double value = curveAt(curve, 1.0);
+        checkQuoted(experiment, value, quoted, phrase);
+
+        // Off the fixed range or not, the value lies inside once View's "Fit
+        // to data" is on (5.06, 130.5 and -9.21 are off; so is 2.0e-8 under
+        // the error charts' floor of 1e-7), and the fixed range comes back.
+        QAbstractAxis *vertical = nullptr;
+        for (QAbstractAxis *axis : curve->attachedAxes())
+            if (axis->orientation() == Qt::Vertical)
+                vertical = axis;
+        QVERIFY(vertical);
+        const auto range = [vertical] {
+            return std::make_pair(vertical->property("min").toDouble(), vertical->property("max").toDouble());
+        };
+        const auto fixed = range();
+        auto *fit = window.findChild<QAction *>(QStringLiteral("fitToDataAction"));
+        QVERIFY(fit);
+        fit->trigger();
+        QVERIFY2(range().first <= value && value <= range().second,
+                 qPrintable(QStringLiteral("%1 outside %2 … %3").arg(value).arg(range().first).arg(range().second)));
+        fit->trigger();
+        QVERIFY(range() == fixed);
     }
 
     // Experiment 9: halving the step divides each global error at t/T = 1 by

@@ -116,7 +116,9 @@ private slots:
                      << dataDir + QStringLiteral("/applications/") + id + QStringLiteral(".desktop")
                      << dataDir + QStringLiteral("/metainfo/") + id + QStringLiteral(".metainfo.xml")
                      << scalableIconPath(id)
-                     << dataCataloguePath(QLatin1String(program.name));
+                     << dataCataloguePath(QLatin1String(program.name))
+                     // The guide of experiments, which Help opens.
+                     << dataDir + QLatin1Char('/') + QLatin1String(program.name) + QStringLiteral("/experiments.html");
             for (int size : iconSizes())
                 expected << iconPath(id, size);
             if (RUSSIAN_BY_DEFAULT)

@@ -132,6 +132,10 @@ private slots:
         const qreal width = curve->pen().widthF();
         // No application font here: the window's text is in points.
         const qreal points = window.font().pointSizeF();
+        // The size the window settles at once its layout has run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        const QSize size = window.size();
         for (QChar key : keys) {
             press(window, key == QLatin1Char('+') ? Qt::Key_Plus : key == QLatin1Char('-') ? Qt::Key_Minus : Qt::Key_0,
                   Qt::ControlModifier);
@@ -139,6 +143,8 @@ private slots:
                 QVERIFY(curve->pen().widthF() > width && window.font().pointSizeF() > points);
         }
         QCOMPARE(fontsAndPens(window, widgets), before);
+        // Back at 1 the window has its size back too.
+        QCOMPARE(window.size(), size);
     }
 
     void hoverShowsTheValuesOfAnErrorCurve()
@@ -153,7 +159,8 @@ private slots:
         const QPointF point = euler->at(4); // t/T = 0.5
         const QPoint at = errors->mapFromScene(errors->chart()->mapToScene(errors->chart()->mapToPosition(point, euler)));
         const QString text = hoverText(errors, {QStringLiteral("t/T"), QStringLiteral("global error"), QString()}, at);
-        QCOMPARE(text, QStringLiteral("t/T = 0.5, global error = %1").arg(point.y(), 0, 'g', 4));
+        // Named by the method whose curve it is.
+        QCOMPARE(text, QStringLiteral("Euler: t/T = 0.5, global error = %1").arg(point.y(), 0, 'g', 4));
     }
 };
 

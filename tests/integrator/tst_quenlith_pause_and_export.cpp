@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "chart_export.h"
+#include "chart_ranges.h"
 #include "window_probe.h"
 
 using probe::child;
@@ -266,8 +267,13 @@ private slots:
         QVERIFY(menu);
         QStringList entries;
         for (const QAction *action : menu->actions())
-            entries << action->text();
-        QCOMPARE(entries, (QStringList{"Save image…", "Save window image…", "Save data…"}));
+            if (!action->isSeparator())
+                entries << action->text();
+        // The saving entries, then the ranges of a chart that can be fitted.
+        QStringList expected{"Save image…", "Save window image…", "Save data…"};
+        if (canFitToData(view))
+            expected << "Fit to data";
+        QCOMPARE(entries, expected);
         menu->actions().first()->trigger();
         menu->close();
         setImageFileChooser(nullptr);

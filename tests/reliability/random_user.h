@@ -13,7 +13,14 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "chart_export.h"
+#include "chart_ranges.h"
 #include "invoke_slot.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QtCharts/QChartView>
+#include <QtCharts/QXYSeries>
 
 #include <cmath>
 #include <random>
@@ -122,6 +129,44 @@ public:
         QTest::keyClick(target ? target : window, keys[below(3)], Qt::ControlModifier);
     }
 
+    // Something from the menu bar or a chart's own menu, by its key where it
+    // has one: fit every chart or give the fixed ranges back (Ctrl+F), axis
+    // labels on or off, one chart fitted or fixed, a chart, its data or the
+    // window saved (the chooser cancels: see answerFileChoosersWithCancel),
+    // the guide opened (the browser is a stand-in). Returns what was done.
+    QString useMenus(QWidget *window)
+    {
+        const QList<QChartView *> views = window->findChildren<QChartView *>();
+        QChartView *view = views.at(below(int(views.size())));
+        QWidget *target = QApplication::focusWidget();
+        switch (below(7)) {
+        case 0:
+            QTest::keyClick(target ? target : window, Qt::Key_F, Qt::ControlModifier);
+            return QStringLiteral("Ctrl+F: fit to data or fixed ranges");
+        case 1:
+            window->findChild<QAction *>(QStringLiteral("axisLabelsAction"))->trigger();
+            return QStringLiteral("axis labels on all charts");
+        case 2:
+            if (isFittedToData(view))
+                useFixedRanges(view);
+            else
+                fitToData(view);
+            return QStringLiteral("fit or fix ") + view->objectName();
+        case 3:
+            QTest::keyClick(target ? target : window, Qt::Key_S, Qt::ControlModifier);
+            return QStringLiteral("Ctrl+S: save chart image");
+        case 4:
+            window->findChild<QAction *>(QStringLiteral("saveDataAction"))->trigger();
+            return QStringLiteral("save data");
+        case 5:
+            window->findChild<QAction *>(QStringLiteral("saveWindowImageAction"))->trigger();
+            return QStringLiteral("save window image");
+        default:
+            QTest::keyClick(target ? target : window, Qt::Key_F1);
+            return QStringLiteral("F1: the guide");
+        }
+    }
+
 private:
     static unsigned int chooseSeed()
     {
@@ -132,6 +177,47 @@ private:
 
     std::mt19937 engine;
 };
+
+// The file chooser answers "cancel" and the browser takes the guide without
+// showing it, so the menus can be used thousands of times without a dialog.
+class MenuStandIns : public QObject
+{
+    Q_OBJECT
+
+public:
+    MenuStandIns()
+    {
+        setImageFileChooser([](QWidget *, const QString &) { return QString(); });
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");
+    }
+    ~MenuStandIns() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        setImageFileChooser(nullptr);
+    }
+
+public slots:
+    // The browser, which opens nothing.
+    void open(const QUrl &) {}
+};
+
+// With "Axis labels on all charts" on, every axis that carries a curve shows
+// its labels; off, the charts made without them have none. Empty when so.
+inline QString brokenAxisLabels(const QWidget *window)
+{
+    const bool on = window->findChild<QAction *>(QStringLiteral("axisLabelsAction"))->isChecked();
+    bool anyUnlabelled = false;
+    for (const QChartView *view : window->findChildren<QChartView *>())
+        for (QAbstractSeries *series : view->chart()->series())
+            if (qobject_cast<QXYSeries *>(series))
+                for (const QAbstractAxis *axis : series->attachedAxes())
+                    if (!axis->isVisible() || !axis->labelsVisible()) {
+                        if (on)
+                            return view->objectName() + QStringLiteral(" has an axis without labels");
+                        anyUnlabelled = true;
+                    }
+    return on || anyUnlabelled ? QString() : QStringLiteral("axis labels shown with the entry off");
+}
 
 inline int actionCount()
 {

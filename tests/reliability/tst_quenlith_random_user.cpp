@@ -235,7 +235,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
         const QList<QWidget *> focusable{w.startButton, w.tSlider, w.ntSlider, w.tSpinBox,
                                          w.ntSpinBox, w.equationComboBox, w.methodTabs->tabBar(),
-                                         w.form.findChild<QChartView *>("globalErrorView")};
+                                         w.form.findChild<QChartView *>("globalErrorView"),
+                                         w.form.findChild<QChartView *>("stabilityView"),
+                                         w.form.findChild<QChartView *>("eulerView")};
+        const MenuStandIns standIns;
         RunTracker run;
         connect(w.series(0, "ExactSeries"), &QXYSeries::pointsReplaced, this, [&run] { ++run.rebuilds; });
         RandomUser user;
@@ -247,7 +250,7 @@ private slots:
             const int rebuildsBefore = run.rebuilds;
             bool started = false;
             const bool wasRunning = w.timer->isActive() || run.paused;
-            switch (user.below(16)) {
+            switch (user.below(17)) {
             case 0: action = "move tSlider"; user.moveSlider(w.tSlider); break;
             case 1: action = "move ntSlider"; user.moveSlider(w.ntSlider); break;
             case 2: action = "type into tSpinBox"; user.typeInto(w.tSpinBox); break;
@@ -271,6 +274,7 @@ private slots:
                 RandomUser::pressKey(&w.form, Qt::Key_Space);
                 break;
             case 12: action = "zoom key"; user.pressZoomKey(&w.form); break;
+            case 16: action = user.useMenus(&w.form); break;
             case 11:
                 action = "press Right";
                 RandomUser::pressKey(&w.form, Qt::Key_Right);
@@ -299,6 +303,8 @@ private slots:
                 run.steps = 0;
             }
             QString broken = brokenInvariant(w, run);
+            if (broken.isEmpty())
+                broken = brokenAxisLabels(&w.form);
             // A run that ends gives the focus to Start, so Space starts the next.
             if (broken.isEmpty() && wasRunning && !(w.timer->isActive() || run.paused)
                 && QApplication::focusWidget() != w.startButton)

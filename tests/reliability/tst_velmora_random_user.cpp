@@ -254,7 +254,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
         const QList<QWidget *> focusable{w.startButton, w.nxSlider, w.ntSlider, w.nxSpinBox,
                                          w.ntSpinBox, w.pulseComboBox, w.limiterComboBox, w.schemeTabs->tabBar(),
-                                         w.form.findChild<QChartView *>("profileView")};
+                                         w.exactCheckBox, w.form.findChild<QChartView *>("profileView"),
+                                         w.form.findChild<QChartView *>("orderView"),
+                                         w.form.findChild<QChartView *>("upwindSolutionView")};
+        const MenuStandIns standIns;
         bool paused = false;
         RandomUser user;
         const int actions = actionCount();
@@ -263,7 +266,7 @@ private slots:
         QString action;
         for (int i = 0; i < actions; ++i) {
             const bool wasRunning = w.timer->isActive() || paused;
-            switch (user.below(19)) {
+            switch (user.below(20)) {
             case 0: action = "move nxSlider"; user.moveSlider(w.nxSlider); break;
             case 1: action = "move ntSlider"; user.moveSlider(w.ntSlider); break;
             case 2: action = "type into nxSpinBox"; user.typeInto(w.nxSpinBox); break;
@@ -284,6 +287,7 @@ private slots:
                 RandomUser::pressKey(&w.form, Qt::Key_Space);
                 break;
             case 13: action = "zoom key"; user.pressZoomKey(&w.form); break;
+            case 19: action = user.useMenus(&w.form); break;
             case 11:
                 // While paused Right is one tick, which may end the run.
                 action = "press Right";
@@ -317,6 +321,8 @@ private slots:
             }
             }
             QString broken = brokenInvariant(w, paused);
+            if (broken.isEmpty())
+                broken = brokenAxisLabels(&w.form);
             // A run that ends gives the focus to Start, so Space starts the next.
             if (broken.isEmpty() && wasRunning && !(w.timer->isActive() || paused)
                 && QApplication::focusWidget() != w.startButton)
