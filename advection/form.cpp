@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -34,6 +36,7 @@
 #include "curve_refill.h"
 #include "bar_refill.h"
 #include "chart_parts.h"
+#include "curve_looks.h"
 #include "dispersion_analysis.h"
 #include "hover_values.h"
 #include "run_status.h"
@@ -73,9 +76,6 @@ QValueAxis *createAxis(bool styled)
 // The exact solution is drawn on its own fine grid, so a jump of the
 // rectangle or the step stays a jump whatever grid the scheme runs on.
 constexpr int exactCurveIntervals = 320;
-
-// Colours of the order chart's curves, index = advection::Scheme.
-const QColor orderColours[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::magenta};
 
 // The snapshots of a run are the solution chart's unnamed series; the live
 // and exact curves beside them carry names.
@@ -214,9 +214,11 @@ Form::Form(QWidget *parent)
     };
     const QString orderNames[] = {QStringLiteral("upwind"), QStringLiteral("lax"),
                                   QStringLiteral("laxWendroff"), QStringLiteral("highResolution")};
+    // Colours and dashes come from applyCurveLooks.
     for (OrderCurve &curve : orderTable) {
         const int index = static_cast<int>(curve.scheme);
-        curve.series = createLineSeries(orderNames[index] + QStringLiteral("OrderSeries"), orderColours[index]);
+        curve.series = createLineSeries(orderNames[index] + QStringLiteral("OrderSeries"), Qt::black);
+        curve.series->setName(curve.title);
         QPen pen = curve.series->pen();
         pen.setWidthF(2.0);
         curve.series->setPen(pen);
@@ -501,6 +503,13 @@ Form::Form(QWidget *parent)
     runKeys = new RunKeys(this, timer, [this] { Tick(); });
     runKeys->setPauseObserver([this] { showRunProgress(); });
     windowZoom = new WindowZoom(this);
+
+    colourBlindSafeAction = new QAction(tr("Colour-blind-safe colours"), this);
+    colourBlindSafeAction->setObjectName(QStringLiteral("colourBlindSafeAction"));
+    colourBlindSafeAction->setCheckable(true);
+    addAction(colourBlindSafeAction);
+    connect(colourBlindSafeAction, &QAction::toggled, this, &Form::useColourBlindSafeColours);
+    applyCurveLooks();
 
     offerChartExport(profileView);
     offerChartExport(orderView);
@@ -1312,7 +1321,38 @@ void Form::emphasizeCurrentOrderCurve()
         const advection::OrderStudy &study = orderResult.studies[current];
         if (!study.grids.empty() && study.grids.front().error && *study.grids.front().error > 0.0)
             marker.append(QPointF(study.grids.front().spatialStep, *study.grids.front().error));
-        orderMarker->setColor(orderColours[current]);
+        orderMarker->setColor(schemeColour(orderTable[current].scheme));
     }
     refillCurve(orderMarker, marker);
+}
+
+QColor Form::schemeColour(advection::Scheme scheme) const
+{
+    const CurvePalette palette =
+        colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe : CurvePalette::Standard;
+    return curveLook(CurveFamily::VelmoraSchemes, static_cast<int>(scheme), palette).colour;
+}
+
+void Form::useColourBlindSafeColours(bool safe)
+{
+    const QSignalBlocker block(colourBlindSafeAction);
+    colourBlindSafeAction->setChecked(safe);
+    applyCurveLooks();
+}
+
+void Form::applyCurveLooks()
+{
+    const CurvePalette palette =
+        colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe : CurvePalette::Standard;
+    for (const OrderCurve &curve : orderTable) {
+        const CurveLook look = curveLook(CurveFamily::VelmoraSchemes, static_cast<int>(curve.scheme), palette);
+        // All four on one chart: the dash tells them apart without colour.
+        applyCurveLook(curve.series, look, true);
+        // The readout in its curve's colour darkened halfway to black, so
+        // that it reads on the window's grey and names the curve it belongs to.
+        QPalette colours = curve.label->palette();
+        colours.setColor(QPalette::WindowText, readoutColour(look.colour));
+        curve.label->setPalette(colours);
+    }
+    emphasizeCurrentOrderCurve();
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -33,7 +35,6 @@
 #include "run_status.h"
 #include "window_identity.h"
 #include "window_zoom.h"
-#include "color_mix.h"
 #include "stability.h"
 
 namespace {
@@ -174,27 +175,36 @@ Form::Form(QWidget *parent)
     timer->setInterval(tickInterval);
 
     // The method tabs in tab order, index = MethodType. A new method is one
-    // more row (and its step in the core's advanceAll). One colour per method
-    // throughout: Euler red, leapfrog green, two-step blue, Runge-Kutta
-    // magenta; the exact solution black.
+    // more row (and its step in the core's advanceAll). One colour and one
+    // dash per method throughout, from curve_looks.h (Euler red and solid,
+    // leapfrog green and dashed, two-step blue and dotted, Runge-Kutta magenta
+    // and dash-dotted); the exact solution black. The series are named for
+    // the legends of saved figures.
     methodTable = {
-        {MethodType::Euler, QStringLiteral("euler"), tr("Euler"), Qt::red},
-        {MethodType::LeapFrog, QStringLiteral("leapFrog"), tr("Leapfrog"), Qt::green},
-        {MethodType::TwoStep, QStringLiteral("twoStep"), tr("Two-step"), Qt::blue},
-        {MethodType::RungeKutta, QStringLiteral("rungeKutta"), tr("Runge-Kutta"), Qt::magenta},
+        {MethodType::Euler, QStringLiteral("euler"), tr("Euler")},
+        {MethodType::LeapFrog, QStringLiteral("leapFrog"), tr("Leapfrog")},
+        {MethodType::TwoStep, QStringLiteral("twoStep"), tr("Two-step")},
+        {MethodType::RungeKutta, QStringLiteral("rungeKutta"), tr("Runge-Kutta")},
     };
-    for (MethodTab &tab : methodTable)
+    const auto createMethodSeries = [](const MethodTab &tab, const QString &kind) {
+        QLineSeries *series = createLineSeries(tab.name + kind, Qt::black);
+        series->setName(tab.title);
+        return series;
+    };
+    for (MethodTab &tab : methodTable) {
         tab.exactSeries = createLineSeries(tab.name + QStringLiteral("ExactSeries"), Qt::black);
+        tab.exactSeries->setName(tr("Exact solution"));
+    }
     for (MethodTab &tab : methodTable)
-        tab.series = createLineSeries(tab.name + QStringLiteral("Series"), tab.colour);
+        tab.series = createMethodSeries(tab, QStringLiteral("Series"));
     for (MethodTab &tab : methodTable)
-        tab.localErrorSeries = createLineSeries(tab.name + QStringLiteral("LocalErrorSeries"), tab.colour);
+        tab.localErrorSeries = createMethodSeries(tab, QStringLiteral("LocalErrorSeries"));
     for (MethodTab &tab : methodTable)
-        tab.globalErrorSeries = createLineSeries(tab.name + QStringLiteral("GlobalErrorSeries"), tab.colour);
+        tab.globalErrorSeries = createMethodSeries(tab, QStringLiteral("GlobalErrorSeries"));
     for (MethodTab &tab : methodTable)
-        tab.stabilitySeries = createLineSeries(tab.name + QStringLiteral("StabilitySeries"), tab.colour);
+        tab.stabilitySeries = createMethodSeries(tab, QStringLiteral("StabilitySeries"));
     for (MethodTab &tab : methodTable)
-        tab.orderSeries = createLineSeries(tab.name + QStringLiteral("OrderSeries"), tab.colour);
+        tab.orderSeries = createMethodSeries(tab, QStringLiteral("OrderSeries"));
 
     equationLabel = new QLabel(tr("Equation type"));
     equationLabel->setObjectName(QStringLiteral("equationLabel"));
@@ -265,9 +275,7 @@ Form::Form(QWidget *parent)
         auto *pageLayout = new QVBoxLayout;
         pageLayout->addWidget(tab.view);
         page->setLayout(pageLayout);
-        const int index = methodTabs->addTab(page, tab.title);
-        // The method's colour darkened halfway to black, e.g. (127, 0, 0).
-        methodTabs->tabBar()->setTabTextColor(index, mixColors(Qt::black, tab.colour));
+        methodTabs->addTab(page, tab.title);
     }
     statusLabel = createStatusLabel();
 
@@ -396,6 +404,13 @@ Form::Form(QWidget *parent)
     runKeys = new RunKeys(this, timer, [this] { Tick(); });
     runKeys->setPauseObserver([this] { showRunProgress(); });
     windowZoom = new WindowZoom(this);
+
+    colourBlindSafeAction = new QAction(tr("Colour-blind-safe colours"), this);
+    colourBlindSafeAction->setObjectName(QStringLiteral("colourBlindSafeAction"));
+    colourBlindSafeAction->setCheckable(true);
+    addAction(colourBlindSafeAction);
+    connect(colourBlindSafeAction, &QAction::toggled, this, &Form::useColourBlindSafeColours);
+    applyCurveLooks();
 
     for (const MethodTab &tab : methodTable)
         offerChartExport(tab.view);
@@ -567,17 +582,43 @@ QChartView *Form::createOrderView()
     return createTheoryView(chart, QStringLiteral("orderView"));
 }
 
-// A readout line in the method's colour, darkened as its tab title is, so
-// that green and magenta stay readable on the window's grey.
+// A readout line, in its method's colour (applyCurveLooks).
 QLabel *Form::createReadoutLabel(const MethodTab &tab, const QString &kind)
 {
     auto *label = new QLabel;
     label->setObjectName(tab.name + kind);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, mixColors(Qt::black, tab.colour));
-    label->setPalette(palette);
     keepWidthOutOfLayout(label);
     return label;
+}
+
+void Form::useColourBlindSafeColours(bool safe)
+{
+    const QSignalBlocker block(colourBlindSafeAction);
+    colourBlindSafeAction->setChecked(safe);
+    applyCurveLooks();
+}
+
+void Form::applyCurveLooks()
+{
+    const CurvePalette palette =
+        colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe : CurvePalette::Standard;
+    for (const MethodTab &tab : methodTable) {
+        const CurveLook look = curveLook(CurveFamily::QuenlithMethods, static_cast<int>(tab.method), palette);
+        // A solution chart holds one method: its curve stays solid. Where all
+        // four are drawn together the dash tells them apart.
+        applyCurveLook(tab.series, look, false);
+        for (QLineSeries *series : {tab.localErrorSeries, tab.globalErrorSeries, tab.stabilitySeries, tab.orderSeries})
+            applyCurveLook(series, look, true);
+        // Tab title and readouts in the method's colour darkened halfway to
+        // black, e.g. (127, 0, 0), so that green stays readable on grey.
+        const QColor text = readoutColour(look.colour);
+        methodTabs->tabBar()->setTabTextColor(static_cast<int>(tab.method), text);
+        for (QLabel *label : {tab.amplificationLabel, tab.orderLabel}) {
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::WindowText, text);
+            label->setPalette(colours);
+        }
+    }
 }
 
 // T and NT each have a spin box and a slider. The slot sets both with their

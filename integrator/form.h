@@ -13,7 +13,9 @@
 #include "model_problem.h"
 #include "order_study.h"
 #include "time_grid.h"
+#include "curve_looks.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -68,6 +70,8 @@ private slots:
     void selectMethod(int n);
     void Solve();
     void Tick();
+    // Every method's colour from the colour-blind-safe palette, or back.
+    void useColourBlindSafeColours(bool safe);
 
 private:
     // One method tab: what it is called, its colour, and its chart and
@@ -79,7 +83,6 @@ private:
         MethodType method;
         QString name;  // the first word of its parts' object names: "euler"
         QString title; // the tab's title
-        Qt::GlobalColor colour;
         QChartView *view = nullptr;
         QLineSeries *exactSeries = nullptr;
         QLineSeries *series = nullptr;
@@ -100,6 +103,9 @@ private:
     QChartView *createStabilityView();
     QChartView *createOrderView();
     QLabel *createReadoutLabel(const MethodTab &tab, const QString &kind);
+    // Colours and dashes of every method's curves, tab title and readouts
+    // from the palette in use (curve_looks.h).
+    void applyCurveLooks();
     // The marker and the readout below the map, at z = λΔt of the controls.
     void updateStabilityMap();
     // A new study when the equation or T has changed; the markers at NT always.
@@ -176,6 +182,8 @@ private:
     QLabel *leapFrogOrderLabel;
     QLabel *twoStepOrderLabel;
     QLabel *rungeKuttaOrderLabel;
+    // Checked: the methods' colours come from the colour-blind-safe palette.
+    QAction *colourBlindSafeAction;
     QTimer *timer;
     // Space pauses and resumes a run, Right steps a paused one; a paused run
     // is still going.

@@ -3,6 +3,12 @@
 
 #include <array>
 
+#include <QPen>
+#include <QVariant>
+#include <QtCharts/QXYSeries>
+
+QT_CHARTS_USE_NAMESPACE
+
 namespace {
 
 using Colours = std::array<Rgb, curveFamilySize>;
@@ -44,4 +50,19 @@ CurveLook curveLook(CurveFamily family, int index, CurvePalette palette)
 QColor readoutColour(const QColor &curve)
 {
     return QColor(curve.red() / 2, curve.green() / 2, curve.blue() / 2);
+}
+
+void applyCurveLook(QXYSeries *series, const CurveLook &look, bool dashed)
+{
+    const auto restyled = [&look, dashed](QPen pen) {
+        pen.setColor(look.colour);
+        if (dashed)
+            pen.setStyle(look.dash);
+        return pen;
+    };
+    series->setPen(restyled(series->pen()));
+    // The pen WindowZoom keeps from before its first step, to restore at 100 %.
+    const QVariant kept = series->property("zoomPen");
+    if (kept.isValid())
+        series->setProperty("zoomPen", QVariant::fromValue(restyled(kept.value<QPen>())));
 }

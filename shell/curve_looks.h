@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <Qt>
+#include <QtCharts/QChartGlobal>
 
 #include "colour_vision.h"
 
@@ -37,6 +38,17 @@ struct CurveLook
 Rgb curveColour(CurveFamily family, int index, CurvePalette palette);
 
 CurveLook curveLook(CurveFamily family, int index, CurvePalette palette);
+
+QT_CHARTS_BEGIN_NAMESPACE
+class QXYSeries;
+QT_CHARTS_END_NAMESPACE
+
+QT_CHARTS_USE_NAMESPACE
+
+// Gives the series the look's colour, and its dash when `dashed`, keeping the
+// pen's width; a zoomed window's kept pen (window_zoom.h) follows, so zooming
+// back restores the new look rather than the old.
+void applyCurveLook(QXYSeries *series, const CurveLook &look, bool dashed);
 
 // A readout's text colour: the curve's colour halfway to black (halves
 // truncated, red gives (127, 0, 0)), so light colours stay readable on the
