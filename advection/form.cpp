@@ -36,6 +36,7 @@
 #include "curve_refill.h"
 #include "bar_refill.h"
 #include "chart_parts.h"
+#include "chart_data.h"
 #include "curve_looks.h"
 #include "dispersion_analysis.h"
 #include "hover_values.h"
@@ -178,6 +179,7 @@ Form::Form(QWidget *parent)
         if (tab.hasAnalysis())
             analysed.push_back(&tab);
     profileSeries = createLineSeries(QStringLiteral("profileSeries"), Qt::blue);
+    profileSeries->setName(QStringLiteral("u(x, 0)"));
     for (SchemeTab *tab : analysed)
         tab->exactDispersionSeries = createLineSeries(tab->name + QStringLiteral("ExactDispersionSeries"), Qt::blue);
     for (SchemeTab *tab : analysed)
@@ -189,6 +191,13 @@ Form::Form(QWidget *parent)
     for (SchemeTab *tab : analysed) {
         tab->dispersionBars = createBarSeries(tab->name + QStringLiteral("DispersionBars"));
         tab->dissipationBars = createBarSeries(tab->name + QStringLiteral("DissipationBars"));
+    }
+    // The names of the curves in a saved figure's legend.
+    for (SchemeTab *tab : analysed) {
+        for (QLineSeries *exact : {tab->exactDispersionSeries, tab->exactDissipationSeries})
+            exact->setName(tr("Exact"));
+        for (QLineSeries *scheme : {tab->dispersionSeries, tab->dissipationSeries})
+            scheme->setName(tab->title);
     }
     // The live curve thin, the exact solution dashed black, so neither is
     // taken for a snapshot.
@@ -202,6 +211,8 @@ Form::Form(QWidget *parent)
         dashed.setWidthF(1.5);
         dashed.setStyle(Qt::DashLine);
         tab.exactSolution->setPen(dashed);
+        tab.currentSolution->setName(tab.title);
+        tab.exactSolution->setName(tr("Exact solution"));
     }
 
     // The order chart has a curve for every scheme of the core, also one
@@ -360,13 +371,17 @@ Form::Form(QWidget *parent)
         QStringLiteral("secondOrderRegionSeries"),
         {{0.0, 0.0}, {0.5, 1.0}, {1.0, 1.0}, {2.0, 2.0}, {swebyRight, 2.0}},
         {{0.0, 0.0}, {1.0, 1.0}, {swebyRight, 1.0}}, QColor(150, 180, 230));
+    tvdRegionSeries->setName(tr("TVD region"));
+    secondOrderRegionSeries->setName(tr("Second-order TVD region"));
     limiterSeries = createLineSeries(QStringLiteral("limiterSeries"), Qt::red);
     swebyPointSeries = new QScatterSeries;
     swebyPointSeries->setObjectName(QStringLiteral("swebyPointSeries"));
     swebyPointSeries->setMarkerSize(6.0);
     swebyPointSeries->setColor(Qt::black);
     swebyPointSeries->setBorderColor(Qt::black);
+    swebyPointSeries->setName(tr("(\u03b8, \u03c6) of the last step"));
     totalVariationSeries = createLineSeries(QStringLiteral("totalVariationSeries"), Qt::red);
+    totalVariationSeries->setName(schemeTable[HighResolution].title);
     swebyView = createSwebyView();
     totalVariationView = createTotalVariationView();
 
@@ -553,6 +568,7 @@ QChartView *Form::createProfileView()
     chart->legend()->setVisible(false);
     chart->setTitle(tr("Initial profile"));
     chart->addSeries(profileSeries);
+    setDataColumns(chart, {QStringLiteral("x"), QStringLiteral("u")});
 
     QValueAxis *x = createAxis(true);
     x->setLabelsVisible(false);
@@ -581,6 +597,12 @@ QChartView *Form::createErrorView(ErrorChart kind, const SchemeTab &tab)
     chart->addSeries(bars);
     chart->addSeries(exact);
     chart->addSeries(scheme);
+    // The bars are the pulse's spectrum, on a scale of their own.
+    const QString spectrum = QStringLiteral("spectrum (bar height)");
+    setDataColumns(chart, {QStringLiteral("\u03f0/\u03f0_N"),
+                           dispersion ? QStringLiteral("\u03a9/(c\u22c5\u03f0_N)") : QStringLiteral("\u03b3/(c\u22c5\u03f0_N)"),
+                           spectrum});
+    setDataColumn(bars, spectrum);
 
     // kappa = k/(NX - 1) in units of the grid's wave numbers; the shortest
     // wave a grid carries, two steps long, sits at 0.5.
@@ -637,6 +659,7 @@ QChartView *Form::createSolutionView(const SchemeTab &tab)
     auto *chart = new QChart;
     chart->legend()->setVisible(false);
     chart->setTitle(tr("Solution"));
+    setDataColumns(chart, {QStringLiteral("x"), QStringLiteral("u")});
 
     QValueAxis *x = createAxis(true);
     x->setLabelsVisible(false);
@@ -658,6 +681,7 @@ QChartView *Form::createSwebyView()
     auto *chart = createLabelledChart();
     chart->legend()->setVisible(false);
     chart->setTitle(tr("Limiter"));
+    setDataColumns(chart, {QStringLiteral("\u03b8"), QStringLiteral("\u03c6")});
     chart->addSeries(tvdRegionSeries);
     chart->addSeries(secondOrderRegionSeries);
     chart->addSeries(limiterSeries);
@@ -693,6 +717,7 @@ QChartView *Form::createTotalVariationView()
     auto *chart = createLabelledChart();
     chart->legend()->setVisible(false);
     chart->setTitle(tr("Total variation"));
+    setDataColumns(chart, {QStringLiteral("t"), QStringLiteral("TV(u)")});
     chart->addSeries(totalVariationSeries);
 
     // A run ends near t = 5 + dt, and dt is at most 0.5.
@@ -725,6 +750,7 @@ QChartView *Form::createOrderView()
     auto *chart = createLabelledChart();
     chart->legend()->setVisible(false);
     chart->setTitle(tr("Order of accuracy"));
+    setDataColumns(chart, {QStringLiteral("dx"), QStringLiteral("L1 error")});
     for (const OrderCurve &curve : orderTable)
         chart->addSeries(curve.series);
     chart->addSeries(orderMarker);
@@ -847,7 +873,7 @@ void Form::updateSpectrum()
         for (QBarSeries *bars : {tab.dispersionBars, tab.dissipationBars}) {
             QBarSet *set = bars->barSets().isEmpty() ? nullptr : bars->barSets().first();
             if (!set) {
-                set = new QBarSet(QString());
+                set = new QBarSet(tr("Spectrum"));
                 set->setColor(Qt::darkGreen);
                 bars->append(set);
             }
@@ -1040,6 +1066,8 @@ void Form::addSnapshot()
     // the colours they have always had, and come back on top of them.
     detachComparisonCurves(chart, *tab);
     auto *snapshot = new QLineSeries;
+    // Named by its time, for the legend of a saved figure and its data file.
+    snapshot->setName(tr("t = %1").arg(currentTime, 0, 'f', 2));
     snapshot->replace(solutionPoints());
     chart->addSeries(snapshot);
     snapshot->attachAxis(chart->axes(Qt::Horizontal).first());
@@ -1121,6 +1149,7 @@ void Form::updateLimiter()
         curve.append(QPointF(theta, advection::limiterValue(limiter, theta)));
     }
     refillCurve(limiterSeries, curve);
+    limiterSeries->setName(limiterComboBox->currentText());
     // The points, the total variation and the snapshots of an earlier run
     // belong to the limiter it ran with.
     emptyCurve(swebyPointSeries);

@@ -25,6 +25,7 @@
 #include <limits>
 
 #include "axis_grid.h"
+#include "chart_data.h"
 #include "chart_export.h"
 #include "held_chart_layout.h"
 #include "chart_parts.h"
@@ -197,6 +198,12 @@ Form::Form(QWidget *parent)
     }
     for (MethodTab &tab : methodTable)
         tab.series = createMethodSeries(tab, QStringLiteral("Series"));
+    for (MethodTab &tab : methodTable) {
+        tab.exactImaginarySeries = new QLineSeries(this);
+        tab.exactImaginarySeries->setObjectName(tab.name + QStringLiteral("ExactImaginarySeries"));
+        tab.imaginarySeries = new QLineSeries(this);
+        tab.imaginarySeries->setObjectName(tab.name + QStringLiteral("ImaginarySeries"));
+    }
     for (MethodTab &tab : methodTable)
         tab.localErrorSeries = createMethodSeries(tab, QStringLiteral("LocalErrorSeries"));
     for (MethodTab &tab : methodTable)
@@ -280,9 +287,9 @@ Form::Form(QWidget *parent)
     statusLabel = createStatusLabel();
 
     localErrorView = createErrorView(QStringLiteral("localErrorView"), tr("Local error"),
-                                     &MethodTab::localErrorSeries);
+                                     QStringLiteral("local error"), &MethodTab::localErrorSeries);
     globalErrorView = createErrorView(QStringLiteral("globalErrorView"), tr("Global error"),
-                                      &MethodTab::globalErrorSeries);
+                                      QStringLiteral("global error"), &MethodTab::globalErrorSeries);
     localErrorView->setMinimumHeight(errorViewMinimumHeight);
     globalErrorView->setMinimumHeight(errorViewMinimumHeight);
 
@@ -444,6 +451,10 @@ QChartView *Form::createSolutionView(const MethodTab &tab)
     chart->addSeries(tab.series);
     chart->setTitle(tr("Solution"));
     chart->legend()->hide();
+    // The chart draws Re y; its data file has Im y beside it.
+    setDataColumns(chart, {QStringLiteral("t/T"), QStringLiteral("Re y"), QStringLiteral("Im y")});
+    setDataCompanion(tab.exactSeries, tab.exactImaginarySeries, QStringLiteral("Im y"));
+    setDataCompanion(tab.series, tab.imaginarySeries, QStringLiteral("Im y"));
     // Horizontal coordinate: the normalised time t/T. The vertical range is
     // replaced per equation by updateGUI.
     attach(chart, createValueAxis(0.0, 1.0), Qt::AlignBottom, {tab.exactSeries, tab.series});
@@ -462,7 +473,8 @@ QChartView *Form::createSolutionView(const MethodTab &tab)
 }
 
 // An error chart with one curve of every method, the curve named by `series`.
-QChartView *Form::createErrorView(const QString &name, const QString &title, QLineSeries *MethodTab::*series)
+QChartView *Form::createErrorView(const QString &name, const QString &title, const QString &quantity,
+                                  QLineSeries *MethodTab::*series)
 {
     QList<QLineSeries *> curves;
     for (const MethodTab &tab : methodTable)
@@ -472,6 +484,7 @@ QChartView *Form::createErrorView(const QString &name, const QString &title, QLi
         chart->addSeries(s);
     chart->setTitle(title);
     chart->legend()->hide();
+    setDataColumns(chart, {QStringLiteral("t/T"), quantity});
     // Close margins as the pictures beside them: three charts share the
     // column's height, and each needs it for its decades.
     chart->setMargins(QMargins(theoryChartMargin, theoryChartMargin, theoryChartMargin, theoryChartMargin));
@@ -522,6 +535,7 @@ QChartView *Form::createStabilityView()
     chart->addSeries(stabilityMarkerSeries);
     chart->setTitle(tr("Stability regions"));
     chart->legend()->hide();
+    setDataColumns(chart, {QStringLiteral("Re z"), QStringLiteral("Im z")});
 
     // A grid line at every whole number, a label at every second one (from
     // the frame's edge): the map is low on a laptop's screen, and a label
@@ -562,6 +576,7 @@ QChartView *Form::createOrderView()
     chart->addSeries(orderMarkerSeries);
     chart->setTitle(tr("Order of accuracy"));
     chart->legend()->hide();
+    setDataColumns(chart, {QStringLiteral("\u2206t"), QStringLiteral("error at T")});
 
     auto *steps = new QLogValueAxis;
     hideLineKeepGrid(steps);
@@ -652,13 +667,19 @@ void Form::updateGUI()
     const double T = timeGrid->getT();
     const integrator::EquationType equation = coreEquation();
     QList<QPointF> exactCurve;
+    QList<QPointF> exactImaginaryCurve;
     exactCurve.reserve(exactIntervals + 1);
+    exactImaginaryCurve.reserve(exactIntervals + 1);
     for (int i = 0; i <= exactIntervals; ++i) {
         const double t = (T / exactIntervals) * i;
         exactCurve.append(QPointF(t / T, integrator::exactSolution(equation, t)));
+        exactImaginaryCurve.append(QPointF(t / T, integrator::exactComplexSolution(equation, t).imag()));
     }
-    for (const MethodTab &tab : methodTable)
+    for (const MethodTab &tab : methodTable) {
         emptyCurve(tab.series);
+        emptyCurve(tab.imaginarySeries);
+        tab.exactImaginarySeries->replace(exactImaginaryCurve);
+    }
     for (const MethodTab &tab : methodTable)
         emptyCurve(tab.localErrorSeries);
     for (const MethodTab &tab : methodTable)
@@ -850,8 +871,10 @@ void Form::Solve()
     // The starting points (0, 1); the error curves begin with the first step.
     const double T = timeGrid->getT();
     const integrator::MethodValues start = methodValues();
-    for (const MethodTab &tab : methodTable)
+    for (const MethodTab &tab : methodTable) {
         tab.series->append(currentTime / T, valueOf(start, tab.method).real());
+        tab.imaginarySeries->append(currentTime / T, valueOf(start, tab.method).imag());
+    }
 
     runKeys->runStarted();
     showRunProgress();
@@ -887,8 +910,10 @@ void Form::Tick()
     const double x = t / T;
 
     const integrator::MethodValues values = methodValues();
-    for (const MethodTab &tab : methodTable)
+    for (const MethodTab &tab : methodTable) {
         tab.series->append(x, valueOf(values, tab.method).real());
+        tab.imaginarySeries->append(x, valueOf(values, tab.method).imag());
+    }
 
     // "Local error" compares real parts only: for y' = iy it misses the phase.
     const double exact = integrator::exactSolution(equation, t);

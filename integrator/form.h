@@ -86,6 +86,10 @@ private:
         QChartView *view = nullptr;
         QLineSeries *exactSeries = nullptr;
         QLineSeries *series = nullptr;
+        // Im y beside the Re y the solution chart draws, written only to its
+        // data file (the window's children, in no chart).
+        QLineSeries *exactImaginarySeries = nullptr;
+        QLineSeries *imaginarySeries = nullptr;
         QLineSeries *localErrorSeries = nullptr;
         QLineSeries *globalErrorSeries = nullptr;
         QLineSeries *stabilitySeries = nullptr;
@@ -98,7 +102,8 @@ private:
     };
 
     QChartView *createSolutionView(const MethodTab &tab);
-    QChartView *createErrorView(const QString &name, const QString &title,
+    // `quantity` names the values in the chart's data file.
+    QChartView *createErrorView(const QString &name, const QString &title, const QString &quantity,
                                 QLineSeries *MethodTab::*series);
     QChartView *createStabilityView();
     QChartView *createOrderView();

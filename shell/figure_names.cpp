@@ -145,3 +145,11 @@ QStringList figureSettings(const QWidget *widget)
             lines << reading.key + QStringLiteral(": ") + label->text();
     return lines;
 }
+
+QString figureCaption(const QWidget *widget)
+{
+    const WorkbenchTable *table = workbenchTableOf(widget);
+    if (!table)
+        return QString();
+    return table->program + QStringLiteral(" \u2014 ") + figureSettings(widget).join(QStringLiteral(", "));
+}

@@ -168,7 +168,7 @@ QString saveFigure(QWidget &window, const WorkbenchTable &table, const CommandLi
     if (auto *view = qobject_cast<QChartView *>(figure))
         error = line.saveFile.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
                     ? saveChartData(view, line.saveFile, figureSettings(view))
-                    : saveChartImage(view, line.saveFile);
+                    : saveChartImage(view, line.saveFile, figureCaption(view));
     else
         error = saveWindowImage(&window, line.saveFile);
     window.hide();

@@ -45,7 +45,9 @@ const WorkbenchTable &velmoraTable()
             {QStringLiteral("laxWendroff"), {}},
             {QStringLiteral("highResolution"), QStringLiteral("limiter")},
         },
-        {},
+        // Every figure depends on the pulse, the profile and the spectrum
+        // most of all: a Gauss and a super-Gauss figure never share a name.
+        {QStringLiteral("pulse")},
         {{QStringLiteral("nx"), QStringLiteral("nxSpinBox")}, {QStringLiteral("nt"), QStringLiteral("ntSpinBox")}},
         {
             {QStringLiteral("pulse"), Kind::Choice, QStringLiteral("pulseComboBox"),
@@ -74,7 +76,7 @@ const WorkbenchTable &velmoraTable()
              QT_TRANSLATE_NOOP("Form", "Make the whole run first.")},
         },
         {
-            {QStringLiteral("profile"), QStringLiteral("profileView"), false, QStringLiteral("pulse")},
+            {QStringLiteral("profile"), QStringLiteral("profileView"), false, {}},
             {QStringLiteral("dispersion"), QStringLiteral("DispersionView"), true, {}},
             {QStringLiteral("dissipation"), QStringLiteral("DissipationView"), true, {}},
             {QStringLiteral("solution"), QStringLiteral("SolutionView"), true, {}},
@@ -87,6 +89,7 @@ const WorkbenchTable &velmoraTable()
             {QStringLiteral("dx"), QStringLiteral("dxValueLabel")},
             {QStringLiteral("dt"), QStringLiteral("dtValueLabel")},
             {QStringLiteral("CFL number"), QStringLiteral("alphaValueLabel")},
+            {QStringLiteral("T"), QStringLiteral("tValueLabel")},
         },
         figureSize(),
     };
