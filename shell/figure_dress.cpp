@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure_dress.h"
 
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QSet>
 #include <QtCharts/QAbstractAxis>
@@ -65,8 +66,11 @@ FigureDress::FigureDress(QChart *chart, const QSizeF &figureSize)
         }
         labelled->setLabelsVisible(true);
         const int column = orientation == Qt::Horizontal ? 0 : 1;
+        // The data file's column names are English and stable; the figure
+        // shows them in the window's language where the catalogue has them
+        // ("global error" is a hover text of the window as well).
         if (labelled->titleText().isEmpty() && column < columns.size())
-            labelled->setTitleText(columns[column]);
+            labelled->setTitleText(QCoreApplication::translate("Form", columns[column].toUtf8().constData()));
     }
 
     // A legend entry for every named series (a snapshot by its time); the

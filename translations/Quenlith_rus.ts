@@ -333,5 +333,21 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Exact solution</source>
+        <translation>Точное решение</translation>
+    </message>
+    <message>
+        <source>Colour-blind-safe colours</source>
+        <translation>Цвета для дальтоников</translation>
+    </message>
+    <message>
+        <source>Draw the schemes in colours told apart under colour blindness.</source>
+        <translation>Рисовать схемы цветами, различимыми при дальтонизме.</translation>
+    </message>
+    <message>
+        <source>Draw the methods in colours told apart under colour blindness.</source>
+        <translation>Рисовать методы цветами, различимыми при дальтонизме.</translation>
+    </message>
 </context>
 </TS>
