@@ -247,10 +247,10 @@ private slots:
         const auto look = [&] {
             QStringList state;
             for (QAbstractAxis *axis : chart->axes())
-                state << QStringLiteral("%1 %2 '%3'").arg(axis->isVisible()).arg(axis->labelsVisible()).arg(axis->titleText());
-            state << QStringLiteral("legend %1 %2").arg(chart->legend()->isVisible()).arg(int(chart->legend()->alignment()));
+                state << QStringLiteral("%1 %2 '%3'").arg(int(axis->isVisible())).arg(int(axis->labelsVisible())).arg(axis->titleText());
+            state << QStringLiteral("legend %1 %2").arg(int(chart->legend()->isVisible())).arg(int(chart->legend()->alignment()));
             for (QLegendMarker *entry : chart->legend()->markers())
-                state << QStringLiteral("entry %1").arg(entry->isVisible());
+                state << QStringLiteral("entry %1").arg(int(entry->isVisible()));
             const QRectF plot = chart->plotArea();
             state << QStringLiteral("plot %1 %2 %3 %4").arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height());
             state << QStringLiteral("chart %1 %2").arg(chart->size().width()).arg(chart->size().height());
