@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -35,6 +37,8 @@
 #include "bar_refill.h"
 #include "chart_parts.h"
 #include "chart_ranges.h"
+#include "chart_data.h"
+#include "curve_looks.h"
 #include "dispersion_analysis.h"
 #include "hover_values.h"
 #include "run_status.h"
@@ -75,9 +79,6 @@ QValueAxis *createAxis(bool styled)
 // The exact solution is drawn on its own fine grid, so a jump of the
 // rectangle or the step stays a jump whatever grid the scheme runs on.
 constexpr int exactCurveIntervals = 320;
-
-// Colours of the order chart's curves, index = advection::Scheme.
-const QColor orderColours[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::magenta};
 
 // The snapshots of a run are the solution chart's unnamed series; the live
 // and exact curves beside them carry names.
@@ -180,6 +181,7 @@ Form::Form(QWidget *parent)
         if (tab.hasAnalysis())
             analysed.push_back(&tab);
     profileSeries = createLineSeries(QStringLiteral("profileSeries"), Qt::blue);
+    profileSeries->setName(QStringLiteral("u(x, 0)"));
     for (SchemeTab *tab : analysed)
         tab->exactDispersionSeries = createLineSeries(tab->name + QStringLiteral("ExactDispersionSeries"), Qt::blue);
     for (SchemeTab *tab : analysed)
@@ -201,6 +203,13 @@ Form::Form(QWidget *parent)
         tab->dispersionBars->setName(tr("spectrum of the pulse"));
         tab->dissipationBars->setName(tr("spectrum of the pulse"));
     }
+    // The names of the curves in a saved figure's legend.
+    for (SchemeTab *tab : analysed) {
+        for (QLineSeries *exact : {tab->exactDispersionSeries, tab->exactDissipationSeries})
+            exact->setName(tr("Exact"));
+        for (QLineSeries *scheme : {tab->dispersionSeries, tab->dissipationSeries})
+            scheme->setName(tab->title);
+    }
     // The live curve thin, the exact solution dashed black, so neither is
     // taken for a snapshot.
     for (SchemeTab &tab : schemeTable) {
@@ -213,8 +222,8 @@ Form::Form(QWidget *parent)
         dashed.setWidthF(1.5);
         dashed.setStyle(Qt::DashLine);
         tab.exactSolution->setPen(dashed);
-        tab.currentSolution->setName(tr("%1, current level").arg(tab.title));
-        tab.exactSolution->setName(tr("exact solution"));
+        tab.currentSolution->setName(tab.title);
+        tab.exactSolution->setName(tr("Exact solution"));
     }
 
     // The order chart has a curve for every scheme of the core, also one
@@ -227,9 +236,11 @@ Form::Form(QWidget *parent)
     };
     const QString orderNames[] = {QStringLiteral("upwind"), QStringLiteral("lax"),
                                   QStringLiteral("laxWendroff"), QStringLiteral("highResolution")};
+    // Colours and dashes come from applyCurveLooks.
     for (OrderCurve &curve : orderTable) {
         const int index = static_cast<int>(curve.scheme);
-        curve.series = createLineSeries(orderNames[index] + QStringLiteral("OrderSeries"), orderColours[index]);
+        curve.series = createLineSeries(orderNames[index] + QStringLiteral("OrderSeries"), Qt::black);
+        curve.series->setName(curve.title);
         QPen pen = curve.series->pen();
         pen.setWidthF(2.0);
         curve.series->setPen(pen);
@@ -372,15 +383,17 @@ Form::Form(QWidget *parent)
         QStringLiteral("secondOrderRegionSeries"),
         {{0.0, 0.0}, {0.5, 1.0}, {1.0, 1.0}, {2.0, 2.0}, {swebyRight, 2.0}},
         {{0.0, 0.0}, {1.0, 1.0}, {swebyRight, 1.0}}, QColor(150, 180, 230));
+    tvdRegionSeries->setName(tr("TVD region"));
+    secondOrderRegionSeries->setName(tr("Second-order TVD region"));
     limiterSeries = createLineSeries(QStringLiteral("limiterSeries"), Qt::red);
     swebyPointSeries = new QScatterSeries;
     swebyPointSeries->setObjectName(QStringLiteral("swebyPointSeries"));
     swebyPointSeries->setMarkerSize(6.0);
     swebyPointSeries->setColor(Qt::black);
     swebyPointSeries->setBorderColor(Qt::black);
-    swebyPointSeries->setName(tr("ratios of the last step"));
+    swebyPointSeries->setName(tr("(\u03b8, \u03c6) of the last step"));
     totalVariationSeries = createLineSeries(QStringLiteral("totalVariationSeries"), Qt::red);
-    totalVariationSeries->setName(tr("High resolution"));
+    totalVariationSeries->setName(schemeTable[HighResolution].title);
     swebyView = createSwebyView();
     totalVariationView = createTotalVariationView();
 
@@ -522,10 +535,18 @@ Form::Form(QWidget *parent)
     runKeys->setPauseObserver([this] { showRunProgress(); });
     windowZoom = new WindowZoom(this);
 
+    colourBlindSafeAction = new QAction(tr("Colour-blind-safe colours"), this);
+    colourBlindSafeAction->setObjectName(QStringLiteral("colourBlindSafeAction"));
+    colourBlindSafeAction->setCheckable(true);
+    addAction(colourBlindSafeAction);
+    connect(colourBlindSafeAction, &QAction::toggled, this, &Form::useColourBlindSafeColours);
+    applyCurveLooks();
+
     // Every chart can be fitted to what it draws.
     for (QChartView *view : findChildren<QChartView *>())
         offerFitToData(view);
     windowMenus = new WindowMenus(this);
+    windowMenus->viewMenu->addAction(colourBlindSafeAction);
 
     offerChartExport(profileView);
     offerChartExport(orderView);
@@ -570,6 +591,7 @@ QChartView *Form::createProfileView()
     chart->legend()->setVisible(false);
     chart->setTitle(tr("Initial profile"));
     chart->addSeries(profileSeries);
+    setDataColumns(chart, {QStringLiteral("x"), QStringLiteral("u")});
 
     QValueAxis *x = createAxis(true);
     x->setLabelsVisible(false);
@@ -598,6 +620,12 @@ QChartView *Form::createErrorView(ErrorChart kind, const SchemeTab &tab)
     chart->addSeries(bars);
     chart->addSeries(exact);
     chart->addSeries(scheme);
+    // The bars are the pulse's spectrum, on a scale of their own.
+    const QString spectrum = QStringLiteral("spectrum (bar height)");
+    setDataColumns(chart, {QStringLiteral("\u03f0/\u03f0_N"),
+                           dispersion ? QStringLiteral("\u03a9/(c\u22c5\u03f0_N)") : QStringLiteral("\u03b3/(c\u22c5\u03f0_N)"),
+                           spectrum});
+    setDataColumn(bars, spectrum);
 
     // kappa = k/(NX - 1) in units of the grid's wave numbers; the shortest
     // wave a grid carries, two steps long, sits at 0.5.
@@ -654,6 +682,7 @@ QChartView *Form::createSolutionView(const SchemeTab &tab)
     auto *chart = new QChart;
     chart->legend()->setVisible(false);
     chart->setTitle(tr("Solution"));
+    setDataColumns(chart, {QStringLiteral("x"), QStringLiteral("u")});
 
     QValueAxis *x = createAxis(true);
     x->setLabelsVisible(false);
@@ -675,6 +704,7 @@ QChartView *Form::createSwebyView()
     auto *chart = createLabelledChart();
     chart->legend()->setVisible(false);
     chart->setTitle(tr("Limiter"));
+    setDataColumns(chart, {QStringLiteral("\u03b8"), QStringLiteral("\u03c6")});
     chart->addSeries(tvdRegionSeries);
     chart->addSeries(secondOrderRegionSeries);
     chart->addSeries(limiterSeries);
@@ -710,6 +740,7 @@ QChartView *Form::createTotalVariationView()
     auto *chart = createLabelledChart();
     chart->legend()->setVisible(false);
     chart->setTitle(tr("Total variation"));
+    setDataColumns(chart, {QStringLiteral("t"), QStringLiteral("TV(u)")});
     chart->addSeries(totalVariationSeries);
 
     // A run ends near t = 5 + dt, and dt is at most 0.5.
@@ -742,6 +773,7 @@ QChartView *Form::createOrderView()
     auto *chart = createLabelledChart();
     chart->legend()->setVisible(false);
     chart->setTitle(tr("Order of accuracy"));
+    setDataColumns(chart, {QStringLiteral("dx"), QStringLiteral("L1 error")});
     for (const OrderCurve &curve : orderTable)
         chart->addSeries(curve.series);
     chart->addSeries(orderMarker);
@@ -869,7 +901,7 @@ void Form::updateSpectrum()
         for (QBarSeries *bars : {tab.dispersionBars, tab.dissipationBars}) {
             QBarSet *set = bars->barSets().isEmpty() ? nullptr : bars->barSets().first();
             if (!set) {
-                set = new QBarSet(QString());
+                set = new QBarSet(tr("Spectrum"));
                 set->setColor(Qt::darkGreen);
                 bars->append(set);
             }
@@ -1063,7 +1095,8 @@ void Form::addSnapshot()
     // the colours they have always had, and come back on top of them.
     detachComparisonCurves(chart, *tab);
     auto *snapshot = new QLineSeries;
-    snapshot->setName(tr("%1, t = %2").arg(tab->title).arg(currentTime, 0, 'f', 2));
+    // Named by its time, for the legend of a saved figure and its data file.
+    snapshot->setName(tr("t = %1").arg(currentTime, 0, 'f', 2));
     snapshot->replace(solutionPoints());
     chart->addSeries(snapshot);
     snapshot->attachAxis(chart->axes(Qt::Horizontal).first());
@@ -1146,7 +1179,6 @@ void Form::updateLimiter()
     }
     refillCurve(limiterSeries, curve);
     limiterSeries->setName(limiterComboBox->currentText());
-    totalVariationSeries->setName(tr("%1, %2").arg(tabOf(HighResolution)->title, limiterComboBox->currentText()));
     // The points, the total variation and the snapshots of an earlier run
     // belong to the limiter it ran with.
     emptyCurve(swebyPointSeries);
@@ -1347,7 +1379,38 @@ void Form::emphasizeCurrentOrderCurve()
         const advection::OrderStudy &study = orderResult.studies[current];
         if (!study.grids.empty() && study.grids.front().error && *study.grids.front().error > 0.0)
             marker.append(QPointF(study.grids.front().spatialStep, *study.grids.front().error));
-        orderMarker->setColor(orderColours[current]);
+        orderMarker->setColor(schemeColour(orderTable[current].scheme));
     }
     refillCurve(orderMarker, marker);
+}
+
+QColor Form::schemeColour(advection::Scheme scheme) const
+{
+    const CurvePalette palette =
+        colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe : CurvePalette::Standard;
+    return curveLook(CurveFamily::VelmoraSchemes, static_cast<int>(scheme), palette).colour;
+}
+
+void Form::useColourBlindSafeColours(bool safe)
+{
+    const QSignalBlocker block(colourBlindSafeAction);
+    colourBlindSafeAction->setChecked(safe);
+    applyCurveLooks();
+}
+
+void Form::applyCurveLooks()
+{
+    const CurvePalette palette =
+        colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe : CurvePalette::Standard;
+    for (const OrderCurve &curve : orderTable) {
+        const CurveLook look = curveLook(CurveFamily::VelmoraSchemes, static_cast<int>(curve.scheme), palette);
+        // All four on one chart: the dash tells them apart without colour.
+        applyCurveLook(curve.series, look, true);
+        // The readout in its curve's colour darkened halfway to black, so
+        // that it reads on the window's grey and names the curve it belongs to.
+        QPalette colours = curve.label->palette();
+        colours.setColor(QPalette::WindowText, readoutColour(look.colour));
+        curve.label->setPalette(colours);
+    }
+    emphasizeCurrentOrderCurve();
 }

@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QAction;
 class QLabel;
 class QPushButton;
 class RunKeys;
@@ -82,6 +83,8 @@ private slots:
     void Solve();
     void Tick();
     void updateLimiter();
+    // Every scheme's colour from the colour-blind-safe palette, or back.
+    void useColourBlindSafeColours(bool safe);
 
 private:
     // The numerical frequency of a Fourier mode at a wave number and Courant
@@ -189,6 +192,10 @@ private:
     void startOrderStudy();
     void showOrderStudy();
     void emphasizeCurrentOrderCurve();
+    // Colours and dashes of the schemes' order curves, marker and readouts
+    // from the palette in use (curve_looks.h).
+    void applyCurveLooks();
+    QColor schemeColour(advection::Scheme scheme) const;
     static OrderStudyResult computeOrderStudies(quint64 generation, OrderStudyInputs inputs);
 
     QChartView *profileView;
@@ -279,6 +286,8 @@ private:
     QLineSeries *totalVariationSeries;
     // One row per scheme tab; the named members above point at the same parts.
     std::vector<SchemeTab> schemeTable;
+    // Checked: the schemes' colours come from the colour-blind-safe palette.
+    QAction *colourBlindSafeAction;
     QTimer *timer;
     // Space pauses and resumes a run, Right steps a paused one; a paused run
     // is still going.

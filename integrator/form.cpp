@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -23,6 +25,7 @@
 #include <limits>
 
 #include "axis_grid.h"
+#include "chart_data.h"
 #include "chart_export.h"
 #include "held_chart_layout.h"
 #include "chart_parts.h"
@@ -35,7 +38,6 @@
 #include "window_identity.h"
 #include "window_menus.h"
 #include "window_zoom.h"
-#include "color_mix.h"
 #include "stability.h"
 
 namespace {
@@ -176,34 +178,42 @@ Form::Form(QWidget *parent)
     timer->setInterval(tickInterval);
 
     // The method tabs in tab order, index = MethodType. A new method is one
-    // more row (and its step in the core's advanceAll). One colour per method
-    // throughout: Euler red, leapfrog green, two-step blue, Runge-Kutta
-    // magenta; the exact solution black.
+    // more row (and its step in the core's advanceAll). One colour and one
+    // dash per method throughout, from curve_looks.h (Euler red and solid,
+    // leapfrog green and dashed, two-step blue and dotted, Runge-Kutta magenta
+    // and dash-dotted); the exact solution black. The series are named for
+    // the legends of saved figures.
     methodTable = {
-        {MethodType::Euler, QStringLiteral("euler"), tr("Euler"), Qt::red},
-        {MethodType::LeapFrog, QStringLiteral("leapFrog"), tr("Leapfrog"), Qt::green},
-        {MethodType::TwoStep, QStringLiteral("twoStep"), tr("Two-step"), Qt::blue},
-        {MethodType::RungeKutta, QStringLiteral("rungeKutta"), tr("Runge-Kutta"), Qt::magenta},
+        {MethodType::Euler, QStringLiteral("euler"), tr("Euler")},
+        {MethodType::LeapFrog, QStringLiteral("leapFrog"), tr("Leapfrog")},
+        {MethodType::TwoStep, QStringLiteral("twoStep"), tr("Two-step")},
+        {MethodType::RungeKutta, QStringLiteral("rungeKutta"), tr("Runge-Kutta")},
     };
-    for (MethodTab &tab : methodTable)
-        tab.exactSeries = createLineSeries(tab.name + QStringLiteral("ExactSeries"), Qt::black);
-    for (MethodTab &tab : methodTable)
-        tab.series = createLineSeries(tab.name + QStringLiteral("Series"), tab.colour);
-    for (MethodTab &tab : methodTable)
-        tab.localErrorSeries = createLineSeries(tab.name + QStringLiteral("LocalErrorSeries"), tab.colour);
-    for (MethodTab &tab : methodTable)
-        tab.globalErrorSeries = createLineSeries(tab.name + QStringLiteral("GlobalErrorSeries"), tab.colour);
-    for (MethodTab &tab : methodTable)
-        tab.stabilitySeries = createLineSeries(tab.name + QStringLiteral("StabilitySeries"), tab.colour);
-    for (MethodTab &tab : methodTable)
-        tab.orderSeries = createLineSeries(tab.name + QStringLiteral("OrderSeries"), tab.colour);
-    // Hovering names the curve by its method.
+    const auto createMethodSeries = [](const MethodTab &tab, const QString &kind) {
+        QLineSeries *series = createLineSeries(tab.name + kind, Qt::black);
+        series->setName(tab.title);
+        return series;
+    };
     for (MethodTab &tab : methodTable) {
-        tab.exactSeries->setName(tr("exact solution"));
-        for (QLineSeries *series : {tab.series, tab.localErrorSeries, tab.globalErrorSeries, tab.stabilitySeries,
-                                    tab.orderSeries})
-            series->setName(tab.title);
+        tab.exactSeries = createLineSeries(tab.name + QStringLiteral("ExactSeries"), Qt::black);
+        tab.exactSeries->setName(tr("Exact solution"));
     }
+    for (MethodTab &tab : methodTable)
+        tab.series = createMethodSeries(tab, QStringLiteral("Series"));
+    for (MethodTab &tab : methodTable) {
+        tab.exactImaginarySeries = new QLineSeries(this);
+        tab.exactImaginarySeries->setObjectName(tab.name + QStringLiteral("ExactImaginarySeries"));
+        tab.imaginarySeries = new QLineSeries(this);
+        tab.imaginarySeries->setObjectName(tab.name + QStringLiteral("ImaginarySeries"));
+    }
+    for (MethodTab &tab : methodTable)
+        tab.localErrorSeries = createMethodSeries(tab, QStringLiteral("LocalErrorSeries"));
+    for (MethodTab &tab : methodTable)
+        tab.globalErrorSeries = createMethodSeries(tab, QStringLiteral("GlobalErrorSeries"));
+    for (MethodTab &tab : methodTable)
+        tab.stabilitySeries = createMethodSeries(tab, QStringLiteral("StabilitySeries"));
+    for (MethodTab &tab : methodTable)
+        tab.orderSeries = createMethodSeries(tab, QStringLiteral("OrderSeries"));
 
     equationLabel = new QLabel(tr("Equation type"));
     equationLabel->setObjectName(QStringLiteral("equationLabel"));
@@ -274,16 +284,14 @@ Form::Form(QWidget *parent)
         auto *pageLayout = new QVBoxLayout;
         pageLayout->addWidget(tab.view);
         page->setLayout(pageLayout);
-        const int index = methodTabs->addTab(page, tab.title);
-        // The method's colour darkened halfway to black, e.g. (127, 0, 0).
-        methodTabs->tabBar()->setTabTextColor(index, mixColors(Qt::black, tab.colour));
+        methodTabs->addTab(page, tab.title);
     }
     statusLabel = createStatusLabel();
 
     localErrorView = createErrorView(QStringLiteral("localErrorView"), tr("Local error"),
-                                     &MethodTab::localErrorSeries);
+                                     QStringLiteral("local error"), &MethodTab::localErrorSeries);
     globalErrorView = createErrorView(QStringLiteral("globalErrorView"), tr("Global error"),
-                                      &MethodTab::globalErrorSeries);
+                                      QStringLiteral("global error"), &MethodTab::globalErrorSeries);
     localErrorView->setMinimumHeight(errorViewMinimumHeight);
     globalErrorView->setMinimumHeight(errorViewMinimumHeight);
 
@@ -407,12 +415,20 @@ Form::Form(QWidget *parent)
     runKeys->setPauseObserver([this] { showRunProgress(); });
     windowZoom = new WindowZoom(this);
 
+    colourBlindSafeAction = new QAction(tr("Colour-blind-safe colours"), this);
+    colourBlindSafeAction->setObjectName(QStringLiteral("colourBlindSafeAction"));
+    colourBlindSafeAction->setCheckable(true);
+    addAction(colourBlindSafeAction);
+    connect(colourBlindSafeAction, &QAction::toggled, this, &Form::useColourBlindSafeColours);
+    applyCurveLooks();
+
     // Every chart but the stability map, which keeps one unit as long across
     // as up, can be fitted to what it draws.
     for (QChartView *view : findChildren<QChartView *>())
         if (view != stabilityView)
             offerFitToData(view);
     windowMenus = new WindowMenus(this);
+    windowMenus->viewMenu->addAction(colourBlindSafeAction);
 
     for (const MethodTab &tab : methodTable)
         offerChartExport(tab.view);
@@ -446,6 +462,10 @@ QChartView *Form::createSolutionView(const MethodTab &tab)
     chart->addSeries(tab.series);
     chart->setTitle(tr("Solution"));
     chart->legend()->hide();
+    // The chart draws Re y; its data file has Im y beside it.
+    setDataColumns(chart, {QStringLiteral("t/T"), QStringLiteral("Re y"), QStringLiteral("Im y")});
+    setDataCompanion(tab.exactSeries, tab.exactImaginarySeries, QStringLiteral("Im y"));
+    setDataCompanion(tab.series, tab.imaginarySeries, QStringLiteral("Im y"));
     // Horizontal coordinate: the normalised time t/T. The vertical range is
     // replaced per equation by updateGUI.
     attach(chart, createValueAxis(0.0, 1.0), Qt::AlignBottom, {tab.exactSeries, tab.series});
@@ -464,7 +484,8 @@ QChartView *Form::createSolutionView(const MethodTab &tab)
 }
 
 // An error chart with one curve of every method, the curve named by `series`.
-QChartView *Form::createErrorView(const QString &name, const QString &title, QLineSeries *MethodTab::*series)
+QChartView *Form::createErrorView(const QString &name, const QString &title, const QString &quantity,
+                                  QLineSeries *MethodTab::*series)
 {
     QList<QLineSeries *> curves;
     for (const MethodTab &tab : methodTable)
@@ -474,6 +495,7 @@ QChartView *Form::createErrorView(const QString &name, const QString &title, QLi
         chart->addSeries(s);
     chart->setTitle(title);
     chart->legend()->hide();
+    setDataColumns(chart, {QStringLiteral("t/T"), quantity});
     // Close margins as the pictures beside them: three charts share the
     // column's height, and each needs it for its decades.
     chart->setMargins(QMargins(theoryChartMargin, theoryChartMargin, theoryChartMargin, theoryChartMargin));
@@ -525,6 +547,7 @@ QChartView *Form::createStabilityView()
     chart->addSeries(stabilityMarkerSeries);
     chart->setTitle(tr("Stability regions"));
     chart->legend()->hide();
+    setDataColumns(chart, {QStringLiteral("Re z"), QStringLiteral("Im z")});
 
     // A grid line at every whole number, a label at every second one (from
     // the frame's edge): the map is low on a laptop's screen, and a label
@@ -566,6 +589,7 @@ QChartView *Form::createOrderView()
     chart->addSeries(orderMarkerSeries);
     chart->setTitle(tr("Order of accuracy"));
     chart->legend()->hide();
+    setDataColumns(chart, {QStringLiteral("\u2206t"), QStringLiteral("error at T")});
 
     auto *steps = new QLogValueAxis;
     hideLineKeepGrid(steps);
@@ -586,17 +610,43 @@ QChartView *Form::createOrderView()
     return createTheoryView(chart, QStringLiteral("orderView"));
 }
 
-// A readout line in the method's colour, darkened as its tab title is, so
-// that green and magenta stay readable on the window's grey.
+// A readout line, in its method's colour (applyCurveLooks).
 QLabel *Form::createReadoutLabel(const MethodTab &tab, const QString &kind)
 {
     auto *label = new QLabel;
     label->setObjectName(tab.name + kind);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, mixColors(Qt::black, tab.colour));
-    label->setPalette(palette);
     keepWidthOutOfLayout(label);
     return label;
+}
+
+void Form::useColourBlindSafeColours(bool safe)
+{
+    const QSignalBlocker block(colourBlindSafeAction);
+    colourBlindSafeAction->setChecked(safe);
+    applyCurveLooks();
+}
+
+void Form::applyCurveLooks()
+{
+    const CurvePalette palette =
+        colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe : CurvePalette::Standard;
+    for (const MethodTab &tab : methodTable) {
+        const CurveLook look = curveLook(CurveFamily::QuenlithMethods, static_cast<int>(tab.method), palette);
+        // A solution chart holds one method: its curve stays solid. Where all
+        // four are drawn together the dash tells them apart.
+        applyCurveLook(tab.series, look, false);
+        for (QLineSeries *series : {tab.localErrorSeries, tab.globalErrorSeries, tab.stabilitySeries, tab.orderSeries})
+            applyCurveLook(series, look, true);
+        // Tab title and readouts in the method's colour darkened halfway to
+        // black, e.g. (127, 0, 0), so that green stays readable on grey.
+        const QColor text = readoutColour(look.colour);
+        methodTabs->tabBar()->setTabTextColor(static_cast<int>(tab.method), text);
+        for (QLabel *label : {tab.amplificationLabel, tab.orderLabel}) {
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::WindowText, text);
+            label->setPalette(colours);
+        }
+    }
 }
 
 // T and NT each have a spin box and a slider. The slot sets both with their
@@ -630,13 +680,19 @@ void Form::updateGUI()
     const double T = timeGrid->getT();
     const integrator::EquationType equation = coreEquation();
     QList<QPointF> exactCurve;
+    QList<QPointF> exactImaginaryCurve;
     exactCurve.reserve(exactIntervals + 1);
+    exactImaginaryCurve.reserve(exactIntervals + 1);
     for (int i = 0; i <= exactIntervals; ++i) {
         const double t = (T / exactIntervals) * i;
         exactCurve.append(QPointF(t / T, integrator::exactSolution(equation, t)));
+        exactImaginaryCurve.append(QPointF(t / T, integrator::exactComplexSolution(equation, t).imag()));
     }
-    for (const MethodTab &tab : methodTable)
+    for (const MethodTab &tab : methodTable) {
         emptyCurve(tab.series);
+        emptyCurve(tab.imaginarySeries);
+        tab.exactImaginarySeries->replace(exactImaginaryCurve);
+    }
     for (const MethodTab &tab : methodTable)
         emptyCurve(tab.localErrorSeries);
     for (const MethodTab &tab : methodTable)
@@ -828,8 +884,10 @@ void Form::Solve()
     // The starting points (0, 1); the error curves begin with the first step.
     const double T = timeGrid->getT();
     const integrator::MethodValues start = methodValues();
-    for (const MethodTab &tab : methodTable)
+    for (const MethodTab &tab : methodTable) {
         tab.series->append(currentTime / T, valueOf(start, tab.method).real());
+        tab.imaginarySeries->append(currentTime / T, valueOf(start, tab.method).imag());
+    }
 
     runKeys->runStarted();
     showRunProgress();
@@ -865,8 +923,10 @@ void Form::Tick()
     const double x = t / T;
 
     const integrator::MethodValues values = methodValues();
-    for (const MethodTab &tab : methodTable)
+    for (const MethodTab &tab : methodTable) {
         tab.series->append(x, valueOf(values, tab.method).real());
+        tab.imaginarySeries->append(x, valueOf(values, tab.method).imag());
+    }
 
     // "Local error" compares real parts only: for y' = iy it misses the phase.
     const double exact = integrator::exactSolution(equation, t);

@@ -13,7 +13,9 @@
 #include "model_problem.h"
 #include "order_study.h"
 #include "time_grid.h"
+#include "curve_looks.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -69,6 +71,8 @@ private slots:
     void selectMethod(int n);
     void Solve();
     void Tick();
+    // Every method's colour from the colour-blind-safe palette, or back.
+    void useColourBlindSafeColours(bool safe);
 
 private:
     // One method tab: what it is called, its colour, and its chart and
@@ -80,10 +84,13 @@ private:
         MethodType method;
         QString name;  // the first word of its parts' object names: "euler"
         QString title; // the tab's title
-        Qt::GlobalColor colour;
         QChartView *view = nullptr;
         QLineSeries *exactSeries = nullptr;
         QLineSeries *series = nullptr;
+        // Im y beside the Re y the solution chart draws, written only to its
+        // data file (the window's children, in no chart).
+        QLineSeries *exactImaginarySeries = nullptr;
+        QLineSeries *imaginarySeries = nullptr;
         QLineSeries *localErrorSeries = nullptr;
         QLineSeries *globalErrorSeries = nullptr;
         QLineSeries *stabilitySeries = nullptr;
@@ -96,11 +103,15 @@ private:
     };
 
     QChartView *createSolutionView(const MethodTab &tab);
-    QChartView *createErrorView(const QString &name, const QString &title,
+    // `quantity` names the values in the chart's data file.
+    QChartView *createErrorView(const QString &name, const QString &title, const QString &quantity,
                                 QLineSeries *MethodTab::*series);
     QChartView *createStabilityView();
     QChartView *createOrderView();
     QLabel *createReadoutLabel(const MethodTab &tab, const QString &kind);
+    // Colours and dashes of every method's curves, tab title and readouts
+    // from the palette in use (curve_looks.h).
+    void applyCurveLooks();
     // The marker and the readout below the map, at z = λΔt of the controls.
     void updateStabilityMap();
     // A new study when the equation or T has changed; the markers at NT always.
@@ -177,6 +188,8 @@ private:
     QLabel *leapFrogOrderLabel;
     QLabel *twoStepOrderLabel;
     QLabel *rungeKuttaOrderLabel;
+    // Checked: the methods' colours come from the colour-blind-safe palette.
+    QAction *colourBlindSafeAction;
     QTimer *timer;
     // Space pauses and resumes a run, Right steps a paused one; a paused run
     // is still going.

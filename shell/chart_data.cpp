@@ -52,6 +52,25 @@ double barPlace(int j, const QValueAxis *bars, const QValueAxis *curves)
     return curves->min() + (j - bars->min()) * ((curves->max() - curves->min()) / (bars->max() - bars->min()));
 }
 
+const char *const columnsProperty = "dataColumns";
+const char *const columnProperty = "dataColumn";
+const char *const companionProperty = "dataCompanion";
+const char *const companionColumnProperty = "dataCompanionColumn";
+
+QStringList columnsOf(const QChart *chart)
+{
+    const QStringList columns = chart->property(columnsProperty).toStringList();
+    return columns.size() >= 2 ? columns : QStringList{QStringLiteral("x"), QStringLiteral("y")};
+}
+
+// The place of a series' values among the value columns (0 = the first
+// after the horizontal one); unknown names fall back to it.
+int valueColumn(const QStringList &columns, const QObject *series, const char *property)
+{
+    const int index = columns.indexOf(series->property(property).toString());
+    return index >= 1 ? index - 1 : 0;
+}
+
 QString seriesName(const QAbstractSeries *series, int index)
 {
     if (!series->objectName().isEmpty())
@@ -84,21 +103,45 @@ QString saveChartData(QChartView *view, const QString &fileName, const QStringLi
     comment(QStringLiteral("chart: ") + chart->title());
     for (const QString &setting : settings)
         comment(setting);
-    text += QStringLiteral("series,x,y") + lineEnd;
+    const QStringList columns = columnsOf(chart);
+    QStringList header{QStringLiteral("series")};
+    for (const QString &column : columns)
+        header << csvField(column);
+    text += header.join(QLatin1Char(',')) + lineEnd;
+
+    // One record: the series' name, x, and the value columns, empty where
+    // the series has no value.
+    const int valueCount = static_cast<int>(columns.size()) - 1;
+    const auto record = [&text, valueCount](const QString &name, double x, const QList<QPair<int, double>> &values) {
+        QStringList fields;
+        for (int i = 0; i < valueCount; ++i)
+            fields << QString();
+        for (const auto &value : values)
+            fields[value.first] = number(value.second);
+        text += name + QLatin1Char(',') + number(x) + QLatin1Char(',') + fields.join(QLatin1Char(',')) + lineEnd;
+    };
 
     const QValueAxis *curves = curveScale(chart);
     const QList<QAbstractSeries *> all = chart->series();
     for (int s = 0; s < all.size(); ++s) {
-        const QString name = csvField(seriesName(all[s], s)) + QLatin1Char(',');
+        const QString name = csvField(seriesName(all[s], s));
+        const int column = valueColumn(columns, all[s], columnProperty);
         if (auto *xy = qobject_cast<QXYSeries *>(all[s])) {
-            for (const QPointF &point : xy->points())
-                text += name + number(point.x()) + QLatin1Char(',') + number(point.y()) + lineEnd;
+            const auto *companion = qobject_cast<const QXYSeries *>(xy->property(companionProperty).value<QObject *>());
+            const int companionColumn = valueColumn(columns, xy, companionColumnProperty);
+            const QList<QPointF> points = xy->points();
+            const QList<QPointF> second = companion ? companion->points() : QList<QPointF>();
+            for (int i = 0; i < points.size(); ++i) {
+                QList<QPair<int, double>> values{{column, points[i].y()}};
+                if (i < second.size())
+                    values.append({companionColumn, second[i].y()});
+                record(name, points[i].x(), values);
+            }
         } else if (auto *bars = qobject_cast<QAbstractBarSeries *>(all[s])) {
             const QValueAxis *barAxis = horizontalValueAxis(bars);
             for (const QBarSet *set : bars->barSets())
                 for (int j = 0; j < set->count(); ++j)
-                    text += name + number(barPlace(j, barAxis, curves)) + QLatin1Char(',') + number(set->at(j))
-                            + lineEnd;
+                    record(name, barPlace(j, barAxis, curves), {{column, set->at(j)}});
         }
     }
 
@@ -108,4 +151,20 @@ QString saveChartData(QChartView *view, const QString &fileName, const QStringLi
     if (file.write(text.toUtf8()) < 0 || !file.commit())
         return file.errorString();
     return QString();
+}
+
+void setDataColumns(QChart *chart, const QStringList &columns)
+{
+    chart->setProperty(columnsProperty, columns);
+}
+
+void setDataColumn(QAbstractSeries *series, const QString &column)
+{
+    series->setProperty(columnProperty, column);
+}
+
+void setDataCompanion(QXYSeries *series, QXYSeries *companion, const QString &column)
+{
+    series->setProperty(companionProperty, QVariant::fromValue<QObject *>(companion));
+    series->setProperty(companionColumnProperty, column);
 }

@@ -6,7 +6,10 @@
 #include <QtCharts/QChartGlobal>
 
 QT_CHARTS_BEGIN_NAMESPACE
+class QAbstractSeries;
+class QChart;
 class QChartView;
+class QXYSeries;
 QT_CHARTS_END_NAMESPACE
 
 QT_CHARTS_USE_NAMESPACE
@@ -24,3 +27,17 @@ QString saveChartData(QChartView *view, const QString &fileName, const QStringLi
 
 // One CSV field, quoted when it must be.
 QString csvField(const QString &text);
+
+// The quantities a chart's data file names its columns by: the horizontal
+// one, then one per kind of value drawn over it, e.g. {"κ/κ_N",
+// "Ω/(c·κ_N)", "spectrum (bar height)"}. Without them: {"x", "y"}.
+void setDataColumns(QChart *chart, const QStringList &columns);
+
+// The column of a series' values, when not the first after the horizontal
+// one (the spectrum's bars beside the curves).
+void setDataColumn(QAbstractSeries *series, const QString &column);
+
+// A second value for each point of `series`: the y of the companion's point
+// of the same index, written in `column` of the same record (Im y beside
+// Re y). The companion is not drawn; it stays the caller's.
+void setDataCompanion(QXYSeries *series, QXYSeries *companion, const QString &column);

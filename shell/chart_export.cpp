@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -17,6 +18,7 @@
 
 #include "chart_data.h"
 #include "chart_ranges.h"
+#include "figure_dress.h"
 #include "figure_names.h"
 
 namespace {
@@ -26,6 +28,10 @@ namespace {
 QString pngFilter() { return QCoreApplication::translate("Form", "PNG image (*.png)"); }
 QString svgFilter() { return QCoreApplication::translate("Form", "SVG drawing (*.svg)"); }
 QString csvFilter() { return QCoreApplication::translate("Form", "CSV data (*.csv)"); }
+
+// 720 × 480 units: every chart's legend of four schemes or six snapshots,
+// and its tick labels, drawn whole.
+const QSize smallestFigureSize(720, 480);
 
 bool isCsv(const QString &fileName) { return fileName.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive); }
 bool isSvg(const QString &fileName) { return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive); }
@@ -128,17 +134,61 @@ QString savePicture(QSaveFile &file, const QPixmap &picture)
 
 } // namespace
 
-QString saveChartImage(QChartView *view, const QString &fileName)
+// The caption's lines under a chart of the given width: their rectangle,
+// with a margin as wide as a character each way.
+QRect captionArea(const QFont &font, const QString &caption, int width)
+{
+    if (caption.isEmpty())
+        return QRect();
+    const QFontMetrics metrics(font);
+    const int margin = metrics.averageCharWidth();
+    const QRect text = metrics.boundingRect(QRect(0, 0, width - 2 * margin, 100000),
+                                            Qt::TextWordWrap | Qt::AlignLeft, caption);
+    return QRect(0, 0, width, text.height() + 2 * margin);
+}
+
+QString saveChartImage(QChartView *view, const QString &fileName, const QString &caption)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    // Vector output: the scene as the viewport shows it.
-    const QRect area = view->viewport()->rect();
-    const QString error =
-        isSvg(fileName) ? saveDrawing(file, view->chart()->title(), area,
-                                      [view, area](QPainter &painter) { view->render(&painter, QRectF(area), area); })
-                        : savePicture(file, view->viewport()->grab());
+    // A chart as small as a laptop's window leaves it would elide its
+    // legend and labels: the figure is at least the smallest size at which
+    // they stay whole, larger where the view is.
+    const QSize viewSize = view->viewport()->size();
+    const QRect chartArea(QPoint(0, 0), viewSize.expandedTo(smallestFigureSize));
+    QChart *chart = view->chart();
+    const FigureDress dress(chart, chartArea.size());
+    const QFont font = view->font();
+    const QRect below = captionArea(font, caption, chartArea.width()).translated(0, chartArea.height());
+    const QRect area = chartArea.united(below);
+    const auto draw = [chart, &chartArea, &area, &below, &font, &caption](QPainter &painter) {
+        painter.fillRect(area, Qt::white);
+        chart->scene()->render(&painter, QRectF(chartArea), QRectF(chart->scenePos(), chart->size()));
+        if (below.isEmpty())
+            return;
+        const int margin = QFontMetrics(font).averageCharWidth();
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(below.adjusted(margin, margin, -margin, -margin), Qt::TextWordWrap | Qt::AlignLeft,
+                         caption);
+    };
+    QString error;
+    if (isSvg(fileName)) {
+        error = saveDrawing(file, chart->title(), area, draw);
+    } else {
+        // At the screen's device pixel ratio: 400 × 300 units on a screen of
+        // ratio 2 give 800 × 600 pixels.
+        const qreal ratio = view->devicePixelRatioF();
+        QPixmap picture(area.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHints(view->renderHints());
+            draw(painter);
+        }
+        error = savePicture(file, picture);
+    }
     if (!error.isEmpty())
         return error;
     if (!file.commit())
@@ -198,7 +248,7 @@ void offerChartExport(QChartView *view)
 void exportChartImage(QChartView *view)
 {
     exportWith(view, figureName(view) + lastPictureSuffix(), QCoreApplication::translate("Form", "Save image"),
-               [view](const QString &fileName) { return saveChartImage(view, fileName); });
+               [view](const QString &fileName) { return saveChartImage(view, fileName, figureCaption(view)); });
 }
 
 void exportWindowImage(QChartView *view)

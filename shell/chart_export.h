@@ -14,13 +14,15 @@ QT_CHARTS_END_NAMESPACE
 
 QT_CHARTS_USE_NAMESPACE
 
-// Writes the chart as the view shows it: an SVG drawing when the name ends in
-// ".svg" (any case), otherwise a PNG at the size of the view's drawing area
-// (the whole view, unless it has the focus and its frame) times its
-// device pixel ratio, so a picture taken on a high-resolution screen stays
-// sharp. The file appears only complete: it is written aside and moved into
-// place at the end. Returns why it failed, or an empty string on success.
-QString saveChartImage(QChartView *view, const QString &fileName);
+// Writes the chart at the view's size, dressed for a reader (figure_dress.h:
+// tick labels on its axes, a legend of its curves), with `caption` in lines
+// under it when given: an SVG drawing when the name ends in ".svg" (any
+// case), otherwise a PNG at its size times the view's device pixel ratio, so
+// a picture taken on a high-resolution screen stays sharp. The view on
+// screen is left as it was. The file appears only complete: it is written
+// aside and moved into place at the end. Returns why it failed, or an empty
+// string on success.
+QString saveChartImage(QChartView *view, const QString &fileName, const QString &caption = QString());
 
 // The same for a whole window (or any widget), as it is drawn on screen.
 QString saveWindowImage(QWidget *window, const QString &fileName);

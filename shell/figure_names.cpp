@@ -2,6 +2,7 @@
 #include "figure_names.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -133,6 +134,8 @@ QStringList figureSettings(const QWidget *widget)
         return lines;
     const QWidget *window = widget->window();
     for (const WorkbenchOption &option : table->options) {
+        if (!option.control.isEmpty() && window->findChild<QAction *>(option.control))
+            continue;
         const QString word = currentWord(window, option);
         if (!word.isEmpty())
             lines << option.name + QStringLiteral(": ") + word;
@@ -141,4 +144,12 @@ QStringList figureSettings(const QWidget *widget)
         if (auto *label = window->findChild<QLabel *>(reading.label))
             lines << reading.key + QStringLiteral(": ") + label->text();
     return lines;
+}
+
+QString figureCaption(const QWidget *widget)
+{
+    const WorkbenchTable *table = workbenchTableOf(widget);
+    if (!table)
+        return QString();
+    return table->program + QStringLiteral(" \u2014 ") + figureSettings(widget).join(QStringLiteral(", "));
 }

@@ -22,6 +22,11 @@ QString figureName(const QWidget *viewOrWindow);
 // data file's header: every option with a control, then the values it shows.
 QStringList figureSettings(const QWidget *widget);
 
+// The caption under a saved figure: the program and the settings it was made
+// with, e.g. "Velmora — pulse: gauss, intervals: 16, steps: 10, scheme:
+// upwind, …, CFL number: 0.80, T: 5.0". Empty outside a workbench window.
+QString figureCaption(const QWidget *widget);
+
 // The word of an option's current value in the window (the command line's
 // word, or its figure-name word), empty when the window has no such control.
 QString currentWord(const QWidget *window, const WorkbenchOption &option, bool forFileName = false);

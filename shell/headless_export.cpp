@@ -2,6 +2,7 @@
 #include "headless_export.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -67,7 +68,7 @@ void bringIntoView(QWidget *widget)
 
 void set(QWidget &window, const WorkbenchOption &option, const QString &value)
 {
-    QWidget *control = window.findChild<QWidget *>(option.control);
+    QObject *control = window.findChild<QObject *>(option.control);
     const int index = option.words.indexOf(value);
     if (auto *combo = qobject_cast<QComboBox *>(control))
         combo->setCurrentIndex(index);
@@ -77,6 +78,8 @@ void set(QWidget &window, const WorkbenchOption &option, const QString &value)
         spinBox->setValue(value.toInt());
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
         button->setChecked(true);
+    else if (auto *action = qobject_cast<QAction *>(control))
+        action->setChecked(true);
 }
 
 // A whole run as Start begins it and the timer would tick it, one Tick per
@@ -112,7 +115,7 @@ QString applyCommandLine(QWidget &window, const WorkbenchTable &table, const Com
 {
     for (const auto &setting : line.settings) {
         const WorkbenchOption &option = *setting.first;
-        if (!window.findChild<QWidget *>(option.control))
+        if (!window.findChild<QObject *>(option.control))
             return usageError(table, QCoreApplication::translate("Form", "--%1: this version has no such setting").arg(option.name));
         if (option.kind != WorkbenchOption::Kind::Choice)
             continue;
@@ -165,7 +168,7 @@ QString saveFigure(QWidget &window, const WorkbenchTable &table, const CommandLi
     if (auto *view = qobject_cast<QChartView *>(figure))
         error = line.saveFile.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
                     ? saveChartData(view, line.saveFile, figureSettings(view))
-                    : saveChartImage(view, line.saveFile);
+                    : saveChartImage(view, line.saveFile, figureCaption(view));
     else
         error = saveWindowImage(&window, line.saveFile);
     window.hide();

@@ -45,7 +45,9 @@ const WorkbenchTable &velmoraTable()
             {QStringLiteral("laxWendroff"), {}},
             {QStringLiteral("highResolution"), QStringLiteral("limiter")},
         },
-        {},
+        // Every figure depends on the pulse, the profile and the spectrum
+        // most of all: a Gauss and a super-Gauss figure never share a name.
+        {QStringLiteral("pulse")},
         {{QStringLiteral("nx"), QStringLiteral("nxSpinBox")}, {QStringLiteral("nt"), QStringLiteral("ntSpinBox")}},
         {
             {QStringLiteral("pulse"), Kind::Choice, QStringLiteral("pulseComboBox"),
@@ -68,11 +70,13 @@ const WorkbenchTable &velmoraTable()
              {}, 0, 0, false, "NAME", QT_TRANSLATE_NOOP("Form", "Limiter of the high-resolution scheme.")},
             {QStringLiteral("exact"), Kind::Flag, QStringLiteral("exactCheckBox"), {}, {}, 0, 0, false, nullptr,
              QT_TRANSLATE_NOOP("Form", "Draw the exact solution with the run.")},
+            {QStringLiteral("colour-blind-safe"), Kind::Flag, QStringLiteral("colourBlindSafeAction"), {}, {}, 0, 0,
+             false, nullptr, QT_TRANSLATE_NOOP("Form", "Draw the schemes in colours told apart under colour blindness.")},
             {QStringLiteral("run"), Kind::Flag, {}, {}, {}, 0, 0, false, nullptr,
              QT_TRANSLATE_NOOP("Form", "Make the whole run first.")},
         },
         {
-            {QStringLiteral("profile"), QStringLiteral("profileView"), false, QStringLiteral("pulse")},
+            {QStringLiteral("profile"), QStringLiteral("profileView"), false, {}},
             {QStringLiteral("dispersion"), QStringLiteral("DispersionView"), true, {}},
             {QStringLiteral("dissipation"), QStringLiteral("DissipationView"), true, {}},
             {QStringLiteral("solution"), QStringLiteral("SolutionView"), true, {}},
@@ -85,6 +89,7 @@ const WorkbenchTable &velmoraTable()
             {QStringLiteral("dx"), QStringLiteral("dxValueLabel")},
             {QStringLiteral("dt"), QStringLiteral("dtValueLabel")},
             {QStringLiteral("CFL number"), QStringLiteral("alphaValueLabel")},
+            {QStringLiteral("T"), QStringLiteral("tValueLabel")},
         },
         figureSize(),
     };
@@ -120,6 +125,8 @@ const WorkbenchTable &quenlithTable()
               QStringLiteral("runge-kutta")},
              {}, 0, 0, false, "NAME",
              QT_TRANSLATE_NOOP("Form", "Method (its tab): euler, leapfrog, two-step or runge-kutta.")},
+            {QStringLiteral("colour-blind-safe"), Kind::Flag, QStringLiteral("colourBlindSafeAction"), {}, {}, 0, 0,
+             false, nullptr, QT_TRANSLATE_NOOP("Form", "Draw the methods in colours told apart under colour blindness.")},
             {QStringLiteral("run"), Kind::Flag, {}, {}, {}, 0, 0, false, nullptr,
              QT_TRANSLATE_NOOP("Form", "Make the whole run first.")},
         },

@@ -23,7 +23,10 @@ struct WorkbenchOption
     };
     QString name;        // the option: "pulse" for --pulse
     Kind kind;
-    QString control;     // a combo box, tab widget, spin box or check box; empty for --run
+    // A combo box, tab widget, spin box, check box or checkable action; empty
+    // for --run. An action sets how the window draws, not what it computes,
+    // so data headers and captions leave it out.
+    QString control;
     QStringList words;   // the command line's words, in the control's order
     QStringList fileWords; // the words in figure names, when they differ from `words`
     int minimum = 0;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Reads back a chart's data file (RFC 4180, "#" header lines) and compares
-// every number with the chart it came from, bit for bit.
+// Reads back a chart's data file (RFC 4180, "#" header lines, a record of
+// column names) and compares every number with the chart it came from, bit
+// for bit.
 
 #include <QFile>
 #include <QMap>
@@ -21,8 +22,16 @@ QT_CHARTS_USE_NAMESPACE
 struct ChartCsv
 {
     QStringList header;                      // the "# " lines, without "# "
+    QStringList columns;                     // the column names after "series"
     QStringList order;                       // series names in file order
-    QMap<QString, QVector<QPointF>> series;  // x, y per series
+    // Per series: x and its value, the first filled column after x, and
+    // the column that value stands in.
+    QMap<QString, QVector<QPointF>> series;
+    QMap<QString, QString> valueColumn;
+    // Per series, where its records fill a second value column (Im y beside
+    // Re y): those values and that column.
+    QMap<QString, QVector<double>> second;
+    QMap<QString, QString> secondColumn;
 };
 
 // Splits one record into fields: quoted fields may hold commas and doubled quotes.
@@ -69,20 +78,47 @@ inline bool readChartCsv(const QString &path, ChartCsv *csv)
             continue;
         }
         if (!columns) {
-            if (line != QStringLiteral("series,x,y"))
+            const QStringList names = csvRecord(line);
+            // "series", the horizontal quantity and at least one value.
+            if (names.size() < 3 || names.first() != QStringLiteral("series"))
                 return false;
+            csv->columns = names.mid(1);
             columns = true;
             continue;
         }
         const QStringList fields = csvRecord(line);
-        bool xOk = false;
-        bool yOk = false;
-        const QPointF point(fields.value(1).toDouble(&xOk), fields.value(2).toDouble(&yOk));
-        if (fields.size() != 3 || !xOk || !yOk)
+        if (fields.size() != csv->columns.size() + 1)
             return false;
-        if (!csv->series.contains(fields[0]))
-            csv->order << fields[0];
-        csv->series[fields[0]].append(point);
+        bool xOk = false;
+        const double x = fields[1].toDouble(&xOk);
+        if (!xOk)
+            return false;
+        QList<int> filled;
+        for (int f = 2; f < fields.size(); ++f)
+            if (!fields[f].isEmpty())
+                filled << f;
+        if (filled.isEmpty() || filled.size() > 2)
+            return false;
+        bool yOk = false;
+        const double y = fields[filled[0]].toDouble(&yOk);
+        if (!yOk)
+            return false;
+        const QString &name = fields[0];
+        const QString column = csv->columns[filled[0] - 1];
+        if (!csv->series.contains(name)) {
+            csv->order << name;
+            csv->valueColumn[name] = column;
+        } else if (csv->valueColumn[name] != column) {
+            return false;
+        }
+        csv->series[name].append(QPointF(x, y));
+        if (filled.size() == 2) {
+            bool secondOk = false;
+            csv->second[name].append(fields[filled[1]].toDouble(&secondOk));
+            csv->secondColumn[name] = csv->columns[filled[1] - 1];
+            if (!secondOk)
+                return false;
+        }
     }
     return columns;
 }
@@ -99,11 +135,8 @@ void compareWithChart(const ChartCsv &csv, const QChart *chart, BarPlace barPlac
 {
     QStringList names;
     for (QAbstractSeries *series : chart->series()) {
-        // The object name, else the name a curve is shown by (a snapshot's
-        // "Upwind, t = 1.50"), else its place.
         const QString name = !series->objectName().isEmpty() ? series->objectName()
-                             : !series->name().isEmpty()
-                                 ? series->name()
+                             : !series->name().isEmpty()     ? series->name()
                                  : QStringLiteral("series %1").arg(chart->series().indexOf(series) + 1);
         const QVector<QPointF> read = csv.series.value(name);
         // A series without points has no rows, so it has no place in the order.

@@ -418,6 +418,20 @@
     <message>
         <source>Free software under the GNU General Public License, version 3 or later: you may share and change it under its terms. It comes with no warranty.</source>
         <translation>Свободная программа под лицензией GNU General Public License версии 3 или более поздней: её можно распространять и изменять на условиях этой лицензии. Никаких гарантий не предоставляется.</translation>
+        <source>Exact solution</source>
+        <translation>Точное решение</translation>
+    </message>
+    <message>
+        <source>Colour-blind-safe colours</source>
+        <translation>Цвета для дальтоников</translation>
+    </message>
+    <message>
+        <source>Draw the schemes in colours told apart under colour blindness.</source>
+        <translation>Рисовать схемы цветами, различимыми при дальтонизме.</translation>
+    </message>
+    <message>
+        <source>Draw the methods in colours told apart under colour blindness.</source>
+        <translation>Рисовать методы цветами, различимыми при дальтонизме.</translation>
     </message>
 </context>
 </TS>

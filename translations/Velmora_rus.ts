@@ -490,6 +490,40 @@
     <message>
         <source>Free software under the GNU General Public License, version 3 or later: you may share and change it under its terms. It comes with no warranty.</source>
         <translation>Свободная программа под лицензией GNU General Public License версии 3 или более поздней: её можно распространять и изменять на условиях этой лицензии. Никаких гарантий не предоставляется.</translation>
+        <source>Exact</source>
+        <translation>Точное</translation>
+    </message>
+    <message>
+        <source>TVD region</source>
+        <translation>Область TVD</translation>
+    </message>
+    <message>
+        <source>Second-order TVD region</source>
+        <translation>Область TVD второго порядка</translation>
+    </message>
+    <message>
+        <source>(θ, φ) of the last step</source>
+        <translation>(θ, φ) последнего шага</translation>
+    </message>
+    <message>
+        <source>Colour-blind-safe colours</source>
+        <translation>Цвета для дальтоников</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Спектр</translation>
+    </message>
+    <message>
+        <source>t = %1</source>
+        <translation>t = %1</translation>
+    </message>
+    <message>
+        <source>Draw the schemes in colours told apart under colour blindness.</source>
+        <translation>Рисовать схемы цветами, различимыми при дальтонизме.</translation>
+    </message>
+    <message>
+        <source>Draw the methods in colours told apart under colour blindness.</source>
+        <translation>Рисовать методы цветами, различимыми при дальтонизме.</translation>
     </message>
 </context>
 </TS>

@@ -41,18 +41,32 @@ private slots:
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("window");
         QTest::newRow("Lax-Wendroff dispersion")
-            << "laxWendroffDispersionView" << 2 << 64 << 80 << 0 << "velmora-lax-wendroff-dispersion-nx64-nt80"
-            << "velmora-lax-wendroff-window-nx64-nt80";
+            << "laxWendroffDispersionView" << 2 << 64 << 80 << 0 << "velmora-gauss-lax-wendroff-dispersion-nx64-nt80"
+            << "velmora-gauss-lax-wendroff-window-nx64-nt80";
         // A chart of another tab is named after its own scheme, the window after the one shown.
         QTest::newRow("upwind dissipation, Lax-Friedrichs shown")
-            << "upwindDissipationView" << 1 << 16 << 10 << 0 << "velmora-upwind-dissipation-nx16-nt10"
-            << "velmora-lax-friedrichs-window-nx16-nt10";
+            << "upwindDissipationView" << 1 << 16 << 10 << 0 << "velmora-gauss-upwind-dissipation-nx16-nt10"
+            << "velmora-gauss-lax-friedrichs-window-nx16-nt10";
         QTest::newRow("Lax-Friedrichs solution")
-            << "laxSolutionView" << 1 << 128 << 100 << 0 << "velmora-lax-friedrichs-solution-nx128-nt100"
-            << "velmora-lax-friedrichs-window-nx128-nt100";
+            << "laxSolutionView" << 1 << 128 << 100 << 0 << "velmora-gauss-lax-friedrichs-solution-nx128-nt100"
+            << "velmora-gauss-lax-friedrichs-window-nx128-nt100";
         QTest::newRow("profile of a super-Gauss pulse")
             << "profileView" << 0 << 32 << 50 << 1 << "velmora-super-gauss-profile-nx32-nt50"
-            << "velmora-upwind-window-nx32-nt50";
+            << "velmora-super-gauss-upwind-window-nx32-nt50";
+        // Every chart depends on the pulse: a Gauss and a super-Gauss figure
+        // never share a name.
+        QTest::newRow("order chart, Gauss")
+            << "orderView" << 0 << 64 << 32 << 0 << "velmora-gauss-order-nx64-nt32"
+            << "velmora-gauss-upwind-window-nx64-nt32";
+        QTest::newRow("order chart, super-Gauss")
+            << "orderView" << 0 << 64 << 32 << 1 << "velmora-super-gauss-order-nx64-nt32"
+            << "velmora-super-gauss-upwind-window-nx64-nt32";
+        QTest::newRow("solution, rectangle")
+            << "upwindSolutionView" << 0 << 16 << 10 << 2 << "velmora-rectangle-upwind-solution-nx16-nt10"
+            << "velmora-rectangle-upwind-window-nx16-nt10";
+        QTest::newRow("total variation, step, minmod")
+            << "totalVariationView" << 3 << 16 << 10 << 3 << "velmora-step-minmod-total-variation-nx16-nt10"
+            << "velmora-step-high-resolution-minmod-window-nx16-nt10";
     }
     void suggestedNamesSayWhatTheFigureIs()
     {
@@ -85,15 +99,15 @@ private slots:
         exportChartImage(chart);
         suggestions.answer.clear();
         exportWindowImage(chart);
-        QCOMPARE(suggestions.offered, QStringLiteral("velmora-upwind-window-nx16-nt10.svg"));
+        QCOMPARE(suggestions.offered, QStringLiteral("velmora-gauss-upwind-window-nx16-nt10.svg"));
         exportChartData(chart);
-        QCOMPARE(suggestions.offered, QStringLiteral("velmora-upwind-dispersion-nx16-nt10.csv"));
+        QCOMPARE(suggestions.offered, QStringLiteral("velmora-gauss-upwind-dispersion-nx16-nt10.csv"));
         // A PNG brings PNG back; a file that could not be written changes nothing.
         suggestions.answer = folder.filePath(QStringLiteral("chart.png"));
         exportChartImage(chart);
         suggestions.answer.clear();
         exportChartImage(chart);
-        QCOMPARE(suggestions.offered, QStringLiteral("velmora-upwind-dispersion-nx16-nt10.png"));
+        QCOMPARE(suggestions.offered, QStringLiteral("velmora-gauss-upwind-dispersion-nx16-nt10.png"));
     }
 
     // After a whole run every chart of the scheme's tab and the profile are
@@ -140,7 +154,31 @@ private slots:
             compareWithChart(csv, view->chart(), [points](int j) { return double(j) / (points - 1); });
             if (QTest::currentTestFailed())
                 return;
+
+            // Columns named by what the chart draws; the spectrum's bars in
+            // a column of their own.
+            const QString kappa = QStringLiteral("\u03f0/\u03f0_N");
+            const QString spectrum = QStringLiteral("spectrum (bar height)");
+            const QMap<QString, QStringList> columns{
+                {QStringLiteral("profileView"), {"x", "u"}},
+                {prefix + QStringLiteral("DispersionView"), {kappa, QStringLiteral("\u03a9/(c\u22c5\u03f0_N)"), spectrum}},
+                {prefix + QStringLiteral("DissipationView"), {kappa, QStringLiteral("\u03b3/(c\u22c5\u03f0_N)"), spectrum}},
+                {prefix + QStringLiteral("SolutionView"), {"x", "u"}},
+            };
+            QCOMPARE(csv.columns, columns.value(name));
+            if (name.endsWith(QStringLiteral("DispersionView")))
+                QCOMPARE(csv.valueColumn.value(prefix + QStringLiteral("DispersionBars")), spectrum);
         }
+        // The snapshots are named by the time they were taken: t = 0 at the
+        // start, then the first step past each whole time unit (dt = 5/10).
+        QStringList snapshots;
+        for (QLineSeries *snapshot : snapshotsOf(form, scheme))
+            snapshots << snapshot->name();
+        // α = 5·NX/(10·NT) > 1 (Lax-Friedrichs at 64 intervals, Lax-Wendroff
+        // at 128): the run stops when it leaves the band, before the last.
+        if (intervals * 5 <= 10 * 10)
+            QCOMPARE(snapshots, (QStringList{"t = 0.00", "t = 1.50", "t = 2.50", "t = 3.50", "t = 4.50", "t = 5.50"}));
+        QVERIFY(snapshots.size() >= 1 && snapshots.first() == QStringLiteral("t = 0.00"));
     }
     // Without --save the program opens its window with the settings given,
     // through the same path as a saved figure: the controls a user would set.

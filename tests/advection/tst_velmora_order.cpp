@@ -5,6 +5,7 @@
 // may ever be drawn.
 #include <QtTest>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QThreadPool>
 #include <QtCharts/QLogValueAxis>
@@ -248,6 +249,49 @@ private slots:
         QVERIFY(part<QLineSeries>(window, "upwindOrderSeries")->opacity() < 1.0);
         QCOMPARE(part<QScatterSeries>(window, "orderMarker")->points().first(),
                  part<QLineSeries>(window, "laxWendroffOrderSeries")->at(0));
+    }
+
+    // Each scheme's order curve with its own dash and colour, its readout in
+    // that colour darkened, the marker in the current scheme's colour; the
+    // colour-blind-safe palette switches them all and back.
+    void orderCurvesTellSchemesApart_data()
+    {
+        QTest::addColumn<int>("switches");
+        QTest::addColumn<QList<QColor>>("colours");
+        const QList<QColor> standard{Qt::red, Qt::darkGreen, Qt::blue, Qt::magenta};
+        // Okabe-Ito's vermillion, bluish green, blue and sky blue.
+        const QList<QColor> safe{QColor(213, 94, 0), QColor(0, 158, 115), QColor(0, 114, 178), QColor(86, 180, 233)};
+        QTest::newRow("as the window opens") << 0 << standard;
+        QTest::newRow("colour-blind-safe") << 1 << safe;
+        QTest::newRow("switched back") << 2 << standard;
+    }
+
+    void orderCurvesTellSchemesApart()
+    {
+        QFETCH(int, switches);
+        QFETCH(QList<QColor>, colours);
+        Form window;
+        QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
+        auto *action = part<QAction>(window, "colourBlindSafeAction");
+        QVERIFY(action->isCheckable());
+        QCOMPARE(action->text(), QStringLiteral("Colour-blind-safe colours"));
+        QVERIFY(window.actions().contains(action));
+        for (int i = 0; i < switches; ++i)
+            action->trigger();
+
+        const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+        for (int scheme = 0; scheme < 4; ++scheme) {
+            const QPen pen = part<QLineSeries>(window, named(scheme, "OrderSeries"))->pen();
+            QCOMPARE(pen.color(), colours[scheme]);
+            QCOMPARE(pen.style(), dashes[scheme]);
+            QCOMPARE(pen.widthF(), 2.0);
+            const QColor text(colours[scheme].red() / 2, colours[scheme].green() / 2, colours[scheme].blue() / 2);
+            QCOMPARE(part<QLabel>(window, named(scheme, "OrderLabel"))->palette().color(QPalette::WindowText), text);
+        }
+        for (int scheme : {0, 2}) {
+            part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(scheme);
+            QCOMPARE(part<QScatterSeries>(window, "orderMarker")->color(), colours[scheme]);
+        }
     }
 
     // a = 6.4: every run leaves the band, every readout says so, no curve.

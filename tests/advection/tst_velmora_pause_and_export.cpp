@@ -245,8 +245,12 @@ private slots:
         menu->close();
         setImageFileChooser(nullptr);
 
+        // The chart at its size on screen, at least 720 × 480 units so its
+        // legend and labels stay whole, with the caption's lines under it.
         QImage picture(path);
-        QCOMPARE(picture.size(), view->size() * view->devicePixelRatioF());
+        const QSize chart = view->viewport()->size().expandedTo(QSize(720, 480));
+        QCOMPARE(picture.width(), qRound(chart.width() * view->devicePixelRatioF()));
+        QVERIFY(picture.height() > qRound(chart.height() * view->devicePixelRatioF()));
     }
 };
 

@@ -259,7 +259,8 @@ private slots:
             QBarSet *set = barSetOf(window, name);
             QVERIFY2(set, name);
             QCOMPARE(set->count(), 8);
-            QCOMPARE(set->label(), QString());
+            // Its name in a saved figure's legend.
+            QCOMPARE(set->label(), QStringLiteral("Spectrum"));
             for (int j = 0; j < 8; ++j)
                 QVERIFY2(std::abs(set->at(j) - expected[j]) < 5e-5, name);
             auto *bars = part<QBarSeries>(window, name);
@@ -528,7 +529,7 @@ private slots:
             QVERIFY2(set, name);
             QCOMPARE(barValues(set), stepHeights);
             QCOMPARE(set->color(), QColor(Qt::darkGreen));
-            QCOMPARE(set->label(), QString());
+            QCOMPARE(set->label(), QStringLiteral("Spectrum"));
         }
         const QList<QPointF> profile = pointsOf(window, "profileSeries");
         QCOMPARE(profile.size(), 17);

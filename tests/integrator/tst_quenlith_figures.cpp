@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <complex>
+
 #include "chart_csv.h"
 #include "chart_export.h"
 #include "chooser_answer.h"
@@ -108,6 +110,41 @@ private slots:
             compareWithChart(csv, chart->chart(), [](int j) { return double(j); });
             if (QTest::currentTestFailed())
                 return;
+
+            // Columns named by what the chart draws.
+            const bool solution = !name.contains(QStringLiteral("Error"));
+            const QStringList columns = solution ? QStringList{"t/T", "Re y", "Im y"}
+                                        : name.startsWith(QStringLiteral("local")) ? QStringList{"t/T", "local error"}
+                                                                                   : QStringList{"t/T", "global error"};
+            QCOMPARE(csv.columns, columns);
+            if (!solution)
+                continue;
+            // Im y beside Re y, for the exact solution e^{λt} and for the
+            // method: Euler's y_n = (1 + λΔt)^n, worked out here on its own.
+            const QString method = name.left(name.size() - 4);
+            const std::complex<double> lambda = equation == 0 ? -1.0 : equation == 1 ? 1.0 : std::complex<double>(0.0, 1.0);
+            const QVector<QPointF> exactRe = csv.series.value(method + QStringLiteral("ExactSeries"));
+            const QVector<double> exactIm = csv.second.value(method + QStringLiteral("ExactSeries"));
+            QCOMPARE(csv.secondColumn.value(method + QStringLiteral("ExactSeries")), QStringLiteral("Im y"));
+            QCOMPARE(exactIm.size(), exactRe.size());
+            for (int i = 0; i < exactRe.size(); ++i) {
+                const std::complex<double> exact = std::exp(lambda * (exactRe[i].x() * time));
+                QVERIFY(std::abs(exactRe[i].y() - exact.real()) <= 1e-12 * std::max(1.0, std::abs(exact)));
+                QVERIFY(std::abs(exactIm[i] - exact.imag()) <= 1e-12 * std::max(1.0, std::abs(exact)));
+            }
+            const QVector<QPointF> re = csv.series.value(method + QStringLiteral("Series"));
+            const QVector<double> im = csv.second.value(method + QStringLiteral("Series"));
+            // The start and NT + 1 steps, as a whole run draws them.
+            QCOMPARE(re.size(), steps + 2);
+            QCOMPARE(im.size(), re.size());
+            if (method != QStringLiteral("euler"))
+                continue;
+            const std::complex<double> factor = 1.0 + lambda * (double(time) / steps);
+            std::complex<double> y = 1.0;
+            for (int n = 0; n < re.size(); ++n, y *= factor) {
+                QVERIFY(std::abs(re[n].y() - y.real()) <= 1e-12 * std::max(1.0, std::abs(y)));
+                QVERIFY2(std::abs(im[n] - y.imag()) <= 1e-12 * std::max(1.0, std::abs(y)), qPrintable(QString::number(n)));
+            }
         }
     }
     // Without --save the program opens its window with the settings given,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
+#include <QAction>
 #include <QLabel>
 #include <QTabBar>
 #include <QtCharts/QLogValueAxis>
@@ -137,6 +138,53 @@ private slots:
         QCOMPARE(drawn.rgba(), colour.rgba());
     }
 
+    // The colour-blind-safe palette replaces every method's colour wherever
+    // it is drawn or written, and gives it back when switched off.
+    void colourBlindSafeColours_data()
+    {
+        QTest::addColumn<int>("switches");
+        QTest::addColumn<QList<QColor>>("colours");
+        const QList<QColor> standard{Qt::red, Qt::green, Qt::blue, Qt::magenta};
+        // Okabe-Ito's vermillion, bluish green, blue and sky blue.
+        const QList<QColor> safe{QColor(213, 94, 0), QColor(0, 158, 115), QColor(0, 114, 178), QColor(86, 180, 233)};
+        QTest::newRow("as the window opens") << 0 << standard;
+        QTest::newRow("colour-blind-safe") << 1 << safe;
+        QTest::newRow("switched back") << 2 << standard;
+    }
+
+    void colourBlindSafeColours()
+    {
+        QFETCH(int, switches);
+        QFETCH(QList<QColor>, colours);
+        Form window;
+        auto *action = probe::child<QAction>(window, "colourBlindSafeAction");
+        QVERIFY(action->isCheckable());
+        QCOMPARE(action->text(), QStringLiteral("Colour-blind-safe colours"));
+        QVERIFY(window.actions().contains(action));
+        for (int i = 0; i < switches; ++i)
+            action->trigger();
+        QCOMPARE(action->isChecked(), switches % 2 == 1);
+
+        const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+        QTabBar *tabs = probe::child<QTabWidget>(window, "methodTabs")->tabBar();
+        for (int m = 0; m < 4; ++m) {
+            const QString name = methodNames[m];
+            QCOMPARE(probe::series(window, name + "Series")->pen().color(), colours[m]);
+            QCOMPARE(probe::series(window, name + "Series")->pen().style(), Qt::SolidLine);
+            for (const char *kind : {"LocalErrorSeries", "GlobalErrorSeries", "StabilitySeries", "OrderSeries"}) {
+                const QPen pen = probe::series(window, name + kind)->pen();
+                QCOMPARE(pen.color(), colours[m]);
+                QCOMPARE(pen.style(), dashes[m]);
+                QCOMPARE(pen.width(), 3);
+            }
+            // Tab titles and readouts: halfway to black, halves truncated.
+            const QColor text(colours[m].red() / 2, colours[m].green() / 2, colours[m].blue() / 2);
+            QCOMPARE(tabs->tabTextColor(m), text);
+            for (const char *kind : {"AmplificationLabel", "OrderLabel"})
+                QCOMPARE(probe::child<QLabel>(window, name + kind)->palette().color(QPalette::WindowText), text);
+        }
+    }
+
     // The colour halfway between two, which darkens the tab titles.
     void mixColorsTruncatesHalves_data()
     {
@@ -200,7 +248,10 @@ private slots:
             QVERIFY(line);
             QCOMPARE(line->objectName(), seriesInChart[i]);
             QCOMPARE(line->pen().width(), 3);
-            QCOMPARE(line->pen().style(), Qt::SolidLine);
+            // Where all four methods share a chart each has its own dash:
+            // solid, dashed, dotted, dash-dotted.
+            const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+            QCOMPARE(line->pen().style(), viewName.contains("Error") ? dashes[i] : Qt::SolidLine);
             QCOMPARE(line->pen().color(), colours[i]);
             QCOMPARE(line->attachedAxes().size(), 2);
         }

@@ -2,11 +2,13 @@
 // Thousands of random user actions on Quenlith's window; after every one of
 // them the window must still tell the truth about its own state.
 
+#include "curve_looks.h"
 #include "form.h"
 #include "order_study.h"
 #include "random_user.h"
 #include "stability.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -29,6 +31,7 @@ struct QuenlithWindow
 {
     Form form;
     QSpinBox *tSpinBox = find<QSpinBox>("tSpinBox");
+    QAction *colourBlindSafeAction = find<QAction>("colourBlindSafeAction");
     QSpinBox *ntSpinBox = find<QSpinBox>("ntSpinBox");
     QSlider *tSlider = find<QSlider>("tSlider");
     QSlider *ntSlider = find<QSlider>("ntSlider");
@@ -211,6 +214,18 @@ QString brokenInvariant(QuenlithWindow &w, const RunTracker &run)
                 if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
                     return QStringLiteral("non-finite point in ") + series->objectName();
         }
+        // Every curve in its method's colour of the palette chosen, dashed
+        // where the methods share a chart.
+        const CurveLook look = curveLook(CurveFamily::QuenlithMethods, method,
+                                         w.colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe
+                                                                              : CurvePalette::Standard);
+        for (const char *kind : {"Series", "LocalErrorSeries", "GlobalErrorSeries", "StabilitySeries", "OrderSeries"}) {
+            const QPen pen = w.series(method, kind)->pen();
+            const Qt::PenStyle dash = QByteArray(kind) == "Series" ? Qt::SolidLine : look.dash;
+            if (pen.color() != look.colour || pen.style() != dash)
+                return QStringLiteral("%1 drawn in %2, expected %3")
+                    .arg(w.series(method, kind)->objectName(), pen.color().name(), look.colour.name());
+        }
         const qreal opacity = method == current ? 1.0 : 0.4;
         for (const char *kind : {"LocalErrorSeries", "GlobalErrorSeries", "StabilitySeries", "OrderSeries"})
             if (!qFuzzyCompare(w.series(method, kind)->opacity(), opacity))
@@ -275,6 +290,7 @@ private slots:
                 break;
             case 12: action = "zoom key"; user.pressZoomKey(&w.form); break;
             case 16: action = user.useMenus(&w.form); break;
+            case 13: action = "switch the colour-blind-safe colours"; w.colourBlindSafeAction->trigger(); break;
             case 11:
                 action = "press Right";
                 RandomUser::pressKey(&w.form, Qt::Key_Right);

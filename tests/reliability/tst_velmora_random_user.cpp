@@ -2,10 +2,12 @@
 // Thousands of random user actions on Velmora's window; after every one of
 // them the window must still tell the truth about its own state.
 
+#include "curve_looks.h"
 #include "flux_limiter.h"
 #include "form.h"
 #include "random_user.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +45,7 @@ struct VelmoraWindow
     QCheckBox *exactCheckBox = find<QCheckBox>("exactCheckBox");
     QLabel *solutionErrorLabel = find<QLabel>("solutionErrorLabel");
     QObject *orderWatcher = find<QObject>("orderWatcher");
+    QAction *colourBlindSafeAction = find<QAction>("colourBlindSafeAction");
 
     template <class T>
     T *find(const char *name)
@@ -93,6 +96,17 @@ QString describe(const QString &what, const QString &actual, const QString &expe
 // paused run (known from the keys the test pressed) is a run going.
 QString brokenInvariant(VelmoraWindow &w, bool paused)
 {
+    // Every order curve in its scheme's colour and dash of the palette chosen.
+    const CurvePalette palette =
+        w.colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe : CurvePalette::Standard;
+    const QList<QLineSeries *> curves = w.orderCurves();
+    for (int scheme = 0; scheme < curves.size(); ++scheme) {
+        const CurveLook look = curveLook(CurveFamily::VelmoraSchemes, scheme, palette);
+        if (curves[scheme]->pen().color() != look.colour || curves[scheme]->pen().style() != look.dash)
+            return describe(curves[scheme]->objectName() + " colour", curves[scheme]->pen().color().name(),
+                            look.colour.name());
+    }
+
     const int intervals = w.nxSpinBox->value();
     if (intervals < 1 || intervals > 128 || (intervals & (intervals - 1)) != 0)
         return describe("intervals", QString::number(intervals), "a power of two from 1 to 128");
@@ -296,6 +310,7 @@ private slots:
                     paused = false;
                 break;
             case 14: action = "toggle the exact solution"; QTest::mouseClick(w.exactCheckBox, Qt::LeftButton); break;
+            case 16: action = "switch the colour-blind-safe colours"; w.colourBlindSafeAction->trigger(); break;
             case 15:
                 // Let the order studies under way finish, and deliver the
                 // watcher's report alone (the event loop does not run here).

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
@@ -78,6 +80,54 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("\r\n\"u, \"\"exact\"\"\",0.625,1\r\n"));
+    }
+
+    // Columns named by the chart's quantities; each series' values in its
+    // own column, the others left empty; a companion's values beside them.
+    void columnsNamedByQuantities()
+    {
+        auto *chart = new QChart;
+        setDataColumns(chart, {QStringLiteral("t/T"), QStringLiteral("Re y"), QStringLiteral("Im y, scaled"),
+                               QStringLiteral("bar height")});
+        auto *curve = new QLineSeries;
+        curve->setObjectName(QStringLiteral("eulerSeries"));
+        curve->append({QPointF(0.0, 1.0), QPointF(0.5, 0.25)});
+        QLineSeries imaginary;
+        imaginary.append({QPointF(0.0, 0.0), QPointF(0.5, -0.125)});
+        setDataCompanion(curve, &imaginary, QStringLiteral("Im y, scaled"));
+        auto *snapshot = new QLineSeries;
+        snapshot->setName(QStringLiteral("t = 1.00"));
+        snapshot->append(1.0, 2.0);
+        auto *bars = new QBarSeries;
+        bars->setObjectName(QStringLiteral("bars"));
+        auto *set = new QBarSet(QStringLiteral("Spectrum"));
+        set->append(1.5);
+        bars->append(set);
+        setDataColumn(bars, QStringLiteral("bar height"));
+        for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(curve), static_cast<QAbstractSeries *>(snapshot),
+                                        static_cast<QAbstractSeries *>(bars)})
+            chart->addSeries(series);
+        QChartView view(chart);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("columns.csv"));
+        QCOMPARE(saveChartData(&view, path, {}), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const QString records = text.mid(text.indexOf(QStringLiteral("series,")));
+        QCOMPARE(records, QStringLiteral("series,t/T,Re y,\"Im y, scaled\",bar height\r\n"
+                                         "eulerSeries,0,1,0,\r\n"
+                                         "eulerSeries,0.5,0.25,-0.125,\r\n"
+                                         "t = 1.00,1,2,,\r\n"
+                                         "bars,0,,,1.5\r\n"));
+
+        ChartCsv csv;
+        QVERIFY(readChartCsv(path, &csv));
+        QCOMPARE(csv.columns, (QStringList{"t/T", "Re y", "Im y, scaled", "bar height"}));
+        QCOMPARE(csv.valueColumn.value(QStringLiteral("bars")), QStringLiteral("bar height"));
+        QCOMPARE(csv.second.value(QStringLiteral("eulerSeries")), (QVector<double>{0.0, -0.125}));
+        QCOMPARE(csv.secondColumn.value(QStringLiteral("eulerSeries")), QStringLiteral("Im y, scaled"));
     }
 };
 

@@ -16,11 +16,15 @@
 #include <QTranslator>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
 #include <unistd.h>
 
+#include "chart_data.h"
 #include "chart_export.h"
 #include "chooser_answer.h"
 
@@ -55,9 +59,9 @@ struct ChartFixture
     // own, which setChart() would release without deleting.
     QChartView view{createChart()};
 
-    ChartFixture()
+    explicit ChartFixture(QSize size = QSize(400, 300))
     {
-        view.resize(400, 300);
+        view.resize(size);
         offerChartExport(&view);
         view.show();
     }
@@ -145,22 +149,33 @@ private slots:
         QCOMPARE(ChartFixture().view.devicePixelRatioF(), 2.0);
     }
 
+    // A figure is at least 720 × 480 units, so that legends and labels stay
+    // whole; a larger view gives a larger figure.
     void savedPictureMatchesTheView_data()
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<bool>("svg");
-        QTest::newRow("png") << "chart.png" << false;
-        QTest::newRow("png, capital suffix") << "chart.PNG" << false;
-        QTest::newRow("any other suffix gives png") << "chart.jpg" << false;
-        QTest::newRow("svg") << "chart.svg" << true;
-        QTest::newRow("svg, capital suffix") << "chart.SvG" << true;
+        QTest::addColumn<QSize>("viewSize");
+        QTest::addColumn<QSize>("figureSize");
+        QTest::newRow("png") << "chart.png" << false << QSize(400, 300) << QSize(720, 480);
+        QTest::newRow("png, capital suffix") << "chart.PNG" << false << QSize(400, 300) << QSize(720, 480);
+        QTest::newRow("any other suffix gives png") << "chart.jpg" << false << QSize(400, 300) << QSize(720, 480);
+        QTest::newRow("png, a view wider than the least figure")
+            << "chart.png" << false << QSize(900, 300) << QSize(900, 480);
+        QTest::newRow("svg") << "chart.svg" << true << QSize(400, 300) << QSize(720, 480);
+        QTest::newRow("svg, capital suffix") << "chart.SvG" << true << QSize(400, 300) << QSize(720, 480);
+        QTest::newRow("svg, a view larger than the least figure")
+            << "chart.svg" << true << QSize(800, 600) << QSize(800, 600);
     }
     void savedPictureMatchesTheView()
     {
         QFETCH(QString, fileName);
         QFETCH(bool, svg);
-        ChartFixture chart;
+        QFETCH(QSize, viewSize);
+        QFETCH(QSize, figureSize);
+        ChartFixture chart(viewSize);
         QVERIFY(QTest::qWaitForWindowExposed(&chart.view));
+        QCOMPARE(chart.view.viewport()->size(), viewSize);
         QTemporaryDir folder;
         const QString path = folder.filePath(fileName);
 
@@ -171,18 +186,97 @@ private slots:
         if (svg) {
             QSvgRenderer drawing(path);
             QVERIFY(drawing.isValid());
-            // One SVG unit per pixel of the view's drawing area.
-            QCOMPARE(drawing.viewBox(), chart.view.viewport()->rect());
+            // One SVG unit per pixel of the figure.
+            QCOMPARE(drawing.viewBox(), QRect(QPoint(0, 0), figureSize));
             picture = QImage(drawing.defaultSize(), QImage::Format_ARGB32);
             picture.fill(Qt::white);
             QPainter painter(&picture);
             drawing.render(&painter);
         } else {
             QVERIFY(picture.load(path, "PNG"));
-            // 400 × 300 on screen at ratio 2.
-            QCOMPARE(picture.size(), QSize(800, 600));
+            // At ratio 2: twice the figure's units each way.
+            QCOMPARE(picture.size(), figureSize * 2);
         }
         QVERIFY2(hasRedPixel(picture), "the curve is missing from the picture");
+    }
+
+    // A saved figure has what a reader of a hand-out needs: tick labels on
+    // the curves' axes (a hidden one replacing the grid axis beside it), the
+    // quantities as axis titles, a legend of the named curves and the
+    // caption; the chart on screen keeps its own look and layout.
+    void figureIsDressedAndTheViewLeftAsItWas()
+    {
+        auto *chart = new QChart;
+        chart->setTitle(QStringLiteral("Solution"));
+        chart->legend()->hide();
+        setDataColumns(chart, {QStringLiteral("x"), QStringLiteral("u")});
+        auto *live = new QLineSeries;
+        live->setName(QStringLiteral("Upwind"));
+        live->append({QPointF(0.0, 0.0), QPointF(10.0, 1.0)});
+        auto *snapshot = new QLineSeries;
+        snapshot->setName(QStringLiteral("t = 1.50"));
+        snapshot->append({QPointF(0.0, 1.0), QPointF(10.0, 0.0)});
+        auto *marker = new QScatterSeries;
+        marker->append(5.0, 0.5);
+        for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(live), static_cast<QAbstractSeries *>(snapshot),
+                                        static_cast<QAbstractSeries *>(marker)})
+            chart->addSeries(series);
+        // The horizontal axis shown without labels; the vertical one the
+        // curves hang on hidden, a fixed grid axis on no series beside it.
+        auto *x = new QValueAxis;
+        x->setRange(0.0, 10.0);
+        x->setLabelsVisible(false);
+        auto *values = new QValueAxis;
+        values->setRange(-0.5, 1.5);
+        values->setVisible(false);
+        auto *grid = new QValueAxis;
+        grid->setRange(0.0, 1.0);
+        grid->setLabelsVisible(false);
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(values, Qt::AlignLeft);
+        chart->addAxis(grid, Qt::AlignLeft);
+        for (QAbstractSeries *series : chart->series()) {
+            series->attachAxis(x);
+            series->attachAxis(values);
+        }
+        QChartView view(chart);
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        const auto look = [&] {
+            QStringList state;
+            for (QAbstractAxis *axis : chart->axes())
+                state << QStringLiteral("%1 %2 '%3'").arg(int(axis->isVisible())).arg(int(axis->labelsVisible())).arg(axis->titleText());
+            state << QStringLiteral("legend %1 %2").arg(int(chart->legend()->isVisible())).arg(int(chart->legend()->alignment()));
+            for (QLegendMarker *entry : chart->legend()->markers())
+                state << QStringLiteral("entry %1").arg(int(entry->isVisible()));
+            const QRectF plot = chart->plotArea();
+            state << QStringLiteral("plot %1 %2 %3 %4").arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height());
+            state << QStringLiteral("chart %1 %2").arg(chart->size().width()).arg(chart->size().height());
+            return state;
+        };
+        const QStringList before = look();
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("figure.svg"));
+        const QString caption = QStringLiteral("Velmora \u2014 pulse: gauss, intervals: 16");
+        QCOMPARE(saveChartImage(&view, path, caption), QString());
+        QCOMPARE(look(), before);
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString drawing = QString::fromUtf8(file.readAll());
+        // The caption makes the figure taller than the chart's 480 units.
+        QSvgRenderer renderer(path);
+        QCOMPARE(renderer.viewBox().width(), 720);
+        QVERIFY(renderer.viewBox().height() > 480);
+        for (const QString &text : {QStringLiteral("Upwind"), QStringLiteral("t = 1.50"), caption,
+                                    // tick labels of the hidden axis, not of the grid's 0 ... 1
+                                    QStringLiteral("1.5"), QStringLiteral("-0.5"),
+                                    // the horizontal axis's labels and both quantities
+                                    QStringLiteral("10.0"), QStringLiteral(">x<"), QStringLiteral(">u<")})
+            QVERIFY2(drawing.contains(text), qPrintable(text));
     }
 
     // Nothing is left behind when a file cannot be written, not even a part.

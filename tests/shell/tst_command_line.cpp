@@ -58,10 +58,15 @@ private slots:
         QTest::newRow("Velmora, order chart as data, with its study")
             << "Velmora" << "--intervals 16 --chart order --save %1/o.csv" << 0 << "o.csv" << ""
             << "upwindOrderSeries,0.009765625,";
+        // Okabe-Ito's vermillion draws the upwind curve, its blue the two-step edge.
+        QTest::newRow("Velmora, order chart in colour-blind-safe colours")
+            << "Velmora" << "--colour-blind-safe --chart order --save %1/o.svg" << 0 << "o.svg" << "" << "#d55e00";
+        QTest::newRow("Quenlith, stability map in colour-blind-safe colours")
+            << "Quenlith" << "--colour-blind-safe --chart stability --save %1/m.svg" << 0 << "m.svg" << "" << "#0072b2";
         QTest::newRow("Velmora, --version") << "Velmora" << "--version" << 0 << "" << "" << "Velmora 1.0";
         QTest::newRow("Velmora, --help names every option")
             << "Velmora" << "--help" << 0 << "" << ""
-            << "--pulse|--intervals|--steps|--scheme|--limiter|--exact|--run|--chart|--save";
+            << "--pulse|--intervals|--steps|--scheme|--limiter|--exact|--colour-blind-safe|--run|--chart|--save";
         QTest::newRow("Quenlith, global error as data")
             << "Quenlith" << "--equation oscillation --time 10 --steps 40 --run --chart global-error --save %1/g.csv"
             << 0 << "g.csv" << "" << "# equation: oscillation\r\n# time: 10\r\n# steps: 40\r\n";
@@ -72,7 +77,7 @@ private slots:
             << 0 << "s.svg" << "" << "<svg";
         QTest::newRow("Quenlith, --help names every option")
             << "Quenlith" << "--help" << 0 << "" << ""
-            << "--equation|--time|--steps|--method|--run|--chart|--save";
+            << "--equation|--time|--steps|--method|--colour-blind-safe|--run|--chart|--save";
 
         // Bad usage: status 2, one line, nothing written.
         QTest::newRow("unknown option") << "Velmora" << "--colour red --chart profile --save %1/x.png" << 2 << ""

@@ -120,6 +120,7 @@ val exactCurve(int equation, double integrationTime)
     val result = val::object();
     result.set("x", float64Array(curve.x));
     result.set("y", float64Array(curve.y));
+    result.set("imag", float64Array(curve.imag));
     result.set("lowest", curve.lowest);
     result.set("highest", curve.highest);
     return result;

@@ -79,6 +79,7 @@ ExactCurveView exactCurveView(EquationType equation, double integrationTime)
         const double t = (T / exactIntervals) * i;
         view.x.push_back(t / T);
         view.y.push_back(integrator::exactSolution(equation, t));
+        view.imag.push_back(integrator::exactComplexSolution(equation, t).imag());
     }
     switch (equation) {
     case EquationType::Decay:

@@ -50,6 +50,7 @@ struct ExactCurveView
 {
     std::vector<double> x;
     std::vector<double> y;
+    std::vector<double> imag; // Im e^{λt}, which the chart's data file carries beside y
     double lowest = 0.0;
     double highest = 0.0;
 };

@@ -72,7 +72,7 @@ std::string answer(const std::string &request)
         json.close(']').close('}');
     } else if (name == "exactCurve" && in >> equationNumber >> T) {
         const auto curve = quenlithViews::exactCurveView(static_cast<integrator::EquationType>(equationNumber), T);
-        json.open('{').key("x").numbers(curve.x).key("y").numbers(curve.y);
+        json.open('{').key("x").numbers(curve.x).key("y").numbers(curve.y).key("imag").numbers(curve.imag);
         json.key("lowest").number(curve.lowest).key("highest").number(curve.highest).close('}');
     } else if (name == "stabilityBoundary" && in >> methodNumber) {
         std::vector<double> x;

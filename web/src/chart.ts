@@ -52,6 +52,10 @@ export interface ChartLayout {
   x: AxisLayout;
   y: AxisLayout;
   series: SeriesLook[];
+  // The data file's columns, named by the chart's quantities: the horizontal
+  // one, the drawn value, and a second value where the series carry one
+  // (setSecond: Im y beside Re y), as the desktop names them.
+  columns: string[];
   // The number of x units drawn as long as one y unit (the stability map: 1).
   equalScale?: boolean;
 }
@@ -174,6 +178,7 @@ export class Chart {
   readonly element: HTMLElement;
   private plot: uPlot;
   private data: Points[];
+  private seconds: ArrayLike<number>[] = [];
   private readonly layout: ChartLayout;
 
   constructor(parent: HTMLElement, layout: ChartLayout) {
@@ -278,6 +283,20 @@ export class Chart {
 
   points(seriesIndex: number): Points {
     return this.data[seriesIndex];
+  }
+
+  // A second value per point of a series, not drawn: written in the data
+  // file's third column.
+  setSecond(seriesIndex: number, values: ArrayLike<number>): void {
+    this.seconds[seriesIndex] = values;
+  }
+
+  second(seriesIndex: number): ArrayLike<number> {
+    return this.seconds[seriesIndex] ?? [];
+  }
+
+  columns(): string[] {
+    return this.layout.columns;
   }
 
   // Draws the points given since the last redraw, and the ranges anew.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a chart as the desktop saves it: a PNG of the picture, and its data
 // as CSV in the desktop's format (comment lines with the program, the chart's
-// title and the settings, then "series,x,y" and a row per point), under the
-// desktop's file name, e.g. quenlith-decay-euler-solution-T1-NT2.csv.
+// title and the settings, then "series" and the chart's quantities, e.g.
+// "series,t/T,Re y,Im y", and a row per point), under the desktop's file
+// name, e.g. quenlith-decay-euler-solution-T1-NT2.csv.
 import { Chart } from './chart';
 import { fixed, shortest } from './format';
 import { equationFileWords, equationWords, methodWords, QuenlithState } from './state';
@@ -44,13 +45,21 @@ export function chartCsv(chart: Chart, program: string, settings: string[]): str
   comment(`${program} ${WORKBENCH_VERSION}`);
   comment('chart: ' + chart.title());
   settings.forEach(comment);
-  text += 'series,x,y' + lineEnd;
+  const columns = chart.columns();
+  text += ['series', ...columns].map(csvField).join(',') + lineEnd;
   chart.seriesNames().forEach((name, s) => {
     // A series without a name is a picture only (a shaded region): the
     // desktop writes no data for it.
     if (name === '') return;
     const { x, y } = chart.points(s);
-    for (let i = 0; i < x.length; ++i) text += `${csvField(name)},${shortest(x[i])},${shortest(y[i])}${lineEnd}`;
+    const second = chart.second(s);
+    for (let i = 0; i < x.length; ++i) {
+      // The drawn value, then the second one where the series has it; the
+      // columns it has no value for stay empty.
+      const fields = [shortest(y[i])];
+      for (let c = 2; c < columns.length; ++c) fields.push(i < second.length ? shortest(second[i]) : '');
+      text += `${csvField(name)},${shortest(x[i])},${fields.join(',')}${lineEnd}`;
+    }
   });
   return text;
 }

@@ -32,6 +32,8 @@ export class ErrorView {
         label: (v) => (Math.round(Math.log10(v) - Math.log10(smallestError)) % 2 === 0 ? exponentLabel(v) : ''),
       },
       series: methodTable.map((m) => ({ name: m.name + seriesSuffix, colour: m.colour })),
+      // "local error" or "global error", as the desktop's data file names it.
+      columns: ['t/T', curve === 'localError' ? 'local error' : 'global error'],
     });
   }
 

@@ -42,6 +42,7 @@ export class SolutionView {
           { name: m.name + 'ExactSeries', colour: '#000000' },
           { name: m.name + 'Series', colour: m.colour },
         ],
+        columns: ['t/T', 'Re y', 'Im y'],
       }));
     });
     this.statusLabel = element('p', { id: 'statusLabel', class: 'status', role: 'status' }, parent);
@@ -67,7 +68,9 @@ export class SolutionView {
     this.range = [exact.lowest, exact.highest];
     for (const chart of this.charts) {
       chart.setPoints(0, exact);
+      chart.setSecond(0, exact.imag);
       chart.setPoints(1, { x: [], y: [] });
+      chart.setSecond(1, []);
       chart.redraw();
     }
   }
@@ -77,6 +80,7 @@ export class SolutionView {
   showRun(run: MethodRun, last: number, all: boolean): void {
     methodTable.forEach((_, i) => {
       this.charts[i].setPoints(1, { x: run.x.subarray(0, last + 1), y: run.methods[i].real.subarray(0, last + 1) });
+      this.charts[i].setSecond(1, run.methods[i].imag.subarray(0, last + 1));
       if (all || i === this.current) this.charts[i].redraw();
     });
   }

@@ -60,6 +60,7 @@ export class StabilityView {
         ...drawingOrder.map((m) => ({ name: methodTable[m].name + 'StabilitySeries', colour: methodTable[m].colour })),
         { name: 'stabilityMarkerSeries', colour: '#000000', marker: true },
       ],
+      columns: ['Re z', 'Im z'],
     });
     drawingOrder.forEach((m, i) => this.chart.setPoints(i, core.stabilityBoundary(m)));
     this.stabilityMarkerLabel = element('p', { id: 'stabilityMarkerLabel', class: 'readout' }, parent);

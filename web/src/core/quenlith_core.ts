@@ -57,6 +57,7 @@ export interface Curve {
 // (t/T, Re e^{λt}) at t = (T/200)·i, and the charts' fixed vertical range for
 // the equation (for y' = y: 0 … e^T, capped at 50).
 export interface ExactCurve extends Curve {
+  imag: Float64Array; // Im e^{λt} at each x, for the data file
   lowest: number;
   highest: number;
 }

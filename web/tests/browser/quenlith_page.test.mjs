@@ -76,7 +76,10 @@ function assertSameCsv(ours, theirs, what) {
     const [nameA, ...pointA] = a[i].split(',');
     const [nameB, ...pointB] = b[i].split(',');
     assert.equal(nameA, nameB, `${what}, line ${i + 1}: ${a[i]} against ${b[i]}`);
-    for (let k = 0; k < 2; ++k) {
+    assert.equal(pointA.length, pointB.length, `${what}, line ${i + 1}: ${a[i]} against ${b[i]}`);
+    for (let k = 0; k < pointA.length; ++k) {
+      // A column a series has no value for is empty in both.
+      assert.equal(pointA[k] === '', pointB[k] === '', `${what}, line ${i + 1}: ${a[i]} against ${b[i]}`);
       const [p, q] = [Number(pointA[k]), Number(pointB[k])];
       assert.ok(Math.abs(p - q) <= 8 * Number.EPSILON * Math.max(1, Math.abs(p), Math.abs(q)),
         `${what}, line ${i + 1}: ${a[i]} against ${b[i]}`);

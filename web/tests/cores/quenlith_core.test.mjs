@@ -159,6 +159,7 @@ const libraryRounding = {
   },
   exactCurve: {
     'y[]': (native) => oneUlp(native),
+    'imag[]': (native) => oneUlp(native),
     highest: (native) => oneUlp(native),
   },
   // The rays' directions (cos, sin) differ in the last bit; the bisection

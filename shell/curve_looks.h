@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <Qt>
+#include <QtCharts/QChartGlobal>
+
+#include "colour_vision.h"
+
+// The one place where the colour and dash of each scheme's or method's curves
+// come from. Wherever several are drawn together (order charts, error charts,
+// the stability map) the dash tells them apart without colour: solid, dashed,
+// dotted, dash-dotted in table order.
+
+enum class CurveFamily {
+    VelmoraSchemes,  // index = advection::Scheme: upwind, Lax-Friedrichs, Lax-Wendroff, high resolution
+    QuenlithMethods, // index = integrator::MethodType: Euler, leapfrog, two-step, Runge-Kutta
+};
+
+enum class CurvePalette {
+    Standard,
+    // Four colours of Okabe and Ito's palette for colour-blind viewers:
+    // vermillion, bluish green, blue and sky blue. Under deuteranopia and
+    // protanopia every pair stays at least 18 CIEDE2000 units apart (the
+    // closest: vermillion and bluish green under protanopia).
+    ColourBlindSafe,
+};
+
+constexpr int curveFamilySize = 4;
+
+struct CurveLook
+{
+    QColor colour;
+    Qt::PenStyle dash;
+};
+
+// The colour as sRGB numbers, for the colour-vision arithmetic.
+Rgb curveColour(CurveFamily family, int index, CurvePalette palette);
+
+CurveLook curveLook(CurveFamily family, int index, CurvePalette palette);
+
+QT_CHARTS_BEGIN_NAMESPACE
+class QXYSeries;
+QT_CHARTS_END_NAMESPACE
+
+QT_CHARTS_USE_NAMESPACE
+
+// Gives the series the look's colour, and its dash when `dashed`, keeping the
+// pen's width; a zoomed window's kept pen (window_zoom.h) follows, so zooming
+// back restores the new look rather than the old.
+void applyCurveLook(QXYSeries *series, const CurveLook &look, bool dashed);
+
+// A readout's text colour: the curve's colour halfway to black (halves
+// truncated, red gives (127, 0, 0)), so light colours stay readable on the
+// window's grey.
+QColor readoutColour(const QColor &curve);
