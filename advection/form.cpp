@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -137,7 +138,7 @@ QAreaSeries *createRegionSeries(const QString &name, const QList<QPointF> &upper
 
 Form::Form(QWidget *parent)
     : QWidget(parent), gridParameters(nullptr), method(Upwind), currentTime(0.0),
-      nextSnapshotTime(1), orderGeneration(0)
+      nextSnapshotTime(1), orderStop(std::make_shared<std::atomic<bool>>(false)), orderGeneration(0)
 {
     Q_INIT_RESOURCE(velmora);
     identifyWindow(this, tr("Velmora — advection workbench"), QStringLiteral(":/icons/Velmora.svg"),
@@ -532,10 +533,24 @@ Form::Form(QWidget *parent)
 
 Form::~Form()
 {
-    // A study still waiting for a thread is not started; one running ends on
-    // its own, on copies of its inputs, and nothing reads its result.
-    orderWatcher->future().cancel();
+    stopOrderStudy();
     delete gridParameters;
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // A closed window draws nothing: its study stops here, not minutes later
+    // on a pooled thread.
+    stopOrderStudy();
+    QWidget::closeEvent(event);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Shown again after a close stopped its study: the study of the inputs
+    // on screen starts anew (otherwise this finds it standing and does nothing).
+    startOrderStudy();
 }
 
 QChartView *Form::createProfileView()
@@ -1227,11 +1242,19 @@ bool Form::OrderStudyInputs::operator==(const OrderStudyInputs &other) const
 void Form::startOrderStudy()
 {
     const OrderStudyInputs inputs{chosenPulse(), nxSpinBox->value(), ntSpinBox->value(), chosenLimiter()};
-    // Start re-makes the state from unchanged inputs: the study stands.
-    if (orderGeneration > 0 && inputs == orderInputs)
+    // Start re-makes the state from unchanged inputs: the study stands,
+    // unless a close has stopped it.
+    if (orderGeneration > 0 && inputs == orderInputs && !orderStop->load())
         return;
     orderInputs = inputs;
     ++orderGeneration;
+    // The study it replaces gives up at its next question to the core, within
+    // a few milliseconds, or does not start if it still waits for a thread.
+    // Not waited for: the window answers the next change meanwhile, and the
+    // new study queues behind it for those milliseconds at most.
+    orderStop->store(true);
+    orderWatcher->future().cancel();
+    orderStop = std::make_shared<std::atomic<bool>>(false);
 
     // Nothing of the older inputs stays on screen while the new study runs.
     for (const OrderCurve &curve : orderTable) {
@@ -1240,19 +1263,38 @@ void Form::startOrderStudy()
     }
     emptyCurve(orderMarker);
 
-    orderWatcher->future().cancel();
-    orderWatcher->setFuture(QtConcurrent::run(&Form::computeOrderStudies, orderGeneration, inputs));
+    orderWatcher->setFuture(QtConcurrent::run(&Form::computeOrderStudies, orderGeneration, inputs,
+                                              std::shared_ptr<const std::atomic<bool>>(orderStop)));
 }
 
-Form::OrderStudyResult Form::computeOrderStudies(quint64 generation, OrderStudyInputs inputs)
+void Form::stopOrderStudy()
+{
+    // The study under way gives up at its next question to the core, within
+    // a few milliseconds; one still waiting for a thread is not started.
+    // Waiting for it costs no more than that, and afterwards no thread
+    // computes for this window.
+    orderStop->store(true);
+    orderWatcher->future().cancel();
+    orderWatcher->waitForFinished();
+}
+
+Form::OrderStudyResult Form::computeOrderStudies(quint64 generation, OrderStudyInputs inputs,
+                                                 std::shared_ptr<const std::atomic<bool>> stop)
 {
     OrderStudyResult result;
     result.generation = generation;
     result.inputs = inputs;
+    const advection::StopRequest stopRequested = [&stop] { return stop->load(std::memory_order_relaxed); };
     for (advection::Scheme scheme : {advection::Scheme::Upwind, advection::Scheme::Lax,
-                                     advection::Scheme::LaxWendroff, advection::Scheme::HighResolution})
+                                     advection::Scheme::LaxWendroff, advection::Scheme::HighResolution}) {
         result.studies.push_back(advection::studyOrder(advection::studyStepOf(scheme, inputs.limiter),
-                                                       inputs.pulse, inputs.intervals, inputs.timeSteps));
+                                                       inputs.pulse, inputs.intervals, inputs.timeSteps,
+                                                       stopRequested));
+        if (result.studies.back().stopped) {
+            result.stopped = true;
+            break;
+        }
+    }
     return result;
 }
 
@@ -1262,8 +1304,8 @@ void Form::showOrderStudy()
     if (future.isCanceled() || future.resultCount() == 0)
         return;
     OrderStudyResult result = future.result();
-    if (result.generation != orderGeneration)
-        return; // asked for inputs that have changed since
+    if (result.stopped || result.generation != orderGeneration)
+        return; // stopped, or asked for inputs that have changed since
     orderResult = std::move(result);
 
     for (const OrderCurve &curve : orderTable) {

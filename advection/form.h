@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <complex>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -68,6 +70,10 @@ public:
 
     explicit Form(QWidget *parent = nullptr);
     ~Form() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void update_nx_from_slider(int log_n);
@@ -140,6 +146,8 @@ private:
         quint64 generation = 0;
         OrderStudyInputs inputs;
         std::vector<advection::OrderStudy> studies;
+        // Its stop request ended it before all schemes were studied; never drawn.
+        bool stopped = false;
     };
     // One curve of the order chart per scheme, index = advection::Scheme;
     // it exists before its scheme has a tab.
@@ -188,7 +196,9 @@ private:
     void startOrderStudy();
     void showOrderStudy();
     void emphasizeCurrentOrderCurve();
-    static OrderStudyResult computeOrderStudies(quint64 generation, OrderStudyInputs inputs);
+    void stopOrderStudy();
+    static OrderStudyResult computeOrderStudies(quint64 generation, OrderStudyInputs inputs,
+                                                std::shared_ptr<const std::atomic<bool>> stop);
 
     QChartView *profileView;
     QLabel *pulseLabel;
@@ -302,6 +312,10 @@ private:
     // generation, and a result whose generation is no longer the newest is
     // dropped, so a study of older inputs is never drawn.
     QFutureWatcher<OrderStudyResult> *orderWatcher;
+    // The stop request of the newest study, shared with the thread that runs
+    // it: set when a newer study replaces it and when the window closes, so no
+    // thread keeps computing what nobody will see.
+    std::shared_ptr<std::atomic<bool>> orderStop;
     quint64 orderGeneration;
     OrderStudyInputs orderInputs;
     OrderStudyResult orderResult;
