@@ -138,7 +138,8 @@ QAreaSeries *createRegionSeries(const QString &name, const QList<QPointF> &upper
 
 Form::Form(QWidget *parent)
     : QWidget(parent), gridParameters(nullptr), method(Upwind), currentTime(0.0),
-      nextSnapshotTime(1), orderStop(std::make_shared<std::atomic<bool>>(false)), orderGeneration(0)
+      nextSnapshotTime(1), orderGeneration(0),
+      orderWantedGeneration(std::make_shared<std::atomic<quint64>>(0))
 {
     Q_INIT_RESOURCE(velmora);
     identifyWindow(this, tr("Velmora — advection workbench"), QStringLiteral(":/icons/Velmora.svg"),
@@ -533,7 +534,7 @@ Form::Form(QWidget *parent)
 
 Form::~Form()
 {
-    stopOrderStudy();
+    stopOrderStudies();
     delete gridParameters;
 }
 
@@ -541,7 +542,7 @@ void Form::closeEvent(QCloseEvent *event)
 {
     // A closed window draws nothing: its study stops here, not minutes later
     // on a pooled thread.
-    stopOrderStudy();
+    stopOrderStudies();
     QWidget::closeEvent(event);
 }
 
@@ -1244,7 +1245,7 @@ void Form::startOrderStudy()
     const OrderStudyInputs inputs{chosenPulse(), nxSpinBox->value(), ntSpinBox->value(), chosenLimiter()};
     // Start re-makes the state from unchanged inputs: the study stands,
     // unless a close has stopped it.
-    if (orderGeneration > 0 && inputs == orderInputs && !orderStop->load())
+    if (orderGeneration > 0 && inputs == orderInputs && orderWantedGeneration->load() == orderGeneration)
         return;
     orderInputs = inputs;
     ++orderGeneration;
@@ -1252,9 +1253,8 @@ void Form::startOrderStudy()
     // a few milliseconds, or does not start if it still waits for a thread.
     // Not waited for: the window answers the next change meanwhile, and the
     // new study queues behind it for those milliseconds at most.
-    orderStop->store(true);
+    orderWantedGeneration->store(orderGeneration);
     orderWatcher->future().cancel();
-    orderStop = std::make_shared<std::atomic<bool>>(false);
 
     // Nothing of the older inputs stays on screen while the new study runs.
     for (const OrderCurve &curve : orderTable) {
@@ -1263,28 +1263,38 @@ void Form::startOrderStudy()
     }
     emptyCurve(orderMarker);
 
-    orderWatcher->setFuture(QtConcurrent::run(&Form::computeOrderStudies, orderGeneration, inputs,
-                                              std::shared_ptr<const std::atomic<bool>>(orderStop)));
+    orderStudies.erase(std::remove_if(orderStudies.begin(), orderStudies.end(),
+                                      [](const QFuture<OrderStudyResult> &study) { return study.isFinished(); }),
+                       orderStudies.end());
+    orderStudies.append(
+        QtConcurrent::run(&Form::computeOrderStudies, orderGeneration, inputs,
+                          std::shared_ptr<const std::atomic<quint64>>(orderWantedGeneration)));
+    orderWatcher->setFuture(orderStudies.last());
 }
 
-void Form::stopOrderStudy()
+void Form::stopOrderStudies()
 {
-    // The study under way gives up at its next question to the core, within
+    // Each study under way gives up at its next question to the core, within
     // a few milliseconds; one still waiting for a thread is not started.
-    // Waiting for it costs no more than that, and afterwards no thread
+    // Waiting for them costs no more than that, and afterwards no thread
     // computes for this window.
-    orderStop->store(true);
-    orderWatcher->future().cancel();
-    orderWatcher->waitForFinished();
+    orderWantedGeneration->store(0);
+    for (QFuture<OrderStudyResult> &study : orderStudies)
+        study.cancel();
+    for (QFuture<OrderStudyResult> &study : orderStudies)
+        study.waitForFinished();
+    orderStudies.clear();
 }
 
 Form::OrderStudyResult Form::computeOrderStudies(quint64 generation, OrderStudyInputs inputs,
-                                                 std::shared_ptr<const std::atomic<bool>> stop)
+                                                 std::shared_ptr<const std::atomic<quint64>> wantedGeneration)
 {
     OrderStudyResult result;
     result.generation = generation;
     result.inputs = inputs;
-    const advection::StopRequest stopRequested = [&stop] { return stop->load(std::memory_order_relaxed); };
+    const advection::StopRequest stopRequested = [generation, &wantedGeneration] {
+        return wantedGeneration->load(std::memory_order_relaxed) != generation;
+    };
     for (advection::Scheme scheme : {advection::Scheme::Upwind, advection::Scheme::Lax,
                                      advection::Scheme::LaxWendroff, advection::Scheme::HighResolution}) {
         result.studies.push_back(advection::studyOrder(advection::studyStepOf(scheme, inputs.limiter),

@@ -196,9 +196,9 @@ private:
     void startOrderStudy();
     void showOrderStudy();
     void emphasizeCurrentOrderCurve();
-    void stopOrderStudy();
+    void stopOrderStudies();
     static OrderStudyResult computeOrderStudies(quint64 generation, OrderStudyInputs inputs,
-                                                std::shared_ptr<const std::atomic<bool>> stop);
+                                                std::shared_ptr<const std::atomic<quint64>> wantedGeneration);
 
     QChartView *profileView;
     QLabel *pulseLabel;
@@ -312,11 +312,15 @@ private:
     // generation, and a result whose generation is no longer the newest is
     // dropped, so a study of older inputs is never drawn.
     QFutureWatcher<OrderStudyResult> *orderWatcher;
-    // The stop request of the newest study, shared with the thread that runs
-    // it: set when a newer study replaces it and when the window closes, so no
-    // thread keeps computing what nobody will see.
-    std::shared_ptr<std::atomic<bool>> orderStop;
     quint64 orderGeneration;
+    // The generation of the one study that may go on, shared with the pooled
+    // threads that read it: the newest, or 0 once the window has closed. A
+    // study of any other generation gives up at its next question to the
+    // core, so no thread keeps computing what nobody will see.
+    std::shared_ptr<std::atomic<quint64>> orderWantedGeneration;
+    // The studies started and not yet seen finished, the replaced ones
+    // included: a closing window waits for them all.
+    QList<QFuture<OrderStudyResult>> orderStudies;
     OrderStudyInputs orderInputs;
     OrderStudyResult orderResult;
 };
