@@ -540,8 +540,8 @@ Form::~Form()
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    // A closed window draws nothing: its study stops here, not minutes later
-    // on a pooled thread.
+    // A closed window draws nothing: its study stops here rather than
+    // computing on a pooled thread for tenths of a second more.
     stopOrderStudies();
     QWidget::closeEvent(event);
 }
