@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -141,7 +142,8 @@ QAreaSeries *createRegionSeries(const QString &name, const QList<QPointF> &upper
 
 Form::Form(QWidget *parent)
     : QWidget(parent), gridParameters(nullptr), method(Upwind), currentTime(0.0),
-      nextSnapshotTime(1), orderGeneration(0)
+      nextSnapshotTime(1), orderGeneration(0),
+      orderWantedGeneration(std::make_shared<std::atomic<quint64>>(0))
 {
     Q_INIT_RESOURCE(velmora);
     identifyWindow(this, tr("Velmora — advection workbench"), QStringLiteral(":/icons/Velmora.svg"),
@@ -580,10 +582,24 @@ Form::Form(QWidget *parent)
 
 Form::~Form()
 {
-    // A study still waiting for a thread is not started; one running ends on
-    // its own, on copies of its inputs, and nothing reads its result.
-    orderWatcher->future().cancel();
+    stopOrderStudies();
     delete gridParameters;
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // A closed window draws nothing: its study stops here rather than
+    // computing on a pooled thread for tenths of a second more.
+    stopOrderStudies();
+    QWidget::closeEvent(event);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Shown again after a close stopped its study: the study of the inputs
+    // on screen starts anew (otherwise this finds it standing and does nothing).
+    startOrderStudy();
 }
 
 QChartView *Form::createProfileView()
@@ -1295,11 +1311,18 @@ bool Form::OrderStudyInputs::operator==(const OrderStudyInputs &other) const
 void Form::startOrderStudy()
 {
     const OrderStudyInputs inputs{chosenPulse(), nxSpinBox->value(), ntSpinBox->value(), chosenLimiter()};
-    // Start re-makes the state from unchanged inputs: the study stands.
-    if (orderGeneration > 0 && inputs == orderInputs)
+    // Start re-makes the state from unchanged inputs: the study stands,
+    // unless a close has stopped it.
+    if (orderGeneration > 0 && inputs == orderInputs && orderWantedGeneration->load() == orderGeneration)
         return;
     orderInputs = inputs;
     ++orderGeneration;
+    // The study it replaces gives up at its next question to the core, within
+    // a few milliseconds, or does not start if it still waits for a thread.
+    // Not waited for: the window answers the next change meanwhile, and the
+    // new study queues behind it for those milliseconds at most.
+    orderWantedGeneration->store(orderGeneration);
+    orderWatcher->future().cancel();
 
     // Nothing of the older inputs stays on screen while the new study runs.
     for (const OrderCurve &curve : orderTable) {
@@ -1308,19 +1331,48 @@ void Form::startOrderStudy()
     }
     emptyCurve(orderMarker);
 
-    orderWatcher->future().cancel();
-    orderWatcher->setFuture(QtConcurrent::run(&Form::computeOrderStudies, orderGeneration, inputs));
+    orderStudies.erase(std::remove_if(orderStudies.begin(), orderStudies.end(),
+                                      [](const QFuture<OrderStudyResult> &study) { return study.isFinished(); }),
+                       orderStudies.end());
+    orderStudies.append(
+        QtConcurrent::run(&Form::computeOrderStudies, orderGeneration, inputs,
+                          std::shared_ptr<const std::atomic<quint64>>(orderWantedGeneration)));
+    orderWatcher->setFuture(orderStudies.last());
 }
 
-Form::OrderStudyResult Form::computeOrderStudies(quint64 generation, OrderStudyInputs inputs)
+void Form::stopOrderStudies()
+{
+    // Each study under way gives up at its next question to the core, within
+    // a few milliseconds; one still waiting for a thread is not started.
+    // Waiting for them costs no more than that, and afterwards no thread
+    // computes for this window.
+    orderWantedGeneration->store(0);
+    for (QFuture<OrderStudyResult> &study : orderStudies)
+        study.cancel();
+    for (QFuture<OrderStudyResult> &study : orderStudies)
+        study.waitForFinished();
+    orderStudies.clear();
+}
+
+Form::OrderStudyResult Form::computeOrderStudies(quint64 generation, OrderStudyInputs inputs,
+                                                 std::shared_ptr<const std::atomic<quint64>> wantedGeneration)
 {
     OrderStudyResult result;
     result.generation = generation;
     result.inputs = inputs;
+    const advection::StopRequest stopRequested = [generation, &wantedGeneration] {
+        return wantedGeneration->load(std::memory_order_relaxed) != generation;
+    };
     for (advection::Scheme scheme : {advection::Scheme::Upwind, advection::Scheme::Lax,
-                                     advection::Scheme::LaxWendroff, advection::Scheme::HighResolution})
+                                     advection::Scheme::LaxWendroff, advection::Scheme::HighResolution}) {
         result.studies.push_back(advection::studyOrder(advection::studyStepOf(scheme, inputs.limiter),
-                                                       inputs.pulse, inputs.intervals, inputs.timeSteps));
+                                                       inputs.pulse, inputs.intervals, inputs.timeSteps,
+                                                       stopRequested));
+        if (result.studies.back().stopped) {
+            result.stopped = true;
+            break;
+        }
+    }
     return result;
 }
 
@@ -1330,8 +1382,8 @@ void Form::showOrderStudy()
     if (future.isCanceled() || future.resultCount() == 0)
         return;
     OrderStudyResult result = future.result();
-    if (result.generation != orderGeneration)
-        return; // asked for inputs that have changed since
+    if (result.stopped || result.generation != orderGeneration)
+        return; // stopped, or asked for inputs that have changed since
     orderResult = std::move(result);
 
     for (const OrderCurve &curve : orderTable) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <atomic>
 #include <complex>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -70,6 +72,10 @@ public:
 
     explicit Form(QWidget *parent = nullptr);
     ~Form() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void update_nx_from_slider(int log_n);
@@ -144,6 +150,8 @@ private:
         quint64 generation = 0;
         OrderStudyInputs inputs;
         std::vector<advection::OrderStudy> studies;
+        // Its stop request ended it before all schemes were studied; never drawn.
+        bool stopped = false;
     };
     // One curve of the order chart per scheme, index = advection::Scheme;
     // it exists before its scheme has a tab.
@@ -196,7 +204,9 @@ private:
     // from the palette in use (curve_looks.h).
     void applyCurveLooks();
     QColor schemeColour(advection::Scheme scheme) const;
-    static OrderStudyResult computeOrderStudies(quint64 generation, OrderStudyInputs inputs);
+    void stopOrderStudies();
+    static OrderStudyResult computeOrderStudies(quint64 generation, OrderStudyInputs inputs,
+                                                std::shared_ptr<const std::atomic<quint64>> wantedGeneration);
 
     QChartView *profileView;
     QLabel *pulseLabel;
@@ -315,6 +325,14 @@ private:
     // dropped, so a study of older inputs is never drawn.
     QFutureWatcher<OrderStudyResult> *orderWatcher;
     quint64 orderGeneration;
+    // The generation of the one study that may go on, shared with the pooled
+    // threads that read it: the newest, or 0 once the window has closed. A
+    // study of any other generation gives up at its next question to the
+    // core, so no thread keeps computing what nobody will see.
+    std::shared_ptr<std::atomic<quint64>> orderWantedGeneration;
+    // The studies started and not yet seen finished, the replaced ones
+    // included: a closing window waits for them all.
+    QList<QFuture<OrderStudyResult>> orderStudies;
     OrderStudyInputs orderInputs;
     OrderStudyResult orderResult;
 };

@@ -27,7 +27,8 @@ OrderVerdict judgeOrder(double coarserError, double finerError, double solutionS
     return OrderVerdict::Measured;
 }
 
-OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int timeSteps)
+OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
+                      const StopRequest &stopRequested)
 {
     OrderStudy study;
     study.refused = step ? checkStudyCounts(intervals, timeSteps) : Refused::StepFunction;
@@ -44,7 +45,13 @@ OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int 
         grid.timeSteps = nt;
         const GridParameters parameters = makeGrid(n, nt);
         grid.spatialStep = parameters.getDx();
-        const RunResult run = runScheme(step, pulse, n, nt);
+        // The run asks the stop request before its first step: that is the
+        // question between two grids.
+        const RunResult run = runScheme(step, pulse, n, nt, {}, stopRequested);
+        if (run.stopped) {
+            study.stopped = true;
+            return study;
+        }
         if (run.leftBandAt)
             study.leftTheBand = true;
         else

@@ -65,6 +65,9 @@ struct OrderStudy
     // Measured, and the order from the pair of grids before the finest
     // differs from observedOrder by more than settledOrderSpread.
     bool stillTooCoarse = false;
+    // The stop request ended the study: grids holds those whose runs were
+    // complete by then, and there is no order and no verdict (NoOrder).
+    bool stopped = false;
 };
 
 // The verdict on an order from the errors on a grid and on the grid half as
@@ -82,7 +85,11 @@ std::optional<double> observedOrder(double coarserError, double finerError);
 // included) from the pulse sampled on that grid, the error taken at the time
 // the run ended. A grid of more than 1024 intervals is studied alone.
 // Refused without a step function or unless the counts pass checkStudyCounts.
-OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int timeSteps);
+// The stop request is asked before every grid and every stepsBetweenStopChecks
+// steps of its run (scheme_run.h); once it says true the study returns at
+// once, marked stopped.
+OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
+                      const StopRequest &stopRequested = {});
 
 // The scheme's step as the study calls it: the flux-limited scheme with the
 // given limiter, the others as stepOf gives them. Holds plain values only, so

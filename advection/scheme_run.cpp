@@ -32,7 +32,7 @@ bool advanceAndCheck(const StepFunction &step, double courantNumber, std::vector
 }
 
 RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::vector<double> initial,
-                    const StepObserver &observer)
+                    const StepObserver &observer, const StopRequest &stopRequested)
 {
     RunResult result;
     result.refused = checkGrid(grid);
@@ -49,6 +49,10 @@ RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::v
     const double a = grid.getAlpha();
     double time = 0.0;
     while (!runIsOver(time, dt)) {
+        if (stopRequested && result.steps % stepsBetweenStopChecks == 0 && stopRequested()) {
+            result.stopped = true;
+            break;
+        }
         time = time + dt;
         const bool left = advanceAndCheck(step, a, result.solution, next);
         ++result.steps;
@@ -64,7 +68,7 @@ RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::v
 }
 
 RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
-                    const StepObserver &observer)
+                    const StepObserver &observer, const StopRequest &stopRequested)
 {
     // Checked before the grid is made: intervals + 1 overflows for the largest int.
     RunResult refusal;
@@ -72,7 +76,7 @@ RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int ti
     if (refusal.refused != Refused::Nothing)
         return refusal;
     const GridParameters grid = makeGrid(intervals, timeSteps);
-    return runScheme(step, grid, samplePulse(pulse, grid.getNX(), grid.getDx()), observer);
+    return runScheme(step, grid, samplePulse(pulse, grid.getNX(), grid.getDx()), observer, stopRequested);
 }
 
 RunResult runScheme(Scheme scheme, Pulse pulse, int intervals, int timeSteps, const StepObserver &observer)

@@ -45,6 +45,18 @@ bool advanceAndCheck(const StepFunction &step, double courantNumber, std::vector
 // Called after every step with the time reached and the new level.
 using StepObserver = std::function<void(double time, const std::vector<double> &solution)>;
 
+// Asked now and then during a long computation whether to give it up; true
+// ends it at once. It is called on the thread that computes, so what it reads
+// there must be safe to read while another thread writes it (an
+// std::atomic<bool> that the thread asking for the stop sets).
+using StopRequest = std::function<bool()>;
+
+// A run asks its stop request before its first step and again every this many
+// steps. On the finest grid of a study (1025 points) that is a few
+// milliseconds of work between two questions, and a question costs a few
+// nanoseconds.
+constexpr int stepsBetweenStopChecks = 256;
+
 struct RunResult
 {
     std::vector<double> solution; // the last level computed
@@ -53,6 +65,9 @@ struct RunResult
     // The time of the step whose level left the band, which ended the run;
     // empty when the run went to the end.
     std::optional<double> leftBandAt;
+    // The stop request ended the run before its end: the solution is the level
+    // reached after `steps` steps, not the run's result.
+    bool stopped = false;
     // Why the run did not start (input_check.h); with a refusal the solution
     // is empty, no step was made and the observer was never called.
     Refused refused = Refused::Nothing;
@@ -63,13 +78,15 @@ struct RunResult
 // level has left the band. Refused unless the grid passes checkGrid, `initial`
 // holds one finite value per grid point and there is a step function: so a
 // run makes at most mostTimeSteps + 1 steps over at most mostIntervals + 1 points.
+// With a stop request, asked every stepsBetweenStopChecks steps from step 0,
+// the run ends marked stopped as soon as it says true.
 RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::vector<double> initial,
-                    const StepObserver &observer = {});
+                    const StepObserver &observer = {}, const StopRequest &stopRequested = {});
 
 // The same from a pulse sampled on the grid of `intervals` and `timeSteps`,
 // refused unless the counts pass checkCounts.
 RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
-                    const StepObserver &observer = {});
+                    const StepObserver &observer = {}, const StopRequest &stopRequested = {});
 RunResult runScheme(Scheme scheme, Pulse pulse, int intervals, int timeSteps,
                     const StepObserver &observer = {});
 

@@ -9,9 +9,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtCharts/QChartView>
 
 #include <vector>
@@ -190,8 +195,99 @@ void tickWithSixthSnapshot(benchmark::State &state, int tab)
         });
 }
 
+// Whether the order chart shows a study: every readout holds a value, not
+// the ellipsis a study under way shows.
+bool orderStudyShown(const Form &window)
+{
+    for (const char *name : {"upwindOrderLabel", "laxOrderLabel", "laxWendroffOrderLabel", "highResolutionOrderLabel"})
+        if (window.findChild<QLabel *>(name)->text().endsWith(QChar(0x2026)))
+            return false;
+    return true;
+}
+
+// Runs the event loop, as the program's own would, until the order chart
+// shows a study; false if none came within a minute.
+bool waitUntilOrderStudyShown(Form &window)
+{
+    if (orderStudyShown(window))
+        return true;
+    QEventLoop loop;
+    auto *watcher = window.findChild<QFutureWatcherBase *>("orderWatcher");
+    // Connected after the window's own slot, which draws the study first.
+    const QMetaObject::Connection drawn = QObject::connect(watcher, &QFutureWatcherBase::finished, &loop, [&] {
+        if (orderStudyShown(window))
+            loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(drawn);
+    return orderStudyShown(window);
+}
+
+// Lets the event loop run for the given time, idle in between like the
+// program's own: a busy loop here would take a core from the studies.
+void runEventLoopFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A student drags the steps slider: 20 values of NT, 81 to 100, 16 ms apart
+// (one per frame), on 16 intervals, where every study refines to 1024
+// intervals and the last takes the longest. Measured: from the last value
+// until the order chart shows its study, as a ratio to the same study
+// started from a settled window, measured just before in the same
+// iteration. Every value starts a study; a replaced study that kept on
+// computing would hold a pooled thread (and a core) while the last one
+// waits or shares the processor with it. Goal: a ratio of at most 1.5.
+void dragOfTheSteps(benchmark::State &state)
+{
+    Form window;
+    auto *nt = window.findChild<QSpinBox *>("ntSpinBox");
+    auto *orderWatcher = window.findChild<QObject *>("orderWatcher");
+    bench::showAndSettle(window);
+    const auto settle = [&] {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents(orderWatcher);
+    };
+    std::vector<double> alone;
+    std::vector<double> afterDrag;
+    for (auto _ : state) {
+        nt->setValue(80);
+        settle();
+        bool shown = false;
+        alone.push_back(bench::secondsOf([&] {
+            nt->setValue(100);
+            shown = waitUntilOrderStudyShown(window);
+        }));
+
+        nt->setValue(80);
+        settle();
+        for (int value = 81; value < 100; ++value) {
+            nt->setValue(value);
+            runEventLoopFor(16);
+        }
+        const double seconds = bench::secondsOf([&] {
+            nt->setValue(100);
+            shown = shown && waitUntilOrderStudyShown(window);
+        });
+        state.SetIterationTime(seconds);
+        afterDrag.push_back(seconds);
+        if (!shown) {
+            state.SkipWithError("the order chart showed no study within a minute");
+            break;
+        }
+    }
+    const double single = bench::median(alone);
+    state.counters["alone_ms"] = single * 1e3;
+    state.counters["median_ms"] = bench::median(afterDrag) * 1e3;
+    state.counters["ratio"] = single > 0 ? bench::median(afterDrag) / single : 0.0;
+}
+
 } // namespace
 
+BENCHMARK(dragOfTheSteps)->Name("Velmora/order/drag_of_the_steps")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(spatialIntervals)->Name("Velmora/control/update_nx")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(timeSteps)->Name("Velmora/control/update_nt")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(pulseForm)->Name("Velmora/control/selectionChanged")->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -8,7 +8,7 @@
 
 namespace integrator {
 
-OrderStudy studyOrder(EquationType type, double integrationTime)
+OrderStudy studyOrder(EquationType type, double integrationTime, const StopRequest &stopRequested)
 {
     OrderStudy study;
     study.refused = checkTimeGrid(TimeGrid(integrationTime, mostStudySteps));
@@ -21,6 +21,10 @@ OrderStudy studyOrder(EquationType type, double integrationTime)
         errors.reserve(count);
 
     for (int steps = fewestStudySteps; steps <= mostStudySteps; ++steps) {
+        if (stopRequested && stopRequested()) {
+            study.stopped = true;
+            return study;
+        }
         // The animation's own Δt, time and values, stopped at step NT: its
         // run goes one step further, to just past T.
         const double timeStep = TimeGrid(integrationTime, steps).getDt();

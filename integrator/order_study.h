@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "input_check.h"
@@ -31,13 +32,23 @@ struct OrderStudy
     std::array<std::vector<double>, methodCount> errors;
     // Why the study did not start; with a refusal it holds no step count.
     Refused refused = Refused::Nothing;
+    // The stop request ended the study: it holds the step counts whose runs
+    // were complete by then, fewer than fewestStudySteps ... mostStudySteps.
+    bool stopped = false;
 
     const std::vector<double> &of(MethodType method) const { return errors[static_cast<int>(method)]; }
 };
 
+// Asked during a study whether to give it up; true ends it at once. It is
+// called on the thread that computes, so what it reads there must be safe to
+// read while another thread writes it (an std::atomic<bool>, say).
+using StopRequest = std::function<bool()>;
+
 // Refused unless the finest grid, T over mostStudySteps, passes checkTimeGrid:
-// T finite and positive, and Δt = T/100 a normal number.
-OrderStudy studyOrder(EquationType type, double integrationTime);
+// T finite and positive, and Δt = T/100 a normal number. The stop request is
+// asked before the run of every NT (a run of at most 100 steps takes
+// microseconds); once it says true the study returns, marked stopped.
+OrderStudy studyOrder(EquationType type, double integrationTime, const StopRequest &stopRequested = {});
 
 // The end error of the method in the study at NT steps; NaN for an NT the
 // study does not hold.

@@ -3,7 +3,10 @@
 // as whole runs give them, and the observed orders a student should see.
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -248,6 +251,92 @@ private slots:
             for (std::size_t g = 0; g < alone.grids.size(); ++g)
                 QCOMPARE(together[k].grids[g].error, alone.grids[g].error);
         }
+    }
+
+    // A study asks its stop request before every grid and every 256 steps of
+    // a run. 16 intervals and 10 steps make seven grids whose runs take 11,
+    // 21, 41, 81, 161, 321 and 641 steps (1277 in all); the last two runs are
+    // asked again at their steps 256 and 512, so a complete study asks 10
+    // times. A request that says true at question `stopAt` ends the study
+    // there, with the grids complete by then and not one step more.
+    void stopsAtTheQuestionThatSaysSo_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<int>("grids");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("set before the study") << 1 << 0 << 0 << true;
+        QTest::newRow("between the fourth and the fifth grid") << 5 << 4 << 11 + 21 + 41 + 81 << true;
+        QTest::newRow("256 steps into the sixth grid") << 7 << 5 << 154 + 161 + 256 << true;
+        QTest::newRow("512 steps into the last grid") << 10 << 6 << 154 + 161 + 321 + 512 << true;
+        QTest::newRow("set after the last question: complete") << 11 << 7 << 1277 << false;
+    }
+    void stopsAtTheQuestionThatSaysSo()
+    {
+        QFETCH(int, stopAt);
+        QFETCH(int, grids);
+        QFETCH(int, steps);
+        QFETCH(bool, stopped);
+        int questions = 0;
+        int made = 0;
+        const advection::StepFunction upwind = advection::stepOf(Scheme::Upwind);
+        const advection::StepFunction counted = [&](double a, const std::vector<double> &current,
+                                                    std::vector<double> &next) {
+            ++made;
+            upwind(a, current, next);
+        };
+        const advection::OrderStudy study = advection::studyOrder(counted, Pulse::Gauss, 16, 10, [&] {
+            return ++questions >= stopAt;
+        });
+        QCOMPARE(study.stopped, stopped);
+        QCOMPARE(int(study.grids.size()), grids);
+        QCOMPARE(made, steps);
+        QCOMPARE(questions, std::min(stopAt, 10));
+
+        // The grids it holds are those of the study without a stop request,
+        // bit for bit; an order and a verdict only when it is complete.
+        const advection::OrderStudy whole = advection::studyOrder(upwind, Pulse::Gauss, 16, 10);
+        QVERIFY(!whole.stopped);
+        for (int k = 0; k < grids; ++k)
+            QCOMPARE(study.grids[k].error, whole.grids[k].error);
+        QCOMPARE(study.observedOrder, stopped ? std::nullopt : whole.observedOrder);
+        QCOMPARE(study.verdict, stopped ? advection::OrderVerdict::NoOrder : advection::OrderVerdict::Measured);
+    }
+
+    // The window sets the stop request from its own thread while the study
+    // runs on a pooled one. Here the study's thread holds still at its 700th
+    // step (the 64th of the last grid, which starts after 636) until this
+    // thread has set the flag; its next question, at step 256 of that grid,
+    // ends it: 636 + 256 = 892 steps, six complete grids.
+    void stopSetFromAnotherThreadDuringARun()
+    {
+        std::atomic<bool> stop{false};
+        std::promise<void> reachedStep700;
+        std::promise<void> stopSet;
+        std::shared_future<void> stopSetSeen = stopSet.get_future().share();
+        int made = 0; // written by the study's thread alone, read after join()
+        const advection::StepFunction upwind = advection::stepOf(Scheme::Upwind);
+        advection::OrderStudy study;
+        std::thread worker([&] {
+            const advection::StepFunction step = [&](double a, const std::vector<double> &current,
+                                                     std::vector<double> &next) {
+                if (++made == 700) {
+                    reachedStep700.set_value();
+                    stopSetSeen.wait();
+                }
+                upwind(a, current, next);
+            };
+            study = advection::studyOrder(step, Pulse::Gauss, 16, 10,
+                                          [&stop] { return stop.load(std::memory_order_relaxed); });
+        });
+        reachedStep700.get_future().wait();
+        stop.store(true);
+        stopSet.set_value();
+        worker.join();
+        QVERIFY(study.stopped);
+        QCOMPARE(int(study.grids.size()), 6);
+        QCOMPARE(made, 892);
+        QCOMPARE(study.verdict, advection::OrderVerdict::NoOrder);
     }
 
     void observedOrderOfTwoErrors_data()

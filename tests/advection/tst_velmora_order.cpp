@@ -459,8 +459,35 @@ private slots:
             QCOMPARE(drawn[k], upwindCurveOf(drawnFor[k]));
     }
 
-    // Closing the window while a study runs: the study finishes on its own
-    // copies, nothing is reported to the window that is gone.
+    // Closing the window stops the study under way: close() returns with
+    // it over (it gives up at its next question to the core, within one
+    // grid's run) and none of it is drawn, then or later. Shown again, the
+    // window studies the inputs on screen anew.
+    void closingTheWindowStopsItsStudy()
+    {
+        Form window;
+        window.show();
+        auto *watcher = window.findChild<QFutureWatcherBase *>(QStringLiteral("orderWatcher"));
+        QVERIFY(watcher);
+        // NT = 100: the longest study, some tenths of a second, still
+        // running when the window closes.
+        part<QSpinBox>(window, "ntSpinBox")->setValue(100);
+        window.close();
+        // The watcher learns of the end by a posted event, sent here alone.
+        QCoreApplication::sendPostedEvents(watcher);
+        QVERIFY(watcher->isFinished());
+        QCoreApplication::processEvents();
+        QVERIFY(!studyDrawn(window));
+        for (int scheme = 0; scheme < 4; ++scheme)
+            QCOMPARE(part<QLineSeries>(window, named(scheme, "OrderSeries"))->count(), 0);
+
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
+        QCOMPARE(part<QLineSeries>(window, "upwindOrderSeries")->points(), upwindCurveOf(inputsOf(window)));
+    }
+
+    // Windows destroyed while their studies run: each study stops, nothing
+    // is reported to a window that is gone.
     void windowClosedWhileAStudyRuns()
     {
         for (int k = 0; k < 5; ++k) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -242,6 +243,44 @@ private slots:
             integrator::readOrder(study, MethodType::RungeKutta, EquationType::Oscillate, 1.0);
         QCOMPARE(reading.verdict, integrator::OrderVerdict::ExactToRoundOff);
         QVERIFY(!reading.stillTooCoarse);
+    }
+
+    // The study asks its stop request before the run of every NT, 99 times
+    // in all. A request that says true at question k ends the study there,
+    // holding the runs of NT = 2 ... k, bit for bit those of the whole study;
+    // without the run of NT = 100 there is no order to read.
+    void stopsAtTheQuestionThatSaysSo_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("set before the study") << 1 << 0 << true;
+        QTest::newRow("before the run of NT = 50") << 49 << 48 << true;
+        QTest::newRow("before the last run, NT = 100") << 99 << 98 << true;
+        QTest::newRow("set after the last question: complete") << 100 << 99 << false;
+    }
+    void stopsAtTheQuestionThatSaysSo()
+    {
+        QFETCH(int, stopAt);
+        QFETCH(int, held);
+        QFETCH(bool, stopped);
+        int questions = 0;
+        const integrator::OrderStudy study =
+            integrator::studyOrder(EquationType::Oscillate, 1.0, [&] { return ++questions >= stopAt; });
+        QCOMPARE(study.stopped, stopped);
+        QCOMPARE(questions, std::min(stopAt, 99));
+        QCOMPARE(int(study.steps.size()), held);
+        const integrator::OrderStudy whole = integrator::studyOrder(EquationType::Oscillate, 1.0);
+        QVERIFY(!whole.stopped);
+        for (int method = 0; method < integrator::methodCount; ++method) {
+            QCOMPARE(int(study.errors[method].size()), held);
+            for (int k = 0; k < held; ++k)
+                QVERIFY(sameBits(study.errors[method][k], whole.errors[method][k]));
+            const auto type = static_cast<MethodType>(method);
+            const integrator::OrderReading reading = integrator::readOrder(study, type, EquationType::Oscillate, 1.0);
+            QCOMPARE(reading.verdict, stopped ? integrator::OrderVerdict::NoOrder
+                                              : integrator::readOrder(whole, type, EquationType::Oscillate, 1.0).verdict);
+        }
     }
 
     void endErrorOutsideTheStudyIsNaN_data()

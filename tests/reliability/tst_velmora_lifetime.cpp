@@ -13,8 +13,8 @@ private slots:
     void twoHundredWindowsLeaveNothingBehind() { constructShowAndDestroyRepeatedly<Form>(200); }
 
     // Every window starts an order study on Qt's thread pool; one closed
-    // while its study runs (NT = 100 makes it the longest) leaves the study
-    // to finish on its own copies, and nothing behind.
+    // while its study runs (NT = 100 makes it the longest) stops the study
+    // and leaves nothing behind.
     void windowsClosedWhileTheirStudiesRun()
     {
         for (int i = 0; i < 20; ++i) {
