@@ -334,10 +334,6 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>exact solution</source>
-        <translation>точное решение</translation>
-    </message>
-    <message>
         <source>z = λ∆t</source>
         <translation>z = λ∆t</translation>
     </message>
@@ -416,8 +412,6 @@
         <translation>Версия %1</translation>
     </message>
     <message>
-        <source>Free software under the GNU General Public License, version 3 or later: you may share and change it under its terms. It comes with no warranty.</source>
-        <translation>Свободная программа под лицензией GNU General Public License версии 3 или более поздней: её можно распространять и изменять на условиях этой лицензии. Никаких гарантий не предоставляется.</translation>
         <source>Exact solution</source>
         <translation>Точное решение</translation>
     </message>
@@ -432,6 +426,10 @@
     <message>
         <source>Draw the methods in colours told apart under colour blindness.</source>
         <translation>Рисовать методы цветами, различимыми при дальтонизме.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later: you may share and change it under its terms. It comes with no warranty.</source>
+        <translation>Свободная программа под лицензией GNU General Public License версии 3 или более поздней: её можно распространять и изменять на условиях этой лицензии. Никаких гарантий не предоставляется.</translation>
     </message>
 </context>
 </TS>

@@ -394,28 +394,8 @@
         <translation>спектр импульса</translation>
     </message>
     <message>
-        <source>%1, current level</source>
-        <translation>%1, текущий слой</translation>
-    </message>
-    <message>
-        <source>exact solution</source>
-        <translation>точное решение</translation>
-    </message>
-    <message>
         <source>current grid</source>
         <translation>текущая сетка</translation>
-    </message>
-    <message>
-        <source>ratios of the last step</source>
-        <translation>отношения последнего шага</translation>
-    </message>
-    <message>
-        <source>%1, t = %2</source>
-        <translation>%1, t = %2</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Fixed ranges</source>
@@ -488,8 +468,6 @@
         <translation>Версия %1</translation>
     </message>
     <message>
-        <source>Free software under the GNU General Public License, version 3 or later: you may share and change it under its terms. It comes with no warranty.</source>
-        <translation>Свободная программа под лицензией GNU General Public License версии 3 или более поздней: её можно распространять и изменять на условиях этой лицензии. Никаких гарантий не предоставляется.</translation>
         <source>Exact</source>
         <translation>Точное</translation>
     </message>
@@ -524,6 +502,10 @@
     <message>
         <source>Draw the methods in colours told apart under colour blindness.</source>
         <translation>Рисовать методы цветами, различимыми при дальтонизме.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later: you may share and change it under its terms. It comes with no warranty.</source>
+        <translation>Свободная программа под лицензией GNU General Public License версии 3 или более поздней: её можно распространять и изменять на условиях этой лицензии. Никаких гарантий не предоставляется.</translation>
     </message>
 </context>
 </TS>
