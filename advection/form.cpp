@@ -1114,6 +1114,7 @@ void Form::addSnapshot()
     auto *snapshot = new QLineSeries;
     // Named by its time, for the legend of a saved figure and its data file.
     snapshot->setName(tr("t = %1").arg(currentTime, 0, 'f', 2));
+    snapshot->setProperty(hoverNameProperty, tr("%1, t = %2").arg(tab->title).arg(currentTime, 0, 'f', 2));
     snapshot->replace(solutionPoints());
     chart->addSeries(snapshot);
     snapshot->attachAxis(chart->axes(Qt::Horizontal).first());

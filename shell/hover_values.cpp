@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QRectF>
 #include <QToolTip>
+#include <QVariant>
 #include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
@@ -95,8 +96,11 @@ QString hoverText(const QChartView *view, const HoverNames &names, QPoint viewpo
             }
         }
     }
-    if (nearestCurve)
-        return named(nearestCurve->name(), pair(names.x, nearestPoint.x(), names.y, nearestPoint.y()));
+    if (nearestCurve) {
+        const QVariant fullName = nearestCurve->property(hoverNameProperty);
+        return named(fullName.isValid() ? fullName.toString() : nearestCurve->name(),
+                     pair(names.x, nearestPoint.x(), names.y, nearestPoint.y()));
+    }
 
     for (QAbstractSeries *series : allSeries) {
         auto *bars = qobject_cast<QAbstractBarSeries *>(series);

@@ -381,8 +381,9 @@ private slots:
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("Gauss: x = 2.5, u = %1").arg(point.y(), 0, 'g', 4));
     }
 
-    // Every curve a run draws is named by its scheme, a snapshot also by
-    // its time, so the tooltip says whose values they are.
+    // Every curve a run draws is named; a snapshot is named by its time in
+    // the legend, and by its scheme and time in the tooltip, so the tooltip
+    // says whose values they are.
     void hoverNamesTheSchemeAndTheSnapshotTime_data()
     {
         QTest::addColumn<int>("scheme");
@@ -411,7 +412,7 @@ private slots:
         // of 0.5 (16 intervals, 10 steps) at t = 0, 1.5, 2.5, … The one at
         // 2.5, read at its highest point, where no other curve passes within reach.
         QLineSeries *second = snapshots.at(2);
-        QCOMPARE(second->name(), QStringLiteral("%1, t = 2.50").arg(title));
+        QCOMPARE(second->name(), QStringLiteral("t = 2.50"));
         QPointF top = second->at(0);
         for (const QPointF &point : second->points())
             if (point.y() > top.y())
@@ -422,7 +423,7 @@ private slots:
         for (QAbstractSeries *series : view->chart()->series())
             QVERIFY2(!series->name().isEmpty(), qPrintable(series->objectName()));
         QCOMPARE(part<QLineSeries>(window, qPrintable(names[scheme] + QStringLiteral("ExactSolution")))->name(),
-                 QStringLiteral("exact solution"));
+                 QStringLiteral("Exact solution"));
     }
 
     // The order chart's points name their scheme too, with dx and the error.

@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(entries("fileMenu"),
                  (QStringList{"saveChartImageAction", "saveDataAction", "saveWindowImageAction", "quitAction"}));
         QCOMPARE(entries("viewMenu"), (QStringList{"zoomInAction", "zoomOutAction", "zoomResetAction",
-                                                   "fitToDataAction", "axisLabelsAction"}));
+                                                   "fitToDataAction", "axisLabelsAction", "colourBlindSafeAction"}));
         QCOMPARE(entries("helpMenu"), (QStringList{"guideAction", "aboutAction"}));
         for (QAction *action : window.findChildren<QAction *>())
             if (!action->isSeparator() && !action->objectName().isEmpty())
