@@ -65,6 +65,7 @@ export class AdvectionOrderView {
         ...schemeTable.map((s) => ({ name: s.name + 'OrderSeries', colour: s.colour, pointsShown: true })),
         { name: 'orderMarker', colour: schemeTable[0].colour, marker: true, filledMarker: true },
       ],
+      columns: ['dx', 'L1 error'],
     });
     const readouts = element('div', { class: 'order-readouts' }, parent);
     for (const s of schemeTable) this.labels.push(element('p', { id: s.name + 'OrderLabel', class: 'readout' }, readouts));

@@ -7,6 +7,7 @@
 // at the run's time dashed black over it.
 import { Chart, evenSplits, Points } from './chart';
 import { Curve } from './core/velmora_core';
+import { fixed } from './format';
 import { tr } from './i18n';
 import { colours, SchemeRow, snapshotColours } from './schemes';
 import { domainLength } from './velmora_state';
@@ -30,30 +31,35 @@ export class AdvectionSolutionView {
       x: { range: () => [0, domainLength], splits: evenSplits(4), label: () => '', size: 8 },
       y: { range: () => [-0.5, 1.5], splits: evenSplits(4), label: () => '', size: 8 },
       series: [
-        // The snapshots are unnamed in the window; its CSV calls an unnamed
-        // series by its place in the chart, "series 1" …, as these are named.
+        // A snapshot is named by its time when it is taken, "t = 1.50", as
+        // the window names it; until then by its place.
         ...Array.from({ length: mostSnapshots }, (_, i) => ({
           name: `series ${i + 1}`, colour: snapshotColours[i % snapshotColours.length],
         })),
         { name: scheme.name + 'CurrentSolution', colour: colours.schemeCurve, width: 1 },
         { name: scheme.name + 'ExactSolution', colour: colours.exactSolution, width: 1.5, dash: [6, 3] },
       ],
+      columns: ['x', 'u'],
     });
   }
 
   // Takes the run off the chart.
   clear(): void {
-    for (let i = 0; i < mostSnapshots; ++i) this.chart.setPoints(i, { x: [], y: [] });
+    for (let i = 0; i < mostSnapshots; ++i) {
+      this.chart.setPoints(i, { x: [], y: [] });
+      this.chart.renameSeries(i, undefined);
+    }
     this.snapshots = 0;
     this.chart.setPoints(mostSnapshots, { x: [], y: [] });
     this.chart.redraw();
   }
 
-  // A level kept as a snapshot; the ones before it dimmed.
-  addSnapshot(level: Points): void {
+  // A level kept as a snapshot at time t; the ones before it dimmed.
+  addSnapshot(level: Points, t: number): void {
     if (this.snapshots >= mostSnapshots) return;
     for (let i = 0; i < this.snapshots; ++i) this.chart.setOpacity(i, dimmedOpacity);
     this.chart.setOpacity(this.snapshots, 1);
+    this.chart.renameSeries(this.snapshots, tr('t = %1', fixed(t, 2)));
     this.chart.setPoints(this.snapshots++, level);
   }
 

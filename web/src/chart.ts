@@ -28,6 +28,10 @@ export interface SeriesLook {
   barWidth?: () => number;
   // The points are one closed polygon, filled with the colour.
   region?: boolean;
+  // The data file's column of the drawn value, counted from the horizontal
+  // one (0): 1 unless given (a spectrum's bar heights have a column of their
+  // own beside the curves' values).
+  column?: number;
 }
 
 export interface AxisLayout {
@@ -179,6 +183,7 @@ export class Chart {
   private plot: uPlot;
   private data: Points[];
   private seconds: ArrayLike<number>[] = [];
+  private names: (string | undefined)[] = [];
   private readonly layout: ChartLayout;
 
   constructor(parent: HTMLElement, layout: ChartLayout) {
@@ -337,8 +342,18 @@ export class Chart {
     return this.layout.title();
   }
 
+  // The series' names in the data file: the look's name unless renamed (a
+  // snapshot by its time, "t = 1.50", as the desktop names it).
   seriesNames(): string[] {
-    return this.layout.series.map((s) => s.name);
+    return this.layout.series.map((s, i) => this.names[i] ?? s.name);
+  }
+
+  renameSeries(seriesIndex: number, name: string | undefined): void {
+    this.names[seriesIndex] = name;
+  }
+
+  valueColumn(seriesIndex: number): number {
+    return this.layout.series[seriesIndex].column ?? 1;
   }
 
   // The picture as a PNG: the title above the plot on white, at the screen's

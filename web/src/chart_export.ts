@@ -53,11 +53,13 @@ export function chartCsv(chart: Chart, program: string, settings: string[]): str
     if (name === '') return;
     const { x, y } = chart.points(s);
     const second = chart.second(s);
+    const column = chart.valueColumn(s);
     for (let i = 0; i < x.length; ++i) {
-      // The drawn value, then the second one where the series has it; the
-      // columns it has no value for stay empty.
-      const fields = [shortest(y[i])];
-      for (let c = 2; c < columns.length; ++c) fields.push(i < second.length ? shortest(second[i]) : '');
+      // The drawn value in its column, the second one where the series has
+      // it after the first; the columns it has no value for stay empty.
+      const fields = columns.slice(1).map(() => '');
+      fields[column - 1] = shortest(y[i]);
+      if (i < second.length && columns.length > 2) fields[1] = shortest(second[i]);
       text += `${csvField(name)},${shortest(x[i])},${fields.join(',')}${lineEnd}`;
     }
   });

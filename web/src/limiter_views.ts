@@ -43,6 +43,7 @@ export class LimiterViews {
         { name: 'limiterSeries', colour: colours.schemeCurve },
         { name: 'swebyPointSeries', colour: '#000000', dots: 6 },
       ],
+      columns: ['\u03b8', '\u03c6'],
     });
     // Each region as one polygon: along its upper broken line, back along the lower.
     const polygon = (upper: number[][], lower: number[][]) => {
@@ -62,6 +63,7 @@ export class LimiterViews {
       x: { range: () => [0, 6], splits: evenSplits(6), label: (v) => fixed(v, 0), title: () => 't' },
       y: { range: () => [0, this.variationTop], splits: evenSplits(4), label: (v) => fixed(v, 1), title: () => 'TV(u)' },
       series: [{ name: 'totalVariationSeries', colour: colours.schemeCurve }],
+      columns: ['t', 'TV(u)'],
     });
   }
 

@@ -21,6 +21,7 @@ export class ProfileView {
       x: { range: () => [0, 5], splits: evenSplits(4), label: () => '', size: 8 },
       y: { range: () => [0, 1.003], splits: evenSplits(4), label: () => '', size: 8 },
       series: [{ name: 'profileSeries', colour: colours.exactLine }],
+      columns: ['x', 'u'],
     });
   }
 

@@ -294,7 +294,7 @@ class VelmoraPage {
   private showLevel(run: SchemeRun, n: number, snapshot: boolean): void {
     const t = this.tabs[run.scheme];
     const level = { x: run.x, y: run.levels.subarray(n * run.points, (n + 1) * run.points) };
-    if (snapshot) t.solution.addSnapshot(level);
+    if (snapshot) t.solution.addSnapshot(level, run.times[n]);
     t.solution.showCurrent(level);
     t.runTime = run.times[n];
     t.runError = run.l1Errors[n];

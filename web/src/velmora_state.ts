@@ -123,17 +123,16 @@ export function serialise(state: VelmoraState): string {
 }
 
 // The file name without its suffix, as the desktop names its figures: the
-// program, the scheme for a chart of one tab (and the limiter on the
-// high-resolution tab), the pulse of the profile or the limiter of the
+// program, the pulse (every figure depends on it), the scheme for a chart of
+// one tab (and the limiter on the high-resolution tab), the limiter of the
 // limiter's charts, the chart's name, the grid.
 export function figureName(state: VelmoraState, chartName: string, tab: number | null,
                            subject: 'pulse' | 'limiter' | null): string {
-  const words = ['velmora'];
+  const words = ['velmora', pulseWords[state.pulse]];
   if (tab !== null) {
     words.push(schemeWords[tab]);
     if (tab === highResolution) words.push(limiterWords[state.limiter]);
   }
-  if (subject === 'pulse') words.push(pulseWords[state.pulse]);
   if (subject === 'limiter') words.push(limiterWords[state.limiter]);
   words.push(chartName, `nx${state.intervals}`, `nt${state.steps}`);
   return words.join('-');
@@ -141,7 +140,7 @@ export function figureName(state: VelmoraState, chartName: string, tab: number |
 
 // The settings lines of the CSV, as the desktop writes them: every option in
 // the command line's order and words, then the dx, dt and CFL readouts (the
-// core's grid readout for the state).
+// core's grid readout for the state) and the run's time T.
 export function figureSettings(state: VelmoraState, grid: { dx: number; dt: number; alpha: number }): string[] {
   const { dx, dt, alpha } = grid;
   return [
@@ -154,5 +153,6 @@ export function figureSettings(state: VelmoraState, grid: { dx: number; dt: numb
     `dx: ${fixed(dx, 3)}`,
     `dt: ${fixed(dt, 3)}`,
     `CFL number: ${fixed(alpha, 3)}`,
+    `T: ${fixed(integrationTime, 1)}`,
   ];
 }

@@ -221,8 +221,10 @@ describe('a run', () => {
     assert.equal(await page.$eval('#pulseComboBox', (e) => e.disabled), false);
     // Snapshots at t = 0 and as t passes 1, 2, 3, 4, 5; the older ones dimmed.
     const csv = await hooks(page, 'csv', 'laxWendroffSolutionView');
-    assert.deepEqual([1, 2, 3, 4, 5, 6, 7].map((k) => csv.includes(`\r\nseries ${k},`)),
-      [true, true, true, true, true, true, false]);
+    // Each named by its time, as the window names them: the first step past
+    // each whole time, steps of 0.25.
+    const snapshotNames = [...new Set(csv.split('\r\n').filter((l) => l.startsWith('t = ')).map((l) => l.split(',')[0]))];
+    assert.deepEqual(snapshotNames, ['t = 0.00', 't = 1.25', 't = 2.25', 't = 3.25', 't = 4.25', 't = 5.25']);
     assert.deepEqual(await Promise.all([0, 4, 5].map((s) => hooks(page, 'opacity', 'laxWendroffSolutionView', s))),
       [0.5, 0.5, 1]);
     // Another tab has no run of its own.
@@ -568,7 +570,8 @@ describe('saving', () => {
       await page.click('#swebyViewSaveData');
       await page.click('#highResolutionSolutionViewSaveImage');
       await page.click('#profileViewSaveData');
-      const names = ['velmora-superbee-sweby-nx64-nt40.csv', 'velmora-high-resolution-superbee-solution-nx64-nt40.png',
+      const names = ['velmora-rectangle-superbee-sweby-nx64-nt40.csv',
+        'velmora-rectangle-high-resolution-superbee-solution-nx64-nt40.png',
         'velmora-rectangle-profile-nx64-nt40.csv'];
       for (let i = 0; i < 1200 && readdirSync(folder).filter((f) => names.includes(f)).length < 3; ++i)
         await new Promise((r) => setTimeout(r, 50));
