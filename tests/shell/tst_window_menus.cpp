@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -489,6 +490,9 @@ private slots:
         QWidget *first = part<QWidget>(window, qPrintable(tabWalk.first()));
         first->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(first->hasFocus());
+        QHash<QChartView *, QSize> sizes;
+        for (QChartView *chart : window.findChildren<QChartView *>())
+            sizes.insert(chart, chart->size());
         QStringList walked;
         for (int i = 0; i <= tabWalk.size(); ++i) {
             QWidget *focused = QApplication::focusWidget();
@@ -497,16 +501,22 @@ private slots:
             QWidget *named = qobject_cast<QTabBar *>(focused) ? focused->parentWidget() : focused;
             walked << named->objectName();
             if (auto *chart = qobject_cast<QChartView *>(focused)) {
-                QCOMPARE(chart->frameShape(), QFrame::Box);
-                QVERIFY(chart->lineWidth() >= 2);
+                auto *frame = chart->findChild<QWidget *>(QStringLiteral("focusFrame"));
+                QVERIFY(frame);
+                QVERIFY(frame->isVisible());
+                QCOMPARE(frame->geometry(), chart->rect());
             }
+            // Taking the focus moves nothing: a chart's frame is drawn over
+            // it, so no view changes its size and no scroll bar comes up.
+            for (QChartView *chart : window.findChildren<QChartView *>())
+                QCOMPARE(chart->size(), sizes.value(chart));
             press(window, Qt::Key_Tab);
         }
         QCOMPARE(walked, tabWalk + QStringList{tabWalk.first()});
         // A chart without the focus has no frame.
         for (QChartView *chart : window.findChildren<QChartView *>())
             if (!chart->hasFocus())
-                QCOMPARE(chart->frameShape(), QFrame::NoFrame);
+                QVERIFY(!chart->findChild<QWidget *>(QStringLiteral("focusFrame"))->isVisible());
     }
 };
 
