@@ -132,7 +132,9 @@ async function measureVelmora(bare) {
       }
       return (performance.now() - start) / n;
     };
-    const snapshots = () => (v.csv('highResolutionSolutionView').match(/^series \d+,/gm) ?? []).length;
+    // The lines of the snapshots, named by their time ("t = 1.50"): more of
+    // them after a step that kept one.
+    const snapshots = () => (v.csv('highResolutionSolutionView').match(/^t = [\d.]+,/gm) ?? []).length;
     // One whole run first, unmeasured, so that the measured ones run compiled code.
     document.getElementById('startButton').click();
     while (v.going()) {
