@@ -16,6 +16,7 @@ import { RunClock } from './run_clock';
 import { SolutionView } from './solution_view';
 import { StabilityView } from './stability_view';
 import { parseAddress, QuenlithState, serialise } from './state';
+import { listenToRunKeys } from './run_keys';
 
 class QuenlithPage {
   private state: QuenlithState;
@@ -104,7 +105,7 @@ class QuenlithPage {
       status: (text) => this.showStatus(text),
       runState: (going, paused) => this.controls.showRun(going, paused),
     }, () => this.state);
-    this.listenToKeys();
+    listenToRunKeys(this.clock, [this.controls.pauseButton, this.controls.stepButton], () => this.start(true));
 
     languageBox.value = document.documentElement.lang;
     this.translate();
@@ -170,28 +171,6 @@ class QuenlithPage {
     this.updateAll();
     const { equation, time, steps } = this.state;
     this.clock.start(this.core.runMethods(equation as 0, time, steps), animate);
-  }
-
-  private listenToKeys(): void {
-    document.addEventListener('keydown', (event) => {
-      if (event.ctrlKey || event.altKey || event.metaKey) return;
-      const target = event.target as HTMLElement;
-      const typing = target.matches('input, select, textarea');
-      // Space on a focused Pause/Resume or Step button presses that button.
-      const runButton = target === this.controls.pauseButton || target === this.controls.stepButton;
-      if ((event.key === ' ' || event.code === 'Space') && !runButton) {
-        if (this.clock.going) {
-          event.preventDefault();
-          this.clock.pauseOrResume();
-        } else if (!typing && !target.matches('button')) {
-          event.preventDefault();
-          this.start(true);
-        }
-      } else if (event.key === 'ArrowRight' && this.clock.isPaused) {
-        event.preventDefault();
-        this.clock.step();
-      }
-    });
   }
 
   private showStatus(text: () => string): void {

@@ -21,6 +21,7 @@ import { ProfileView } from './profile_view';
 import { schemeTable } from './schemes';
 import { VelmoraControls } from './velmora_controls';
 import { figureName, figureSettings, highResolution, parseAddress, serialise, VelmoraState } from './velmora_state';
+import { listenToRunKeys } from './run_keys';
 
 const title = 'Velmora \u2014 advection workbench';
 
@@ -146,7 +147,7 @@ class VelmoraPage {
       status: (text) => this.showStatus(text),
       runState: (going, paused) => this.controls.showRun(going, paused),
     });
-    this.listenToKeys();
+    listenToRunKeys(this.clock, [this.controls.pauseButton, this.controls.stepButton], () => this.start(true));
 
     languageBox.value = document.documentElement.lang;
     this.translate();
@@ -321,28 +322,6 @@ class VelmoraPage {
           phi.push(run.phi[p]);
         }
     this.limiter.showStep({ x: theta, y: phi }, { x: times, y: variation });
-  }
-
-  private listenToKeys(): void {
-    document.addEventListener('keydown', (event) => {
-      if (event.ctrlKey || event.altKey || event.metaKey) return;
-      const target = event.target as HTMLElement;
-      const typing = target.matches('input, select, textarea');
-      // Space on a focused Pause/Resume or Step button presses that button.
-      const runButton = target === this.controls.pauseButton || target === this.controls.stepButton;
-      if ((event.key === ' ' || event.code === 'Space') && !runButton) {
-        if (this.clock.going) {
-          event.preventDefault();
-          this.clock.pauseOrResume();
-        } else if (!typing && !target.matches('button')) {
-          event.preventDefault();
-          this.start(true);
-        }
-      } else if (event.key === 'ArrowRight' && this.clock.isPaused) {
-        event.preventDefault();
-        this.clock.step();
-      }
-    });
   }
 
   private showStatus(text: () => string): void {
