@@ -85,12 +85,11 @@ void applyApplicationFont()
     QApplication::setFont(font);
 }
 
-CommandLine readCommandLine(const QString &program)
+CommandLine readCommandLine(const WorkbenchTable &table)
 {
-    QCoreApplication::setApplicationName(program);
+    QCoreApplication::setApplicationName(table.program);
     QCoreApplication::setApplicationVersion(QStringLiteral(WORKBENCH_VERSION));
-    const WorkbenchTable *table = workbenchTable(program);
-    return table ? parseCommandLine(*table, QCoreApplication::arguments()) : CommandLine();
+    return parseCommandLine(table, QCoreApplication::arguments());
 }
 
 bool hasNoDisplay()
@@ -122,16 +121,15 @@ int answerWithoutWindow(const CommandLine &line)
     }
 }
 
-int saveOrShow(QWidget &window, const QString &program, const CommandLine &line)
+int saveOrShow(QWidget &window, const WorkbenchTable &table, const CommandLine &line)
 {
-    const WorkbenchTable *table = workbenchTable(program);
-    const QString badUsage = table ? applyCommandLine(window, *table, line) : QString();
+    const QString badUsage = applyCommandLine(window, table, line);
     if (!badUsage.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(badUsage));
         return 2;
     }
     if (line.action == CommandLine::Action::Save) {
-        const QString error = saveFigure(window, *table, line);
+        const QString error = saveFigure(window, table, line);
         if (error.isEmpty())
             return 0;
         std::fprintf(stderr, "%s\n", qPrintable(error));

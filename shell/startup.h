@@ -55,9 +55,8 @@ void enableHighDpiScaling();
 void applyApplicationFont();
 
 // Names the application and its version (for --version and data headers)
-// and reads its command line; a program without a table (workbench_table.h)
-// takes no options and opens its window.
-CommandLine readCommandLine(const QString &program);
+// and reads its command line by the program's table (workbench_table.h).
+CommandLine readCommandLine(const WorkbenchTable &table);
 
 // Answers a command line that needs no window: prints the help or the
 // version on stdout (status 0) or the line of bad usage on stderr (status 2).
@@ -68,7 +67,7 @@ int answerWithoutWindow(const CommandLine &line);
 // returns 0 (1 with a line on stderr when the file cannot be written), or
 // shows it and runs the event loop. Bad usage that only the window can tell
 // (a tab or chart it does not have) gives status 2.
-int saveOrShow(QWidget &window, const QString &program, const CommandLine &line);
+int saveOrShow(QWidget &window, const WorkbenchTable &table, const CommandLine &line);
 
 // There is no screen to show a window on: no platform is chosen and neither
 // an X nor a Wayland display is named.
@@ -86,17 +85,17 @@ QString displayNeededMessage(const QString &program);
 // that would show the window where there is no display says so in one line
 // and ends with status 2, instead of Qt aborting or a window nobody can see.
 template <class Window>
-int runWorkbench(int &argc, char **argv, const QString &program)
+int runWorkbench(int &argc, char **argv, const WorkbenchTable &table)
 {
     enableHighDpiScaling();
-    const WorkbenchTable *table = workbenchTable(program);
+    const QString &program = table.program;
     const bool noDisplay = hasNoDisplay();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && (noDisplay || (table && opensNoWindow(*table, argc, argv))))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && (noDisplay || opensNoWindow(table, argc, argv)))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const InterfaceLanguage language(program);
     applyApplicationFont();
-    const CommandLine line = readCommandLine(program);
+    const CommandLine line = readCommandLine(table);
     const int answered = answerWithoutWindow(line);
     if (answered >= 0)
         return answered;
@@ -105,5 +104,5 @@ int runWorkbench(int &argc, char **argv, const QString &program)
         return 2;
     }
     Window window;
-    return saveOrShow(window, program, line);
+    return saveOrShow(window, table, line);
 }

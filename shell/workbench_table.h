@@ -82,10 +82,8 @@ struct WorkbenchTable
     const WorkbenchChart *chart(const QString &name) const;
 };
 
-const WorkbenchTable &velmoraTable();
-const WorkbenchTable &quenlithTable();
-
-// The table of a program by its name ("Velmora"), or of the workbench window
-// a widget belongs to; nullptr for anything else.
-const WorkbenchTable *workbenchTable(const QString &program);
+// Tells the window's parts which table describes it (each program's window
+// gives its own at construction), and finds it again from any of its widgets;
+// nullptr for a widget of no workbench window.
+void setWorkbenchTable(QWidget &window, const WorkbenchTable &table);
 const WorkbenchTable *workbenchTableOf(const QWidget *widget);

@@ -162,30 +162,6 @@
         <translation>Сохранить данные…</translation>
     </message>
     <message>
-        <source>Pulse form: gauss, super-gauss, rectangle or step.</source>
-        <translation>Форма импульса: gauss, super-gauss, rectangle или step.</translation>
-    </message>
-    <message>
-        <source>Grid intervals NX: a power of two from 1 to 128.</source>
-        <translation>Число интервалов сетки NX: степень двойки от 1 до 128.</translation>
-    </message>
-    <message>
-        <source>Time steps NT, from 10 to 100.</source>
-        <translation>Число шагов по времени NT, от 10 до 100.</translation>
-    </message>
-    <message>
-        <source>Scheme (its tab): upwind, lax-friedrichs, lax-wendroff or high-resolution.</source>
-        <translation>Схема (её вкладка): upwind, lax-friedrichs, lax-wendroff или high-resolution.</translation>
-    </message>
-    <message>
-        <source>Limiter of the high-resolution scheme.</source>
-        <translation>Ограничитель схемы высокого разрешения.</translation>
-    </message>
-    <message>
-        <source>Draw the exact solution with the run.</source>
-        <translation>Рисовать точное решение вместе с расчётом.</translation>
-    </message>
-    <message>
         <source>Make the whole run first.</source>
         <translation>Сначала выполнить весь расчёт.</translation>
     </message>
@@ -418,10 +394,6 @@
     <message>
         <source>Colour-blind-safe colours</source>
         <translation>Цвета для дальтоников</translation>
-    </message>
-    <message>
-        <source>Draw the schemes in colours told apart under colour blindness.</source>
-        <translation>Рисовать схемы цветами, различимыми при дальтонизме.</translation>
     </message>
     <message>
         <source>Draw the methods in colours told apart under colour blindness.</source>

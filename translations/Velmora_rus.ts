@@ -270,22 +270,6 @@
         <translation>Сначала выполнить весь расчёт.</translation>
     </message>
     <message>
-        <source>Equation: decay (y&apos; = -y), growth (y&apos; = y) or oscillation (y&apos; = iy).</source>
-        <translation>Уравнение: decay (y&apos; = -y), growth (y&apos; = y) или oscillation (y&apos; = iy).</translation>
-    </message>
-    <message>
-        <source>Integration time T, from 1 to 20.</source>
-        <translation>Время интегрирования T, от 1 до 20.</translation>
-    </message>
-    <message>
-        <source>Steps NT, from 2 to 100.</source>
-        <translation>Число шагов NT, от 2 до 100.</translation>
-    </message>
-    <message>
-        <source>Method (its tab): euler, leapfrog, two-step or runge-kutta.</source>
-        <translation>Метод (его вкладка): euler, leapfrog, two-step или runge-kutta.</translation>
-    </message>
-    <message>
         <source>--%1 takes a power of two from %2 to %3, not &quot;%4&quot;</source>
         <translation>--%1 принимает степень двойки от %2 до %3, а не &quot;%4&quot;</translation>
     </message>
@@ -498,10 +482,6 @@
     <message>
         <source>Draw the schemes in colours told apart under colour blindness.</source>
         <translation>Рисовать схемы цветами, различимыми при дальтонизме.</translation>
-    </message>
-    <message>
-        <source>Draw the methods in colours told apart under colour blindness.</source>
-        <translation>Рисовать методы цветами, различимыми при дальтонизме.</translation>
     </message>
     <message>
         <source>Free software under the GNU General Public License, version 3 or later: you may share and change it under its terms. It comes with no warranty.</source>

@@ -11,7 +11,7 @@
 #include "chooser_answer.h"
 #include "command_line.h"
 #include "headless_export.h"
-#include "workbench_table.h"
+#include "velmora_table.h"
 #include "window_probe.h"
 
 namespace {

@@ -59,7 +59,10 @@ private slots:
         char *argv[] = {program, nullptr};
         int argc = 1;
         passOn = qInstallMessageHandler(noteLateAttributes);
-        const int exitCode = runWorkbench<ProbeWindow>(argc, argv, QStringLiteral("NoSuchCatalogue"));
+        // A program with no options and no catalogue.
+        WorkbenchTable table;
+        table.program = QStringLiteral("NoSuchCatalogue");
+        const int exitCode = runWorkbench<ProbeWindow>(argc, argv, table);
         qInstallMessageHandler(passOn);
 
         QCOMPARE(exitCode, 7);

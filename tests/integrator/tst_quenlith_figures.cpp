@@ -12,7 +12,7 @@
 #include "chooser_answer.h"
 #include "command_line.h"
 #include "headless_export.h"
-#include "workbench_table.h"
+#include "quenlith_table.h"
 #include "window_probe.h"
 
 using namespace probe;

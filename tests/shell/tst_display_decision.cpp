@@ -10,7 +10,8 @@
 #include <QByteArrayList>
 
 #include "command_line.h"
-#include "workbench_table.h"
+#include "quenlith_table.h"
+#include "velmora_table.h"
 
 namespace {
 
@@ -121,8 +122,7 @@ private slots:
         QFETCH(QByteArray, display);
         QFETCH(QByteArray, wayland);
         QFETCH(bool, opensNoWindow);
-        const WorkbenchTable *table = workbenchTable(program);
-        QVERIFY(table);
+        const WorkbenchTable *table = program == QLatin1String("Velmora") ? &velmoraTable() : &quenlithTable();
 
         // argv as main() gets it: the program's name first.
         QByteArrayList storage{program.toLocal8Bit()};

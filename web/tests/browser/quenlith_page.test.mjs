@@ -136,7 +136,7 @@ const chartViews = {
   order: () => 'orderView',
 };
 
-// The window's readouts in words (integrator/form.cpp, updateStabilityMap
+// The window's readouts in words (integrator/window/form.cpp, updateStabilityMap
 // and refillOrderCurves), for the native core's verdicts: the same English
 // sources, and in Russian the desktop catalogue's translations of them. The
 // desktop's command line writes charts, not readouts, so the verdict is the

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Velmora's numerical core: grid, pulses, schemes, whole runs, spectrum and
 # dispersion analysis, the order study. Plain C++17, no Qt. One list for both
-# builds of it: the desktop's (advection/CMakeLists.txt) and the WebAssembly
+# builds of it: the desktop's (advection/core/CMakeLists.txt) and the WebAssembly
 # one (web/CMakeLists.txt), so a new core file is one more line here and
 # reaches both. Paths are relative to this folder.
 set(advection_core_sources

@@ -51,6 +51,7 @@
 #include "window_identity.h"
 #include "window_menus.h"
 #include "window_zoom.h"
+#include "velmora_table.h"
 
 namespace {
 
@@ -140,11 +141,17 @@ QAreaSeries *createRegionSeries(const QString &name, const QList<QPointF> &upper
 
 } // namespace
 
+const WorkbenchTable &Form::workbenchTable()
+{
+    return velmoraTable();
+}
+
 Form::Form(QWidget *parent)
     : QWidget(parent), gridParameters(nullptr), method(Upwind), currentTime(0.0),
       nextSnapshotTime(1), orderGeneration(0),
       orderWantedGeneration(std::make_shared<std::atomic<quint64>>(0))
 {
+    setWorkbenchTable(*this, workbenchTable());
     Q_INIT_RESOURCE(velmora);
     identifyWindow(this, tr("Velmora — advection workbench"), QStringLiteral(":/icons/Velmora.svg"),
                    QStringLiteral(WORKBENCH_DESKTOP_ENTRY));

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Quenlith's numerical core: time grid, model problem, methods and whole runs,
 # stability and the order study. Plain C++17, no Qt. One list for both builds
-# of it: the desktop's (integrator/CMakeLists.txt) and the WebAssembly one
+# of it: the desktop's (integrator/core/CMakeLists.txt) and the WebAssembly one
 # (web/CMakeLists.txt), so a new core file is one more line here and reaches
 # both. Paths are relative to this folder.
 set(integrator_core_sources

@@ -39,6 +39,7 @@
 #include "window_identity.h"
 #include "window_menus.h"
 #include "window_zoom.h"
+#include "quenlith_table.h"
 #include "stability.h"
 
 namespace {
@@ -158,6 +159,11 @@ constexpr double stepAxisPadding = 1.5;
 
 } // namespace
 
+const WorkbenchTable &Form::workbenchTable()
+{
+    return quenlithTable();
+}
+
 Form::Form(QWidget *parent)
     : QWidget(parent),
       timeGrid(nullptr),
@@ -170,6 +176,7 @@ Form::Form(QWidget *parent)
       studiedEquation(integrator::EquationType::Decay),
       studiedT(0.0)
 {
+    setWorkbenchTable(*this, workbenchTable());
     Q_INIT_RESOURCE(quenlith);
     identifyWindow(this, tr("Quenlith — integrator workbench"), QStringLiteral(":/icons/Quenlith.svg"),
                    QStringLiteral(WORKBENCH_DESKTOP_ENTRY));

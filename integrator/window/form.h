@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class RunKeys;
+struct WorkbenchTable;
 class WindowMenus;
 class WindowZoom;
 class QSlider;
@@ -60,6 +61,9 @@ public:
     Q_ENUM(MethodType)
 
     explicit Form(QWidget *parent = nullptr);
+    // The program's command line, saved figures and data headers, by the
+    // object names of this window's parts.
+    static const WorkbenchTable &workbenchTable();
     ~Form() override;
 
 private slots:

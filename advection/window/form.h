@@ -25,6 +25,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class RunKeys;
+struct WorkbenchTable;
 class WindowMenus;
 class WindowZoom;
 class QSlider;
@@ -71,6 +72,9 @@ public:
     Q_ENUM(MethodType)
 
     explicit Form(QWidget *parent = nullptr);
+    // The program's command line, saved figures and data headers, by the
+    // object names of this window's parts.
+    static const WorkbenchTable &workbenchTable();
     ~Form() override;
 
 protected:

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "velmora_table.h"
+
+#include "window_size.h"
+
+namespace {
+
+// Figures show the window as it opens on a laptop's 1366 x 768 screen, the
+// smallest screen it is made for; its smallest size fits inside that.
+QSize figureSize()
+{
+    return initialWindowSize(QSize(), QSize(1366, 768));
+}
+
+} // namespace
+
+const WorkbenchTable &velmoraTable()
+{
+    using Kind = WorkbenchOption::Kind;
+    static const WorkbenchTable table{
+        QStringLiteral("Velmora"),
+        QStringLiteral("scheme"),
+        {
+            {QStringLiteral("upwind"), {}},
+            {QStringLiteral("lax"), {}},
+            {QStringLiteral("laxWendroff"), {}},
+            {QStringLiteral("highResolution"), QStringLiteral("limiter")},
+        },
+        // Every figure depends on the pulse, the profile and the spectrum
+        // most of all: a Gauss and a super-Gauss figure never share a name.
+        {QStringLiteral("pulse")},
+        {{QStringLiteral("nx"), QStringLiteral("nxSpinBox")}, {QStringLiteral("nt"), QStringLiteral("ntSpinBox")}},
+        {
+            {QStringLiteral("pulse"), Kind::Choice, QStringLiteral("pulseComboBox"),
+             {QStringLiteral("gauss"), QStringLiteral("super-gauss"), QStringLiteral("rectangle"), QStringLiteral("step")},
+             {}, 0, 0, false, "NAME", QT_TRANSLATE_NOOP("Form", "Pulse form: gauss, super-gauss, rectangle or step.")},
+            // The spin box reaches 1 and 2 by typing, the slider 16 to 128.
+            {QStringLiteral("intervals"), Kind::Number, QStringLiteral("nxSpinBox"), {}, {}, 1, 128, true, "N",
+             QT_TRANSLATE_NOOP("Form", "Grid intervals NX: a power of two from 1 to 128.")},
+            {QStringLiteral("steps"), Kind::Number, QStringLiteral("ntSpinBox"), {}, {}, 10, 100, false, "N",
+             QT_TRANSLATE_NOOP("Form", "Time steps NT, from 10 to 100.")},
+            {QStringLiteral("scheme"), Kind::Choice, QStringLiteral("schemeTabs"),
+             {QStringLiteral("upwind"), QStringLiteral("lax-friedrichs"), QStringLiteral("lax-wendroff"),
+              QStringLiteral("high-resolution")},
+             {}, 0, 0, false, "NAME",
+             QT_TRANSLATE_NOOP("Form", "Scheme (its tab): upwind, lax-friedrichs, lax-wendroff or high-resolution.")},
+            {QStringLiteral("limiter"), Kind::Choice, QStringLiteral("limiterComboBox"),
+             {QStringLiteral("minmod"), QStringLiteral("superbee"), QStringLiteral("mc"), QStringLiteral("van-leer"),
+              QStringLiteral("beam-warming"), QStringLiteral("fromm"), QStringLiteral("upwind"),
+              QStringLiteral("lax-wendroff")},
+             {}, 0, 0, false, "NAME", QT_TRANSLATE_NOOP("Form", "Limiter of the high-resolution scheme.")},
+            {QStringLiteral("exact"), Kind::Flag, QStringLiteral("exactCheckBox"), {}, {}, 0, 0, false, nullptr,
+             QT_TRANSLATE_NOOP("Form", "Draw the exact solution with the run.")},
+            {QStringLiteral("colour-blind-safe"), Kind::Flag, QStringLiteral("colourBlindSafeAction"), {}, {}, 0, 0,
+             false, nullptr, QT_TRANSLATE_NOOP("Form", "Draw the schemes in colours told apart under colour blindness.")},
+            {QStringLiteral("run"), Kind::Flag, {}, {}, {}, 0, 0, false, nullptr,
+             QT_TRANSLATE_NOOP("Form", "Make the whole run first.")},
+        },
+        {
+            {QStringLiteral("profile"), QStringLiteral("profileView"), false, {}},
+            {QStringLiteral("dispersion"), QStringLiteral("DispersionView"), true, {}},
+            {QStringLiteral("dissipation"), QStringLiteral("DissipationView"), true, {}},
+            {QStringLiteral("solution"), QStringLiteral("SolutionView"), true, {}},
+            {QStringLiteral("sweby"), QStringLiteral("swebyView"), false, QStringLiteral("limiter")},
+            {QStringLiteral("total-variation"), QStringLiteral("totalVariationView"), false, QStringLiteral("limiter")},
+            {QStringLiteral("order"), QStringLiteral("orderView"), false, {}},
+            {QStringLiteral("window"), {}, true, {}},
+        },
+        {
+            {QStringLiteral("dx"), QStringLiteral("dxValueLabel")},
+            {QStringLiteral("dt"), QStringLiteral("dtValueLabel")},
+            {QStringLiteral("CFL number"), QStringLiteral("alphaValueLabel")},
+            {QStringLiteral("T"), QStringLiteral("tValueLabel")},
+        },
+        figureSize(),
+    };
+    return table;
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quenlith_table.h"
+
+#include "window_size.h"
+
+namespace {
+
+// Figures show the window as it opens on a laptop's 1366 x 768 screen, the
+// smallest screen it is made for; its smallest size fits inside that.
+QSize figureSize()
+{
+    return initialWindowSize(QSize(), QSize(1366, 768));
+}
+
+} // namespace
+
+const WorkbenchTable &quenlithTable()
+{
+    using Kind = WorkbenchOption::Kind;
+    static const WorkbenchTable table{
+        QStringLiteral("Quenlith"),
+        QStringLiteral("method"),
+        {
+            {QStringLiteral("euler"), {}},
+            {QStringLiteral("leapFrog"), {}},
+            {QStringLiteral("twoStep"), {}},
+            {QStringLiteral("rungeKutta"), {}},
+        },
+        {QStringLiteral("equation")},
+        {{QStringLiteral("T"), QStringLiteral("tSpinBox")}, {QStringLiteral("NT"), QStringLiteral("ntSpinBox")}},
+        {
+            // Figure names use the window's own names of the equations.
+            {QStringLiteral("equation"), Kind::Choice, QStringLiteral("equationComboBox"),
+             {QStringLiteral("decay"), QStringLiteral("growth"), QStringLiteral("oscillation")},
+             {QStringLiteral("decay"), QStringLiteral("grow"), QStringLiteral("oscillate")}, 0, 0, false, "NAME",
+             QT_TRANSLATE_NOOP("Form", "Equation: decay (y' = -y), growth (y' = y) or oscillation (y' = iy).")},
+            {QStringLiteral("time"), Kind::Number, QStringLiteral("tSpinBox"), {}, {}, 1, 20, false, "T",
+             QT_TRANSLATE_NOOP("Form", "Integration time T, from 1 to 20.")},
+            {QStringLiteral("steps"), Kind::Number, QStringLiteral("ntSpinBox"), {}, {}, 2, 100, false, "N",
+             QT_TRANSLATE_NOOP("Form", "Steps NT, from 2 to 100.")},
+            {QStringLiteral("method"), Kind::Choice, QStringLiteral("methodTabs"),
+             {QStringLiteral("euler"), QStringLiteral("leapfrog"), QStringLiteral("two-step"),
+              QStringLiteral("runge-kutta")},
+             {}, 0, 0, false, "NAME",
+             QT_TRANSLATE_NOOP("Form", "Method (its tab): euler, leapfrog, two-step or runge-kutta.")},
+            {QStringLiteral("colour-blind-safe"), Kind::Flag, QStringLiteral("colourBlindSafeAction"), {}, {}, 0, 0,
+             false, nullptr, QT_TRANSLATE_NOOP("Form", "Draw the methods in colours told apart under colour blindness.")},
+            {QStringLiteral("run"), Kind::Flag, {}, {}, {}, 0, 0, false, nullptr,
+             QT_TRANSLATE_NOOP("Form", "Make the whole run first.")},
+        },
+        {
+            {QStringLiteral("solution"), QStringLiteral("View"), true, {}},
+            {QStringLiteral("local-error"), QStringLiteral("localErrorView"), false, {}},
+            {QStringLiteral("global-error"), QStringLiteral("globalErrorView"), false, {}},
+            {QStringLiteral("stability"), QStringLiteral("stabilityView"), false, {}},
+            {QStringLiteral("order"), QStringLiteral("orderView"), false, {}},
+            {QStringLiteral("window"), {}, true, {}},
+        },
+        {{QStringLiteral("dt"), QStringLiteral("dtValueLabel")}},
+        figureSize(),
+    };
+    return table;
+}
