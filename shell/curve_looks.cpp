@@ -21,7 +21,7 @@ constexpr Colours quenlithStandard{{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255,
 // Okabe-Ito, in the order of the standard hues they replace: red by
 // vermillion, green by bluish green, blue by blue, magenta by sky blue (their
 // reddish purple comes within 14 units of vermillion under protanopia).
-constexpr Colours okabeIto{{{213, 94, 0}, {0, 158, 115}, {0, 114, 178}, {86, 180, 233}}};
+constexpr Colours okabeItoFour{{{213, 94, 0}, {0, 158, 115}, {0, 114, 178}, {86, 180, 233}}};
 
 constexpr std::array<Qt::PenStyle, curveFamilySize> dashes{Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                                            Qt::DashDotLine};
@@ -35,7 +35,7 @@ int clampedIndex(int index)
 
 Rgb curveColour(CurveFamily family, int index, CurvePalette palette)
 {
-    const Colours &colours = palette == CurvePalette::ColourBlindSafe ? okabeIto
+    const Colours &colours = palette == CurvePalette::ColourBlindSafe ? okabeItoFour
                              : family == CurveFamily::VelmoraSchemes  ? velmoraStandard
                                                                       : quenlithStandard;
     return colours[static_cast<std::size_t>(clampedIndex(index))];
@@ -45,6 +45,17 @@ CurveLook curveLook(CurveFamily family, int index, CurvePalette palette)
 {
     const Rgb rgb = curveColour(family, index, palette);
     return {QColor(rgb.red, rgb.green, rgb.blue), dashes[static_cast<std::size_t>(clampedIndex(index))]};
+}
+
+Rgb curveColour(const CurveColours &colours, CurvePalette palette)
+{
+    return palette == CurvePalette::ColourBlindSafe ? colours.colourBlindSafe : colours.standard;
+}
+
+CurveLook curveLook(const CurveColours &colours, CurvePalette palette)
+{
+    const Rgb rgb = curveColour(colours, palette);
+    return {QColor(rgb.red, rgb.green, rgb.blue), colours.dash};
 }
 
 QColor readoutColour(const QColor &curve)

@@ -39,6 +39,32 @@ Rgb curveColour(CurveFamily family, int index, CurvePalette palette);
 
 CurveLook curveLook(CurveFamily family, int index, CurvePalette palette);
 
+// One curve's looks as its program's row of schemes or methods gives them: a
+// colour for each palette and the dash that tells it from the others without
+// colour where several are drawn together.
+struct CurveColours
+{
+    Rgb standard;
+    Rgb colourBlindSafe;
+    Qt::PenStyle dash;
+};
+
+Rgb curveColour(const CurveColours &colours, CurvePalette palette);
+CurveLook curveLook(const CurveColours &colours, CurvePalette palette);
+
+// Okabe and Ito's palette for colour-blind viewers, the colours a row's
+// colour-blind-safe look is taken from.
+namespace okabeIto {
+constexpr Rgb orange{230, 159, 0};
+constexpr Rgb skyBlue{86, 180, 233};
+constexpr Rgb bluishGreen{0, 158, 115};
+constexpr Rgb yellow{240, 228, 66};
+constexpr Rgb blue{0, 114, 178};
+constexpr Rgb vermillion{213, 94, 0};
+constexpr Rgb reddishPurple{204, 121, 167};
+constexpr Rgb black{0, 0, 0};
+} // namespace okabeIto
+
 QT_CHARTS_BEGIN_NAMESPACE
 class QXYSeries;
 QT_CHARTS_END_NAMESPACE
