@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "setup_file.h"
 #include "workbench_table.h"
 
 namespace {
@@ -74,8 +75,13 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
     const QCommandLineOption save(QStringLiteral("save"),
                                   QCoreApplication::translate("Form", "Save the chart to FILE (PNG, SVG or CSV by the extension) and exit."),
                                   QStringLiteral("FILE"));
+    const QCommandLineOption setup(QStringLiteral("setup"),
+                                   QCoreApplication::translate("Form", "Open with the settings of the setup FILE (File > Save setup…); "
+                                                                       "options given beside it change them further."),
+                                   QStringLiteral("FILE"));
     parser.addOption(chart);
     parser.addOption(save);
+    parser.addOption(setup);
 
     if (!parser.parse(arguments))
         return bad(parser.errorText());
@@ -108,6 +114,14 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
             line.run = true;
         else
             line.settings.append({&row, value});
+    }
+
+    if (parser.isSet(setup)) {
+        const QString fileName = parser.value(setup);
+        const SetupReading reading = readSetupFile(table, fileName);
+        if (!reading.error.isEmpty())
+            return bad(QStringLiteral("%1: %2").arg(fileName, reading.error));
+        line.settings = mergedSettings(table, reading.settings, line.settings);
     }
 
     line.chart = parser.value(chart);
