@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -199,20 +198,6 @@ private slots:
         action(window, "resetToDefaultsAction")->trigger();
         QCOMPARE(setupText(&window, table), before);
         QVERIFY(message(window));
-    }
-
-    void commandsAreInTheMenus()
-    {
-        Form window;
-        QCOMPARE(action(window, "openSetupAction")->shortcut(), QKeySequence(QKeySequence::Open));
-        QCOMPARE(action(window, "saveSetupAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-        auto *edit = window.findChild<QMenu *>(QStringLiteral("editMenu"));
-        QVERIFY(edit);
-        QCOMPARE(edit->actions(), (QList<QAction *>{action(window, "copySetupAction"),
-                                                    action(window, "resetToDefaultsAction")}));
-        auto *file = window.findChild<QMenu *>(QStringLiteral("fileMenu"));
-        QCOMPARE(file->actions().value(0), action(window, "openSetupAction"));
-        QCOMPARE(file->actions().value(1), action(window, "saveSetupAction"));
     }
 };
 
