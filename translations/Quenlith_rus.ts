@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Two grids: add the coarser grid&apos;s curves, dashed and lighter</source>
+        <translation>Две сетки: добавить кривые более грубой сетки, пунктиром и светлее</translation>
+    </message>
+    <message>
+        <source>computing…</source>
+        <translation>вычисляется…</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>Equation type</source>
