@@ -13,9 +13,9 @@ namespace {
 
 // Grid lines 1/32 apart. A power of two: in a frame with whole-number edges
 // every node is exact in binary, z = 0 is a node and the real axis a grid
-// line. A cell is far smaller than any part of the regions drawn (the
-// narrowest, Runge-Kutta's between 0 and ±2√2 i, is 0.3 wide), so no part
-// of the curve enters and leaves a cell through the same edge.
+// line. A cell is far smaller than the regions' features (the thinnest,
+// Runge-Kutta's sliver right of the imaginary axis between 0 and ±2√2 i, is
+// 0.24 wide at its widest), so the curve crosses a cell edge at most once.
 constexpr double cellsPerUnit = 32.0;
 
 // Neighbours at most this far apart: about one pixel in a chart that shows

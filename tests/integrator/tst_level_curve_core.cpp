@@ -337,13 +337,16 @@ private slots:
             }
             for (std::size_t k = 0; k + 1 < curve.size(); ++k) {
                 const double gap = std::abs(curve[k + 1] - curve[k]);
-                QVERIFY2(gap > 0.0 && gap <= 0.02, qPrintable(describe(curve[k]) + QStringLiteral(": %1").arg(gap)));
+                QVERIFY2(gap > 0.0 && gap <= 0.02,
+                         qPrintable(describe(curve[k]) + QStringLiteral(": %1").arg(gap)));
             }
         }
+        const Complex first = curves.front().front();
+        const Complex last = curves.front().back();
         if (!std::isnan(s.first.real()))
-            QVERIFY2(std::abs(curves.front().front() - s.first) <= 1e-12, qPrintable(describe(curves.front().front())));
+            QVERIFY2(std::abs(first - s.first) <= 1e-12, qPrintable(describe(first)));
         if (!std::isnan(s.last.real()))
-            QVERIFY2(std::abs(curves.front().back() - s.last) <= 1e-12, qPrintable(describe(curves.front().back())));
+            QVERIFY2(std::abs(last - s.last) <= 1e-12, qPrintable(describe(last)));
         for (std::size_t k = 1; k < curves.size(); ++k)
             QVERIFY(curves[k - 1].front().real() <= curves[k].front().real());
     }
@@ -394,6 +397,22 @@ private slots:
         QVERIFY(points == mirrored);
     }
 
+    // No level 1 in the frame, no curve: a modulus below 1 everywhere, above
+    // it, or not a number (which counts as above).
+    void noCurveWhereTheLevelIsNotReached_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("stable everywhere") << 0.5;
+        QTest::newRow("exactly 1 everywhere") << 1.0;
+        QTest::newRow("unstable everywhere") << 2.0;
+        QTest::newRow("not a number everywhere") << notStated;
+    }
+    void noCurveWhereTheLevelIsNotReached()
+    {
+        QFETCH(double, value);
+        QVERIFY(integrator::levelCurves([value](Complex) { return value; }, wideFrame).empty());
+    }
+
     // The points differ from the rays' only along the curve: both lie on it,
     // so their polylines are apart by no more than a chord's bulge.
     void agreesWithTheRaysFromMinusOne_data()
@@ -407,7 +426,8 @@ private slots:
     {
         QFETCH(MethodType, method);
         const auto curves = integrator::levelCurves(
-            [method](Complex z) { return integrator::amplificationModulus(method, z); }, integrator::stabilityFrame);
+            [method](Complex z) { return integrator::amplificationModulus(method, z); },
+            integrator::stabilityFrame);
         QCOMPARE(curves.size(), std::size_t(1));
         const std::vector<Complex> rays = integrator::stabilityBoundary(method);
         double apart = 0.0;
