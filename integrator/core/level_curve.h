@@ -13,7 +13,8 @@ struct StabilityFrame;
 // A real function of z = λΔt whose level 1 divides the plane: the modulus
 // |R(z)| of a method's amplification factor (or the largest modulus of its
 // roots), at most 1 where the method is stable. A value that is not a number
-// counts as above 1.
+// counts as above 1. The squared modulus |R|² has the same level 1 and costs
+// less (no square root): the curves agree to rounding.
 using ModulusFunction = std::function<double(Complex)>;
 
 // The curves where modulus(z) = 1 within the frame, traced without assuming
