@@ -44,7 +44,7 @@ using ModulusFunction = std::function<double(Complex)>;
 // A piece of the region narrower than a cell can slip between grid points.
 // A stable set without interior is no region to trace: on leapfrog's segment
 // from -i to i the modulus is 1 only to rounding, and the nodes on it that
-// round to 1 or below give specks, not the segment.
+// round to 1 or below give tiny loops around themselves, not the segment.
 std::vector<std::vector<Complex>> levelCurves(const ModulusFunction &modulus, const StabilityFrame &frame);
 
 } // namespace integrator
