@@ -16,14 +16,10 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 
-#include "chart_data.h"
 #include "chart_export.h"
 #include "chart_parts.h"
 #include "chart_ranges.h"
@@ -32,7 +28,6 @@
 #include "exact_solution.h"
 #include "grid_controls.h"
 #include "held_chart_layout.h"
-#include "hover_values.h"
 #include "limiter_part.h"
 #include "order_chart.h"
 #include "run_clock.h"
