@@ -53,6 +53,11 @@ QT_CHARTS_USE_NAMESPACE
 // errors (over the pulse's spectrum) and an animated solution chart; the last
 // tab runs the flux-limited scheme beside its limiter's Sweby diagram and the
 // total variation of the running solution.
+//
+// Form composes its parts (grid_controls.h, scheme_tab.h, limiter_part.h,
+// order_chart.h), one per view group, each owning its charts, axes and
+// series; the rows of schemes (scheme_rows.h) say how many tabs and curves
+// there are. Form itself holds the state of the run and wires the parts.
 class Form : public QWidget
 {
     Q_OBJECT

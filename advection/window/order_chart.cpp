@@ -79,16 +79,16 @@ OrderChart::OrderChart(QObject *owner)
     orderView = createView();
     showValuesOnHover(orderView, {tr("dx"), tr("L1 error"), QString()});
 
-    watcher = new QFutureWatcher<Result>(owner);
-    watcher->setObjectName(QStringLiteral("orderWatcher"));
-    QObject::connect(watcher, &QFutureWatcher<Result>::finished, watcher, [this] { show(); });
+    orderWatcher = new QFutureWatcher<Result>(owner);
+    orderWatcher->setObjectName(QStringLiteral("orderWatcher"));
+    QObject::connect(orderWatcher, &QFutureWatcher<Result>::finished, orderWatcher, [this] { show(); });
 }
 
 OrderChart::~OrderChart()
 {
     stop();
     // Its finished signal must not reach a chart that is gone.
-    delete watcher;
+    delete orderWatcher;
 }
 
 QChartView *OrderChart::createView()
@@ -147,7 +147,7 @@ void OrderChart::start(const Inputs &wanted)
     // Not waited for: the window answers the next change meanwhile, and the
     // new study queues behind it for those milliseconds at most.
     wantedGeneration->store(generation);
-    watcher->future().cancel();
+    orderWatcher->future().cancel();
 
     // Nothing of the older inputs stays on screen while the new study runs.
     for (const Curve &curve : curves) {
@@ -161,7 +161,7 @@ void OrderChart::start(const Inputs &wanted)
                   studies.end());
     studies.append(QtConcurrent::run(&OrderChart::compute, generation, inputs,
                                      std::shared_ptr<const std::atomic<quint64>>(wantedGeneration)));
-    watcher->setFuture(studies.last());
+    orderWatcher->setFuture(studies.last());
 }
 
 void OrderChart::stop()
@@ -200,7 +200,7 @@ OrderChart::Result OrderChart::compute(quint64 request, Inputs asked,
 
 void OrderChart::show()
 {
-    const QFuture<Result> future = watcher->future();
+    const QFuture<Result> future = orderWatcher->future();
     if (future.isCanceled() || future.resultCount() == 0)
         return;
     Result finished = future.result();

@@ -61,7 +61,7 @@ public:
         bool stopped = false;
     };
 
-    // `owner` (the window) parents the watcher "orderWatcher".
+    // `owner` (the window) parents the study's watcher, "orderWatcher".
     explicit OrderChart(QObject *owner);
     ~OrderChart();
 
@@ -95,7 +95,7 @@ private:
     void show();
     static Result compute(quint64 request, Inputs asked, std::shared_ptr<const std::atomic<quint64>> wanted);
 
-    QFutureWatcher<Result> *watcher;
+    QFutureWatcher<Result> *orderWatcher;
     quint64 generation = 0;
     // The generation of the one study that may go on, shared with the pooled
     // threads that read it: the newest, or 0 once the window has closed. A
