@@ -381,10 +381,6 @@
         <translation>не сходится</translation>
     </message>
     <message>
-        <source>exact</source>
-        <translation>точно</translation>
-    </message>
-    <message>
         <source>spectrum of the pulse</source>
         <translation>спектр импульса</translation>
     </message>
