@@ -2,8 +2,9 @@
 // A program started exactly like a workbench (same application object,
 // catalogue lookup, font and window), which prints, once its window has
 // finished its first paint, the peak resident memory so far and exits. Built
-// once per workbench, and once as a bare window holding one empty chart view
-// for comparison.
+// once per workbench, once per workbench's floor (startup_floor.h: the same
+// charts and layout in plain Qt), and once as a bare window holding one empty
+// chart view for comparison.
 
 #include "startup.h"
 #include "window_size.h"
@@ -30,6 +31,9 @@ public:
         setLayout(layout);
     }
 };
+#elif defined(PROBE_FLOOR)
+#include "startup_floor.h"
+using Form = FloorWindow;
 #else
 #include "form.h"
 #endif
