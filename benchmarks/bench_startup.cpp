@@ -5,9 +5,14 @@
 // charts, axes and series with the same point counts in the same tabs and
 // layouts through Qt's public calls only (startup_floor.h). The first ratio
 // is what the window costs; the second what the program adds to what Qt
-// Charts itself needs for that picture. With them, the peak resident memory
-// each reaches by then. Every probe is started afresh, the way a user starts
-// the program.
+// Charts itself needs for that picture. The floor lays out every chart, on
+// the tabs out of view too, whenever its size changes, as Qt Charts does
+// unless told otherwise; the workbenches hold each chart's layout until it
+// is first drawn (held_chart_layout.h). So the same floor is also started
+// with its layouts held the same way: the ratio to it is what the program
+// adds beyond that one measure. With them, the peak resident memory each
+// reaches by then. Every probe is started afresh, the way a user starts the
+// program.
 
 #include "repaint_timing.h"
 
@@ -46,50 +51,62 @@ Start startOnce(const QString &program)
     return start;
 }
 
-// Each iteration starts the bare probe and the program's floor (untimed) and
-// then the program (timed), so all medians come from the same stretch of
-// machine load: program and floor alternate. The bare chart has no floor.
-void startup(benchmark::State &state, const char *program, const char *floor)
+// The probes a workbench is compared with; the bare chart has no floor.
+struct Floors
+{
+    const char *plain;
+    const char *held;
+};
+
+// Each iteration starts the bare probe and the program's two floors
+// (untimed) and then the program (timed), so all medians come from the same
+// stretch of machine load: program and floors alternate.
+void startup(benchmark::State &state, const char *program, Floors floors)
 {
     std::vector<double> bare;
-    std::vector<double> floors;
+    std::vector<double> plainFloor;
+    std::vector<double> heldFloor;
     std::vector<double> times;
     double peak = 0;
     double floorPeak = 0;
     for (auto _ : state) {
         bare.push_back(startOnce(QStringLiteral(BARE_PROBE)).seconds);
-        if (floor) {
-            const Start floorStart = startOnce(QString::fromUtf8(floor));
-            floors.push_back(floorStart.seconds);
-            floorPeak = std::max(floorPeak, floorStart.peakMegabytes);
+        if (floors.plain) {
+            const Start plain = startOnce(QString::fromUtf8(floors.plain));
+            plainFloor.push_back(plain.seconds);
+            floorPeak = std::max(floorPeak, plain.peakMegabytes);
+            heldFloor.push_back(startOnce(QString::fromUtf8(floors.held)).seconds);
         }
         const Start start = startOnce(QString::fromUtf8(program));
         state.SetIterationTime(start.seconds);
         times.push_back(start.seconds);
         peak = std::max(peak, start.peakMegabytes);
     }
+    const double median = bench::median(times);
     state.counters["bare_ms"] = bench::median(bare) * 1e3;
-    state.counters["median_ms"] = bench::median(times) * 1e3;
-    state.counters["ratio"] = bench::median(times) / bench::median(bare);
+    state.counters["median_ms"] = median * 1e3;
+    state.counters["ratio"] = median / bench::median(bare);
     state.counters["peak_MB"] = peak;
-    if (floor) {
-        state.counters["floor_ms"] = bench::median(floors) * 1e3;
-        state.counters["floor_ratio"] = bench::median(times) / bench::median(floors);
+    if (floors.plain) {
+        state.counters["floor_ms"] = bench::median(plainFloor) * 1e3;
+        state.counters["floor_ratio"] = median / bench::median(plainFloor);
+        state.counters["held_floor_ms"] = bench::median(heldFloor) * 1e3;
+        state.counters["held_floor_ratio"] = median / bench::median(heldFloor);
         state.counters["floor_peak_MB"] = floorPeak;
     }
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(startup, velmora, VELMORA_PROBE, VELMORA_FLOOR_PROBE)
+BENCHMARK_CAPTURE(startup, velmora, VELMORA_PROBE, Floors{VELMORA_FLOOR_PROBE, VELMORA_HELD_FLOOR_PROBE})
     ->Name("Startup/Velmora")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startup, quenlith, QUENLITH_PROBE, QUENLITH_FLOOR_PROBE)
+BENCHMARK_CAPTURE(startup, quenlith, QUENLITH_PROBE, Floors{QUENLITH_FLOOR_PROBE, QUENLITH_HELD_FLOOR_PROBE})
     ->Name("Startup/Quenlith")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startup, bare, BARE_PROBE, nullptr)
+BENCHMARK_CAPTURE(startup, bare, BARE_PROBE, Floors{nullptr, nullptr})
     ->Name("Startup/bare_chart")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -97,9 +114,10 @@ BENCHMARK_CAPTURE(startup, bare, BARE_PROBE, nullptr)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    // A start takes some 50 to 100 ms: two seconds per benchmark give medians
-    // of twenty starts or more. A --benchmark_min_time on the command line
-    // wins over this default.
+    // A start takes some 50 to 100 ms: two seconds of the programs' own starts
+    // per benchmark give medians of twenty starts or more (a workbench's
+    // iteration also starts the bare chart and both floors, untimed). A
+    // --benchmark_min_time on the command line wins over this default.
     std::vector<char *> arguments(argv, argv + argc);
     static char defaultMinTime[] = "--benchmark_min_time=2";
     if (std::none_of(arguments.begin(), arguments.end(), [](const char *argument) {

@@ -2,12 +2,16 @@
 // A program started exactly like a workbench (same application object,
 // catalogue lookup, font and window), which prints, once its window has
 // finished its first paint, the peak resident memory so far and exits. Built
-// once per workbench, once per workbench's floor (startup_floor.h: the same
-// charts and layout in plain Qt), and once as a bare window holding one empty
-// chart view for comparison.
+// once per workbench, twice per workbench's floor (startup_floor.h: the same
+// charts and layout in plain Qt; once as it is, once with its chart layouts
+// held until first drawn, as the workbenches hold theirs), and once as a
+// bare window holding one empty chart view for comparison.
 
 #include "startup.h"
 #include "window_size.h"
+#ifdef PROBE_HELD_LAYOUTS
+#include "held_chart_layout.h"
+#endif
 
 #include <QFile>
 #include <QTimer>
@@ -78,6 +82,9 @@ int main(int argc, char *argv[])
     const InterfaceLanguage language(QStringLiteral(PROBE_PROGRAM));
     applyApplicationFont();
     Form window;
+#ifdef PROBE_HELD_LAYOUTS
+    holdChartLayouts(window);
+#endif
     FirstPaint firstPaint;
     window.installEventFilter(&firstPaint);
     resizeToInitialSize(window);
