@@ -29,6 +29,8 @@ struct Start
 {
     double seconds = 0;
     double peakMegabytes = 0;
+    // What the window's charts are made of (startup_probe.cpp).
+    QByteArray charts;
 };
 
 Start startOnce(const QString &program)
@@ -44,10 +46,11 @@ Start startOnce(const QString &program)
         process.waitForReadyRead(30000);
     });
     process.waitForFinished(30000);
-    const QByteArray line = process.readAllStandardOutput().trimmed();
-    if (!line.startsWith("painted "))
+    const QList<QByteArray> lines = process.readAllStandardOutput().trimmed().split('\n');
+    if (lines.size() != 2 || !lines[0].startsWith("painted ") || !lines[1].startsWith("charts "))
         qFatal("%s did not report its first paint", qPrintable(program));
-    start.peakMegabytes = line.mid(8).toDouble() / 1024.0;
+    start.peakMegabytes = lines[0].mid(8).toDouble() / 1024.0;
+    start.charts = lines[1].mid(7);
     return start;
 }
 
@@ -71,16 +74,24 @@ void startup(benchmark::State &state, const char *program, Floors floors)
     double floorPeak = 0;
     for (auto _ : state) {
         bare.push_back(startOnce(QStringLiteral(BARE_PROBE)).seconds);
+        QByteArray floorCharts;
         if (floors.plain) {
             const Start plain = startOnce(QString::fromUtf8(floors.plain));
             plainFloor.push_back(plain.seconds);
             floorPeak = std::max(floorPeak, plain.peakMegabytes);
+            floorCharts = plain.charts;
             heldFloor.push_back(startOnce(QString::fromUtf8(floors.held)).seconds);
         }
         const Start start = startOnce(QString::fromUtf8(program));
         state.SetIterationTime(start.seconds);
         times.push_back(start.seconds);
         peak = std::max(peak, start.peakMegabytes);
+        // A floor that no longer builds the window's charts (a tab, a chart or
+        // an axis added to the window only) would make the ratio meaningless.
+        if (floors.plain && floorCharts != start.charts) {
+            state.SkipWithError("the floor's charts are no longer the window's: see startup_floor.h");
+            return;
+        }
     }
     const double median = bench::median(times);
     state.counters["bare_ms"] = bench::median(bare) * 1e3;
