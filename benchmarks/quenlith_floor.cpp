@@ -40,7 +40,8 @@ using namespace floor_parts;
 namespace {
 
 // The smallest sizes the window gives its two theory charts and its error
-// charts, and the width of its status line (its widest status text).
+// charts, and the width of its status line (the window measures its widest
+// status text; this is that width with the fonts of the machine measured).
 constexpr int theoryViewMinimumWidth = 200;
 constexpr int theoryViewMinimumHeight = 180;
 constexpr int errorViewMinimumHeight = 150;

@@ -38,6 +38,7 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace floor_parts;
@@ -45,7 +46,8 @@ using namespace floor_parts;
 namespace {
 
 // The smallest heights the window gives its labelled charts and its order
-// chart, and the width of its status line (its widest status text).
+// chart, and the width of its status line (the window measures its widest
+// status text; this is that width with the fonts of the machine measured).
 constexpr int labelledViewMinimumHeight = 240;
 constexpr int orderViewMinimumHeight = 220;
 constexpr int statusMinimumWidth = 578;
@@ -280,9 +282,7 @@ QGridLayout *controls()
     grid->addWidget(alpha, 7, 1);
     grid->addWidget(label(QStringLiteral("0.800")), 7, 2);
     grid->addWidget(button(QStringLiteral("Start")), 6, 3, 2, 1);
-    QCheckBox *exact = checkBox(QStringLiteral("Exact solution"));
-    exact->setCheckable(true);
-    grid->addWidget(exact, 5, 3);
+    grid->addWidget(checkBox(QStringLiteral("Exact solution")), 5, 3);
     return grid;
 }
 
