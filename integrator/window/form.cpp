@@ -40,13 +40,6 @@ namespace {
 // The animation clock: one step of every method per tick.
 constexpr int tickInterval = 30; // ms
 
-// Points of the exact curve: 200 intervals over [0, T].
-constexpr int exactIntervals = 200;
-
-// The solution charts' ceiling for y' = y: e^T up to T = 3, then capped, so
-// the exact curve stays readable at T = 20 (e^20 ≈ 5·10^8).
-constexpr double growCeiling = 50.0;
-
 } // namespace
 
 const WorkbenchTable &Form::workbenchTable()
@@ -328,38 +321,9 @@ void Form::updateGUI()
 
 void Form::showExactSolutions()
 {
-    const double T = timeGrid.getT();
-    const integrator::EquationType equation = coreEquation();
-    QList<QPointF> exactCurve;
-    QList<QPointF> exactImaginaryCurve;
-    exactCurve.reserve(exactIntervals + 1);
-    exactImaginaryCurve.reserve(exactIntervals + 1);
-    for (int i = 0; i <= exactIntervals; ++i) {
-        const double t = (T / exactIntervals) * i;
-        exactCurve.append(QPointF(t / T, integrator::exactSolution(equation, t)));
-        exactImaginaryCurve.append(QPointF(t / T, integrator::exactComplexSolution(equation, t).imag()));
-    }
-
-    // Fixed per equation, so unstable solutions leave the picture instead of
-    // squeezing the exact curve flat.
-    double low = 0.0;
-    double high = 0.0;
-    switch (equation) {
-    case integrator::EquationType::Decay:
-        low = -0.5;
-        high = 1.5;
-        break;
-    case integrator::EquationType::Grow:
-        low = 0.0;
-        high = std::exp(T) > growCeiling ? growCeiling : std::exp(T);
-        break;
-    case integrator::EquationType::Oscillate:
-        low = -2.0;
-        high = 2.0;
-        break;
-    }
+    const ExactSolution exact = exactCurves(coreEquation(), timeGrid.getT());
     for (const auto &solution : solutions)
-        solution->showExact(exactCurve, exactImaginaryCurve, low, high);
+        solution->showExact(exact);
 }
 
 void Form::initiateState()

@@ -6,11 +6,52 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <cmath>
+
 #include "chart_data.h"
 #include "chart_parts.h"
 #include "chart_pieces.h"
 #include "curve_refill.h"
 #include "method_rows.h"
+
+namespace {
+
+// Points of the exact curve: 200 intervals over [0, T].
+constexpr int exactIntervals = 200;
+
+// The solution charts' ceiling for y' = y: e^T up to T = 3, then capped, so
+// the exact curve stays readable at T = 20 (e^20 ≈ 5·10^8).
+constexpr double growCeiling = 50.0;
+
+} // namespace
+
+ExactSolution exactCurves(integrator::EquationType equation, double integrationTime)
+{
+    const double T = integrationTime;
+    ExactSolution exact;
+    exact.real.reserve(exactIntervals + 1);
+    exact.imaginary.reserve(exactIntervals + 1);
+    for (int i = 0; i <= exactIntervals; ++i) {
+        const double t = (T / exactIntervals) * i;
+        exact.real.append(QPointF(t / T, integrator::exactSolution(equation, t)));
+        exact.imaginary.append(QPointF(t / T, integrator::exactComplexSolution(equation, t).imag()));
+    }
+    switch (equation) {
+    case integrator::EquationType::Decay:
+        exact.low = -0.5;
+        exact.high = 1.5;
+        break;
+    case integrator::EquationType::Grow:
+        exact.low = 0.0;
+        exact.high = std::exp(T) > growCeiling ? growCeiling : std::exp(T);
+        break;
+    case integrator::EquationType::Oscillate:
+        exact.low = -2.0;
+        exact.high = 2.0;
+        break;
+    }
+    return exact;
+}
 
 SolutionChart::SolutionChart(const MethodRow &row, QObject *owner)
 {
@@ -51,17 +92,16 @@ SolutionChart::SolutionChart(const MethodRow &row, QObject *owner)
     chartView = createChartView(chart, row.objectName("View"));
 }
 
-void SolutionChart::showExact(const QList<QPointF> &real, const QList<QPointF> &imaginaryPart, double low,
-                              double high)
+void SolutionChart::showExact(const ExactSolution &solution)
 {
-    exactImaginary->replace(imaginaryPart);
+    exactImaginary->replace(solution.imaginary);
     // A new range lays out again every point its chart holds: the old exact
     // curve goes first, so only the new one is laid out.
-    if (values->min() != low || values->max() != high) {
+    if (values->min() != solution.low || values->max() != solution.high) {
         emptyCurve(exact);
-        values->setRange(low, high);
+        values->setRange(solution.low, solution.high);
     }
-    exact->replace(real);
+    exact->replace(solution.real);
 }
 
 void SolutionChart::clear()

@@ -20,6 +20,19 @@ QT_CHARTS_END_NAMESPACE
 
 QT_CHARTS_USE_NAMESPACE
 
+// The exact solution y = e^{λt} over [0, T] against t/T, Re and Im, and the
+// vertical range [low, high] the equation fixes for the solution charts, so
+// unstable solutions leave the picture instead of squeezing the exact curve
+// flat.
+struct ExactSolution
+{
+    QList<QPointF> real;
+    QList<QPointF> imaginary;
+    double low = 0.0;
+    double high = 0.0;
+};
+ExactSolution exactCurves(integrator::EquationType equation, double integrationTime);
+
 // One method's tab: the solution chart, Re y of the method's steps over the
 // exact curve against the normalised time t/T, with Im y of both beside them
 // in the chart's data file.
@@ -36,9 +49,8 @@ public:
     QLineSeries *exactSeries() const { return exact; }
     QLineSeries *series() const { return steps; }
 
-    // The exact solution, Re and Im, on the vertical range [low, high] the
-    // equation fixes.
-    void showExact(const QList<QPointF> &real, const QList<QPointF> &imaginary, double low, double high);
+    // The exact solution, Re and Im, on its vertical range.
+    void showExact(const ExactSolution &solution);
     // The method's curves emptied for a new run.
     void clear();
     void append(double x, integrator::Complex y);
