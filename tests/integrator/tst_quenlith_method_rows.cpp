@@ -21,7 +21,6 @@ using integrator::MethodType;
 
 Q_DECLARE_METATYPE(EquationType)
 Q_DECLARE_METATYPE(MethodType)
-Q_DECLARE_METATYPE(Qt::PenStyle)
 
 class TestQuenlithMethodRows : public QObject
 {
