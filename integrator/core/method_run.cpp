@@ -5,35 +5,23 @@ namespace integrator {
 
 MethodValues startValues(EquationType type, double timeStep)
 {
-    const Complex one(1.0, 0.0);
-    return MethodValues{one, one, leapFrogStartValue(type, timeStep), one, one};
+    MethodValues values;
+    for (int method = 0; method < methodCount; ++method)
+        values[method] = startState(static_cast<MethodType>(method), type, timeStep);
+    return values;
 }
 
 MethodValues advanceAll(EquationType type, const MethodValues &values, double timeStep)
 {
-    const LeapFrogState leapFrog = leapFrogStep(type, {values.leapFrog, values.leapFrogNext}, timeStep);
     MethodValues next;
-    next.euler = eulerStep(type, values.euler, timeStep);
-    next.leapFrog = leapFrog.current;
-    next.leapFrogNext = leapFrog.next;
-    next.twoStep = twoStepStep(type, values.twoStep, timeStep);
-    next.rungeKutta = rungeKuttaStep(type, values.rungeKutta, timeStep);
+    for (int method = 0; method < methodCount; ++method)
+        next[method] = advance(static_cast<MethodType>(method), type, values[method], timeStep);
     return next;
 }
 
 Complex valueOf(const MethodValues &values, MethodType method)
 {
-    switch (method) {
-    case MethodType::Euler:
-        return values.euler;
-    case MethodType::LeapFrog:
-        return values.leapFrog;
-    case MethodType::TwoStep:
-        return values.twoStep;
-    case MethodType::RungeKutta:
-        return values.rungeKutta;
-    }
-    return Complex(0.0, 0.0);
+    return values[static_cast<int>(method)].current;
 }
 
 bool runIsOver(double time, double integrationTime, double timeStep)

@@ -11,25 +11,15 @@
 
 namespace integrator {
 
-constexpr int methodCount = 4;
-
-// The four methods side by side at one time t: the value each one draws, and
-// the leapfrog value one step ahead, from which its next slope is taken.
-struct MethodValues
-{
-    Complex euler;
-    Complex leapFrog;
-    Complex leapFrogNext;
-    Complex twoStep;
-    Complex rungeKutta;
-};
+// The methods side by side at one time t, index = MethodType: the value each
+// one draws, and leapfrog's level one step ahead.
+using MethodValues = std::array<MethodState, methodCount>;
 
 // Every method at y(0) = 1, with the leapfrog level at Δt from its ten Euler
 // sub-steps.
 MethodValues startValues(EquationType type, double timeStep);
 
-// One step of all four, in the order Euler, leapfrog, two-step, Runge-Kutta,
-// each from its own values before the step.
+// One step of every method, each from its own state before the step.
 MethodValues advanceAll(EquationType type, const MethodValues &values, double timeStep);
 
 // The value a method draws at the current time (for leapfrog the current

@@ -43,4 +43,27 @@ Complex rungeKuttaStep(EquationType type, Complex y, double timeStep)
     return y + (k1 + 2.0 * k2 + 2.0 * k3 + k4) * oneSixth;
 }
 
+MethodState startState(MethodType method, EquationType type, double timeStep)
+{
+    const Complex one(1.0, 0.0);
+    if (method == MethodType::LeapFrog)
+        return {one, leapFrogStartValue(type, timeStep)};
+    return {one, one};
+}
+
+MethodState advance(MethodType method, EquationType type, const MethodState &state, double timeStep)
+{
+    switch (method) {
+    case MethodType::Euler:
+        return {eulerStep(type, state.current, timeStep), state.next};
+    case MethodType::LeapFrog:
+        return leapFrogStep(type, state, timeStep);
+    case MethodType::TwoStep:
+        return {twoStepStep(type, state.current, timeStep), state.next};
+    case MethodType::RungeKutta:
+        return {rungeKuttaStep(type, state.current, timeStep), state.next};
+    }
+    return state;
+}
+
 } // namespace integrator

@@ -5,7 +5,8 @@
 
 namespace integrator {
 
-// The four methods, in the order of the window's tabs.
+// The four methods, in the order of the window's tabs; the value indexes
+// every array of the methods' values, curves and errors.
 enum class MethodType {
     Euler = 0,
     LeapFrog = 1,
@@ -13,13 +14,27 @@ enum class MethodType {
     RungeKutta = 3,
 };
 
-// The leapfrog method carries two levels: the value at the current time t,
-// which is drawn, and the value at t + Δt, from which the next slope is taken.
-struct LeapFrogState
+constexpr int methodCount = 4;
+
+// What a method carries from one step to the next: the value at the current
+// time t, which is drawn, and for a method of two levels (leapfrog) the value
+// at t + Δt, from which its next slope is taken. A one-step method needs only
+// the first; its `next` stays as the start left it.
+struct MethodState
 {
     Complex current;
     Complex next;
 };
+
+using LeapFrogState = MethodState;
+
+// The state at t = 0: y(0) = 1, and for leapfrog the second level y(Δt) from
+// ten Euler sub-steps (leapFrogStartValue).
+MethodState startState(MethodType method, EquationType type, double timeStep);
+
+// One step of the method from its state: the step functions below, chosen by
+// the method. A one-step method y_{n+1} = Φ(y_n) is one line here.
+MethodState advance(MethodType method, EquationType type, const MethodState &state, double timeStep);
 
 // Every step below takes f = rightHandSide(type, ·) and evaluates it once per
 // stage, using only the values from before the step.

@@ -5,21 +5,27 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
-#include <complex>
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "method_run.h"
 #include "methods.h"
 #include "model_problem.h"
-#include "order_study.h"
 #include "time_grid.h"
-#include "curve_looks.h"
+#include "run_status.h"
 
+class ErrorChart;
+class OrderChart;
 class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class RunClock;
+class RunControls;
 class RunKeys;
+class SolutionChart;
+class StabilityMap;
 struct WorkbenchTable;
 class WindowMenus;
 class WindowZoom;
@@ -79,58 +85,23 @@ private slots:
     void useColourBlindSafeColours(bool safe);
 
 private:
-    // One method tab: what it is called, its colour, and its chart and
-    // curves. The table below holds one per method, in tab order (index =
-    // MethodType), built once by the constructor; every function that works
-    // on all methods loops over it.
-    struct MethodTab
-    {
-        MethodType method;
-        QString name;  // the first word of its parts' object names: "euler"
-        QString title; // the tab's title
-        QChartView *view = nullptr;
-        QLineSeries *exactSeries = nullptr;
-        QLineSeries *series = nullptr;
-        // Im y beside the Re y the solution chart draws, written only to its
-        // data file (the window's children, in no chart).
-        QLineSeries *exactImaginarySeries = nullptr;
-        QLineSeries *imaginarySeries = nullptr;
-        QLineSeries *localErrorSeries = nullptr;
-        QLineSeries *globalErrorSeries = nullptr;
-        QLineSeries *stabilitySeries = nullptr;
-        QLineSeries *orderSeries = nullptr;
-        QLabel *amplificationLabel = nullptr;
-        QLabel *orderLabel = nullptr;
-        // Largest |y_k - e^{λ t_k}| over the steps of the current run; the
-        // chart "Global error" draws these running maxima.
-        double globalError = 0.0;
-    };
-
-    QChartView *createSolutionView(const MethodTab &tab);
-    // `quantity` names the values in the chart's data file.
-    QChartView *createErrorView(const QString &name, const QString &title, const QString &quantity,
-                                QLineSeries *MethodTab::*series);
-    QChartView *createStabilityView();
-    QChartView *createOrderView();
-    QLabel *createReadoutLabel(const MethodTab &tab, const QString &kind);
+    // The parts, in the order the window shows them; then the named members
+    // below bound to what the parts made.
+    void createParts();
+    void bindParts();
+    void layOutParts();
+    void connectParts();
+    // Fit to data, export, values on hover for every chart but the ones
+    // that keep their own scale.
+    void offerChartActions();
     // Colours and dashes of every method's curves, tab title and readouts
     // from the palette in use (curve_looks.h).
     void applyCurveLooks();
-    // The marker and the readout below the map, at z = λΔt of the controls.
-    void updateStabilityMap();
-    // A new study when the equation or T has changed; the markers at NT always.
-    void updateOrderChart();
-    void refillOrderCurves();
-    void setControlsEnabled(bool enabled);
-    // The status line during a run: time and step reached, and whether paused.
-    void showRunProgress();
+    // The exact solution and the fixed ranges of the solution charts.
+    void showExactSolutions();
+    // Where the running run is, for the status line.
+    RunProgress runProgress() const;
     integrator::EquationType coreEquation() const;
-    static integrator::MethodType coreMethod(MethodType method);
-    // The five values of the methods below, as the core advances them.
-    integrator::MethodValues methodValues() const;
-    void setMethodValues(const integrator::MethodValues &values);
-    // The value the method of a tab draws.
-    static std::complex<double> valueOf(const integrator::MethodValues &values, MethodType method);
 
     QLabel *equationLabel;
     QComboBox *equationComboBox;
@@ -194,6 +165,9 @@ private:
     QLabel *rungeKuttaOrderLabel;
     // Checked: the methods' colours come from the colour-blind-safe palette.
     QAction *colourBlindSafeAction;
+    // The timer, the run keys, the inputs locked during a run and the status
+    // line, shared with the other workbench window.
+    RunClock *runClock;
     QTimer *timer;
     // Space pauses and resumes a run, Right steps a paused one; a paused run
     // is still going.
@@ -203,19 +177,18 @@ private:
     // File, View and Help over the window.
     WindowMenus *windowMenus;
     EquationType equationType;
-    integrator::TimeGrid *timeGrid;
+    integrator::TimeGrid timeGrid;
     double currentTime;
-    std::complex<double> yEuler;
-    std::complex<double> yLeapFrog;
-    std::complex<double> yLeapFrogNext;
-    std::complex<double> yTwoStep;
-    std::complex<double> yRungeKutta;
-    // The end errors of every NT at the equation and T it was made for; a
-    // change of NT alone reads another entry of the same study.
-    integrator::OrderStudy orderStudy;
-    integrator::EquationType studiedEquation;
-    double studiedT;
+    // Every method's state, index = MethodType, as the core advances them.
+    integrator::MethodValues values;
+    // Largest |y_k - e^{λ t_k}| of each method over the steps of the current
+    // run; the chart "Global error" draws these running maxima.
+    std::array<double, integrator::methodCount> largestErrors{};
 
-    // One row per method tab; the named members above point at the same parts.
-    std::vector<MethodTab> methodTable;
+    std::unique_ptr<RunControls> controls;
+    std::vector<std::unique_ptr<SolutionChart>> solutions; // index = MethodType
+    std::unique_ptr<ErrorChart> localErrors;
+    std::unique_ptr<ErrorChart> globalErrors;
+    std::unique_ptr<StabilityMap> stabilityMap;
+    std::unique_ptr<OrderChart> orderChart;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quenlith_table.h"
 
+#include "method_rows.h"
 #include "window_size.h"
 
 namespace {
@@ -12,6 +13,24 @@ QSize figureSize()
     return initialWindowSize(QSize(), QSize(1366, 768));
 }
 
+// The tabs, one per method row, named by the prefix of their parts.
+QList<WorkbenchTab> methodTabs()
+{
+    QList<WorkbenchTab> tabs;
+    for (const MethodRow &row : methodRows())
+        tabs.append({QLatin1String(row.name), {}});
+    return tabs;
+}
+
+// The methods' words on the command line, in tab order.
+QStringList methodWords()
+{
+    QStringList words;
+    for (const MethodRow &row : methodRows())
+        words.append(QLatin1String(row.word));
+    return words;
+}
+
 } // namespace
 
 const WorkbenchTable &quenlithTable()
@@ -20,12 +39,7 @@ const WorkbenchTable &quenlithTable()
     static const WorkbenchTable table{
         QStringLiteral("Quenlith"),
         QStringLiteral("method"),
-        {
-            {QStringLiteral("euler"), {}},
-            {QStringLiteral("leapFrog"), {}},
-            {QStringLiteral("twoStep"), {}},
-            {QStringLiteral("rungeKutta"), {}},
-        },
+        methodTabs(),
         {QStringLiteral("equation")},
         {{QStringLiteral("T"), QStringLiteral("tSpinBox")}, {QStringLiteral("NT"), QStringLiteral("ntSpinBox")}},
         {
@@ -38,10 +52,8 @@ const WorkbenchTable &quenlithTable()
              QT_TRANSLATE_NOOP("Form", "Integration time T, from 1 to 20.")},
             {QStringLiteral("steps"), Kind::Number, QStringLiteral("ntSpinBox"), {}, {}, 2, 100, false, "N",
              QT_TRANSLATE_NOOP("Form", "Steps NT, from 2 to 100.")},
-            {QStringLiteral("method"), Kind::Choice, QStringLiteral("methodTabs"),
-             {QStringLiteral("euler"), QStringLiteral("leapfrog"), QStringLiteral("two-step"),
-              QStringLiteral("runge-kutta")},
-             {}, 0, 0, false, "NAME",
+            {QStringLiteral("method"), Kind::Choice, QStringLiteral("methodTabs"), methodWords(), {}, 0, 0, false,
+             "NAME",
              QT_TRANSLATE_NOOP("Form", "Method (its tab): euler, leapfrog, two-step or runge-kutta.")},
             {QStringLiteral("colour-blind-safe"), Kind::Flag, QStringLiteral("colourBlindSafeAction"), {}, {}, 0, 0,
              false, nullptr, QT_TRANSLATE_NOOP("Form", "Draw the methods in colours told apart under colour blindness.")},

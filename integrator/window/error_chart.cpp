@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "error_chart.h"
+
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QValueAxis>
+
+#include "chart_data.h"
+#include "chart_parts.h"
+#include "chart_pieces.h"
+#include "curve_refill.h"
+#include "method_rows.h"
+
+namespace {
+
+// The error charts span seven decades.
+constexpr double smallestError = 1e-7;
+constexpr double largestError = 1.0;
+
+// The error charts label every second decade; below this height the labels
+// no longer fit.
+constexpr int errorViewMinimumHeight = 150;
+
+} // namespace
+
+ErrorChart::ErrorChart(const QString &viewName, const QString &title, const QString &quantity,
+                       const char *seriesPart)
+{
+    QList<QLineSeries *> all;
+    for (const MethodRow &row : methodRows()) {
+        QLineSeries *curve = createLineSeries(row.objectName(seriesPart), Qt::black);
+        curve->setName(row.translatedTitle());
+        curves[static_cast<int>(row.method)] = curve;
+        all.append(curve);
+    }
+    auto *chart = new QChart;
+    for (QLineSeries *s : all)
+        chart->addSeries(s);
+    chart->setTitle(title);
+    chart->legend()->hide();
+    setDataColumns(chart, {QStringLiteral("t/T"), quantity});
+    // Close margins as the pictures beside them: three charts share the
+    // column's height, and each needs it for its decades.
+    chart->setMargins(QMargins(theoryChartMargin, theoryChartMargin, theoryChartMargin, theoryChartMargin));
+    attach(chart, createValueAxis(0.0, 1.0), Qt::AlignBottom, all);
+
+    // A label every second decade (base 100): eight labels do not fit the
+    // height a laptop's screen leaves each of the three charts. The grid
+    // line at every decade comes from a second axis of base 10 over the same
+    // range, without labels and hanging on no series (a base-100 axis's
+    // minor ticks would fall at 50, not 10); its lines at the even decades
+    // lie on the first axis's own.
+    auto *errorAxis = new QLogValueAxis;
+    hideLineKeepGrid(errorAxis);
+    errorAxis->setRange(smallestError, largestError);
+    errorAxis->setBase(100.0);
+    errorAxis->setLabelFormat(QStringLiteral("%.0e"));
+    errorAxis->setLabelsVisible(true);
+    attach(chart, errorAxis, Qt::AlignLeft, all);
+    auto *decades = new QLogValueAxis;
+    hideLineKeepGrid(decades);
+    decades->setRange(smallestError, largestError);
+    decades->setLabelsVisible(false);
+    chart->addAxis(decades, Qt::AlignLeft);
+
+    chartView = createChartView(chart, viewName);
+    chartView->setMinimumHeight(errorViewMinimumHeight);
+}
+
+void ErrorChart::clear()
+{
+    for (QLineSeries *curve : curves)
+        emptyCurve(curve);
+}
+
+void ErrorChart::append(integrator::MethodType method, double x, double error)
+{
+    series(method)->append(x, error);
+}
+
+void ErrorChart::highlight(int selectedTab)
+{
+    for (const MethodRow &row : methodRows())
+        series(row.method)->setOpacity(opacityFor(row, selectedTab));
+}
+
+void ErrorChart::applyLook(integrator::MethodType method, const CurveLook &look)
+{
+    applyCurveLook(series(method), look, true);
+}

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "order_chart.h"
+
+#include <QLabel>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QScatterSeries>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "chart_data.h"
+#include "chart_parts.h"
+#include "chart_pieces.h"
+#include "curve_refill.h"
+#include "method_rows.h"
+
+namespace {
+
+// The error axis runs over whole decades around the errors, with a grid line
+// every decade, or every second, third … decade so that at most six lines
+// are drawn.
+constexpr int mostErrorGridLines = 6;
+
+// Room beside the largest and smallest Δt, so their markers are not cut.
+constexpr double stepAxisPadding = 1.5;
+
+QLogValueAxis *createLogAxis(const QString &labelFormat)
+{
+    auto *axis = new QLogValueAxis;
+    hideLineKeepGrid(axis);
+    axis->setLabelFormat(labelFormat);
+    axis->setLabelsVisible(true);
+    return axis;
+}
+
+} // namespace
+
+OrderChart::OrderChart()
+{
+    auto *chart = new QChart;
+    for (const MethodRow &row : methodRows()) {
+        QLineSeries *curve = createLineSeries(row.objectName("OrderSeries"), Qt::black);
+        curve->setName(row.translatedTitle());
+        curves[static_cast<int>(row.method)] = curve;
+        chart->addSeries(curve);
+    }
+    marker = createMarkerSeries(QStringLiteral("orderMarkerSeries"));
+    marker->setName(tr("current \u2206t"));
+    chart->addSeries(marker);
+    chart->setTitle(tr("Order of accuracy"));
+    chart->legend()->hide();
+    setDataColumns(chart, {QStringLiteral("\u2206t"), QStringLiteral("error at T")});
+
+    stepAxis = createLogAxis(QStringLiteral("%g"));
+    stepAxis->setTitleText(tr("\u2206t"));
+    errorAxis = createLogAxis(QStringLiteral("%.0e"));
+    chart->addAxis(stepAxis, Qt::AlignBottom);
+    chart->addAxis(errorAxis, Qt::AlignLeft);
+    for (QAbstractSeries *s : chart->series()) {
+        s->attachAxis(stepAxis);
+        s->attachAxis(errorAxis);
+    }
+    chartView = createTheoryView(chart, QStringLiteral("orderView"));
+
+    for (const MethodRow &row : methodRows())
+        orderLabels[static_cast<int>(row.method)] = createReadoutLabel(row.objectName("OrderLabel"));
+}
+
+void OrderChart::show(integrator::EquationType equation, double integrationTime, int steps, double timeStep)
+{
+    if (study.steps.empty() || equation != studiedEquation || integrationTime != studiedT) {
+        study = integrator::studyOrder(equation, integrationTime);
+        studiedEquation = equation;
+        studiedT = integrationTime;
+        refill();
+    }
+
+    // One marker on each curve at the current NT.
+    QList<QPointF> markers;
+    for (const MethodRow &row : methodRows()) {
+        const double error = integrator::endError(study, row.method, steps);
+        if (drawable(error))
+            markers.append(QPointF(timeStep, error));
+    }
+    refillCurve(marker, markers);
+}
+
+void OrderChart::refill()
+{
+    double smallest = std::numeric_limits<double>::infinity();
+    double largest = 0.0;
+    for (const MethodRow &row : methodRows()) {
+        const std::vector<double> &errors = study.of(row.method);
+        QList<QPointF> curve;
+        curve.reserve(static_cast<int>(errors.size()));
+        for (size_t i = 0; i < errors.size(); ++i) {
+            if (!drawable(errors[i]))
+                continue;
+            curve.append(QPointF(study.timeSteps[i], errors[i]));
+            smallest = std::min(smallest, errors[i]);
+            largest = std::max(largest, errors[i]);
+        }
+        refillCurve(series(row.method), curve);
+        orderLabel(row.method)->setText(orderText(row.method, row.translatedTitle()));
+    }
+
+    stepAxis->setRange(studiedT / integrator::mostStudySteps / stepAxisPadding,
+                       studiedT / integrator::fewestStudySteps * stepAxisPadding);
+
+    // Whole decades around the errors, k decades per grid line.
+    if (!(largest > 0.0)) {
+        smallest = 1e-1;
+        largest = 1e1;
+    }
+    int low = static_cast<int>(std::floor(std::log10(smallest)));
+    int high = static_cast<int>(std::ceil(std::log10(largest)));
+    if (high <= low)
+        high = low + 1;
+    const int decadesPerLine = (high - low + mostErrorGridLines - 1) / mostErrorGridLines;
+    low = static_cast<int>(std::floor(static_cast<double>(low) / decadesPerLine)) * decadesPerLine;
+    high = static_cast<int>(std::ceil(static_cast<double>(high) / decadesPerLine)) * decadesPerLine;
+    errorAxis->setBase(std::pow(10.0, decadesPerLine));
+    errorAxis->setRange(std::pow(10.0, low), std::pow(10.0, high));
+}
+
+// The core's verdict in words; a number only where it measured one.
+QString OrderChart::orderText(integrator::MethodType method, const QString &title) const
+{
+    const integrator::OrderReading reading = integrator::readOrder(study, method, studiedEquation, studiedT);
+    switch (reading.verdict) {
+    case integrator::OrderVerdict::Measured: {
+        const QString text = reading.stillTooCoarse
+                                 ? tr("%1: observed order %2, steps still too coarse for the order to show")
+                                 : tr("%1: observed order %2");
+        return text.arg(title, QString::number(reading.order, 'f', 2));
+    }
+    case integrator::OrderVerdict::ExactToRoundOff:
+        return tr("%1: exact to round-off").arg(title);
+    case integrator::OrderVerdict::NotConverging:
+        return tr("%1: not converging").arg(title);
+    case integrator::OrderVerdict::NoOrder:
+        break;
+    }
+    return tr("%1: observed order %2").arg(title, QStringLiteral("\u2014"));
+}
+
+void OrderChart::highlight(int selectedTab)
+{
+    for (const MethodRow &row : methodRows())
+        series(row.method)->setOpacity(opacityFor(row, selectedTab));
+}
+
+void OrderChart::applyLook(integrator::MethodType method, const CurveLook &look, const QColor &text)
+{
+    applyCurveLook(series(method), look, true);
+    colourReadout(orderLabel(method), text);
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCoreApplication>
+#include <QtCharts/QChartGlobal>
+
+#include <array>
+
+#include "curve_looks.h"
+#include "methods.h"
+#include "model_problem.h"
+#include "order_study.h"
+
+class QLabel;
+
+QT_CHARTS_BEGIN_NAMESPACE
+class QChartView;
+class QLineSeries;
+class QLogValueAxis;
+class QScatterSeries;
+QT_CHARTS_END_NAMESPACE
+
+QT_CHARTS_USE_NAMESPACE
+
+// The error at the end time against Δt = T/NT, both logarithmic: a method of
+// order p gives a line of slope p. One curve per method from a study of
+// every NT, a marker on each at the current NT, and under the chart a line
+// per method with the observed order and the core's verdict on it.
+class OrderChart
+{
+    Q_DECLARE_TR_FUNCTIONS(Form)
+
+public:
+    OrderChart();
+
+    QChartView *view() const { return chartView; }
+    QLineSeries *series(integrator::MethodType method) const { return curves[static_cast<int>(method)]; }
+    QScatterSeries *markerSeries() const { return marker; }
+    QLabel *orderLabel(integrator::MethodType method) const { return orderLabels[static_cast<int>(method)]; }
+
+    // A new study when the equation or T has changed; the markers at NT always.
+    void show(integrator::EquationType equation, double integrationTime, int steps, double timeStep);
+    void highlight(int selectedTab);
+    void applyLook(integrator::MethodType method, const CurveLook &look, const QColor &text);
+
+private:
+    // The curves, readouts and ranges of the study.
+    void refill();
+    // The order readout of one method.
+    QString orderText(integrator::MethodType method, const QString &title) const;
+
+    std::array<QLineSeries *, integrator::methodCount> curves{};
+    std::array<QLabel *, integrator::methodCount> orderLabels{};
+    QScatterSeries *marker;
+    QLogValueAxis *stepAxis;
+    QLogValueAxis *errorAxis;
+    QChartView *chartView;
+    // The end errors of every NT at the equation and T it was made for; a
+    // change of NT alone reads another entry of the same study.
+    integrator::OrderStudy study;
+    integrator::EquationType studiedEquation = integrator::EquationType::Decay;
+    double studiedT = 0.0;
+};

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stability_map.h"
+
+#include <QLabel>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <cmath>
+
+#include "chart_data.h"
+#include "chart_parts.h"
+#include "chart_pieces.h"
+#include "curve_refill.h"
+#include "equal_scale.h"
+#include "method_rows.h"
+#include "stability.h"
+
+namespace {
+
+// z with three decimals, as the step Δt is shown: "-0.500", "0.500i",
+// "1.000 - 2.000i".
+QString complexText(std::complex<double> z)
+{
+    if (z.imag() == 0.0)
+        return QString::number(z.real(), 'f', 3);
+    if (z.real() == 0.0)
+        return QString::number(z.imag(), 'f', 3) + QLatin1Char('i');
+    return QStringLiteral("%1 %2 %3i")
+        .arg(QString::number(z.real(), 'f', 3), z.imag() < 0.0 ? QStringLiteral("-") : QStringLiteral("+"),
+             QString::number(std::abs(z.imag()), 'f', 3));
+}
+
+// A grid line at every whole number, a label at every second one (from the
+// frame's edge): the map is low on a laptop's screen, and a label at each
+// unit (about 18 pixels there) is cut short.
+QValueAxis *createPlaneAxis(double min, double max, const QString &title)
+{
+    QValueAxis *axis = createValueAxis(min, max);
+    axis->setTickCount(static_cast<int>(max - min) / 2 + 1);
+    axis->setMinorTickCount(1);
+    axis->setMinorGridLinePen(axis->gridLinePen());
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    axis->setLabelsVisible(true);
+    axis->setTitleText(title);
+    return axis;
+}
+
+} // namespace
+
+StabilityMap::StabilityMap()
+{
+    const integrator::StabilityFrame &frame = integrator::stabilityFrame;
+    for (const MethodRow &row : methodRows()) {
+        QLineSeries *edge = createLineSeries(row.objectName("StabilitySeries"), Qt::black);
+        edge->setName(row.translatedTitle());
+        QList<QPointF> points;
+        for (const integrator::Complex &z : integrator::stabilityBoundary(row.method))
+            points.append(QPointF(z.real(), z.imag()));
+        edge->replace(points);
+        edges[static_cast<int>(row.method)] = edge;
+    }
+    // Near 0 the two-step edge hugs the imaginary axis (Re z ≈ -(Im z)⁴/8), so
+    // the leapfrog segment, which lies on it, is drawn last, on top.
+    auto *chart = new QChart;
+    for (const MethodRow &row : methodRows())
+        if (row.method != integrator::MethodType::LeapFrog)
+            chart->addSeries(series(row.method));
+    chart->addSeries(series(integrator::MethodType::LeapFrog));
+    marker = createMarkerSeries(QStringLiteral("stabilityMarkerSeries"));
+    marker->setName(tr("z = \u03bb\u2206t"));
+    chart->addSeries(marker);
+    chart->setTitle(tr("Stability regions"));
+    chart->legend()->hide();
+    setDataColumns(chart, {QStringLiteral("Re z"), QStringLiteral("Im z")});
+
+    QValueAxis *real = createPlaneAxis(frame.realMin, frame.realMax, tr("Re z"));
+    QValueAxis *imaginary = createPlaneAxis(frame.imagMin, frame.imagMax, tr("Im z"));
+    chart->addAxis(real, Qt::AlignBottom);
+    chart->addAxis(imaginary, Qt::AlignLeft);
+    for (QAbstractSeries *s : chart->series()) {
+        s->attachAxis(real);
+        s->attachAxis(imaginary);
+    }
+    chartView = createTheoryView(chart, QStringLiteral("stabilityView"));
+    // Euler's region is the disc |z + 1| <= 1: round only when a unit is as
+    // long across as up.
+    keepEqualScale(chart, frame.realMax - frame.realMin, frame.imagMax - frame.imagMin);
+
+    markerReadout = new QLabel;
+    markerReadout->setObjectName(QStringLiteral("stabilityMarkerLabel"));
+    keepWidthOutOfLayout(markerReadout);
+    for (const MethodRow &row : methodRows())
+        amplificationLabels[static_cast<int>(row.method)] = createReadoutLabel(row.objectName("AmplificationLabel"));
+}
+
+void StabilityMap::show(integrator::Complex z)
+{
+    const integrator::StabilityMarker place = integrator::placeStabilityMarker(z);
+    refillCurve(marker, {QPointF(place.position.real(), place.position.imag())});
+    markerReadout->setText(place.outside ? tr("z = \u03bb\u2206t = %1, outside the map: marked at its edge")
+                                               .arg(complexText(z))
+                                         : tr("z = \u03bb\u2206t = %1").arg(complexText(z)));
+
+    for (const MethodRow &row : methodRows()) {
+        const double modulus = integrator::amplificationModulus(row.method, z);
+        // The core's verdict, the same one a long run at this z bears out.
+        const integrator::Growth growth = integrator::growthAt(row.method, z);
+        const QString value = QString::number(modulus, 'f', 4);
+        QString text;
+        if (row.method == integrator::MethodType::LeapFrog) {
+            switch (growth) {
+            case integrator::Growth::Bounded:
+                text = tr("%1: max |\u03b6| = %2");
+                break;
+            case integrator::Growth::Linear:
+                text = tr("%1: max |\u03b6| = %2, a double root: grows linearly");
+                break;
+            case integrator::Growth::Geometric:
+                text = tr("%1: max |\u03b6| = %2 > 1, grows");
+                break;
+            }
+        } else {
+            text = growth == integrator::Growth::Geometric ? tr("%1: |R(z)| = %2 > 1, grows") : tr("%1: |R(z)| = %2");
+        }
+        amplificationLabel(row.method)->setText(text.arg(row.translatedTitle(), value));
+    }
+}
+
+void StabilityMap::highlight(int selectedTab)
+{
+    for (const MethodRow &row : methodRows())
+        series(row.method)->setOpacity(opacityFor(row, selectedTab));
+}
+
+void StabilityMap::applyLook(integrator::MethodType method, const CurveLook &look, const QColor &text)
+{
+    applyCurveLook(series(method), look, true);
+    colourReadout(amplificationLabel(method), text);
+}
