@@ -487,5 +487,17 @@
         <source>%1, t = %2</source>
         <translation>%1, t = %2</translation>
     </message>
+    <message>
+        <source>Held ends</source>
+        <translation>Закреплённые концы</translation>
+    </message>
+    <message>
+        <source>Periodic</source>
+        <translation>Периодическая</translation>
+    </message>
+    <message>
+        <source>Ends of the domain: held or periodic.</source>
+        <translation>Концы области: held (закреплённые) или periodic (периодическая).</translation>
+    </message>
 </context>
 </TS>
