@@ -28,7 +28,7 @@ OrderVerdict judgeOrder(double coarserError, double finerError, double solutionS
 }
 
 OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
-                      const StopRequest &stopRequested, Boundary boundary)
+                      const StopRequest &stopRequested)
 {
     OrderStudy study;
     study.refused = step ? checkStudyCounts(intervals, timeSteps) : Refused::StepFunction;
@@ -47,7 +47,7 @@ OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int 
         grid.spatialStep = parameters.getDx();
         // The run asks the stop request before its first step: that is the
         // question between two grids.
-        const RunResult run = runScheme(step, pulse, n, nt, {}, stopRequested, boundary);
+        const RunResult run = runScheme(step, pulse, n, nt, {}, stopRequested);
         if (run.stopped) {
             study.stopped = true;
             return study;
@@ -55,9 +55,9 @@ OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int 
         if (run.leftBandAt)
             study.leftTheBand = true;
         else
-            grid.error = l1Error(pulse, run.solution, grid.spatialStep, run.finalTime, boundary);
+            grid.error = l1Error(pulse, run.solution, grid.spatialStep, run.finalTime);
         const std::vector<double> zero(run.solution.size(), 0.0);
-        solutionSize = l1Error(pulse, zero, grid.spatialStep, run.finalTime, boundary);
+        solutionSize = l1Error(pulse, zero, grid.spatialStep, run.finalTime);
         study.grids.push_back(grid);
         n *= 2;
         nt *= 2;
@@ -81,9 +81,9 @@ OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int 
     return study;
 }
 
-StepFunction studyStepOf(Scheme scheme, Limiter limiter, Boundary boundary)
+StepFunction studyStepOf(Scheme scheme, Limiter limiter)
 {
-    return stepOf(scheme, limiter, nullptr, boundary);
+    return stepOf(scheme, limiter);
 }
 
 } // namespace advection

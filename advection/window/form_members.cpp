@@ -4,7 +4,6 @@
 // always has.
 #include "form.h"
 
-#include "combo_items.h"
 #include "grid_controls.h"
 #include "limiter_part.h"
 #include "order_chart.h"
@@ -18,7 +17,6 @@ void Form::bindNamedMembers()
 
     pulseLabel = controls->pulseLabel;
     pulseComboBox = controls->pulseComboBox;
-    boundaryComboBox = controls->boundaryComboBox;
     gridSizeLabel = controls->gridSizeLabel;
     lLabel = controls->lLabel;
     timeLabel = controls->timeLabel;
@@ -101,10 +99,4 @@ void Form::bindNamedMembers()
     limiterSeries = limiterPart->limiterSeries;
     swebyPointSeries = limiterPart->swebyPointSeries;
     totalVariationSeries = limiterPart->totalVariationSeries;
-}
-
-// The ends the controls show: held, or the periodic domain.
-advection::Boundary Form::chosenBoundary() const
-{
-    return currentEnum<advection::Boundary>(boundaryComboBox);
 }
