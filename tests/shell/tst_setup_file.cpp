@@ -61,7 +61,7 @@ Settings changedSettings(const WorkbenchTable &table)
     return settings;
 }
 
-void apply(Form &window, const Settings &settings)
+void applySettings(Form &window, const Settings &settings)
 {
     CommandLine line;
     line.settings = settings;
@@ -87,7 +87,7 @@ private slots:
         const WorkbenchTable &table = Form::workbenchTable();
         const Settings changed = changedSettings(table);
         Form original;
-        apply(original, changed);
+        applySettings(original, changed);
         const QString text = setupText(&original, table);
         // Each changed setting is written as it was set.
         for (const auto &setting : changed)
@@ -177,7 +177,7 @@ private slots:
         file.write(bytes);
         file.close();
         Form window;
-        apply(window, changedSettings(table));
+        applySettings(window, changedSettings(table));
         const QString before = setupText(&window, table);
         {
             const SetupChooser chooser(file.fileName());
@@ -192,7 +192,7 @@ private slots:
     {
         const WorkbenchTable &table = Form::workbenchTable();
         Form window;
-        apply(window, changedSettings(table));
+        applySettings(window, changedSettings(table));
         const QString before = setupText(&window, table);
         window.findChild<QPushButton *>(QStringLiteral("startButton"))->click();
         action(window, "resetToDefaultsAction")->trigger();
