@@ -14,26 +14,6 @@ QString translated(const char *text)
     return QCoreApplication::translate("Form", text);
 }
 
-bool isPowerOfTwo(int n)
-{
-    return n > 0 && (n & (n - 1)) == 0;
-}
-
-// Why a number is not accepted, or an empty string.
-QString checkNumber(const WorkbenchOption &option, const QString &value)
-{
-    bool isNumber = false;
-    const int n = value.toInt(&isNumber);
-    if (!isNumber || n < option.minimum || n > option.maximum || (option.powerOfTwo && !isPowerOfTwo(n))) {
-        const QString low = QString::number(option.minimum);
-        const QString high = QString::number(option.maximum);
-        return option.powerOfTwo
-                   ? QCoreApplication::translate("Form", "--%1 takes a power of two from %2 to %3, not \"%4\"").arg(option.name, low, high, value)
-                   : QCoreApplication::translate("Form", "--%1 takes a whole number from %2 to %3, not \"%4\"").arg(option.name, low, high, value);
-    }
-    return QString();
-}
-
 const char *const saveSuffixes[] = {".png", ".svg", ".csv"};
 
 } // namespace
@@ -106,7 +86,7 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
             continue;
         const QString value = row.valueName ? parser.value(options[i]) : QString();
         if (row.kind == WorkbenchOption::Kind::Number) {
-            const QString error = checkNumber(row, value);
+            const QString error = valueRefusal(row, value, QStringLiteral("--") + row.name);
             if (!error.isEmpty())
                 return bad(error);
         }

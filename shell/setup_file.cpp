@@ -28,33 +28,6 @@ QString currentValue(const QWidget *window, const WorkbenchOption &option)
     return currentWord(window, option);
 }
 
-// Why a value is not one the option takes, or an empty string.
-QString refusal(const WorkbenchOption &option, const QString &value)
-{
-    switch (option.kind) {
-    case WorkbenchOption::Kind::Number: {
-        bool isNumber = false;
-        const int n = value.toInt(&isNumber);
-        if (isNumber && n >= option.minimum && n <= option.maximum && (!option.powerOfTwo || isPowerOfTwo(n)))
-            return QString();
-        const QString low = QString::number(option.minimum);
-        const QString high = QString::number(option.maximum);
-        return option.powerOfTwo
-                   ? QCoreApplication::translate("Form", "%1 takes a power of two from %2 to %3, not \"%4\"").arg(option.name, low, high, value)
-                   : QCoreApplication::translate("Form", "%1 takes a whole number from %2 to %3, not \"%4\"").arg(option.name, low, high, value);
-    }
-    case WorkbenchOption::Kind::Choice:
-        if (option.words.contains(value))
-            return QString();
-        return QCoreApplication::translate("Form", "%1 takes %2, not \"%3\"").arg(option.name, option.words.join(QStringLiteral(", ")), value);
-    case WorkbenchOption::Kind::Flag:
-        if (value == QLatin1String("yes") || value == QLatin1String("no"))
-            return QString();
-        return QCoreApplication::translate("Form", "%1 takes yes or no, not \"%2\"").arg(option.name, value);
-    }
-    return QString();
-}
-
 // The first line of a setup of the program: "# Velmora 1.0 setup".
 QString headerLine(const WorkbenchTable &table)
 {
@@ -76,6 +49,32 @@ bool isSetting(const WorkbenchOption &option)
 }
 
 } // namespace
+
+QString valueRefusal(const WorkbenchOption &option, const QString &value, const QString &shownName)
+{
+    switch (option.kind) {
+    case WorkbenchOption::Kind::Number: {
+        bool isNumber = false;
+        const int n = value.toInt(&isNumber);
+        if (isNumber && n >= option.minimum && n <= option.maximum && (!option.powerOfTwo || isPowerOfTwo(n)))
+            return QString();
+        const QString low = QString::number(option.minimum);
+        const QString high = QString::number(option.maximum);
+        return option.powerOfTwo
+                   ? QCoreApplication::translate("Form", "%1 takes a power of two from %2 to %3, not \"%4\"").arg(shownName, low, high, value)
+                   : QCoreApplication::translate("Form", "%1 takes a whole number from %2 to %3, not \"%4\"").arg(shownName, low, high, value);
+    }
+    case WorkbenchOption::Kind::Choice:
+        if (option.words.contains(value))
+            return QString();
+        return QCoreApplication::translate("Form", "%1 takes %2, not \"%3\"").arg(shownName, option.words.join(QStringLiteral(", ")), value);
+    case WorkbenchOption::Kind::Flag:
+        if (value == QLatin1String("yes") || value == QLatin1String("no"))
+            return QString();
+        return QCoreApplication::translate("Form", "%1 takes yes or no, not \"%2\"").arg(shownName, value);
+    }
+    return QString();
+}
 
 SetupReading readSetup(const WorkbenchTable &table, const QByteArray &bytes)
 {
@@ -112,7 +111,7 @@ SetupReading readSetup(const WorkbenchTable &table, const QByteArray &bytes)
         for (const auto &earlier : found)
             if (earlier.first == option)
                 return refuse(i + 1, QCoreApplication::translate("Form", "%1 is set twice").arg(name));
-        const QString why = refusal(*option, value);
+        const QString why = valueRefusal(*option, value, option->name);
         if (!why.isEmpty())
             return refuse(i + 1, why);
         found.append({option, value});

@@ -37,6 +37,12 @@ struct SetupReading
     QString error;
 };
 
+// Why a value is not one the option takes (a number out of its bounds or not
+// a power of two where one is asked, a word not among its words, a flag not
+// "yes"/"no"), naming the option as `shownName` ("--intervals" on the command
+// line, "intervals" in a setup); empty when it is taken.
+QString valueRefusal(const WorkbenchOption &option, const QString &value, const QString &shownName);
+
 // Reads a setup's bytes against the program's table. Refused, with the line
 // and the reason: not UTF-8 text or a first line that does not name the
 // program ("not a Velmora setup"), a line without '=', a name that is no
