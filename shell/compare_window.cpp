@@ -115,14 +115,14 @@ void CompareWindow::start()
         watcher->deleteLater();
         // A result for settings that have changed since is never drawn.
         if (result.generation == generation)
-            show(result);
+            draw(result);
     });
     const ComparisonJob copied = job;
     const bool twoGrids = twoGridsCheckBox->isChecked();
     watcher->setFuture(QtConcurrent::run([copied, twoGrids, requested] { return Result{requested, copied(twoGrids)}; }));
 }
 
-void CompareWindow::show(const Result &result)
+void CompareWindow::draw(const Result &result)
 {
     const QList<ComparedChart> &charts = result.comparison.charts;
     if (!charts.isEmpty())
