@@ -500,5 +500,53 @@
         <source>%1 is set twice</source>
         <translation>%1 задана дважды</translation>
     </message>
+    <message>
+        <source>Method</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>Error at T</source>
+        <translation>Ошибка при T</translation>
+    </message>
+    <message>
+        <source>Largest error</source>
+        <translation>Наибольшая ошибка</translation>
+    </message>
+    <message>
+        <source>Observed order</source>
+        <translation>Наблюдаемый порядок</translation>
+    </message>
+    <message>
+        <source>Solutions, real part</source>
+        <translation>Решения, действительная часть</translation>
+    </message>
+    <message>
+        <source>Solutions, imaginary part</source>
+        <translation>Решения, мнимая часть</translation>
+    </message>
+    <message>
+        <source>%1, NT = %2</source>
+        <translation>%1, NT = %2</translation>
+    </message>
+    <message>
+        <source>%1, steps still too coarse</source>
+        <translation>%1, шаг ещё слишком крупный</translation>
+    </message>
+    <message>
+        <source>exact to round-off</source>
+        <translation>точен до ошибок округления</translation>
+    </message>
+    <message>
+        <source>not converging</source>
+        <translation>не сходится</translation>
+    </message>
+    <message>
+        <source>Compare methods</source>
+        <translation>Сравнить методы</translation>
+    </message>
+    <message>
+        <source>Every method&apos;s solution in one picture (Ctrl+K)</source>
+        <translation>Решения всех методов на одном графике (Ctrl+K)</translation>
+    </message>
 </context>
 </TS>

@@ -584,5 +584,41 @@
         <source>%1 is set twice</source>
         <translation>%1 задана дважды</translation>
     </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Схема</translation>
+    </message>
+    <message>
+        <source>Overshoot</source>
+        <translation>Выброс вверх</translation>
+    </message>
+    <message>
+        <source>Undershoot</source>
+        <translation>Выброс вниз</translation>
+    </message>
+    <message>
+        <source>Run stopped at t</source>
+        <translation>Расчёт остановлен при t</translation>
+    </message>
+    <message>
+        <source>Final solutions at t = %1</source>
+        <translation>Решения в конце расчёта, t = %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 intervals</source>
+        <translation>%1, интервалов: %2</translation>
+    </message>
+    <message>
+        <source>%1, left the band</source>
+        <translation>%1, вышло за полосу</translation>
+    </message>
+    <message>
+        <source>Compare schemes</source>
+        <translation>Сравнить схемы</translation>
+    </message>
+    <message>
+        <source>Every scheme&apos;s final solution in one picture (Ctrl+K)</source>
+        <translation>Конечные решения всех схем на одном графике (Ctrl+K)</translation>
+    </message>
 </context>
 </TS>
