@@ -110,7 +110,7 @@ QString error(double value)
 }
 QString variation(double value)
 {
-    return QString::number(value, 'g', 5);
+    return QString::number(value, 'f', 4);
 }
 QString time(double value)
 {

@@ -49,6 +49,6 @@ Comparison compareEveryScheme(const SchemeComparisonSettings &settings, const Sc
 // The table's numbers as the window writes them.
 namespace schemeNumber {
 QString error(double value);     // L1 error, overshoot, undershoot: 1.234e-02
-QString variation(double value); // total variation: five significant digits
+QString variation(double value); // total variation: 2.7467
 QString time(double value);      // 5.05
 } // namespace schemeNumber

@@ -134,7 +134,7 @@ private slots:
             }
             l1 *= 10.0 / intervals;
             QCOMPARE(cell(1).toDouble(), std::stod(QString::number(l1, 'e', 3).toStdString()));
-            QCOMPARE(cell(2), QString::number(variation, 'g', 5));
+            QCOMPARE(cell(2), QString::number(variation, 'f', 4));
             QCOMPARE(cell(3), QString::number(std::max(0.0, top - highest), 'e', 3));
             QCOMPARE(cell(4), QString::number(std::max(0.0, lowest - bottom), 'e', 3));
             // The time the tab's run stopped, as its error line gives it.
