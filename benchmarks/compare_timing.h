@@ -5,7 +5,11 @@
 // of the compare window: the button pressed while it is hidden, the
 // comparison computed on the thread pool and drawn, the layouts it leaves
 // and a full repaint. The window is created on the first opening, before the
-// measured ones; each measured opening recomputes, as reopening does.
+// measured ones; each measured opening recomputes, as reopening does. A
+// shown window is painted only once the platform has exposed it, which the
+// event loop delivers: the measured region runs it once after the click (no
+// timer runs here), so the window appears, with its last picture, as it
+// would on screen.
 
 #include <QFutureWatcherBase>
 #include <QPushButton>
@@ -46,6 +50,7 @@ inline void measureCompareOpening(benchmark::State &state, QWidget &window)
             {
                 const PaintHeldBack heldBack(*compare);
                 button->click();
+                QCoreApplication::processEvents();
                 waitForComparison(*compare);
                 deliverDeferredWork();
             }
