@@ -3,6 +3,7 @@
 // the control a user would touch (spin box, combo box) or the timer's slot,
 // and is measured with the full repaint it causes.
 
+#include "compare_timing.h"
 #include "form.h"
 #include "order_study.h"
 #include "repaint_timing.h"
@@ -84,6 +85,14 @@ void tickNearEnd(benchmark::State &state)
         });
 }
 
+// "Compare methods" opened on y' = iy (both charts), T = 20, NT = 100.
+void compareOpening(benchmark::State &state)
+{
+    LongestRun run;
+    run.equation->setCurrentIndex(2);
+    bench::measureCompareOpening(state, run.window);
+}
+
 // What a change of the equation or T recomputes on the GUI thread: 99 runs of
 // the four methods, NT = 2 … 100, about 5000 steps.
 void orderStudy(benchmark::State &state)
@@ -101,6 +110,7 @@ BENCHMARK(orderStudy)->Name("Quenlith/core/order_study")->Unit(benchmark::kMicro
 BENCHMARK(integrationTime)->Name("Quenlith/control/update_sizet")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(steps)->Name("Quenlith/control/update_nt")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(equation)->Name("Quenlith/control/equation")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(compareOpening)->Name("Quenlith/compare/open")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(tickNearEnd)->Name("Quenlith/tick/near_end")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -3,6 +3,7 @@
 // goes through the control a user would touch (spin box, combo box) or the
 // timer's slot, and is measured with the full repaint it causes.
 
+#include "compare_timing.h"
 #include "form.h"
 #include "repaint_timing.h"
 
@@ -226,6 +227,15 @@ bool waitUntilOrderStudyShown(Form &window)
 
 // Lets the event loop run for the given time, idle in between like the
 // program's own: a busy loop here would take a core from the studies.
+// "Compare schemes" opened at 128 intervals and 100 steps; the order study
+// of those settings has been drawn before.
+void compareOpening(benchmark::State &state)
+{
+    LargestGrid grid;
+    grid.settleOrderStudy();
+    bench::measureCompareOpening(state, grid.window);
+}
+
 void runEventLoopFor(int milliseconds)
 {
     QEventLoop loop;
@@ -288,6 +298,7 @@ void dragOfTheSteps(benchmark::State &state)
 } // namespace
 
 BENCHMARK(dragOfTheSteps)->Name("Velmora/order/drag_of_the_steps")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(compareOpening)->Name("Velmora/compare/open")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(spatialIntervals)->Name("Velmora/control/update_nx")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(timeSteps)->Name("Velmora/control/update_nt")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(pulseForm)->Name("Velmora/control/selectionChanged")->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -172,6 +172,7 @@ QGridLayout *controls()
     grid->addWidget(label(QStringLiteral("∆t = "), Qt::AlignRight | Qt::AlignTop), 3, 1);
     grid->addWidget(label(QStringLiteral("0.500"), Qt::AlignTop), 3, 2);
     grid->addWidget(button(QStringLiteral("Start")), 4, 1, 1, 2, Qt::AlignTop);
+    grid->addWidget(button(QStringLiteral("Compare methods")), 4, 3, Qt::AlignTop);
     return grid;
 }
 

@@ -281,7 +281,8 @@ QGridLayout *controls()
     alpha->setFont(formulaFont());
     grid->addWidget(alpha, 7, 1);
     grid->addWidget(label(QStringLiteral("0.800")), 7, 2);
-    grid->addWidget(button(QStringLiteral("Start")), 6, 3, 2, 1);
+    grid->addWidget(button(QStringLiteral("Start")), 6, 3);
+    grid->addWidget(button(QStringLiteral("Compare schemes")), 7, 3);
     grid->addWidget(checkBox(QStringLiteral("Exact solution")), 5, 3);
     return grid;
 }

@@ -20,6 +20,7 @@
 #include "axis_grid.h"
 #include "chart_export.h"
 #include "chart_parts.h"
+#include "curve_refill.h"
 
 namespace {
 
@@ -115,14 +116,14 @@ void CompareWindow::start()
         watcher->deleteLater();
         // A result for settings that have changed since is never drawn.
         if (result.generation == generation)
-            show(result);
+            draw(result);
     });
     const ComparisonJob copied = job;
     const bool twoGrids = twoGridsCheckBox->isChecked();
     watcher->setFuture(QtConcurrent::run([copied, twoGrids, requested] { return Result{requested, copied(twoGrids)}; }));
 }
 
-void CompareWindow::show(const Result &result)
+void CompareWindow::draw(const Result &result)
 {
     const QList<ComparedChart> &charts = result.comparison.charts;
     if (!charts.isEmpty())
@@ -139,29 +140,40 @@ void CompareWindow::show(const Result &result)
 void CompareWindow::fillChart(QChartView *view, const ComparedChart &compared)
 {
     QChart *chart = view->chart();
-    chart->setTitle(compared.title);
-    chart->removeAllSeries();
+    if (chart->title() != compared.title)
+        chart->setTitle(compared.title);
     auto *horizontal = qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).value(0));
     auto *vertical = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).value(0));
     horizontal->setTitleText(compared.horizontalTitle);
     vertical->setTitleText(compared.verticalTitle);
+    // As many curves as drawn already (the same settings, or others on the
+    // same grids): each series keeps its place and takes its new look and
+    // points, so the chart and its legend are not laid out anew.
+    QList<QAbstractSeries *> kept = chart->series();
+    if (kept.size() != compared.curves.size()) {
+        chart->removeAllSeries();
+        kept.clear();
+    }
 
     double left = 0.0, right = 1.0, low = 0.0, high = 0.0;
     bool first = true;
-    for (const ComparedCurve &curve : compared.curves) {
-        QColor colour = curve.look.colour;
-        if (curve.refined)
-            colour = colour.lighter(160);
-        QLineSeries *series = createLineSeries(QString(), colour);
-        series->setName(curve.name);
-        QPen pen = series->pen();
-        pen.setStyle(curve.refined ? Qt::DashLine : curve.look.dash);
-        pen.setWidthF(curve.refined ? 2.0 : pen.widthF());
-        series->setPen(pen);
-        series->replace(curve.points);
-        chart->addSeries(series);
-        series->attachAxis(horizontal);
-        series->attachAxis(vertical);
+    for (int k = 0; k < compared.curves.size(); ++k) {
+        const ComparedCurve &curve = compared.curves[k];
+        const QColor colour = curve.refined ? curve.look.colour.lighter(160) : curve.look.colour;
+        auto *series = kept.isEmpty() ? nullptr : static_cast<QLineSeries *>(kept[k]);
+        if (!series) {
+            series = createLineSeries(QString(), colour);
+            chart->addSeries(series);
+            series->attachAxis(horizontal);
+            series->attachAxis(vertical);
+        }
+        if (series->name() != curve.name)
+            series->setName(curve.name);
+        const QPen pen(QBrush(colour), curve.refined ? 2.0 : 3.0, curve.refined ? Qt::DashLine : curve.look.dash,
+                       Qt::SquareCap, Qt::BevelJoin);
+        if (series->pen() != pen)
+            series->setPen(pen);
+        refillCurve(series, curve.points);
         for (const QPointF &point : curve.points) {
             if (!std::isfinite(point.y()))
                 continue;

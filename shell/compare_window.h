@@ -96,7 +96,7 @@ private:
         Comparison comparison;
     };
     void start();
-    void show(const Result &result);
+    void draw(const Result &result);
     void fillChart(QChartView *view, const ComparedChart &chart);
     void fillTable(const Comparison &comparison);
 

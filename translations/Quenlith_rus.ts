@@ -505,6 +505,54 @@
         <translation>%1 принимает число от %2 до %3 или его и через запятую второе от %4 до %5, не более %6 знаков после точки, а не &quot;%7&quot;</translation>
     </message>
     <message>
+        <source>Method</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>Error at T</source>
+        <translation>Ошибка при T</translation>
+    </message>
+    <message>
+        <source>Largest error</source>
+        <translation>Наибольшая ошибка</translation>
+    </message>
+    <message>
+        <source>Observed order</source>
+        <translation>Наблюдаемый порядок</translation>
+    </message>
+    <message>
+        <source>Solutions, real part</source>
+        <translation>Решения, действительная часть</translation>
+    </message>
+    <message>
+        <source>Solutions, imaginary part</source>
+        <translation>Решения, мнимая часть</translation>
+    </message>
+    <message>
+        <source>%1, NT = %2</source>
+        <translation>%1, NT = %2</translation>
+    </message>
+    <message>
+        <source>%1, steps still too coarse</source>
+        <translation>%1, шаг ещё слишком крупный</translation>
+    </message>
+    <message>
+        <source>exact to round-off</source>
+        <translation>точен до ошибок округления</translation>
+    </message>
+    <message>
+        <source>not converging</source>
+        <translation>не сходится</translation>
+    </message>
+    <message>
+        <source>Compare methods</source>
+        <translation>Сравнить методы</translation>
+    </message>
+    <message>
+        <source>Every method&apos;s solution in one picture (Ctrl+K)</source>
+        <translation>Решения всех методов на одном графике (Ctrl+K)</translation>
+    </message>
+    <message>
         <source>%1 takes a number from %2 to %3 with at most %4 decimals, not &quot;%5&quot;</source>
         <translation>%1 принимает число от %2 до %3, не более %4 знаков после точки, а не &quot;%5&quot;</translation>
     </message>

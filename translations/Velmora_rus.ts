@@ -589,6 +589,42 @@
         <translation>%1 принимает число от %2 до %3 или его и через запятую второе от %4 до %5, не более %6 знаков после точки, а не &quot;%7&quot;</translation>
     </message>
     <message>
+        <source>Scheme</source>
+        <translation>Схема</translation>
+    </message>
+    <message>
+        <source>Overshoot</source>
+        <translation>Выброс вверх</translation>
+    </message>
+    <message>
+        <source>Undershoot</source>
+        <translation>Выброс вниз</translation>
+    </message>
+    <message>
+        <source>Run stopped at t</source>
+        <translation>Расчёт остановлен при t</translation>
+    </message>
+    <message>
+        <source>Final solutions at t = %1</source>
+        <translation>Решения в конце расчёта, t = %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 intervals</source>
+        <translation>%1, интервалов: %2</translation>
+    </message>
+    <message>
+        <source>%1, left the band</source>
+        <translation>%1, вышло за полосу</translation>
+    </message>
+    <message>
+        <source>Compare schemes</source>
+        <translation>Сравнить схемы</translation>
+    </message>
+    <message>
+        <source>Every scheme&apos;s final solution in one picture (Ctrl+K)</source>
+        <translation>Конечные решения всех схем на одном графике (Ctrl+K)</translation>
+    </message>
+    <message>
         <source>%1 takes a number from %2 to %3 with at most %4 decimals, not &quot;%5&quot;</source>
         <translation>%1 принимает число от %2 до %3, не более %4 знаков после точки, а не &quot;%5&quot;</translation>
     </message>

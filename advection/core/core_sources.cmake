@@ -15,6 +15,7 @@ set(advection_core_sources
   flux_limiter.h flux_limiter.cpp
   exact_solution.h exact_solution.cpp
   order_study.h order_study.cpp
+  scheme_comparison.h scheme_comparison.cpp
 )
 
 # The spectrum's Fourier transform, one file per library: FFTW (the desktop's)

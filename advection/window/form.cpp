@@ -84,6 +84,7 @@ Form::Form(QWidget *parent)
     connectControls();
     windowZoom = new WindowZoom(this);
     offerMenusAndExport();
+    offerComparison();
     holdChartLayouts(*this);
 
     updateLimiter();

@@ -16,6 +16,7 @@
 #include "scheme_run.h"
 #include "schemes.h"
 
+class CompareCommand;
 class GridControls;
 class LimiterPart;
 class OrderChart;
@@ -112,6 +113,8 @@ private:
     void offerMenusAndExport();
     // The named members below, pointed at what the parts made.
     void bindNamedMembers();
+    // "Compare schemes" in the View menu and beside Start (compare_schemes.cpp).
+    void offerComparison();
     SchemeTab &tabOf(MethodType scheme) const;
     void clearSolutionCharts();
     // The error line under the tabs: the current tab's last run, or that it
@@ -169,6 +172,10 @@ private:
     QLabel *alphaLabel;
     QLabel *alphaValueLabel;
     QPushButton *startButton;
+    // Opens the compare window of every scheme's final solution.
+    QPushButton *compareButton;
+    QAction *compareAction;
+    CompareCommand *compareCommand;
     QCheckBox *exactCheckBox;
     QLabel *solutionErrorLabel;
     QChartView *orderView;

@@ -69,6 +69,9 @@ GridControls::GridControls()
     startButton = new QPushButton(tr("Start"));
     startButton->setObjectName(QStringLiteral("startButton"));
     startButton->setToolTip(tr("Space pauses and resumes a run; → advances one step while paused."));
+    compareButton = new QPushButton(tr("Compare schemes"));
+    compareButton->setObjectName(QStringLiteral("compareButton"));
+    compareButton->setToolTip(tr("Every scheme's final solution in one picture (Ctrl+K)"));
     // It stays enabled during a run and keeps the focus it has; Space then
     // pauses the run (a window-wide key while a run goes), and toggles the
     // box again once the run is over.
@@ -146,7 +149,8 @@ QGridLayout *GridControls::createLayout() const
     controls->addWidget(cflLabel, 7, 0, 1, 1);
     controls->addWidget(alphaLabel, 7, 1, 1, 1);
     controls->addWidget(alphaValueLabel, 7, 2, 1, 1);
-    controls->addWidget(startButton, 6, 3, 2, 1);
+    controls->addWidget(startButton, 6, 3, 1, 1);
+    controls->addWidget(compareButton, 7, 3, 1, 1);
     controls->addWidget(exactCheckBox, 5, 3, 1, 1);
     return controls;
 }

@@ -77,6 +77,8 @@ public:
     QLabel *alphaLabel;
     QLabel *alphaValueLabel;
     QPushButton *startButton;
+    // Opens the compare window (compare_schemes.cpp).
+    QPushButton *compareButton;
     QCheckBox *exactCheckBox;
 
 private:

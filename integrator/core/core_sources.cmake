@@ -13,4 +13,5 @@ set(integrator_core_sources
   stability.h stability.cpp
   level_curve.h level_curve.cpp
   order_study.h order_study.cpp
+  method_comparison.h method_comparison.cpp
 )

@@ -73,6 +73,7 @@ Form::Form(QWidget *parent)
     applyCurveLooks();
 
     offerChartActions();
+    offerComparison();
     holdChartLayouts(*this);
 
     updateGUI();

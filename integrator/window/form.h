@@ -15,6 +15,7 @@
 #include "time_grid.h"
 #include "run_status.h"
 
+class CompareCommand;
 class ErrorChart;
 class OrderChart;
 class QAction;
@@ -94,6 +95,8 @@ private:
     // Fit to data, export, values on hover for every chart but the ones
     // that keep their own scale.
     void offerChartActions();
+    // "Compare methods" in the View menu and beside Start (compare_methods.cpp).
+    void offerComparison();
     // Colours and dashes of every method's curves, tab title and readouts
     // from the palette in use (curve_looks.h).
     void applyCurveLooks();
@@ -117,6 +120,10 @@ private:
     QLabel *dtLabel;
     QLabel *dtValueLabel;
     QPushButton *startButton;
+    // Opens the compare window of every method's solution.
+    QPushButton *compareButton;
+    QAction *compareAction;
+    CompareCommand *compareCommand;
     QTabWidget *methodTabs;
     // Under the tabs: where the run is, or how the last one ended.
     QLabel *statusLabel;

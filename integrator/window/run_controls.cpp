@@ -82,6 +82,9 @@ void RunControls::createInputs()
     startButton = new QPushButton(tr("Start"));
     startButton->setObjectName(QStringLiteral("startButton"));
     startButton->setToolTip(tr("Space pauses and resumes a run; → advances one step while paused."));
+    compareButton = new QPushButton(tr("Compare methods"));
+    compareButton->setObjectName(QStringLiteral("compareButton"));
+    compareButton->setToolTip(tr("Every method's solution in one picture (Ctrl+K)"));
 }
 
 void RunControls::layOut()
@@ -101,6 +104,7 @@ void RunControls::layOut()
     layout->addWidget(dtLabel, 3, 1, 1, 1);
     layout->addWidget(dtValueLabel, 3, 2, 1, 1);
     layout->addWidget(startButton, 4, 1, 1, 2, Qt::AlignTop);
+    layout->addWidget(compareButton, 4, 3, 1, 1, Qt::AlignTop);
     layout->setRowStretch(4, 1);
 }
 

@@ -44,6 +44,8 @@ public:
     QLabel *dtLabel;
     QLabel *dtValueLabel;
     QPushButton *startButton;
+    // Opens the compare window (compare_methods.cpp).
+    QPushButton *compareButton;
     // The controls in rows, label, name, value and slider; the last row takes
     // the spare height, so the controls stay at the top.
     QGridLayout *layout;

@@ -15,10 +15,15 @@
 
 #include "chart_export.h"
 #include "chart_ranges.h"
+#include "compare_window.h"
 #include "invoke_slot.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDesktopServices>
+#include <QFutureWatcherBase>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QtCharts/QChartView>
 #include <QtCharts/QXYSeries>
 
@@ -136,7 +141,11 @@ public:
     // the guide opened (the browser is a stand-in). Returns what was done.
     QString useMenus(QWidget *window)
     {
-        const QList<QChartView *> views = window->findChildren<QChartView *>();
+        // The charts of the window itself, not those of the compare window.
+        QList<QChartView *> views;
+        for (QChartView *view : window->findChildren<QChartView *>())
+            if (view->window() == window->window())
+                views << view;
         QChartView *view = views.at(below(int(views.size())));
         QWidget *target = QApplication::focusWidget();
         switch (below(7)) {
@@ -165,6 +174,42 @@ public:
             QTest::keyClick(target ? target : window, Qt::Key_F1);
             return QStringLiteral("F1: the guide");
         }
+    }
+
+    // The compare window: opened by its button or Ctrl+K, its two grids
+    // switched, or closed. The user then comes back to the main window, as a
+    // click on it leaves it active. Returns what was done.
+    QString useCompareWindow(QWidget *window)
+    {
+        auto *compare = window->findChild<CompareWindow *>(QStringLiteral("compareWindow"));
+        QWidget *target = QApplication::focusWidget();
+        QString done;
+        switch (below(4)) {
+        case 0:
+            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("compareButton")), Qt::LeftButton);
+            done = QStringLiteral("click compareButton");
+            break;
+        case 1:
+            // In a spin box's text Ctrl+K deletes to the end of the line instead.
+            QTest::keyClick(target ? target : window, Qt::Key_K, Qt::ControlModifier);
+            done = QStringLiteral("Ctrl+K: compare");
+            break;
+        case 2:
+            if (compare)
+                compare->twoGridsCheckBox->click();
+            done = QStringLiteral("two grids on or off");
+            break;
+        default:
+            if (compare)
+                compare->close();
+            done = QStringLiteral("close the compare window");
+            break;
+        }
+        if (QApplication::activeWindow() != window->window()) {
+            window->window()->activateWindow();
+            QCoreApplication::processEvents();
+        }
+        return done;
     }
 
 private:
@@ -217,6 +262,38 @@ inline QString brokenAxisLabels(const QWidget *window)
                         anyUnlabelled = true;
                     }
     return on || anyUnlabelled ? QString() : QStringLiteral("axis labels shown with the entry off");
+}
+
+// The comparisons finished on the thread pool, delivered alone (the event
+// loop does not run in a random user's loop).
+inline void deliverComparisons(QWidget *window)
+{
+    if (auto *compare = window->findChild<CompareWindow *>(QStringLiteral("compareWindow")))
+        for (QFutureWatcherBase *watcher : compare->findChildren<QFutureWatcherBase *>())
+            QCoreApplication::sendPostedEvents(watcher);
+}
+
+// An open compare window whose newest job has been drawn shows the settings
+// of the moment: a table line and a curve per row (twice with two grids),
+// and `points` points on each of the first grid's curves, after the exact one.
+inline QString brokenComparison(const QWidget *window, int rows, int points)
+{
+    const auto *compare = window->findChild<CompareWindow *>(QStringLiteral("compareWindow"));
+    if (!compare || !compare->isVisible() || !compare->isUpToDate())
+        return QString();
+    const int lines = rows * (compare->twoGridsCheckBox->isChecked() ? 2 : 1);
+    if (compare->compareTable->rowCount() != lines)
+        return QStringLiteral("compareTable has %1 lines, expected %2").arg(compare->compareTable->rowCount()).arg(lines);
+    const QList<QAbstractSeries *> curves = compare->compareView->chart()->series();
+    if (curves.size() != 1 + lines)
+        return QStringLiteral("compareView has %1 curves, expected %2").arg(curves.size()).arg(1 + lines);
+    for (int k = 1; k <= rows; ++k)
+        if (static_cast<QXYSeries *>(curves[k])->count() != points)
+            return QStringLiteral("compare curve %1 has %2 points, expected %3")
+                .arg(curves[k]->name())
+                .arg(static_cast<QXYSeries *>(curves[k])->count())
+                .arg(points);
+    return QString();
 }
 
 inline int actionCount()

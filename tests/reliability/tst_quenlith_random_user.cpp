@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -266,7 +267,7 @@ private slots:
             const int rebuildsBefore = run.rebuilds;
             bool started = false;
             const bool wasRunning = w.timer->isActive() || run.paused;
-            switch (user.below(17)) {
+            switch (user.below(19)) {
             case 0: action = "move tSlider"; user.moveSlider(w.tSlider); break;
             case 1: action = "move ntSlider"; user.moveSlider(w.ntSlider); break;
             case 2: action = "type into tSpinBox"; user.typeInto(w.tSpinBox); break;
@@ -291,6 +292,13 @@ private slots:
                 break;
             case 12: action = "zoom key"; user.pressZoomKey(&w.form); break;
             case 16: action = user.useMenus(&w.form); break;
+            case 17: action = user.useCompareWindow(&w.form); break;
+            case 18:
+                // The comparisons under way finish and are delivered.
+                action = "wait for the comparison";
+                QThreadPool::globalInstance()->waitForDone();
+                deliverComparisons(&w.form);
+                break;
             case 13: action = "switch the colour-blind-safe colours"; w.colourBlindSafeAction->trigger(); break;
             case 11:
                 action = "press Right";
@@ -322,6 +330,8 @@ private slots:
             QString broken = brokenInvariant(w, run);
             if (broken.isEmpty())
                 broken = brokenAxisLabels(&w.form);
+            if (broken.isEmpty())
+                broken = brokenComparison(&w.form, int(methodRows().size()), w.ntSpinBox->value() + 2);
             // A run that ends gives the focus to Start, so Space starts the next.
             if (broken.isEmpty() && wasRunning && !(w.timer->isActive() || run.paused)
                 && QApplication::focusWidget() != w.startButton)

@@ -281,7 +281,7 @@ private slots:
         QString action;
         for (int i = 0; i < actions; ++i) {
             const bool wasRunning = w.timer->isActive() || paused;
-            switch (user.below(20)) {
+            switch (user.below(21)) {
             case 0: action = "move nxSlider"; user.moveSlider(w.nxSlider); break;
             case 1: action = "move ntSlider"; user.moveSlider(w.ntSlider); break;
             case 2: action = "type into nxSpinBox"; user.typeInto(w.nxSpinBox); break;
@@ -303,6 +303,7 @@ private slots:
                 break;
             case 13: action = "zoom key"; user.pressZoomKey(&w.form); break;
             case 19: action = user.useMenus(&w.form); break;
+            case 20: action = user.useCompareWindow(&w.form); break;
             case 11:
                 // While paused Right is one tick, which may end the run.
                 action = "press Right";
@@ -326,6 +327,7 @@ private slots:
                 }
                 QThreadPool::globalInstance()->waitForDone();
                 QCoreApplication::sendPostedEvents(w.orderWatcher);
+                deliverComparisons(&w.form);
                 break;
             default: {
                 // The timer's ticks: none come while paused.
@@ -339,6 +341,8 @@ private slots:
             QString broken = brokenInvariant(w, paused);
             if (broken.isEmpty())
                 broken = brokenAxisLabels(&w.form);
+            if (broken.isEmpty())
+                broken = brokenComparison(&w.form, int(schemeRows().size()), w.nxSpinBox->value() + 1);
             // A run that ends gives the focus to Start, so Space starts the next.
             if (broken.isEmpty() && wasRunning && !(w.timer->isActive() || paused)
                 && QApplication::focusWidget() != w.startButton)

@@ -47,12 +47,12 @@ const char *const tabWidgetName = "schemeTabs";
 // Reading order: the profile over the controls, the order chart, then the
 // tabs and the charts of the tab in view.
 const QStringList tabWalk{"profileView", "pulseComboBox", "nxSpinBox", "nxSlider", "ntSpinBox", "ntSlider",
-                          "exactCheckBox", "startButton", "orderView", "schemeTabs",
+                          "exactCheckBox", "startButton", "compareButton", "orderView", "schemeTabs",
                           "upwindDispersionView", "upwindDissipationView", "upwindSolutionView"};
 #else
 const char *const tabWidgetName = "methodTabs";
 const QStringList tabWalk{"equationComboBox", "tSpinBox", "tSlider", "ntSpinBox", "ntSlider", "startButton",
-                          "stabilityView", "orderView", "methodTabs", "eulerView", "localErrorView",
+                          "compareButton", "stabilityView", "orderView", "methodTabs", "eulerView", "localErrorView",
                           "globalErrorView"};
 #endif
 
@@ -231,7 +231,8 @@ private slots:
                               "saveWindowImageAction", "quitAction"}));
         QCOMPARE(entries("editMenu"), (QStringList{"copySetupAction", "resetToDefaultsAction"}));
         QCOMPARE(entries("viewMenu"), (QStringList{"zoomInAction", "zoomOutAction", "zoomResetAction",
-                                                   "fitToDataAction", "axisLabelsAction", "colourBlindSafeAction"}));
+                                                   "fitToDataAction", "axisLabelsAction", "colourBlindSafeAction",
+                                                   "compareAction"}));
         QCOMPARE(entries("helpMenu"), (QStringList{"guideAction", "aboutAction"}));
         for (QAction *action : window.findChildren<QAction *>())
             if (!action->isSeparator() && !action->objectName().isEmpty())
@@ -245,6 +246,7 @@ private slots:
         QCOMPARE(part<QAction>(window, "fitToDataAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
         QCOMPARE(part<QAction>(window, "openSetupAction")->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(part<QAction>(window, "saveSetupAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        QCOMPARE(part<QAction>(window, "compareAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
         QVERIFY(part<QAction>(window, "fitToDataAction")->isCheckable());
         QVERIFY(part<QAction>(window, "axisLabelsAction")->isCheckable());
     }

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Compare schemes" in the real window: every scheme's curve is, to the last
+// bit, the level its own tab reaches at the end of its run; the table's
+// numbers are recomputed here from those levels; the window follows the
+// settings, the palette and the two grids.
+#include <QtTest>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "compare_window.h"
+#include "exact_solution.h"
+#include "scheme_rows.h"
+#include "scheme_run.h"
+#include "window_probe.h"
+
+Q_DECLARE_METATYPE(advection::Pulse)
+
+namespace {
+
+bool samePoints(const QList<QPointF> &a, const QList<QPointF> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const double ax = a[i].x(), ay = a[i].y(), bx = b[i].x(), by = b[i].y();
+        if (std::memcmp(&ax, &bx, sizeof ax) != 0 || std::memcmp(&ay, &by, sizeof ay) != 0)
+            return false;
+    }
+    return true;
+}
+
+CompareWindow *openComparison(Form &window)
+{
+    part<QPushButton>(window, "compareButton")->click();
+    auto *compare = window.findChild<CompareWindow *>(QStringLiteral("compareWindow"));
+    // The job runs on the thread pool; its result comes back through the event loop.
+    if (compare && !QTest::qWaitFor([compare] { return compare->isUpToDate(); }, 10000))
+        return nullptr;
+    return compare;
+}
+
+QList<QLineSeries *> curvesOf(const CompareWindow &compare)
+{
+    QList<QLineSeries *> curves;
+    for (QAbstractSeries *series : compare.compareView->chart()->series())
+        curves << qobject_cast<QLineSeries *>(series);
+    return curves;
+}
+
+QLineSeries *curveNamed(const CompareWindow &compare, const QString &name)
+{
+    for (QLineSeries *curve : curvesOf(compare))
+        if (curve->name() == name)
+            return curve;
+    return nullptr;
+}
+
+void setUp(Form &window, advection::Pulse pulse, int intervals, int timeSteps, int limiter)
+{
+    part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(static_cast<int>(pulse));
+    part<QSpinBox>(window, "nxSpinBox")->setValue(intervals);
+    part<QSpinBox>(window, "ntSpinBox")->setValue(timeSteps);
+    part<QComboBox>(window, "limiterComboBox")->setCurrentIndex(limiter);
+}
+
+} // namespace
+
+class TestVelmoraCompare : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void curvesAndTableAreTheTabsRuns_data()
+    {
+        QTest::addColumn<advection::Pulse>("pulse");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<int>("timeSteps");
+        QTest::addColumn<int>("limiter");
+        QTest::newRow("rectangle, 64 intervals, 50 steps, minmod") << advection::Pulse::Rectangle << 64 << 50 << 0;
+        QTest::newRow("gauss, 32 intervals, 23 steps, superbee") << advection::Pulse::Gauss << 32 << 23 << 1;
+        QTest::newRow("step, 128 intervals, 100 steps, van Leer") << advection::Pulse::Step << 128 << 100 << 3;
+        // alpha = 6.4: every run leaves the band and stops early.
+        QTest::newRow("super-gauss, 128 intervals, 10 steps (unstable)") << advection::Pulse::SuperGauss << 128 << 10 << 0;
+    }
+    void curvesAndTableAreTheTabsRuns()
+    {
+        QFETCH(advection::Pulse, pulse);
+        QFETCH(int, intervals);
+        QFETCH(int, timeSteps);
+        QFETCH(int, limiter);
+        Form window;
+        setUp(window, pulse, intervals, timeSteps, limiter);
+        part<QCheckBox>(window, "exactCheckBox")->setChecked(true);
+        CompareWindow *compare = openComparison(window);
+        QVERIFY(compare);
+        QVERIFY(compare->isVisible());
+        QVERIFY(compare->compareSecondView->isHidden());
+        const std::vector<SchemeRow> &rows = schemeRows();
+        QCOMPARE(curvesOf(*compare).size(), 1 + int(rows.size()));
+        QCOMPARE(compare->compareTable->rowCount(), int(rows.size()));
+
+        const std::vector<double> start = advection::samplePulse(pulse, intervals + 1, 10.0 / intervals);
+        const double highest = *std::max_element(start.begin(), start.end());
+        const double lowest = *std::min_element(start.begin(), start.end());
+        double lastRunTime = 0.0;
+        for (const SchemeRow &row : rows) {
+            part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(row.index());
+            runToEnd(window);
+            const QList<QPointF> tab = pointsOf(window, qPrintable(row.prefix + QStringLiteral("CurrentSolution")));
+            QLineSeries *curve = curveNamed(*compare, row.title());
+            QVERIFY2(curve, qPrintable(row.title()));
+            QVERIFY2(samePoints(curve->points(), tab), qPrintable(row.title()));
+
+            // The table's line, recomputed from the tab's level.
+            const int line = row.index();
+            const auto cell = [&](int column) { return compare->compareTable->item(line, column)->text(); };
+            QCOMPARE(cell(0), row.title());
+            const advection::RunResult run = advection::runScheme(
+                row.scheme, static_cast<advection::Limiter>(limiter), pulse, intervals, timeSteps);
+            double l1 = 0.0, variation = 0.0, top = tab[0].y(), bottom = tab[0].y();
+            for (int i = 0; i < tab.size(); ++i) {
+                l1 += std::abs(tab[i].y() - advection::exactSolution(pulse, tab[i].x(), run.finalTime));
+                if (i > 0)
+                    variation += std::abs(tab[i].y() - tab[i - 1].y());
+                top = std::max(top, tab[i].y());
+                bottom = std::min(bottom, tab[i].y());
+            }
+            l1 *= 10.0 / intervals;
+            QCOMPARE(cell(1).toDouble(), std::stod(QString::number(l1, 'e', 3).toStdString()));
+            QCOMPARE(cell(2), QString::number(variation, 'f', 4));
+            QCOMPARE(cell(3), QString::number(std::max(0.0, top - highest), 'e', 3));
+            QCOMPARE(cell(4), QString::number(std::max(0.0, lowest - bottom), 'e', 3));
+            // The time the tab's run stopped, as its error line gives it.
+            const QString time = QString::number(run.finalTime, 'f', 2);
+            QVERIFY2(part<QLabel>(window, "solutionErrorLabel")->text().contains(time), qPrintable(time));
+            QCOMPARE(cell(5).startsWith(time), true);
+            QCOMPARE(cell(5) != time, bool(run.leftBandAt));
+            lastRunTime = run.leftBandAt ? lastRunTime : run.finalTime;
+        }
+        // The exact curve is the tabs' exact curve at the end of a complete run.
+        if (lastRunTime > 0.0) {
+            const SchemeRow &last = rows.back();
+            QVERIFY(samePoints(curveNamed(*compare, tr("Exact solution"))->points(),
+                               pointsOf(window, qPrintable(last.prefix + QStringLiteral("ExactSolution")))));
+        }
+    }
+
+    // A change of any setting while the window is open computes anew; a
+    // hidden window computes nothing until it is opened again.
+    void followsTheSettings()
+    {
+        Form window;
+        setUp(window, advection::Pulse::Gauss, 16, 100, 0);
+        CompareWindow *compare = openComparison(window);
+        QVERIFY(compare);
+        QCOMPARE(curvesOf(*compare)[1]->count(), 17);
+        part<QSpinBox>(window, "nxSpinBox")->setValue(64);
+        QVERIFY(!compare->isUpToDate());
+        QTRY_VERIFY(compare->isUpToDate());
+        QCOMPARE(curvesOf(*compare)[1]->count(), 65);
+        const QString before = compare->compareTable->item(0, 1)->text();
+        part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(int(advection::Pulse::Rectangle));
+        QTRY_VERIFY(compare->isUpToDate());
+        QVERIFY(compare->compareTable->item(0, 1)->text() != before);
+        const QList<QPointF> highResolution = curveNamed(*compare, schemeRows().back().title())->points();
+        part<QComboBox>(window, "limiterComboBox")->setCurrentIndex(1);
+        QTRY_VERIFY(compare->isUpToDate());
+        QVERIFY(!samePoints(curveNamed(*compare, schemeRows().back().title())->points(), highResolution));
+
+        compare->close();
+        part<QSpinBox>(window, "ntSpinBox")->setValue(50);
+        QVERIFY(compare->isUpToDate());
+        QCOMPARE(compare->compareTable->item(0, 5)->text(), QStringLiteral("5.05"));
+        part<QAction>(window, "compareAction")->trigger();
+        QVERIFY(compare->isVisible());
+        QTRY_VERIFY(compare->isUpToDate());
+        QCOMPARE(compare->compareTable->item(0, 5)->text(), QStringLiteral("5.10"));
+    }
+
+    // Each curve in its row's colour and dash, following the palette.
+    void curvesTakeTheRowsLooks()
+    {
+        Form window;
+        CompareWindow *compare = openComparison(window);
+        QVERIFY(compare);
+        for (bool safe : {false, true}) {
+            if (safe) {
+                part<QAction>(window, "colourBlindSafeAction")->trigger();
+                QTRY_VERIFY(compare->isUpToDate());
+            }
+            for (const SchemeRow &row : schemeRows()) {
+                const CurveLook look =
+                    curveLook(row.colours, safe ? CurvePalette::ColourBlindSafe : CurvePalette::Standard);
+                QLineSeries *curve = curveNamed(*compare, row.title());
+                QCOMPARE(curve->pen().color(), look.colour);
+                QCOMPARE(curve->pen().style(), look.dash);
+            }
+        }
+        QVERIFY(compare->compareView->chart()->legend()->isVisible());
+    }
+
+    // Two grids: every scheme again on half the intervals, dashed and
+    // lighter, each the core's run on that grid, with its own table line.
+    void twoGridsAddTheCoarserCurves()
+    {
+        Form window;
+        setUp(window, advection::Pulse::SuperGauss, 64, 40, 2);
+        CompareWindow *compare = openComparison(window);
+        QVERIFY(compare);
+        compare->twoGridsCheckBox->setChecked(true);
+        QTRY_VERIFY(compare->isUpToDate());
+        const std::vector<SchemeRow> &rows = schemeRows();
+        QCOMPARE(curvesOf(*compare).size(), 1 + 2 * int(rows.size()));
+        QCOMPARE(compare->compareTable->rowCount(), 2 * int(rows.size()));
+        for (const SchemeRow &row : rows) {
+            const QString name = QStringLiteral("%1, 32 intervals").arg(row.title());
+            QLineSeries *coarse = curveNamed(*compare, name);
+            QVERIFY2(coarse, qPrintable(name));
+            QCOMPARE(coarse->pen().style(), Qt::DashLine);
+            QCOMPARE(coarse->pen().color(), curveLook(row.colours, CurvePalette::Standard).colour.lighter(160));
+            const advection::RunResult run =
+                advection::runScheme(row.scheme, advection::Limiter::MC, advection::Pulse::SuperGauss, 32, 40);
+            QCOMPARE(coarse->count(), 33);
+            for (int i = 0; i < coarse->count(); ++i)
+                QCOMPARE(coarse->at(i), QPointF(i * (10.0 / 32), run.solution[i]));
+            QCOMPARE(compare->compareTable->item(int(rows.size()) + row.index(), 0)->text(), name);
+        }
+    }
+
+    // Ctrl+K and the View menu open it too; it keeps its object names.
+    void menuAndKeyOpenIt()
+    {
+        Form window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAction *action = part<QAction>(window, "compareAction");
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+        QVERIFY(part<QMenu>(window, "viewMenu")->actions().contains(action));
+        QVERIFY(!window.findChild<CompareWindow *>());
+        QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+        auto *compare = window.findChild<CompareWindow *>(QStringLiteral("compareWindow"));
+        QVERIFY(compare);
+        QVERIFY(compare->isVisible());
+        QCOMPARE(compare->windowTitle(), action->text());
+        for (const char *name : {"compareView", "compareSecondView", "twoGridsCheckBox", "compareTable"})
+            QVERIFY2(compare->findChild<QWidget *>(QString::fromLatin1(name)), name);
+    }
+};
+
+QTEST_MAIN(TestVelmoraCompare)
+#include "tst_velmora_compare.moc"
