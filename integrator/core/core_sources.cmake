@@ -11,5 +11,6 @@ set(integrator_core_sources
   methods.h methods.cpp
   method_run.h method_run.cpp
   stability.h stability.cpp
+  level_curve.h level_curve.cpp
   order_study.h order_study.cpp
 )

@@ -75,6 +75,14 @@ constexpr double stabilityRegionCentre = -1.0;
 // rounding, no two neighbours more than 0.02 apart and symmetric about the
 // real axis. Leapfrog: the segment -i, i. Empty for a method outside the
 // enumeration.
+//
+// The three curves are found along rays from stabilityRegionCentre, which
+// their regions are star-shaped about. A region that is not (the outside of
+// the disc |z - 1| <= 1, stable for backward Euler; a region with -1 on its
+// edge, as Adams-Bashforth 2's) is traced by levelCurves (level_curve.h),
+// which assumes no shape. On these three its polylines lie within 1e-4 of
+// the rays' ones but pass through other points, so the rays stay and the
+// figures drawn from them keep every pixel.
 std::vector<Complex> stabilityBoundary(MethodType method);
 
 // The part of the complex plane a stability map shows, with every point of
