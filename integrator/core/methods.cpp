@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "methods.h"
 
+#include <limits>
+
 namespace integrator {
 
 Complex eulerStep(EquationType type, Complex y, double timeStep)
@@ -43,6 +45,32 @@ Complex rungeKuttaStep(EquationType type, Complex y, double timeStep)
     return y + (k1 + 2.0 * k2 + 2.0 * k3 + k4) * oneSixth;
 }
 
+namespace {
+
+// y / d, and NaN for d = 0: the step that solves with a singular factor has
+// no value, and a NaN says so without dividing by zero.
+Complex divideUnlessSingular(Complex y, Complex d)
+{
+    if (d == Complex(0.0, 0.0))
+        return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    return y / d;
+}
+
+} // namespace
+
+Complex backwardEulerStep(EquationType type, Complex y, double timeStep)
+{
+    // f is linear, f(y) = λy: λ is f(1), and z = λΔt.
+    const Complex z = timeStep * rightHandSide(type, Complex(1.0, 0.0));
+    return divideUnlessSingular(y, 1.0 - z);
+}
+
+Complex trapezoidalStep(EquationType type, Complex y, double timeStep)
+{
+    const Complex halfZ = (0.5 * timeStep) * rightHandSide(type, Complex(1.0, 0.0));
+    return divideUnlessSingular(y * (1.0 + halfZ), 1.0 - halfZ);
+}
+
 MethodState startState(MethodType method, EquationType type, double timeStep)
 {
     const Complex one(1.0, 0.0);
@@ -62,6 +90,10 @@ MethodState advance(MethodType method, EquationType type, const MethodState &sta
         return {twoStepStep(type, state.current, timeStep), state.next};
     case MethodType::RungeKutta:
         return {rungeKuttaStep(type, state.current, timeStep), state.next};
+    case MethodType::BackwardEuler:
+        return {backwardEulerStep(type, state.current, timeStep), state.next};
+    case MethodType::Trapezoidal:
+        return {trapezoidalStep(type, state.current, timeStep), state.next};
     }
     return state;
 }

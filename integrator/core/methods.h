@@ -5,16 +5,19 @@
 
 namespace integrator {
 
-// The four methods, in the order of the window's tabs; the value indexes
-// every array of the methods' values, curves and errors.
+// The six methods, in the order of the window's tabs; the value indexes
+// every array of the methods' values, curves and errors. The first four are
+// explicit, the last two implicit.
 enum class MethodType {
     Euler = 0,
     LeapFrog = 1,
     TwoStep = 2,
     RungeKutta = 3,
+    BackwardEuler = 4,
+    Trapezoidal = 5,
 };
 
-constexpr int methodCount = 4;
+constexpr int methodCount = 6;
 
 // What a method carries from one step to the next: the value at the current
 // time t, which is drawn, and for a method of two levels (leapfrog) the value
@@ -60,5 +63,20 @@ Complex twoStepStep(EquationType type, Complex y, double timeStep);
 // K3 = Δt f(y + K2/2), K4 = Δt f(y + K3), y + (K1 + 2K2 + 2K3 + K4)/6.
 // Fourth order.
 Complex rungeKuttaStep(EquationType type, Complex y, double timeStep);
+
+// The two implicit methods solve for y_{n+1}; on y' = λy that is one
+// division by a factor that vanishes at one z = λΔt. There the step is
+// singular and gives NaN, which the caller sees with std::isfinite and stops
+// drawing at.
+
+// Backward Euler: y_{n+1} = y_n + Δt f(y_{n+1}), so y / (1 - z). First order;
+// stable outside the disc |z - 1| < 1, the whole left half-plane included,
+// and R(z) -> 0 as z -> -∞ (L-stable): stiff modes are damped away.
+Complex backwardEulerStep(EquationType type, Complex y, double timeStep);
+
+// Trapezoidal rule: y_{n+1} = y_n + Δt/2 (f(y_n) + f(y_{n+1})), so
+// y (1 + z/2) / (1 - z/2). Second order; stable exactly for Re z <= 0, but
+// R(z) -> -1 as z -> -∞: stiff modes survive, changing sign every step.
+Complex trapezoidalStep(EquationType type, Complex y, double timeStep);
 
 } // namespace integrator

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stability.h"
 
+#include "level_curve.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,16 @@ Complex rungeKuttaAmplification(Complex z)
 {
     // Horner: 1 + z (1 + z/2 (1 + z/3 (1 + z/4))).
     return 1.0 + z * (1.0 + (z / 2.0) * (1.0 + (z / 3.0) * (1.0 + 0.25 * z)));
+}
+
+Complex backwardEulerAmplification(Complex z)
+{
+    return 1.0 / (1.0 - z);
+}
+
+Complex trapezoidalAmplification(Complex z)
+{
+    return (1.0 + 0.5 * z) / (1.0 - 0.5 * z);
 }
 
 LeapFrogRoots leapFrogRoots(Complex z)
@@ -52,6 +64,12 @@ double amplificationModulus(MethodType method, Complex z)
         return std::abs(twoStepAmplification(z));
     case MethodType::RungeKutta:
         return std::abs(rungeKuttaAmplification(z));
+    // Moduli of quotients, formed so that the singular point gives an
+    // infinity (1/0), never a NaN.
+    case MethodType::BackwardEuler:
+        return 1.0 / std::abs(1.0 - z);
+    case MethodType::Trapezoidal:
+        return std::abs(1.0 + 0.5 * z) / std::abs(1.0 - 0.5 * z);
     }
     return 0.0;
 }
@@ -156,6 +174,19 @@ std::vector<Complex> closedBoundary(AmplificationFactor factor)
     return points;
 }
 
+// The implicit methods' regions are not star-shaped about -1 (backward
+// Euler's is the outside of a disc), so the level-curve tracer finds their
+// edges; each is one polyline in the frame.
+std::vector<Complex> tracedBoundary(MethodType method)
+{
+    const auto modulus = [method](Complex z) { return amplificationModulus(method, z); };
+    std::vector<std::vector<Complex>> curves = levelCurves(modulus, stabilityFrame);
+    std::vector<Complex> points;
+    for (std::vector<Complex> &curve : curves)
+        points.insert(points.end(), curve.begin(), curve.end());
+    return points;
+}
+
 } // namespace
 
 std::vector<Complex> stabilityBoundary(MethodType method)
@@ -169,6 +200,9 @@ std::vector<Complex> stabilityBoundary(MethodType method)
         return closedBoundary(twoStepAmplification);
     case MethodType::RungeKutta:
         return closedBoundary(rungeKuttaAmplification);
+    case MethodType::BackwardEuler:
+    case MethodType::Trapezoidal:
+        return tracedBoundary(method);
     }
     return {};
 }
