@@ -178,10 +178,6 @@
         <translation>Число шагов NT, от 2 до 100.</translation>
     </message>
     <message>
-        <source>Method (its tab): euler, leapfrog, two-step or runge-kutta.</source>
-        <translation>Метод (его вкладка): euler, leapfrog, two-step или runge-kutta.</translation>
-    </message>
-    <message>
         <source>--%1 takes a power of two from %2 to %3, not &quot;%4&quot;</source>
         <translation>--%1 принимает степень двойки от %2 до %3, а не &quot;%4&quot;</translation>
     </message>
@@ -402,6 +398,22 @@
     <message>
         <source>Free software under the GNU General Public License, version 3 or later: you may share and change it under its terms. It comes with no warranty.</source>
         <translation>Свободная программа под лицензией GNU General Public License версии 3 или более поздней: её можно распространять и изменять на условиях этой лицензии. Никаких гарантий не предоставляется.</translation>
+    </message>
+    <message>
+        <source>Backward Euler</source>
+        <translation>Неявный Эйлер</translation>
+    </message>
+    <message>
+        <source>Trapezoidal</source>
+        <translation>Трапеции</translation>
+    </message>
+    <message>
+        <source>Method (its tab): euler, leapfrog, two-step, runge-kutta, backward-euler or trapezoidal.</source>
+        <translation>Метод (его вкладка): euler, leapfrog, two-step, runge-kutta, backward-euler или trapezoidal.</translation>
+    </message>
+    <message>
+        <source>%1: the step is singular (division by zero), no value</source>
+        <translation>%1: шаг вырожден (деление на ноль), значения нет</translation>
     </message>
 </context>
 </TS>

@@ -139,48 +139,66 @@ void Form::bindParts()
     leapFrogView = solution(MethodType::LeapFrog)->view();
     twoStepView = solution(MethodType::TwoStep)->view();
     rungeKuttaView = solution(MethodType::RungeKutta)->view();
+    backwardEulerView = solution(MethodType::BackwardEuler)->view();
+    trapezoidalView = solution(MethodType::Trapezoidal)->view();
     eulerExactSeries = solution(MethodType::Euler)->exactSeries();
     leapFrogExactSeries = solution(MethodType::LeapFrog)->exactSeries();
     twoStepExactSeries = solution(MethodType::TwoStep)->exactSeries();
     rungeKuttaExactSeries = solution(MethodType::RungeKutta)->exactSeries();
+    backwardEulerExactSeries = solution(MethodType::BackwardEuler)->exactSeries();
+    trapezoidalExactSeries = solution(MethodType::Trapezoidal)->exactSeries();
     eulerSeries = solution(MethodType::Euler)->series();
     leapFrogSeries = solution(MethodType::LeapFrog)->series();
     twoStepSeries = solution(MethodType::TwoStep)->series();
     rungeKuttaSeries = solution(MethodType::RungeKutta)->series();
+    backwardEulerSeries = solution(MethodType::BackwardEuler)->series();
+    trapezoidalSeries = solution(MethodType::Trapezoidal)->series();
 
     localErrorView = localErrors->view();
     eulerLocalErrorSeries = localErrors->series(MethodType::Euler);
     leapFrogLocalErrorSeries = localErrors->series(MethodType::LeapFrog);
     twoStepLocalErrorSeries = localErrors->series(MethodType::TwoStep);
     rungeKuttaLocalErrorSeries = localErrors->series(MethodType::RungeKutta);
+    backwardEulerLocalErrorSeries = localErrors->series(MethodType::BackwardEuler);
+    trapezoidalLocalErrorSeries = localErrors->series(MethodType::Trapezoidal);
     globalErrorView = globalErrors->view();
     eulerGlobalErrorSeries = globalErrors->series(MethodType::Euler);
     leapFrogGlobalErrorSeries = globalErrors->series(MethodType::LeapFrog);
     twoStepGlobalErrorSeries = globalErrors->series(MethodType::TwoStep);
     rungeKuttaGlobalErrorSeries = globalErrors->series(MethodType::RungeKutta);
+    backwardEulerGlobalErrorSeries = globalErrors->series(MethodType::BackwardEuler);
+    trapezoidalGlobalErrorSeries = globalErrors->series(MethodType::Trapezoidal);
 
     stabilityView = stabilityMap->view();
     eulerStabilitySeries = stabilityMap->series(MethodType::Euler);
     leapFrogStabilitySeries = stabilityMap->series(MethodType::LeapFrog);
     twoStepStabilitySeries = stabilityMap->series(MethodType::TwoStep);
     rungeKuttaStabilitySeries = stabilityMap->series(MethodType::RungeKutta);
+    backwardEulerStabilitySeries = stabilityMap->series(MethodType::BackwardEuler);
+    trapezoidalStabilitySeries = stabilityMap->series(MethodType::Trapezoidal);
     stabilityMarkerSeries = stabilityMap->markerSeries();
     stabilityMarkerLabel = stabilityMap->markerLabel();
     eulerAmplificationLabel = stabilityMap->amplificationLabel(MethodType::Euler);
     leapFrogAmplificationLabel = stabilityMap->amplificationLabel(MethodType::LeapFrog);
     twoStepAmplificationLabel = stabilityMap->amplificationLabel(MethodType::TwoStep);
     rungeKuttaAmplificationLabel = stabilityMap->amplificationLabel(MethodType::RungeKutta);
+    backwardEulerAmplificationLabel = stabilityMap->amplificationLabel(MethodType::BackwardEuler);
+    trapezoidalAmplificationLabel = stabilityMap->amplificationLabel(MethodType::Trapezoidal);
 
     orderView = orderChart->view();
     eulerOrderSeries = orderChart->series(MethodType::Euler);
     leapFrogOrderSeries = orderChart->series(MethodType::LeapFrog);
     twoStepOrderSeries = orderChart->series(MethodType::TwoStep);
     rungeKuttaOrderSeries = orderChart->series(MethodType::RungeKutta);
+    backwardEulerOrderSeries = orderChart->series(MethodType::BackwardEuler);
+    trapezoidalOrderSeries = orderChart->series(MethodType::Trapezoidal);
     orderMarkerSeries = orderChart->markerSeries();
     eulerOrderLabel = orderChart->orderLabel(MethodType::Euler);
     leapFrogOrderLabel = orderChart->orderLabel(MethodType::LeapFrog);
     twoStepOrderLabel = orderChart->orderLabel(MethodType::TwoStep);
     rungeKuttaOrderLabel = orderChart->orderLabel(MethodType::RungeKutta);
+    backwardEulerOrderLabel = orderChart->orderLabel(MethodType::BackwardEuler);
+    trapezoidalOrderLabel = orderChart->orderLabel(MethodType::Trapezoidal);
 }
 
 void Form::layOutParts()
@@ -380,6 +398,10 @@ void Form::Tick()
     for (const MethodRow &row : methodRows()) {
         const std::size_t index = static_cast<std::size_t>(row.method);
         const std::complex<double> y = integrator::valueOf(values, row.method);
+        // A singular step or an overflow has no point to draw: the method's
+        // curves stop at their last finite one, the others run on.
+        if (!std::isfinite(y.real()) || !std::isfinite(y.imag()))
+            continue;
         solutions[index]->append(x, y);
         // "Local error" compares real parts only: for y' = iy it misses the phase.
         localErrors->append(row.method, x, std::abs(y.real() - exact));

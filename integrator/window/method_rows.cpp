@@ -17,7 +17,12 @@ using integrator::MethodType;
 // and dash-dotted. Colour-blind viewers get Okabe and Ito's colours in
 // the order of the hues they replace: red by vermillion, green by bluish
 // green, blue by blue, magenta by sky blue (their reddish purple comes
-// within 14 CIEDE2000 units of vermillion under protanopia).
+// within 14 CIEDE2000 units of vermillion under protanopia). The two
+// implicit methods follow: backward Euler dark orange and dash-dot-dotted,
+// trapezoidal teal and dashed (Qt has five plain dashes; black is the exact
+// curve's). In the safe palette orange, and reddish purple: it comes close to
+// vermillion under protanopia, but Euler's line is solid and this one dashed,
+// and the yellow left over fades on white.
 constexpr MethodRows rows{{
     {MethodType::Euler, "euler", QT_TRANSLATE_NOOP("Form", "Euler"),
      {{255, 0, 0}, okabeIto::vermillion, Qt::SolidLine}, "euler"},
@@ -27,6 +32,10 @@ constexpr MethodRows rows{{
      {{0, 0, 255}, okabeIto::blue, Qt::DotLine}, "two-step"},
     {MethodType::RungeKutta, "rungeKutta", QT_TRANSLATE_NOOP("Form", "Runge-Kutta"),
      {{255, 0, 255}, okabeIto::skyBlue, Qt::DashDotLine}, "runge-kutta"},
+    {MethodType::BackwardEuler, "backwardEuler", QT_TRANSLATE_NOOP("Form", "Backward Euler"),
+     {{200, 120, 0}, okabeIto::orange, Qt::DashDotDotLine}, "backward-euler"},
+    {MethodType::Trapezoidal, "trapezoidal", QT_TRANSLATE_NOOP("Form", "Trapezoidal"),
+     {{0, 128, 128}, okabeIto::reddishPurple, Qt::DashLine}, "trapezoidal"},
 }};
 
 // Row i is the method of value i, which the core's arrays and the tab widget

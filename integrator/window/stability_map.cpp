@@ -110,7 +110,11 @@ void StabilityMap::show(integrator::Complex z)
         const integrator::Growth growth = integrator::growthAt(row.method, z);
         const QString value = QString::number(modulus, 'f', 4);
         QString text;
-        if (row.method == integrator::MethodType::LeapFrog) {
+        if (!std::isfinite(modulus)) {
+            // An implicit method whose factor 1 - z (or 1 - z/2) vanishes:
+            // the step divides by zero and has no value.
+            text = tr("%1: the step is singular (division by zero), no value");
+        } else if (row.method == integrator::MethodType::LeapFrog) {
             switch (growth) {
             case integrator::Growth::Bounded:
                 text = tr("%1: max |\u03b6| = %2");

@@ -64,9 +64,9 @@ private slots:
 
         auto *tabs = probe::child<QTabWidget>(window, "methodTabs");
         QCOMPARE(tabs->currentIndex(), 0);
-        QCOMPARE(tabs->count(), 4);
-        const QStringList titles{"Euler", "Leapfrog", "Two-step", "Runge-Kutta"};
-        for (int i = 0; i < 4; ++i)
+        QCOMPARE(tabs->count(), 6);
+        const QStringList titles{"Euler", "Leapfrog", "Two-step", "Runge-Kutta", "Backward Euler", "Trapezoidal"};
+        for (int i = 0; i < 6; ++i)
             QCOMPARE(tabs->tabText(i), titles[i]);
 
         QTimer *timer = probe::timer(window);
@@ -217,8 +217,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("seriesInChart");
         QTest::addColumn<QList<QColor>>("colours");
-        const QList<QColor> methodColours{Qt::red, Qt::green, Qt::blue, Qt::magenta};
-        for (int i = 0; i < 4; ++i)
+        const QList<QColor> methodColours{Qt::red,   Qt::green,           Qt::blue,
+                                          Qt::magenta, QColor(200, 120, 0), QColor(0, 128, 128)};
+        for (int i = 0; i < 6; ++i)
             QTest::newRow(qPrintable(methodNames[i] + " solution"))
                 << methodNames[i] + "View" << "Solution"
                 << QStringList{methodNames[i] + "ExactSeries", methodNames[i] + "Series"}
@@ -248,9 +249,11 @@ private slots:
             QVERIFY(line);
             QCOMPARE(line->objectName(), seriesInChart[i]);
             QCOMPARE(line->pen().width(), 3);
-            // Where all four methods share a chart each has its own dash:
-            // solid, dashed, dotted, dash-dotted.
-            const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+            // Where all six methods share a chart each has its own dash and
+            // colour: solid, dashed, dotted, dash-dotted, dash-dot-dotted, and
+            // dashed again for the trapezoidal rule's teal.
+            const Qt::PenStyle dashes[] = {Qt::SolidLine,  Qt::DashLine,         Qt::DotLine,
+                                           Qt::DashDotLine, Qt::DashDotDotLine, Qt::DashLine};
             QCOMPARE(line->pen().style(), viewName.contains("Error") ? dashes[i] : Qt::SolidLine);
             QCOMPARE(line->pen().color(), colours[i]);
             QCOMPARE(line->attachedAxes().size(), 2);
@@ -596,7 +599,7 @@ private slots:
     {
         QTest::addColumn<int>("method");
         QTest::newRow("no current tab, -1") << -1;
-        QTest::newRow("past the last tab, 4") << 4;
+        QTest::newRow("past the last tab, 6") << 6;
     }
     void selectMethodOutsideTabsFadesAll()
     {
