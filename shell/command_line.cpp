@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "setup_file.h"
 #include "workbench_table.h"
 
 namespace {
@@ -11,26 +12,6 @@ namespace {
 QString translated(const char *text)
 {
     return QCoreApplication::translate("Form", text);
-}
-
-bool isPowerOfTwo(int n)
-{
-    return n > 0 && (n & (n - 1)) == 0;
-}
-
-// Why a number is not accepted, or an empty string.
-QString checkNumber(const WorkbenchOption &option, const QString &value)
-{
-    bool isNumber = false;
-    const int n = value.toInt(&isNumber);
-    if (!isNumber || n < option.minimum || n > option.maximum || (option.powerOfTwo && !isPowerOfTwo(n))) {
-        const QString low = QString::number(option.minimum);
-        const QString high = QString::number(option.maximum);
-        return option.powerOfTwo
-                   ? QCoreApplication::translate("Form", "--%1 takes a power of two from %2 to %3, not \"%4\"").arg(option.name, low, high, value)
-                   : QCoreApplication::translate("Form", "--%1 takes a whole number from %2 to %3, not \"%4\"").arg(option.name, low, high, value);
-    }
-    return QString();
 }
 
 const char *const saveSuffixes[] = {".png", ".svg", ".csv"};
@@ -74,8 +55,13 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
     const QCommandLineOption save(QStringLiteral("save"),
                                   QCoreApplication::translate("Form", "Save the chart to FILE (PNG, SVG or CSV by the extension) and exit."),
                                   QStringLiteral("FILE"));
+    const QCommandLineOption setup(QStringLiteral("setup"),
+                                   QCoreApplication::translate("Form", "Open with the settings of the setup FILE (File > Save setup…); "
+                                                                       "options given beside it change them further."),
+                                   QStringLiteral("FILE"));
     parser.addOption(chart);
     parser.addOption(save);
+    parser.addOption(setup);
 
     if (!parser.parse(arguments))
         return bad(parser.errorText());
@@ -100,7 +86,7 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
             continue;
         const QString value = row.valueName ? parser.value(options[i]) : QString();
         if (row.kind == WorkbenchOption::Kind::Number) {
-            const QString error = checkNumber(row, value);
+            const QString error = valueRefusal(row, value, QStringLiteral("--") + row.name);
             if (!error.isEmpty())
                 return bad(error);
         }
@@ -108,6 +94,14 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
             line.run = true;
         else
             line.settings.append({&row, value});
+    }
+
+    if (parser.isSet(setup)) {
+        const QString fileName = parser.value(setup);
+        const SetupReading reading = readSetupFile(table, fileName);
+        if (!reading.error.isEmpty())
+            return bad(QStringLiteral("%1: %2").arg(fileName, reading.error));
+        line.settings = mergedSettings(table, reading.settings, line.settings);
     }
 
     line.chart = parser.value(chart);

@@ -10,7 +10,7 @@ struct WorkbenchOption;
 struct WorkbenchTable;
 
 // A workbench's command line, read by QCommandLineParser from the options of
-// its table (workbench_table.h) and --chart, --save, --help and --version.
+// its table (workbench_table.h) and --setup, --chart, --save, --help and --version.
 struct CommandLine
 {
     enum class Action {
@@ -23,7 +23,8 @@ struct CommandLine
     Action action = Action::OpenWindow;
     QString text;
     // The settings in the table's order: the option and its value as given
-    // (a word, a number, or empty for a flag).
+    // (a word, a number, or empty for a flag; a flag from --setup's file is
+    // "yes" or "no").
     QList<QPair<const WorkbenchOption *, QString>> settings;
     bool run = false;
     QString chart;

@@ -7,37 +7,24 @@
 
 #include "colour_vision.h"
 
-// The one place where the colour and dash of each scheme's or method's curves
-// come from. Wherever several are drawn together (order charts, error charts,
-// the stability map) the dash tells them apart without colour: solid, dashed,
-// dotted, dash-dotted in table order.
-
-enum class CurveFamily {
-    VelmoraSchemes,  // index = advection::Scheme: upwind, Lax-Friedrichs, Lax-Wendroff, high resolution
-    QuenlithMethods, // index = integrator::MethodType: Euler, leapfrog, two-step, Runge-Kutta
-};
+// The looks of the schemes' and methods' curves. Each program's rows of
+// schemes or methods hold each one's colours and dash; wherever several are
+// drawn together (order charts, error charts, the stability map) the dash
+// tells them apart without colour.
 
 enum class CurvePalette {
     Standard,
-    // Four colours of Okabe and Ito's palette for colour-blind viewers:
-    // vermillion, bluish green, blue and sky blue. Under deuteranopia and
-    // protanopia every pair stays at least 18 CIEDE2000 units apart (the
-    // closest: vermillion and bluish green under protanopia).
+    // Colours of Okabe and Ito's palette for colour-blind viewers (below),
+    // chosen per program so that under deuteranopia and protanopia every pair
+    // of its curves stays apart (the colour-vision test checks it).
     ColourBlindSafe,
 };
-
-constexpr int curveFamilySize = 4;
 
 struct CurveLook
 {
     QColor colour;
     Qt::PenStyle dash;
 };
-
-// The colour as sRGB numbers, for the colour-vision arithmetic.
-Rgb curveColour(CurveFamily family, int index, CurvePalette palette);
-
-CurveLook curveLook(CurveFamily family, int index, CurvePalette palette);
 
 // One curve's looks as its program's row of schemes or methods gives them: a
 // colour for each palette and the dash that tells it from the others without
@@ -49,6 +36,7 @@ struct CurveColours
     Qt::PenStyle dash;
 };
 
+// The colour as sRGB numbers, for the colour-vision arithmetic.
 Rgb curveColour(const CurveColours &colours, CurvePalette palette);
 CurveLook curveLook(const CurveColours &colours, CurvePalette palette);
 

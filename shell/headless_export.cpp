@@ -77,9 +77,9 @@ void set(QWidget &window, const WorkbenchOption &option, const QString &value)
     else if (auto *spinBox = qobject_cast<QSpinBox *>(control))
         spinBox->setValue(value.toInt());
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
-        button->setChecked(true);
+        button->setChecked(value != QLatin1String("no"));
     else if (auto *action = qobject_cast<QAction *>(control))
-        action->setChecked(true);
+        action->setChecked(value != QLatin1String("no"));
 }
 
 // A whole run as Start begins it and the timer would tick it, one Tick per

@@ -15,6 +15,8 @@
 
 #include "chart_export.h"
 #include "chart_ranges.h"
+#include "setup_commands.h"
+#include "workbench_table.h"
 
 // The texts belong to the windows' translation context, "Form", so each
 // program's Russian catalogue carries them beside its own.
@@ -139,6 +141,10 @@ WindowMenus::WindowMenus(QWidget *window)
 
     if (sessionAxisLabels())
         axisLabelsAction->setChecked(true);
+
+    // A workbench window's settings can be saved, opened and handed on.
+    if (const WorkbenchTable *table = workbenchTableOf(window))
+        setupCommands = new SetupCommands(window, *table, this);
 }
 
 QChartView *WindowMenus::currentChart() const

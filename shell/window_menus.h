@@ -10,6 +10,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
+class SetupCommands;
 
 QT_CHARTS_BEGIN_NAMESPACE
 class QChartView;
@@ -19,6 +20,8 @@ QT_CHARTS_USE_NAMESPACE
 
 // The menu bar of a workbench window, over its own layout:
 //   File  Save chart image… (Ctrl+S), Save data…, Save window image…, Quit (Ctrl+Q)
+//   Edit  (a workbench window's setup commands, setup_commands.h, which also
+//         put Open setup… and Save setup… at the top of File)
 //   View  Zoom in, Zoom out, Reset zoom (the window's zoom actions);
 //         Fit to data (Ctrl+F, every chart that can be fitted), Axis labels on all charts
 //   Help  Guide of experiments (F1, in the browser), About
@@ -51,6 +54,8 @@ public:
     QAction *axisLabelsAction;
     QAction *guideAction;
     QAction *aboutAction;
+    // Null for a window that is no workbench window (workbench_table.h).
+    SetupCommands *setupCommands = nullptr;
 
 private:
     void fitAllCharts(bool fitted);

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Two grids: add the coarser grid&apos;s curves, dashed and lighter</source>
+        <translation>Две сетки: добавить кривые более грубой сетки, пунктиром и светлее</translation>
+    </message>
+    <message>
+        <source>computing…</source>
+        <translation>вычисляется…</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>Equation type</source>
@@ -184,6 +195,10 @@
     <message>
         <source>--%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
         <translation>--%1 принимает целое число от %2 до %3, а не &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>Method (its tab): euler, leapfrog, two-step or runge-kutta.</source>
+        <translation>Метод (его вкладка): euler, leapfrog, two-step или runge-kutta.</translation>
     </message>
     <message>
         <source>Without --save the window opens with the settings given; with --save the chart is saved and no window opens.</source>
@@ -414,6 +429,100 @@
     <message>
         <source>%1: the step is singular (division by zero), no value</source>
         <translation>%1: шаг вырожден (деление на ноль), значения нет</translation>
+    </message>
+    <message>
+        <source>Open with the settings of the setup FILE (File &gt; Save setup…); options given beside it change them further.</source>
+        <translation>Открыть с настройками из файла установки FILE (Файл &gt; Сохранить установку…); параметры рядом с ним меняют их дальше.</translation>
+    </message>
+    <message>
+        <source>Setups (*.setup);;All files (*)</source>
+        <translation>Установки (*.setup);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Save setup</source>
+        <translation>Сохранение установки</translation>
+    </message>
+    <message>
+        <source>Open setup</source>
+        <translation>Открытие установки</translation>
+    </message>
+    <message>
+        <source>Open setup…</source>
+        <translation>Открыть установку…</translation>
+    </message>
+    <message>
+        <source>Save setup…</source>
+        <translation>Сохранить установку…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>Copy setup as command line</source>
+        <translation>Копировать установку как командную строку</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Сбросить к исходным</translation>
+    </message>
+    <message>
+        <source>%1 was not opened, nothing changed:
+%2</source>
+        <translation>%1 не открыт, ничего не изменилось:
+%2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>A run is going: its settings stay as they are until it ends.</source>
+        <translation>Идёт расчёт: его настройки не меняются, пока он не закончится.</translation>
+    </message>
+    <message>
+        <source>%1 takes a power of two from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 принимает степень двойки от %2 до %3, а не &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 принимает целое число от %2 до %3, а не &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &quot;%3&quot;</source>
+        <translation>%1 принимает %2, а не &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 takes yes or no, not &quot;%2&quot;</source>
+        <translation>%1 принимает yes или no, а не &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>not a %1 setup: larger than %2 KB</source>
+        <translation>не установка %1: больше %2 КБ</translation>
+    </message>
+    <message>
+        <source>not a %1 setup: not text</source>
+        <translation>не установка %1: не текст</translation>
+    </message>
+    <message>
+        <source>not a %1 setup: it must begin with &quot;# %1 … setup&quot;</source>
+        <translation>не установка %1: она должна начинаться с &quot;# %1 … setup&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;name = value&quot;</source>
+        <translation>&quot;%1&quot; — не &quot;имя = значение&quot;</translation>
+    </message>
+    <message>
+        <source>unknown setting &quot;%1&quot;</source>
+        <translation>неизвестная настройка &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is set twice</source>
+        <translation>%1 задана дважды</translation>
     </message>
 </context>
 </TS>

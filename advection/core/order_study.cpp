@@ -83,11 +83,7 @@ OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int 
 
 StepFunction studyStepOf(Scheme scheme, Limiter limiter)
 {
-    if (scheme != Scheme::HighResolution)
-        return stepOf(scheme);
-    return [limiter](double courantNumber, const std::vector<double> &current, std::vector<double> &next) {
-        advanceFluxLimitedStep(limiter, courantNumber, current, next);
-    };
+    return stepOf(scheme, limiter);
 }
 
 } // namespace advection

@@ -91,9 +91,8 @@ std::optional<double> observedOrder(double coarserError, double finerError);
 OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
                       const StopRequest &stopRequested = {});
 
-// The scheme's step as the study calls it: the flux-limited scheme with the
-// given limiter, the others as stepOf gives them. Holds plain values only, so
-// it can run on any thread.
+// The scheme's step as the study calls it: stepOf(scheme, limiter), which
+// holds plain values only, so it can run on any thread.
 StepFunction studyStepOf(Scheme scheme, Limiter limiter);
 
 } // namespace advection

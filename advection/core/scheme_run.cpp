@@ -79,13 +79,29 @@ RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int ti
     return runScheme(step, grid, samplePulse(pulse, grid.getNX(), grid.getDx()), observer, stopRequested);
 }
 
+RunResult runScheme(Scheme scheme, Limiter limiter, Pulse pulse, int intervals, int timeSteps,
+                    const StepObserver &observer)
+{
+    return runScheme(stepOf(scheme, limiter), pulse, intervals, timeSteps, observer);
+}
+
 RunResult runScheme(Scheme scheme, Pulse pulse, int intervals, int timeSteps, const StepObserver &observer)
 {
     return runScheme(stepOf(scheme), pulse, intervals, timeSteps, observer);
 }
 
+StepFunction stepOf(Scheme scheme, Limiter limiter, std::vector<SwebyPoint> *usedPairs)
+{
+    return [scheme, limiter, usedPairs](double courantNumber, const std::vector<double> &current,
+                                        std::vector<double> &next) {
+        advanceOneStep(scheme, limiter, courantNumber, current, next, usedPairs);
+    };
+}
+
 StepFunction stepOf(Scheme scheme)
 {
+    if (!isLinear(scheme))
+        return {};
     return [scheme](double courantNumber, const std::vector<double> &current, std::vector<double> &next) {
         advanceOneStep(scheme, courantNumber, current, next);
     };

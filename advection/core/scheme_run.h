@@ -87,10 +87,21 @@ RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::v
 // refused unless the counts pass checkCounts.
 RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
                     const StepObserver &observer = {}, const StopRequest &stopRequested = {});
+// The same for a scheme of this workbench, the flux-limited one with `limiter`.
+RunResult runScheme(Scheme scheme, Limiter limiter, Pulse pulse, int intervals, int timeSteps,
+                    const StepObserver &observer = {});
+// The same for a linear scheme; the flux-limited scheme has no step without
+// its limiter, and its run is refused (Refused::StepFunction).
 RunResult runScheme(Scheme scheme, Pulse pulse, int intervals, int timeSteps,
                     const StepObserver &observer = {});
 
-// A scheme of this workbench as a step function.
+// A scheme of this workbench as a step function: advanceOneStep with the
+// limiter fixed, which the flux-limited step reads and the linear ones do not.
+// It holds plain values only, so it can run on any thread. `usedPairs`, when
+// given, is refilled by every flux-limited step (and must outlive the function).
+StepFunction stepOf(Scheme scheme, Limiter limiter, std::vector<SwebyPoint> *usedPairs = nullptr);
+// A linear scheme as a step function; empty for the flux-limited one, whose
+// step needs its limiter.
 StepFunction stepOf(Scheme scheme);
 
 } // namespace advection

@@ -1,17 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes.h"
 
-#include "flux_limiter.h"
-
 namespace advection {
+
+bool isLinear(Scheme scheme)
+{
+    return scheme != Scheme::HighResolution;
+}
+
+void advanceOneStep(Scheme scheme, Limiter limiter, double courantNumber, const std::vector<double> &current,
+                    std::vector<double> &next, std::vector<SwebyPoint> *usedPairs)
+{
+    if (scheme == Scheme::HighResolution)
+        advanceFluxLimitedStep(limiter, courantNumber, current, next, usedPairs);
+    else
+        advanceOneStep(scheme, courantNumber, current, next);
+}
 
 void advanceOneStep(Scheme scheme, double courantNumber,
                     const std::vector<double> &current, std::vector<double> &next)
 {
-    if (scheme == Scheme::HighResolution) {
-        advanceFluxLimitedStep(Limiter::Minmod, courantNumber, current, next);
-        return;
-    }
+    if (!isLinear(scheme))
+        return; // no step without its limiter: the overload above
     const int points = static_cast<int>(current.size());
     if (points < 2)
         return;
@@ -42,7 +52,7 @@ void advanceOneStep(Scheme scheme, double courantNumber,
                       + (0.5 * a * a) * (right + left);
             break;
         case Scheme::HighResolution:
-            break; // stepped above, as a whole level
+            break; // not linear: returned above
         }
     }
 }

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "flux_limiter.h"
+
 namespace advection {
 
 // Explicit two-level schemes for u_t + u_x = 0 with Courant number a = dt/dx.
@@ -13,11 +15,23 @@ enum class Scheme {
     HighResolution = 3, // flux-limited Lax-Wendroff (flux_limiter.h): TVD for a <= 1 with a TVD limiter
 };
 
-// One time step from `current` into `next` (same length, at least 2).
-// The high-resolution scheme takes its limiter from advanceFluxLimitedStep;
-// here it runs with the first of them, minmod.
+// Whether the scheme is linear, with one amplification factor G(theta) per
+// Fourier mode (dispersion_analysis.h); the flux-limited one is not.
+bool isLinear(Scheme scheme);
+
+// One time step of `scheme` from `current` into `next` (same length, at
+// least 2). `limiter` is the flux-limited scheme's phi(theta); the linear
+// schemes have none and leave it unread. `usedPairs`, when given, is refilled
+// with the (theta, phi) pairs of a flux-limited step (advanceFluxLimitedStep)
+// and left alone by a linear one.
 // The two boundary values are carried over unchanged; every interior value is
 // computed from the current level only, never from values already written.
+void advanceOneStep(Scheme scheme, Limiter limiter, double courantNumber, const std::vector<double> &current,
+                    std::vector<double> &next, std::vector<SwebyPoint> *usedPairs = nullptr);
+
+// One step of a linear scheme. The flux-limited scheme has no step without
+// its limiter: given here it changes nothing (`next` keeps its values), and
+// the overload above is its step.
 void advanceOneStep(Scheme scheme, double courantNumber,
                     const std::vector<double> &current, std::vector<double> &next);
 

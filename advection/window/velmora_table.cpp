@@ -1,9 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velmora_table.h"
 
+#include "scheme_rows.h"
 #include "window_size.h"
 
 namespace {
+
+// The tabs in tab order, by their parts' object names; the flux-limited
+// scheme's figures name its limiter after the scheme.
+QList<WorkbenchTab> schemeTabs()
+{
+    QList<WorkbenchTab> tabs;
+    for (const SchemeRow &row : schemeRows())
+        tabs.append({row.prefix, row.isLinear() ? QString() : QStringLiteral("limiter")});
+    return tabs;
+}
+
+QStringList schemeWords()
+{
+    QStringList words;
+    for (const SchemeRow &row : schemeRows())
+        words.append(row.word);
+    return words;
+}
 
 // Figures show the window as it opens on a laptop's 1366 x 768 screen, the
 // smallest screen it is made for; its smallest size fits inside that.
@@ -20,12 +39,7 @@ const WorkbenchTable &velmoraTable()
     static const WorkbenchTable table{
         QStringLiteral("Velmora"),
         QStringLiteral("scheme"),
-        {
-            {QStringLiteral("upwind"), {}},
-            {QStringLiteral("lax"), {}},
-            {QStringLiteral("laxWendroff"), {}},
-            {QStringLiteral("highResolution"), QStringLiteral("limiter")},
-        },
+        schemeTabs(),
         // Every figure depends on the pulse, the profile and the spectrum
         // most of all: a Gauss and a super-Gauss figure never share a name.
         {QStringLiteral("pulse")},
@@ -39,10 +53,8 @@ const WorkbenchTable &velmoraTable()
              QT_TRANSLATE_NOOP("Form", "Grid intervals NX: a power of two from 1 to 128.")},
             {QStringLiteral("steps"), Kind::Number, QStringLiteral("ntSpinBox"), {}, {}, 10, 100, false, "N",
              QT_TRANSLATE_NOOP("Form", "Time steps NT, from 10 to 100.")},
-            {QStringLiteral("scheme"), Kind::Choice, QStringLiteral("schemeTabs"),
-             {QStringLiteral("upwind"), QStringLiteral("lax-friedrichs"), QStringLiteral("lax-wendroff"),
-              QStringLiteral("high-resolution")},
-             {}, 0, 0, false, "NAME",
+            {QStringLiteral("scheme"), Kind::Choice, QStringLiteral("schemeTabs"), schemeWords(), {}, 0, 0, false,
+             "NAME",
              QT_TRANSLATE_NOOP("Form", "Scheme (its tab): upwind, lax-friedrichs, lax-wendroff or high-resolution.")},
             {QStringLiteral("limiter"), Kind::Choice, QStringLiteral("limiterComboBox"),
              {QStringLiteral("minmod"), QStringLiteral("superbee"), QStringLiteral("mc"), QStringLiteral("van-leer"),

@@ -621,6 +621,45 @@ private slots:
                      qPrintable(QStringLiteral("step %1: %2 - %3").arg(k + 1).arg(error).arg(outflow)));
         }
     }
+
+    // The scheme's step takes the limiter it is given: a step of the
+    // high-resolution scheme with a limiter is the flux-limited step with
+    // that limiter. One step at a = 0.5 from a smooth hill, whose ratios
+    // theta run from -1 to 4 (at theta = 2 minmod's phi is 1, superbee's 2),
+    // tells each limiter apart from minmod. Without a limiter the scheme has
+    // no step: its run is refused.
+    void schemeStepTakesItsLimiter_data()
+    {
+        QTest::addColumn<Limiter>("limiter");
+        for (const LimiterCase &limiter : allLimiters)
+            if (limiter.limiter != Limiter::Minmod)
+                QTest::newRow(limiter.name) << limiter.limiter;
+    }
+    void schemeStepTakesItsLimiter()
+    {
+        QFETCH(Limiter, limiter);
+        const std::vector<double> current{0.0, 0.2, 0.6, 1.0, 1.2, 1.0, 0.5, 0.1, 0.0};
+        std::vector<double> expected(current.size());
+        advection::advanceFluxLimitedStep(limiter, 0.5, current, expected);
+        std::vector<double> minmod(current.size());
+        advection::advanceFluxLimitedStep(Limiter::Minmod, 0.5, current, minmod);
+        QVERIFY(expected != minmod);
+
+        std::vector<double> next(current.size(), -99.0);
+        advection::advanceOneStep(Scheme::HighResolution, limiter, 0.5, current, next);
+        QCOMPARE(next, expected);
+        std::vector<double> fromStepOf(current.size(), -99.0);
+        advection::stepOf(Scheme::HighResolution, limiter)(0.5, current, fromStepOf);
+        QCOMPARE(fromStepOf, expected);
+
+        const advection::RunResult withLimiter =
+            advection::runScheme(Scheme::HighResolution, limiter, Pulse::Rectangle, 16, 10);
+        QCOMPARE(withLimiter.refused, advection::Refused::Nothing);
+        QCOMPARE(withLimiter.steps, 11);
+        const advection::RunResult without = advection::runScheme(Scheme::HighResolution, Pulse::Rectangle, 16, 10);
+        QCOMPARE(without.refused, advection::Refused::StepFunction);
+        QCOMPARE(without.steps, 0);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestHighResolutionCore)

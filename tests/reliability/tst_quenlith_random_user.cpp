@@ -5,6 +5,7 @@
 #include "curve_looks.h"
 #include "form.h"
 #include "order_study.h"
+#include "method_rows.h"
 #include "random_user.h"
 #include "stability.h"
 
@@ -216,7 +217,7 @@ QString brokenInvariant(QuenlithWindow &w, const RunTracker &run)
         }
         // Every curve in its method's colour of the palette chosen, dashed
         // where the methods share a chart.
-        const CurveLook look = curveLook(CurveFamily::QuenlithMethods, method,
+        const CurveLook look = curveLook(methodRows()[static_cast<std::size_t>(method)].colours,
                                          w.colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe
                                                                               : CurvePalette::Standard);
         for (const char *kind : {"Series", "LocalErrorSeries", "GlobalErrorSeries", "StabilitySeries", "OrderSeries"}) {

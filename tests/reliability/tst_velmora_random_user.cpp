@@ -6,6 +6,7 @@
 #include "flux_limiter.h"
 #include "form.h"
 #include "random_user.h"
+#include "scheme_rows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -101,7 +102,7 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
         w.colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe : CurvePalette::Standard;
     const QList<QLineSeries *> curves = w.orderCurves();
     for (int scheme = 0; scheme < curves.size(); ++scheme) {
-        const CurveLook look = curveLook(CurveFamily::VelmoraSchemes, scheme, palette);
+        const CurveLook look = curveLook(schemeRows()[static_cast<std::size_t>(scheme)].colours, palette);
         if (curves[scheme]->pen().color() != look.colour || curves[scheme]->pen().style() != look.dash)
             return describe(curves[scheme]->objectName() + " colour", curves[scheme]->pen().color().name(),
                             look.colour.name());

@@ -5,6 +5,11 @@
 
 #include "colour_vision.h"
 #include "curve_looks.h"
+#include "method_rows.h"
+#include "scheme_rows.h"
+
+// The curves of each program, from its rows of schemes or methods.
+enum class CurveFamily { VelmoraSchemes, QuenlithMethods };
 
 Q_DECLARE_METATYPE(ColourVision)
 Q_DECLARE_METATYPE(CurveFamily)
@@ -30,6 +35,33 @@ const char *visionName(ColourVision vision)
         break;
     }
     return "normal vision";
+}
+
+std::vector<CurveColours> familyColours(CurveFamily family)
+{
+    std::vector<CurveColours> colours;
+    if (family == CurveFamily::VelmoraSchemes)
+        for (const SchemeRow &row : schemeRows())
+            colours.push_back(row.colours);
+    else
+        for (const MethodRow &row : methodRows())
+            colours.push_back(row.colours);
+    return colours;
+}
+
+int familySize(CurveFamily family)
+{
+    return static_cast<int>(familyColours(family).size());
+}
+
+Rgb curveColour(CurveFamily family, int index, CurvePalette palette)
+{
+    return curveColour(familyColours(family)[static_cast<std::size_t>(index)], palette);
+}
+
+CurveLook curveLook(CurveFamily family, int index, CurvePalette palette)
+{
+    return curveLook(familyColours(family)[static_cast<std::size_t>(index)], palette);
 }
 
 const char *familyName(CurveFamily family)
@@ -115,8 +147,8 @@ private slots:
         QTest::addColumn<int>("second");
         for (CurveFamily family : {CurveFamily::VelmoraSchemes, CurveFamily::QuenlithMethods})
             for (ColourVision vision : {ColourVision::Deuteranopia, ColourVision::Protanopia, ColourVision::Normal})
-                for (int i = 0; i < curveFamilySize; ++i)
-                    for (int j = i + 1; j < curveFamilySize; ++j)
+                for (int i = 0; i < familySize(family); ++i)
+                    for (int j = i + 1; j < familySize(family); ++j)
                         QTest::addRow("%s, %s, %d and %d", familyName(family), visionName(vision), i, j)
                             << family << vision << i << j;
     }
@@ -163,9 +195,9 @@ private slots:
         for (CurveFamily family : {CurveFamily::VelmoraSchemes, CurveFamily::QuenlithMethods})
             for (CurvePalette palette : {CurvePalette::Standard, CurvePalette::ColourBlindSafe}) {
                 QSet<int> dashes;
-                for (int i = 0; i < curveFamilySize; ++i)
+                for (int i = 0; i < familySize(family); ++i)
                     dashes.insert(static_cast<int>(curveLook(family, i, palette).dash));
-                QCOMPARE(dashes.size(), curveFamilySize);
+                QCOMPARE(dashes.size(), familySize(family));
                 QCOMPARE(curveLook(family, 0, palette).dash, Qt::SolidLine);
             }
     }

@@ -33,7 +33,7 @@ private slots:
     void commandLines_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("arguments"); // "%1" is the output folder
+        QTest::addColumn<QString>("arguments"); // "%1" is the output folder, "%F" the fixtures' folder
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("file");      // left in the folder, or empty for none
         QTest::addColumn<QString>("message");   // the one line on stderr, or empty for none
@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("Velmora, --version") << "Velmora" << "--version" << 0 << "" << "" << "Velmora 1.0";
         QTest::newRow("Velmora, --help names every option")
             << "Velmora" << "--help" << 0 << "" << ""
-            << "--pulse|--intervals|--steps|--scheme|--limiter|--exact|--colour-blind-safe|--run|--chart|--save";
+            << "--pulse|--intervals|--steps|--scheme|--limiter|--exact|--colour-blind-safe|--run|--chart|--save|--setup";
         QTest::newRow("Quenlith, global error as data")
             << "Quenlith" << "--equation oscillation --time 10 --steps 40 --run --chart global-error --save %1/g.csv"
             << 0 << "g.csv" << "" << "# equation: oscillation\r\n# time: 10\r\n# steps: 40\r\n";
@@ -75,6 +75,10 @@ private slots:
         QTest::newRow("Quenlith, solution of Runge-Kutta")
             << "Quenlith" << "--equation growth --time 20 --steps 2 --method runge-kutta --chart solution --save %1/s.svg"
             << 0 << "s.svg" << "" << "<svg";
+        // A setup's settings, and an option beside it that changes one of them.
+        QTest::newRow("Velmora, a setup and an option over it")
+            << "Velmora" << "--setup %F/rectangle.setup --steps 40 --chart dispersion --save %1/d.csv" << 0 << "d.csv"
+            << "" << "# pulse: rectangle\r\n# intervals: 16\r\n# steps: 40\r\n";
         QTest::newRow("Quenlith, --help names every option")
             << "Quenlith" << "--help" << 0 << "" << ""
             << "--equation|--time|--steps|--method|--colour-blind-safe|--run|--chart|--save";
@@ -105,6 +109,14 @@ private slots:
                                            << "Velmora: --save takes a file name ending in .png, .svg or .csv" << "";
         QTest::newRow("window as data") << "Quenlith" << "--chart window --save %1/x.csv" << 2 << ""
                                         << "Quenlith: --chart window is saved as a picture, .png or .svg" << "";
+        QTest::newRow("setup with an unknown setting")
+            << "Quenlith" << "--setup %F/unknown-setting.setup --chart solution --save %1/x.png" << 2 << ""
+            << "Quenlith: %F/unknown-setting.setup: line 3: unknown setting \"speed\"" << "";
+        QTest::newRow("setup of the other program")
+            << "Quenlith" << "--setup %F/rectangle.setup --chart solution --save %1/x.png" << 2 << ""
+            << "Quenlith: %F/rectangle.setup: line 1: not a Quenlith setup" << "";
+        QTest::newRow("missing setup") << "Velmora" << "--setup %1/none.setup" << 2 << ""
+                                       << "Velmora: %1/none.setup: " << "";
         QTest::newRow("stray argument") << "Velmora" << "--chart profile --save %1/x.png extra" << 2 << ""
                                         << "Velmora: unexpected argument \"extra\"" << "";
 
@@ -122,6 +134,9 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, message);
         QFETCH(QString, contains);
+        const QString fixtures = QStringLiteral(SETUP_FIXTURES);
+        arguments.replace(QStringLiteral("%F"), fixtures);
+        message.replace(QStringLiteral("%F"), fixtures);
         QTemporaryDir folder;
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -210,7 +210,7 @@ private slots:
 
     void cleanup() { setImageFileChooser(nullptr); }
 
-    // File, View and Help with their entries in order, and the standard keys.
+    // File, Edit, View and Help with their entries in order, and the standard keys.
     void menuBarHoldsFileViewAndHelp()
     {
         Form window;
@@ -218,7 +218,7 @@ private slots:
         QStringList menus;
         for (QAction *action : bar->actions())
             menus << action->menu()->objectName();
-        QCOMPARE(menus, (QStringList{"fileMenu", "viewMenu", "helpMenu"}));
+        QCOMPARE(menus, (QStringList{"fileMenu", "editMenu", "viewMenu", "helpMenu"}));
         const auto entries = [&window](const char *menu) {
             QStringList names;
             for (QAction *action : part<QMenu>(window, menu)->actions())
@@ -227,7 +227,9 @@ private slots:
             return names;
         };
         QCOMPARE(entries("fileMenu"),
-                 (QStringList{"saveChartImageAction", "saveDataAction", "saveWindowImageAction", "quitAction"}));
+                 (QStringList{"openSetupAction", "saveSetupAction", "saveChartImageAction", "saveDataAction",
+                              "saveWindowImageAction", "quitAction"}));
+        QCOMPARE(entries("editMenu"), (QStringList{"copySetupAction", "resetToDefaultsAction"}));
         QCOMPARE(entries("viewMenu"), (QStringList{"zoomInAction", "zoomOutAction", "zoomResetAction",
                                                    "fitToDataAction", "axisLabelsAction", "colourBlindSafeAction"}));
         QCOMPARE(entries("helpMenu"), (QStringList{"guideAction", "aboutAction"}));
@@ -241,6 +243,8 @@ private slots:
                  quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit.first());
         QCOMPARE(part<QAction>(window, "guideAction")->shortcut(), QKeySequence(QKeySequence::HelpContents));
         QCOMPARE(part<QAction>(window, "fitToDataAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        QCOMPARE(part<QAction>(window, "openSetupAction")->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(part<QAction>(window, "saveSetupAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
         QVERIFY(part<QAction>(window, "fitToDataAction")->isCheckable());
         QVERIFY(part<QAction>(window, "axisLabelsAction")->isCheckable());
     }

@@ -113,7 +113,7 @@ DispersionView dispersionView(int intervals, int timeSteps)
     for (int s = 0; s < schemeCount; ++s) {
         const auto scheme = static_cast<advection::Scheme>(s);
         // Nonlinear: no amplification factor, no curve.
-        if (scheme == advection::Scheme::HighResolution)
+        if (!advection::isLinear(scheme))
             continue;
         DispersionCurves &curves = view.schemes[static_cast<std::size_t>(s)];
         curves.analysed = true;
@@ -177,13 +177,7 @@ SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advectio
     // The high-resolution step reports the pairs it used; the linear schemes
     // are the core's steps. The limiter is the same for every step of a run.
     std::vector<advection::SwebyPoint> pairs;
-    const advection::StepFunction step =
-        scheme == advection::Scheme::HighResolution
-            ? advection::StepFunction([limiter, &pairs](double a, const std::vector<double> &current,
-                                                        std::vector<double> &level) {
-                  advection::advanceFluxLimitedStep(limiter, a, current, level, &pairs);
-              })
-            : advection::stepOf(scheme);
+    const advection::StepFunction step = advection::stepOf(scheme, limiter, &pairs);
 
     double time = 0.0;
     const auto keepLevel = [&]() {

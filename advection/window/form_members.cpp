@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's named members, each pointed at what a part made: the parts
+// own the widgets, views and series, the members name them as the window
+// always has.
+#include "form.h"
+
+#include "grid_controls.h"
+#include "limiter_part.h"
+#include "order_chart.h"
+#include "run_clock.h"
+#include "scheme_tab.h"
+
+void Form::bindNamedMembers()
+{
+    timer = runClock->timer();
+    runKeys = runClock->keys();
+
+    pulseLabel = controls->pulseLabel;
+    pulseComboBox = controls->pulseComboBox;
+    gridSizeLabel = controls->gridSizeLabel;
+    lLabel = controls->lLabel;
+    timeLabel = controls->timeLabel;
+    tLabel = controls->tLabel;
+    spatialPointsLabel = controls->spatialPointsLabel;
+    nxLabel = controls->nxLabel;
+    temporalPointsLabel = controls->temporalPointsLabel;
+    ntLabel = controls->ntLabel;
+    lValueLabel = controls->lValueLabel;
+    tValueLabel = controls->tValueLabel;
+    nxSlider = controls->nxSlider;
+    ntSlider = controls->ntSlider;
+    nxSpinBox = controls->nxSpinBox;
+    ntSpinBox = controls->ntSpinBox;
+    spatialStepLabel = controls->spatialStepLabel;
+    dxLabel = controls->dxLabel;
+    dxValueLabel = controls->dxValueLabel;
+    timeStepLabel = controls->timeStepLabel;
+    dtLabel = controls->dtLabel;
+    dtValueLabel = controls->dtValueLabel;
+    cflLabel = controls->cflLabel;
+    alphaLabel = controls->alphaLabel;
+    alphaValueLabel = controls->alphaValueLabel;
+    startButton = controls->startButton;
+    exactCheckBox = controls->exactCheckBox;
+
+    orderView = orderChart->orderView;
+    orderMarker = orderChart->orderMarker;
+    upwindOrderSeries = orderChart->curves[Upwind].series;
+    laxOrderSeries = orderChart->curves[Lax].series;
+    laxWendroffOrderSeries = orderChart->curves[LaxWendroff].series;
+    highResolutionOrderSeries = orderChart->curves[HighResolution].series;
+    upwindOrderLabel = orderChart->curves[Upwind].label;
+    laxOrderLabel = orderChart->curves[Lax].label;
+    laxWendroffOrderLabel = orderChart->curves[LaxWendroff].label;
+    highResolutionOrderLabel = orderChart->curves[HighResolution].label;
+
+    const SchemeTab &upwind = tabOf(Upwind);
+    upwindPage = upwind.page;
+    upwindDispersionView = upwind.dispersionView;
+    upwindDissipationView = upwind.dissipationView;
+    upwindSolutionView = upwind.solutionView;
+    upwindExactDispersionSeries = upwind.exactDispersionSeries;
+    upwindExactDissipationSeries = upwind.exactDissipationSeries;
+    upwindDispersionSeries = upwind.dispersionSeries;
+    upwindDissipationSeries = upwind.dissipationSeries;
+    upwindDispersionBars = upwind.dispersionBars;
+    upwindDissipationBars = upwind.dissipationBars;
+    const SchemeTab &lax = tabOf(Lax);
+    laxPage = lax.page;
+    laxDispersionView = lax.dispersionView;
+    laxDissipationView = lax.dissipationView;
+    laxSolutionView = lax.solutionView;
+    laxExactDispersionSeries = lax.exactDispersionSeries;
+    laxExactDissipationSeries = lax.exactDissipationSeries;
+    laxDispersionSeries = lax.dispersionSeries;
+    laxDissipationSeries = lax.dissipationSeries;
+    laxDispersionBars = lax.dispersionBars;
+    laxDissipationBars = lax.dissipationBars;
+    const SchemeTab &laxWendroff = tabOf(LaxWendroff);
+    laxWendroffPage = laxWendroff.page;
+    laxWendroffDispersionView = laxWendroff.dispersionView;
+    laxWendroffDissipationView = laxWendroff.dissipationView;
+    laxWendroffSolutionView = laxWendroff.solutionView;
+    laxWendroffExactDispersionSeries = laxWendroff.exactDispersionSeries;
+    laxWendroffExactDissipationSeries = laxWendroff.exactDissipationSeries;
+    laxWendroffDispersionSeries = laxWendroff.dispersionSeries;
+    laxWendroffDissipationSeries = laxWendroff.dissipationSeries;
+    laxWendroffDispersionBars = laxWendroff.dispersionBars;
+    laxWendroffDissipationBars = laxWendroff.dissipationBars;
+    const SchemeTab &highResolution = tabOf(HighResolution);
+    highResolutionPage = highResolution.page;
+    highResolutionSolutionView = highResolution.solutionView;
+
+    limiterComboBox = limiterPart->limiterComboBox;
+    swebyView = limiterPart->swebyView;
+    totalVariationView = limiterPart->totalVariationView;
+    tvdRegionSeries = limiterPart->tvdRegionSeries;
+    secondOrderRegionSeries = limiterPart->secondOrderRegionSeries;
+    limiterSeries = limiterPart->limiterSeries;
+    swebyPointSeries = limiterPart->swebyPointSeries;
+    totalVariationSeries = limiterPart->totalVariationSeries;
+}

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The compare window draws what its owner's job computes off the GUI thread:
+// every curve in its look, the refined grid's curves dashed and lighter, the
+// table of measures, a second chart when there are two; and when the
+// settings change while a job still runs, only the newest result is drawn.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+
+#include "compare_window.h"
+
+QT_CHARTS_USE_NAMESPACE
+
+namespace {
+
+// Two schemes' results; the job's name goes in the table, so a test sees
+// which job was drawn.
+Comparison twoCurves(const QString &name, bool twoGrids, int charts = 1)
+{
+    ComparedChart chart{QStringLiteral("Final solutions"), QStringLiteral("x"), QStringLiteral("u"), {}};
+    chart.curves << ComparedCurve{QStringLiteral("Upwind"), {QColor(255, 0, 0), Qt::SolidLine},
+                                  {{0.0, 0.0}, {1.0, 0.5}, {2.0, 0.25}}, false}
+                 << ComparedCurve{QStringLiteral("Lax-Wendroff"), {QColor(0, 0, 255), Qt::DotLine},
+                                  {{0.0, 0.0}, {1.0, 1.0}, {2.0, -0.125}}, false};
+    if (twoGrids)
+        chart.curves << ComparedCurve{QStringLiteral("Upwind, half the intervals"), {QColor(255, 0, 0), Qt::SolidLine},
+                                      {{0.0, 0.0}, {2.0, 0.5}}, true};
+    Comparison comparison;
+    for (int i = 0; i < charts; ++i)
+        comparison.charts << chart;
+    comparison.columns = QStringList{QStringLiteral("scheme"), QStringLiteral("L1 error")};
+    comparison.rows = {{name, QStringLiteral("1.00e-02")}};
+    return comparison;
+}
+
+QList<QLineSeries *> curvesOf(QChartView *view)
+{
+    QList<QLineSeries *> curves;
+    for (QAbstractSeries *series : view->chart()->series())
+        curves << qobject_cast<QLineSeries *>(series);
+    return curves;
+}
+
+} // namespace
+
+class TestCompareWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawsTheCurvesAndTheTable()
+    {
+        QWidget owner;
+        CompareWindow window(&owner, QStringLiteral("Compare schemes"));
+        QSignalSpy drawn(&window, &CompareWindow::compared);
+        window.compare([](bool twoGrids) { return twoCurves(QStringLiteral("first"), twoGrids); });
+        QVERIFY(drawn.wait(5000));
+        QVERIFY(window.isUpToDate());
+
+        const QList<QLineSeries *> curves = curvesOf(window.compareView);
+        QCOMPARE(curves.size(), 2);
+        QCOMPARE(curves[1]->name(), QStringLiteral("Lax-Wendroff"));
+        QCOMPARE(curves[1]->pen().color(), QColor(0, 0, 255));
+        QCOMPARE(curves[1]->pen().style(), Qt::DotLine);
+        QCOMPARE(curves[1]->points().value(2), QPointF(2.0, -0.125));
+        QVERIFY(window.compareSecondView->isHidden());
+        QCOMPARE(window.compareTable->rowCount(), 1);
+        QCOMPARE(window.compareTable->item(0, 0)->text(), QStringLiteral("first"));
+        QCOMPARE(window.compareTable->horizontalHeaderItem(1)->text(), QStringLiteral("L1 error"));
+
+        // Two grids: the job runs again and the coarser grid's curve comes dashed and lighter.
+        window.twoGridsCheckBox->setChecked(true);
+        QVERIFY(drawn.wait(5000));
+        const QList<QLineSeries *> withCoarse = curvesOf(window.compareView);
+        QCOMPARE(withCoarse.size(), 3);
+        QCOMPARE(withCoarse[2]->pen().style(), Qt::DashLine);
+        QCOMPARE(withCoarse[2]->pen().color(), QColor(255, 0, 0).lighter(160));
+    }
+
+    void aSecondChartShowsWhenThereAreTwo()
+    {
+        QWidget owner;
+        CompareWindow window(&owner, QStringLiteral("Compare methods"));
+        QSignalSpy drawn(&window, &CompareWindow::compared);
+        window.compare([](bool twoGrids) { return twoCurves(QStringLiteral("complex"), twoGrids, 2); });
+        QVERIFY(drawn.wait(5000));
+        QVERIFY(!window.compareSecondView->isHidden());
+        QCOMPARE(curvesOf(window.compareSecondView).size(), 2);
+    }
+
+    // The settings change while the first job runs: its result, finishing
+    // last, is dropped and the newest one stays.
+    void onlyTheNewestResultIsDrawn()
+    {
+        QWidget owner;
+        CompareWindow window(&owner, QStringLiteral("Compare schemes"));
+        QSignalSpy drawn(&window, &CompareWindow::compared);
+        auto release = std::make_shared<QSemaphore>();
+        window.compare([release](bool twoGrids) {
+            release->acquire();
+            return twoCurves(QStringLiteral("stale"), twoGrids);
+        });
+        window.compare([](bool twoGrids) { return twoCurves(QStringLiteral("newest"), twoGrids); });
+        QVERIFY(drawn.wait(5000));
+        QCOMPARE(window.compareTable->item(0, 0)->text(), QStringLiteral("newest"));
+        release->release();
+        window.waitForJobs();
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        QCOMPARE(window.compareTable->item(0, 0)->text(), QStringLiteral("newest"));
+        QCOMPARE(drawn.count(), 1);
+        QVERIFY(window.isUpToDate());
+    }
+};
+
+QTEST_MAIN(TestCompareWindow)
+#include "tst_compare_window.moc"
