@@ -4,6 +4,7 @@
 
 #include "curve_looks.h"
 #include "form.h"
+#include "method_run.h"
 #include "order_study.h"
 #include "method_rows.h"
 #include "random_user.h"
@@ -19,14 +20,23 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 QT_CHARTS_USE_NAMESPACE
 
 namespace {
 
-const char *const methodNames[] = {"euler", "leapFrog", "twoStep", "rungeKutta"};
+constexpr int methodCount = integrator::methodCount;
+
+// The first word of every method's parts, in tab order.
+const char *methodName(int method)
+{
+    return methodRows()[static_cast<std::size_t>(method)].name;
+}
 
 struct QuenlithWindow
 {
@@ -56,7 +66,7 @@ struct QuenlithWindow
     // Series belong to their charts, not to the window's widget tree.
     QLineSeries *series(int method, const char *kind)
     {
-        const QString name = QString::fromLatin1(methodNames[method]) + QString::fromLatin1(kind);
+        const QString name = QString::fromLatin1(methodName(method)) + QString::fromLatin1(kind);
         for (QChartView *view : form.findChildren<QChartView *>())
             for (QAbstractSeries *candidate : view->chart()->series())
                 if (candidate->objectName() == name)
@@ -129,26 +139,41 @@ QString brokenTheory(QuenlithWindow &w)
 
     const integrator::OrderStudy &study = studyOf(equation, T);
     const QList<QPointF> orderMarkers = w.namedSeries("orderMarkerSeries")->points();
-    if (orderMarkers.size() != 4)
-        return describe("order markers", orderMarkers.size(), 4);
-    for (int method = 0; method < 4; ++method) {
+    // A marker on each curve whose error at NT can be drawn: a singular
+    // step leaves none.
+    QList<QPointF> expectedMarkers;
+    for (int method = 0; method < methodCount; ++method) {
+        const double error = integrator::endError(study, static_cast<integrator::MethodType>(method), NT);
+        if (std::isfinite(error) && error > 0.0)
+            expectedMarkers.append(QPointF(dt, error));
+    }
+    if (orderMarkers != expectedMarkers)
+        return describe("order markers", orderMarkers.size(), expectedMarkers.size());
+    for (int method = 0; method < methodCount; ++method) {
         const auto type = static_cast<integrator::MethodType>(method);
-        const QString name = QString::fromLatin1(methodNames[method]);
+        const QString name = QString::fromLatin1(methodName(method));
         const QString modulus = QString::number(integrator::amplificationModulus(type, z), 'f', 4);
         const QString amplification = w.find<QLabel>(name + "AmplificationLabel")->text();
-        if (!amplification.contains(QStringLiteral(" = ") + modulus))
+        if (!std::isfinite(integrator::amplificationModulus(type, z))) {
+            if (!amplification.contains(QStringLiteral("singular")))
+                return QStringLiteral("%1AmplificationLabel: %2 at a singular step").arg(name, amplification);
+        } else if (!amplification.contains(QStringLiteral(" = ") + modulus))
             return QStringLiteral("%1AmplificationLabel: %2, expected %3").arg(name, amplification, modulus);
         // Its verdict is the core's: geometric growth, linear growth (leapfrog at ±i), or none.
         const integrator::Growth growth = integrator::growthAt(type, z);
-        if (amplification.endsWith(QStringLiteral("> 1, grows")) != (growth == integrator::Growth::Geometric)
-            || amplification.endsWith(QStringLiteral("grows linearly")) != (growth == integrator::Growth::Linear))
+        const bool singular = !std::isfinite(integrator::amplificationModulus(type, z));
+        if (!singular
+            && (amplification.endsWith(QStringLiteral("> 1, grows")) != (growth == integrator::Growth::Geometric)
+                || amplification.endsWith(QStringLiteral("grows linearly")) != (growth == integrator::Growth::Linear)))
             return QStringLiteral("%1AmplificationLabel: %2 at z = %3 + %4i").arg(name, amplification).arg(z.real()).arg(z.imag());
         // The order, where the core measured one, and the warning where the
         // two last halvings disagree.
         const integrator::OrderReading reading =
             integrator::readOrder(study, type, static_cast<integrator::EquationType>(equation), T);
         QString order = QString::number(integrator::observedOrder(study, type), 'f', 2);
-        if (reading.verdict == integrator::OrderVerdict::ExactToRoundOff)
+        if (reading.verdict == integrator::OrderVerdict::NoOrder)
+            order = QStringLiteral("\u2014");
+        else if (reading.verdict == integrator::OrderVerdict::ExactToRoundOff)
             order = QStringLiteral("exact to round-off");
         else if (reading.verdict == integrator::OrderVerdict::NotConverging)
             order = QStringLiteral("not converging");
@@ -157,12 +182,11 @@ QString brokenTheory(QuenlithWindow &w)
         const QString orderText = w.find<QLabel>(name + "OrderLabel")->text();
         if (!orderText.endsWith(QLatin1Char(' ') + order))
             return QStringLiteral("%1OrderLabel: %2, expected %3").arg(name, orderText, order);
-        const QPointF expected(dt, integrator::endError(study, type, NT));
-        if (orderMarkers[method] != expected)
-            return QStringLiteral("order marker of %1 at (%2, %3)").arg(name).arg(orderMarkers[method].x())
-                .arg(orderMarkers[method].y());
-        if (w.namedSeries(name + "OrderSeries")->count() != 99)
-            return describe(name + "OrderSeries points", w.namedSeries(name + "OrderSeries")->count(), 99);
+        const std::vector<double> &errors = study.of(type);
+        const auto drawn = std::count_if(errors.begin(), errors.end(),
+                                         [](double error) { return std::isfinite(error) && error > 0.0; });
+        if (w.namedSeries(name + "OrderSeries")->count() != drawn)
+            return describe(name + "OrderSeries points", w.namedSeries(name + "OrderSeries")->count(), drawn);
     }
     return QString();
 }
@@ -199,12 +223,21 @@ QString brokenInvariant(QuenlithWindow &w, const RunTracker &run)
     if (run.steps > NT + 1)
         return describe("steps of the run", run.steps, NT + 1);
     const int current = w.methodTabs->currentIndex();
-    for (int method = 0; method < 4; ++method) {
+    // A singular step (an implicit method at 1 - z = 0 or 1 - z/2 = 0) ends
+    // that method's curves at their last finite point.
+    const integrator::MethodRun coreRun = integrator::runMethods(
+        static_cast<integrator::EquationType>(w.equationComboBox->currentData().toInt()), T, NT);
+    for (int method = 0; method < methodCount; ++method) {
+        const std::vector<integrator::Complex> &values = coreRun.values[static_cast<std::size_t>(method)];
+        int finite = 0;
+        while (finite <= run.steps && finite < static_cast<int>(values.size())
+               && std::isfinite(std::abs(values[static_cast<std::size_t>(finite)])))
+            ++finite;
         const struct { const char *kind; qsizetype expected; } lengths[] = {
             {"ExactSeries", 201},
-            {"Series", run.runDrawn ? run.steps + 1 : 0},
-            {"LocalErrorSeries", run.runDrawn ? run.steps : 0},
-            {"GlobalErrorSeries", run.runDrawn ? run.steps : 0}};
+            {"Series", run.runDrawn ? finite : 0},
+            {"LocalErrorSeries", run.runDrawn ? finite - 1 : 0},
+            {"GlobalErrorSeries", run.runDrawn ? finite - 1 : 0}};
         for (const auto &length : lengths) {
             QLineSeries *series = w.series(method, length.kind);
             if (series->count() != length.expected)

@@ -100,7 +100,8 @@ private slots:
         QTest::newRow("bad pulse name") << "Velmora" << "--pulse sine --chart profile --save %1/x.png" << 2 << ""
                                         << "Velmora: --pulse takes gauss, super-gauss, rectangle, step, not \"sine\"" << "";
         QTest::newRow("bad method name") << "Quenlith" << "--method heun --chart solution --save %1/x.png" << 2 << ""
-                                         << "Quenlith: --method takes euler, leapfrog, two-step, runge-kutta, not \"heun\"" << "";
+                                         << "Quenlith: --method takes euler, leapfrog, two-step, runge-kutta, backward-euler, trapezoidal, not \"heun\""
+                                         << "";
         QTest::newRow("bad chart name") << "Quenlith" << "--chart phase --save %1/x.png" << 2 << ""
                                         << "Quenlith: --chart takes solution, local-error, global-error" << "";
         QTest::newRow("save without chart") << "Velmora" << "--run --save %1/x.png" << 2 << ""
