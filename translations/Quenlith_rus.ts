@@ -189,18 +189,6 @@
         <translation>Число шагов NT, от 2 до 100.</translation>
     </message>
     <message>
-        <source>--%1 takes a power of two from %2 to %3, not &quot;%4&quot;</source>
-        <translation>--%1 принимает степень двойки от %2 до %3, а не &quot;%4&quot;</translation>
-    </message>
-    <message>
-        <source>--%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>--%1 принимает целое число от %2 до %3, а не &quot;%4&quot;</translation>
-    </message>
-    <message>
-        <source>Method (its tab): euler, leapfrog, two-step or runge-kutta.</source>
-        <translation>Метод (его вкладка): euler, leapfrog, two-step или runge-kutta.</translation>
-    </message>
-    <message>
         <source>Without --save the window opens with the settings given; with --save the chart is saved and no window opens.</source>
         <translation>Без --save окно открывается с заданными настройками; с --save график сохраняется, а окно не открывается.</translation>
     </message>
@@ -523,6 +511,10 @@
     <message>
         <source>%1 is set twice</source>
         <translation>%1 задана дважды</translation>
+    </message>
+    <message>
+        <source>Stable set</source>
+        <translation>Область устойчивости</translation>
     </message>
 </context>
 </TS>

@@ -207,6 +207,53 @@ std::vector<Complex> stabilityBoundary(MethodType method)
     return {};
 }
 
+namespace {
+
+// The frame's rectangle from its right edge on the real axis,
+// counter-clockwise and back to that point, then around the disc's edge
+// from its rightmost point and back: the disc is a hole under the odd-even
+// rule.
+std::vector<Complex> frameWithHole(const std::vector<Complex> &edge, const StabilityFrame &frame)
+{
+    std::vector<Complex> polygon{Complex(frame.realMax, 0.0), Complex(frame.realMax, frame.imagMax),
+                                 Complex(frame.realMin, frame.imagMax), Complex(frame.realMin, frame.imagMin),
+                                 Complex(frame.realMax, frame.imagMin), Complex(frame.realMax, 0.0)};
+    if (edge.empty())
+        return polygon;
+    // A closed edge repeats its first point last; the hole starts at the
+    // rightmost point, nearest the frame's edge, and returns to it.
+    std::vector<Complex> ring(edge.begin(), edge.end());
+    if (ring.size() > 1 && ring.front() == ring.back())
+        ring.pop_back();
+    const auto rightmost = std::max_element(ring.begin(), ring.end(),
+                                            [](Complex a, Complex b) { return a.real() < b.real(); });
+    std::rotate(ring.begin(), rightmost, ring.end());
+    polygon.insert(polygon.end(), ring.begin(), ring.end());
+    polygon.push_back(ring.front());
+    polygon.push_back(Complex(frame.realMax, 0.0));
+    return polygon;
+}
+
+} // namespace
+
+std::vector<Complex> stableRegion(MethodType method, const StabilityFrame &frame)
+{
+    switch (method) {
+    case MethodType::Euler:
+    case MethodType::TwoStep:
+    case MethodType::RungeKutta:
+        return stabilityBoundary(method);
+    case MethodType::LeapFrog:
+        return {};
+    case MethodType::BackwardEuler:
+        return frameWithHole(stabilityBoundary(method), frame);
+    case MethodType::Trapezoidal:
+        return {Complex(0.0, frame.imagMin), Complex(0.0, frame.imagMax), Complex(frame.realMin, frame.imagMax),
+                Complex(frame.realMin, frame.imagMin), Complex(0.0, frame.imagMin)};
+    }
+    return {};
+}
+
 StabilityMarker placeStabilityMarker(Complex z, const StabilityFrame &frame)
 {
     // The largest s <= 1 with s·z still in the frame: each edge that z lies

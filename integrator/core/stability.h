@@ -107,6 +107,17 @@ struct StabilityFrame
 };
 constexpr StabilityFrame stabilityFrame{-3.0, 3.0, -3.0, 3.0};
 
+// The method's stable set |R(z)| <= 1 within the frame, as one polygon
+// whose inside by the odd-even rule is that set, ready to be filled: for
+// Euler, two-step and Runge-Kutta their closed edge (the regions lie in the
+// frame); for backward Euler the frame's rectangle with the disc
+// |z - 1| < 1 cut out, joined to it along the real axis from Re z = 2 to the
+// frame's right edge (a cut of no width, so the fill shows no seam); for the
+// trapezoidal rule the frame's left half, Re z <= 0. Empty for leapfrog,
+// whose stable set, the segment from -i to i, has no area, and for a method
+// outside the enumeration.
+std::vector<Complex> stableRegion(MethodType method, const StabilityFrame &frame = stabilityFrame);
+
 // Where z = λΔt is drawn: z itself when it lies in the frame (its edges
 // included), otherwise the point where the ray from 0 towards z leaves the
 // frame, so a growing Δt slides the marker outwards and stops it at the edge.

@@ -177,6 +177,7 @@ void Form::bindParts()
     backwardEulerStabilitySeries = stabilityMap->series(MethodType::BackwardEuler);
     trapezoidalStabilitySeries = stabilityMap->series(MethodType::Trapezoidal);
     stabilityMarkerSeries = stabilityMap->markerSeries();
+    stableRegionSeries = stabilityMap->stableRegionSeries();
     stabilityMarkerLabel = stabilityMap->markerLabel();
     eulerAmplificationLabel = stabilityMap->amplificationLabel(MethodType::Euler);
     leapFrogAmplificationLabel = stabilityMap->amplificationLabel(MethodType::LeapFrog);

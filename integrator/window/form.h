@@ -35,6 +35,7 @@ class QTabWidget;
 class QTimer;
 
 QT_CHARTS_BEGIN_NAMESPACE
+class QAreaSeries;
 class QScatterSeries;
 QT_CHARTS_END_NAMESPACE
 
@@ -160,6 +161,8 @@ private:
     QLineSeries *backwardEulerStabilitySeries;
     QLineSeries *trapezoidalStabilitySeries;
     QScatterSeries *stabilityMarkerSeries;
+    // The current tab's stable set, shaded in its colour.
+    QAreaSeries *stableRegionSeries;
     QLabel *stabilityMarkerLabel;
     QLabel *eulerAmplificationLabel;
     QLabel *leapFrogAmplificationLabel;

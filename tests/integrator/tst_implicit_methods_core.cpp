@@ -17,6 +17,25 @@ using integrator::MethodType;
 Q_DECLARE_METATYPE(EquationType)
 Q_DECLARE_METATYPE(MethodType)
 
+namespace {
+
+// Whether p lies inside the polygon by the odd-even rule: a ray from p to
+// the right crosses its edges an odd number of times.
+bool oddEvenInside(const std::vector<Complex> &polygon, Complex p)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Complex a = polygon[i];
+        const Complex b = polygon[j];
+        if ((a.imag() > p.imag()) != (b.imag() > p.imag())
+            && p.real() < a.real() + (p.imag() - a.imag()) * (b.real() - a.real()) / (b.imag() - a.imag()))
+            inside = !inside;
+    }
+    return inside;
+}
+
+} // namespace
+
 // Backward Euler and the trapezoidal rule: their factors, their edges on the
 // map, the singular step, and their orders.
 class TestImplicitMethodsCore : public QObject
@@ -123,6 +142,39 @@ private slots:
         QCOMPARE(lowest, integrator::stabilityFrame.imagMin);
         QCOMPARE(highest, integrator::stabilityFrame.imagMax);
     }
+
+    // The shaded polygon is the stable set: on a grid of the frame's points,
+    // inside by the odd-even rule exactly where |R(z)| <= 1, away from the
+    // edge (within 0.02 of |R| = 1 a polyline's chords may cut either way).
+    void stableRegionIsTheStableSet_data()
+    {
+        QTest::addColumn<MethodType>("method");
+        QTest::newRow("Euler, a disc") << MethodType::Euler;
+        QTest::newRow("two-step") << MethodType::TwoStep;
+        QTest::newRow("Runge-Kutta") << MethodType::RungeKutta;
+        QTest::newRow("backward Euler, outside the circle") << MethodType::BackwardEuler;
+        QTest::newRow("trapezoidal, the left half") << MethodType::Trapezoidal;
+    }
+    void stableRegionIsTheStableSet()
+    {
+        QFETCH(MethodType, method);
+        const std::vector<Complex> polygon = integrator::stableRegion(method);
+        const integrator::StabilityFrame &frame = integrator::stabilityFrame;
+        int inside = 0;
+        for (double x = frame.realMin + 0.05; x < frame.realMax; x += 0.1)
+            for (double y = frame.imagMin + 0.05; y < frame.imagMax; y += 0.1) {
+                const double modulus = integrator::amplificationModulus(method, Complex(x, y));
+                if (std::abs(modulus - 1.0) < 0.02)
+                    continue;
+                const bool in = oddEvenInside(polygon, Complex(x, y));
+                QVERIFY2(in == (modulus <= 1.0), qPrintable(QStringLiteral("%1 + %2i").arg(x).arg(y)));
+                inside += in;
+            }
+        QVERIFY(inside > 0);
+    }
+
+    // Leapfrog's stable set is the segment from -i to i: nothing to fill.
+    void leapFrogHasNoArea() { QVERIFY(integrator::stableRegion(MethodType::LeapFrog).empty()); }
 
     // The order study over NT = 50 and 100 on y' = -y, T = 1.
     void observedOrders_data()

@@ -1,14 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The implicit methods in the window: a singular step stops only that
-// method's curves, and its readout says why.
+// method's curves, and its readout says why; the map shades the stable set.
 #include <QtTest>
 
+#include <QAction>
 #include <QLabel>
+#include <QTabWidget>
+#include <QtCharts/QAreaSeries>
+#include <QtCharts/QChart>
+#include <QtCharts/QLineSeries>
 
 #include <cmath>
 
+#include "curve_looks.h"
 #include "form.h"
+#include "method_rows.h"
+#include "stability.h"
 #include "window_probe.h"
+
+QT_CHARTS_USE_NAMESPACE
 
 class TestQuenlithImplicitMethods : public QObject
 {
@@ -40,6 +50,38 @@ private slots:
         // z = 1 for the trapezoidal rule: (3/2)/(1/2) = 3, a finite factor.
         QCOMPARE(probe::child<QLabel>(window, "trapezoidalAmplificationLabel")->text(),
                  QStringLiteral("Trapezoidal: |R(z)| = 3.0000 > 1, grows"));
+    }
+
+    // The map shades the current tab's stable set in that method's colour,
+    // lightly, under the edges; Euler's disc in a new window, none for
+    // leapfrog's segment, and the shade follows the palette.
+    void stableRegionFollowsTheTab()
+    {
+        Form window;
+        auto *tabs = probe::child<QTabWidget>(window, "methodTabs");
+        auto *shade = qobject_cast<QAreaSeries *>(probe::view(window, "stabilityView")->chart()->series().first());
+        QVERIFY(shade);
+        QCOMPARE(shade->objectName(), QStringLiteral("stableRegionSeries"));
+        const auto check = [&](int tab, CurvePalette palette) {
+            const auto method = static_cast<integrator::MethodType>(tab);
+            QList<QPointF> expected;
+            for (const integrator::Complex &z : integrator::stableRegion(method))
+                expected.append(QPointF(z.real(), z.imag()));
+            QCOMPARE(shade->upperSeries()->points(), expected);
+            const QColor curve = curveLook(methodRows()[static_cast<std::size_t>(tab)].colours, palette).colour;
+            QCOMPARE(shade->brush().color().rgb(), curve.rgb());
+            QVERIFY(shade->brush().color().alpha() > 0 && shade->brush().color().alpha() < 64);
+        };
+        check(0, CurvePalette::Standard);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            check(tab, CurvePalette::Standard);
+        }
+        QCOMPARE(shade->upperSeries()->count(), 5); // the trapezoidal rule's half frame, closed
+        probe::child<QAction>(window, "colourBlindSafeAction")->setChecked(true);
+        check(tabs->currentIndex(), CurvePalette::ColourBlindSafe);
+        tabs->setCurrentIndex(1);
+        QCOMPARE(shade->upperSeries()->count(), 0);
     }
 };
 
