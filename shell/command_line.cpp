@@ -85,7 +85,7 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
         if (!parser.isSet(options[i]))
             continue;
         const QString value = row.valueName ? parser.value(options[i]) : QString();
-        if (row.kind == WorkbenchOption::Kind::Number) {
+        if (row.kind == WorkbenchOption::Kind::Number || row.kind == WorkbenchOption::Kind::Decimal) {
             const QString error = valueRefusal(row, value, QStringLiteral("--") + row.name);
             if (!error.isEmpty())
                 return bad(error);

@@ -4,12 +4,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
+#include "decimal_value.h"
 #include "workbench_table.h"
 
 QT_CHARTS_USE_NAMESPACE
@@ -60,6 +62,16 @@ void appendWord(QStringList &words, const QString &word)
         words << word;
 }
 
+// The word an option's value has in a figure's name, header and caption:
+// empty while the option is not said or has its silent word.
+QString figureWord(const QWidget *window, const WorkbenchOption &option, bool forFileName)
+{
+    if (!isSaid(window, option))
+        return QString();
+    const QString word = currentWord(window, option, forFileName);
+    return !option.silentWord.isEmpty() && currentWord(window, option) == option.silentWord ? QString() : word;
+}
+
 } // namespace
 
 int tabOf(const QWidget *widget, const WorkbenchTable &table)
@@ -78,8 +90,27 @@ int tabOf(const QWidget *widget, const WorkbenchTable &table)
     return -1;
 }
 
+bool isSaid(const QWidget *window, const WorkbenchOption &option)
+{
+    if (option.onlyWhileOption.isEmpty())
+        return true;
+    const WorkbenchTable *table = workbenchTableOf(window);
+    const WorkbenchOption *other = table ? table->option(option.onlyWhileOption) : nullptr;
+    return other && currentWord(window, *other) == option.onlyWhileWord;
+}
+
 QString currentWord(const QWidget *window, const WorkbenchOption &option, bool forFileName)
 {
+    if (option.kind == WorkbenchOption::Kind::Decimal) {
+        QList<double> values;
+        for (const DecimalPart &part : option.parts) {
+            auto *spinBox = window->findChild<QDoubleSpinBox *>(part.control);
+            if (!spinBox)
+                return QString();
+            values << spinBox->value();
+        }
+        return forFileName ? decimalFileWord(option, values) : decimalWord(values, option.decimals);
+    }
     QWidget *control = option.control.isEmpty() ? nullptr : window->findChild<QWidget *>(option.control);
     if (!control)
         return QString();
@@ -107,7 +138,7 @@ QString figureName(const QWidget *widget)
     const QWidget *window = widget->window();
     const auto wordOf = [&](const QString &optionName) {
         const WorkbenchOption *option = table->option(optionName);
-        return option ? currentWord(window, *option, true) : QString();
+        return option ? figureWord(window, *option, true) : QString();
     };
     QStringList words{table->program.toLower()};
     for (const QString &option : table->leadingOptions)
@@ -136,7 +167,7 @@ QStringList figureSettings(const QWidget *widget)
     for (const WorkbenchOption &option : table->options) {
         if (!option.control.isEmpty() && window->findChild<QAction *>(option.control))
             continue;
-        const QString word = currentWord(window, option);
+        const QString word = figureWord(window, option, false);
         if (!word.isEmpty())
             lines << option.name + QStringLiteral(": ") + word;
     }

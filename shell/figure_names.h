@@ -28,8 +28,13 @@ QStringList figureSettings(const QWidget *widget);
 QString figureCaption(const QWidget *widget);
 
 // The word of an option's current value in the window (the command line's
-// word, or its figure-name word), empty when the window has no such control.
+// word, or its figure-name word; "-1,2" or "lambda-1+2i" for a decimal
+// option), empty when the window has no such control.
 QString currentWord(const QWidget *window, const WorkbenchOption &option, bool forFileName = false);
+
+// Whether an option means something with the window's other settings (its
+// `onlyWhileOption` has its `onlyWhileWord`, or it has no such condition).
+bool isSaid(const QWidget *window, const WorkbenchOption &option);
 
 // The tab of the table's tab widget that holds a widget, or the current tab
 // for the window itself; -1 when there is none.

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFutureWatcherBase>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,6 +17,7 @@
 #include "chart_data.h"
 #include "chart_export.h"
 #include "command_line.h"
+#include "decimal_value.h"
 #include "figure_names.h"
 #include "workbench_table.h"
 
@@ -68,6 +70,13 @@ void bringIntoView(QWidget *widget)
 
 void set(QWidget &window, const WorkbenchOption &option, const QString &value)
 {
+    if (option.kind == WorkbenchOption::Kind::Decimal) {
+        const QList<double> values = decimalValues(option, value).value_or(QList<double>());
+        for (int i = 0; i < values.size(); ++i)
+            if (auto *spinBox = window.findChild<QDoubleSpinBox *>(option.parts[i].control))
+                spinBox->setValue(values[i]);
+        return;
+    }
     QObject *control = window.findChild<QObject *>(option.control);
     const int index = option.words.indexOf(value);
     if (auto *combo = qobject_cast<QComboBox *>(control))

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QWidget>
 
+#include "decimal_value.h"
 #include "figure_names.h"
 #include "workbench_table.h"
 
@@ -48,6 +49,13 @@ bool isSetting(const WorkbenchOption &option)
     return !option.control.isEmpty();
 }
 
+// The settings a window's setup writes: those that mean something with the
+// others (λ only beside the equation that has none of its own).
+QString writtenValue(const QWidget *window, const WorkbenchOption &option)
+{
+    return isSetting(option) && isSaid(window, option) ? currentValue(window, option) : QString();
+}
+
 } // namespace
 
 QString valueRefusal(const WorkbenchOption &option, const QString &value, const QString &shownName)
@@ -72,6 +80,21 @@ QString valueRefusal(const WorkbenchOption &option, const QString &value, const 
         if (value == QLatin1String("yes") || value == QLatin1String("no"))
             return QString();
         return QCoreApplication::translate("Form", "%1 takes yes or no, not \"%2\"").arg(shownName, value);
+    case WorkbenchOption::Kind::Decimal: {
+        if (decimalValues(option, value))
+            return QString();
+        const auto bound = [&option](int part, bool highest) {
+            const DecimalPart &range = option.parts.value(part);
+            return decimalText(highest ? range.highest : range.lowest, option.decimals);
+        };
+        const QString places = QString::number(option.decimals);
+        return option.parts.size() > 1
+                   ? QCoreApplication::translate("Form", "%1 takes a number from %2 to %3, or that and a second one from %4 to %5 "
+                                                         "after a comma, with at most %6 decimals, not \"%7\"")
+                         .arg(shownName, bound(0, false), bound(0, true), bound(1, false), bound(1, true), places, value)
+                   : QCoreApplication::translate("Form", "%1 takes a number from %2 to %3 with at most %4 decimals, not \"%5\"")
+                         .arg(shownName, bound(0, false), bound(0, true), places, value);
+    }
     }
     return QString();
 }
@@ -134,7 +157,7 @@ QString setupText(const QWidget *window, const WorkbenchTable &table)
 {
     QString text = headerLine(table) + QLatin1Char('\n');
     for (const WorkbenchOption &option : table.options) {
-        const QString value = isSetting(option) ? currentValue(window, option) : QString();
+        const QString value = writtenValue(window, option);
         if (!value.isEmpty())
             text += option.name + QStringLiteral(" = ") + value + QLatin1Char('\n');
     }
@@ -145,7 +168,7 @@ QString setupCommandLine(const QWidget *window, const WorkbenchTable &table)
 {
     QStringList words{table.program};
     for (const WorkbenchOption &option : table.options) {
-        const QString value = isSetting(option) ? currentValue(window, option) : QString();
+        const QString value = writtenValue(window, option);
         if (value.isEmpty())
             continue;
         if (option.kind != WorkbenchOption::Kind::Flag)

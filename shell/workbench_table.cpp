@@ -11,6 +11,16 @@ constexpr char tableProperty[] = "workbenchTable";
 
 } // namespace
 
+WorkbenchOption decimalOption(const QString &name, const QString &filePrefix, const QList<DecimalPart> &parts,
+                              int decimals, const char *valueName, const char *description)
+{
+    WorkbenchOption option{name, WorkbenchOption::Kind::Decimal, parts.value(0).control, {}, {filePrefix}, 0, 0,
+                           false, valueName, description};
+    option.parts = parts;
+    option.decimals = decimals;
+    return option;
+}
+
 const WorkbenchOption *WorkbenchTable::option(const QString &name) const
 {
     for (const WorkbenchOption &row : options)

@@ -13,13 +13,23 @@ class QWidget;
 // found in the window by name, so a new chart or control is one row here and
 // is accepted once its view or widget exists.
 
+// One number of a decimal option and the spin box (a QDoubleSpinBox) that
+// shows it, with the spin box's bounds.
+struct DecimalPart
+{
+    QString control;
+    double lowest;
+    double highest;
+};
+
 // A setting the command line can give, and the control that shows it.
 struct WorkbenchOption
 {
     enum class Kind {
-        Choice, // one word of `words`; the control's index is the word's place
-        Number, // a whole number from `minimum` to `maximum` (a power of two if `powerOfTwo`)
-        Flag,   // no value; checks the control, or starts a run when it has none
+        Choice,  // one word of `words`; the control's index is the word's place
+        Number,  // a whole number from `minimum` to `maximum` (a power of two if `powerOfTwo`)
+        Flag,    // no value; checks the control, or starts a run when it has none
+        Decimal, // numbers with `decimals` places, one per part of `parts`: "0.125", "-1,2"
     };
     QString name;        // the option: "pulse" for --pulse
     Kind kind;
@@ -34,7 +44,29 @@ struct WorkbenchOption
     bool powerOfTwo = false;
     const char *valueName = nullptr;   // shown in --help: "N"
     const char *description = nullptr; // translated in the "Form" context
+
+    // Kind::Decimal (made by decimalOption): the numbers, written "A" or "A,B"
+    // on the command line and in setups, a part left out being 0, and the
+    // places each has; `control` is the first part's spin box. In figure
+    // names the word is `fileWords`' one word before the numbers, and a
+    // second part is an imaginary one: "lambda-1+2i".
+    QList<DecimalPart> parts = {};
+    int decimals = 0;
+    // Said in figure names, data headers, captions and setups only while the
+    // option `onlyWhileOption` has the word `onlyWhileWord` (λ means nothing
+    // beside an equation that has its own).
+    QString onlyWhileOption = {};
+    QString onlyWhileWord = {};
+    // Left out of figure names, data headers and captions while the option
+    // has this word: the value every figure had before the option existed,
+    // so that those figures keep their names and headers.
+    QString silentWord = {};
 };
+
+// A decimal option: `parts` in order, `filePrefix` before its numbers in
+// figure names.
+WorkbenchOption decimalOption(const QString &name, const QString &filePrefix, const QList<DecimalPart> &parts,
+                              int decimals, const char *valueName, const char *description);
 
 // A chart the command line can save.
 struct WorkbenchChart

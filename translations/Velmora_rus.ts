@@ -584,5 +584,13 @@
         <source>%1 is set twice</source>
         <translation>%1 задана дважды</translation>
     </message>
+    <message>
+        <source>%1 takes a number from %2 to %3, or that and a second one from %4 to %5 after a comma, with at most %6 decimals, not &quot;%7&quot;</source>
+        <translation>%1 принимает число от %2 до %3 или его и через запятую второе от %4 до %5, не более %6 знаков после точки, а не &quot;%7&quot;</translation>
+    </message>
+    <message>
+        <source>%1 takes a number from %2 to %3 with at most %4 decimals, not &quot;%5&quot;</source>
+        <translation>%1 принимает число от %2 до %3, не более %4 знаков после точки, а не &quot;%5&quot;</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "command_line.h"
+#include "decimal_value.h"
 #include "form.h"
 #include "headless_export.h"
 #include "setup_commands.h"
@@ -56,6 +57,13 @@ Settings changedSettings(const WorkbenchTable &table)
         case WorkbenchOption::Kind::Flag:
             settings.append({&option, QStringLiteral("yes")});
             break;
+        case WorkbenchOption::Kind::Decimal: {
+            QStringList highest;
+            for (const DecimalPart &part : option.parts)
+                highest << decimalText(part.highest, option.decimals);
+            settings.append({&option, highest.join(QLatin1Char(','))});
+            break;
+        }
         }
     }
     return settings;
