@@ -177,10 +177,6 @@
         <translation>Сначала выполнить весь расчёт.</translation>
     </message>
     <message>
-        <source>Equation: decay (y&apos; = -y), growth (y&apos; = y) or oscillation (y&apos; = iy).</source>
-        <translation>Уравнение: decay (y&apos; = -y), growth (y&apos; = y) или oscillation (y&apos; = iy).</translation>
-    </message>
-    <message>
         <source>Integration time T, from 1 to 20.</source>
         <translation>Время интегрирования T, от 1 до 20.</translation>
     </message>
@@ -523,6 +519,30 @@
     <message>
         <source>%1 takes a number from %2 to %3 with at most %4 decimals, not &quot;%5&quot;</source>
         <translation>%1 принимает число от %2 до %3, не более %4 знаков после точки, а не &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <source>λ of y&apos; = λy (with --equation custom): Re λ from -100 to 10, or Re and Im after a comma, Im λ from -100 to 100; two decimals.</source>
+        <translation>λ уравнения y&apos; = λy (с --equation custom): Re λ от -100 до 10 или Re и Im через запятую, Im λ от -100 до 100; два знака после точки.</translation>
+    </message>
+    <message>
+        <source>Equation: decay (y&apos; = -y), growth (y&apos; = y), oscillation (y&apos; = iy) or custom (y&apos; = λy, with --lambda).</source>
+        <translation>Уравнение: decay (y&apos; = -y), growth (y&apos; = y), oscillation (y&apos; = iy) или custom (y&apos; = λy, с --lambda).</translation>
+    </message>
+    <message>
+        <source>y&apos; = λy</source>
+        <translation>y&apos; = λy</translation>
+    </message>
+    <message>
+        <source>Rate λ</source>
+        <translation>Показатель λ</translation>
+    </message>
+    <message>
+        <source>Re, Im = </source>
+        <translation>Re, Im = </translation>
+    </message>
+    <message>
+        <source> i</source>
+        <translation> i</translation>
     </message>
 </context>
 </TS>

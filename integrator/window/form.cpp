@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -50,6 +51,7 @@ const WorkbenchTable &Form::workbenchTable()
 Form::Form(QWidget *parent)
     : QWidget(parent),
       equationType(EquationType::Decay),
+      modelEquation(integrator::EquationType::Decay),
       timeGrid(RunControls::minimumT, RunControls::minimumNT),
       currentTime(0.0),
       values(integrator::startValues(integrator::EquationType::Decay, timeGrid.getDt()))
@@ -109,8 +111,8 @@ void Form::createParts()
     runClock = new RunClock(this, statusLabel, controls->startButton, tickInterval, [this] { Tick(); },
                             [this] { return runProgress(); });
     // The inputs of a run; locked while it goes, so they cannot change under it.
-    runClock->setLockedInputs({controls->equationComboBox, controls->tSpinBox, controls->ntSpinBox,
-                               controls->tSlider, controls->ntSlider});
+    runClock->setLockedInputs({controls->equationComboBox, controls->lambdaBoxes, controls->tSpinBox,
+                               controls->ntSpinBox, controls->tSlider, controls->ntSlider});
 }
 
 // The window's named members, as the parts made them.
@@ -120,6 +122,11 @@ void Form::bindParts()
     const auto solution = [this](MethodType method) { return solutions[static_cast<std::size_t>(method)].get(); };
     equationLabel = controls->equationLabel;
     equationComboBox = controls->equationComboBox;
+    lambdaLabel = controls->lambdaLabel;
+    lambdaPartsLabel = controls->lambdaPartsLabel;
+    lambdaBoxes = controls->lambdaBoxes;
+    lambdaRealSpinBox = controls->lambdaRealSpinBox;
+    lambdaImagSpinBox = controls->lambdaImagSpinBox;
     timeLabel = controls->timeLabel;
     tLabel = controls->tLabel;
     pointsLabel = controls->pointsLabel;
@@ -241,6 +248,8 @@ void Form::layOutParts()
 void Form::connectParts()
 {
     connect(equationComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::updateGUI);
+    connect(lambdaRealSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &Form::updateGUI);
+    connect(lambdaImagSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &Form::updateGUI);
     connect(tSlider, &QSlider::valueChanged, this, &Form::update_sizet);
     connect(ntSlider, &QSlider::valueChanged, this, &Form::update_nt);
     connect(tSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_sizet);
@@ -324,6 +333,12 @@ void Form::updateGUI()
 {
     timeGrid = integrator::TimeGrid(static_cast<double>(tSpinBox->value()), ntSpinBox->value());
     equationType = static_cast<EquationType>(controls->equation());
+    controls->showLambdaOf(controls->equation());
+    modelEquation = controls->modelEquation();
+    // For y' = λy the error charts' ranges follow what they draw.
+    const bool ownLambda = equationType == EquationType::Custom;
+    localErrors->coverDrawnErrors(ownLambda);
+    globalErrors->coverDrawnErrors(ownLambda);
 
     for (const auto &solution : solutions)
         solution->clear();
@@ -389,7 +404,7 @@ void Form::Tick()
         return;
     }
 
-    const integrator::EquationType equation = coreEquation();
+    const integrator::ModelEquation equation = coreEquation();
     values = integrator::advanceAll(equation, values, dt);
     currentTime += dt;
     const double t = currentTime;
@@ -403,12 +418,18 @@ void Form::Tick()
         // curves stop at their last finite one, the others run on.
         if (!std::isfinite(y.real()) || !std::isfinite(y.imag()))
             continue;
-        solutions[index]->append(x, y);
         // "Local error" compares real parts only: for y' = iy it misses the phase.
-        localErrors->append(row.method, x, std::abs(y.real() - exact));
+        const double localError = std::abs(y.real() - exact);
         // "Global error": max over k <= n of |y_k - e^{λ t_k}|, the complex
         // distance, so it never falls and does see the phase error.
-        largestErrors[index] = std::max(largestErrors[index], std::abs(y - exactValue));
+        const double largestError = std::max(largestErrors[index], std::abs(y - exactValue));
+        // Near the largest double a difference can overflow: then too the
+        // curves stop.
+        if (!std::isfinite(localError) || !std::isfinite(largestError))
+            continue;
+        solutions[index]->append(x, y);
+        localErrors->append(row.method, x, localError);
+        largestErrors[index] = largestError;
         globalErrors->append(row.method, x, largestErrors[index]);
     }
     runClock->showProgress();
@@ -420,7 +441,3 @@ RunProgress Form::runProgress() const
             timeGrid.getNT()};
 }
 
-integrator::EquationType Form::coreEquation() const
-{
-    return static_cast<integrator::EquationType>(equationType);
-}

@@ -19,6 +19,7 @@ class ErrorChart;
 class OrderChart;
 class QAction;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class RunClock;
@@ -56,6 +57,7 @@ public:
         Decay = static_cast<int>(integrator::EquationType::Decay),
         Grow = static_cast<int>(integrator::EquationType::Grow),
         Oscillate = static_cast<int>(integrator::EquationType::Oscillate),
+        Custom = static_cast<int>(integrator::EquationType::Custom),
     };
     Q_ENUM(EquationType)
 
@@ -102,10 +104,16 @@ private:
     void showExactSolutions();
     // Where the running run is, for the status line.
     RunProgress runProgress() const;
-    integrator::EquationType coreEquation() const;
+    // The equation with its λ, as the controls gave it at the last rebuild.
+    const integrator::ModelEquation &coreEquation() const { return modelEquation; }
 
     QLabel *equationLabel;
     QComboBox *equationComboBox;
+    QLabel *lambdaLabel;
+    QLabel *lambdaPartsLabel;
+    QWidget *lambdaBoxes;
+    QDoubleSpinBox *lambdaRealSpinBox;
+    QDoubleSpinBox *lambdaImagSpinBox;
     QLabel *timeLabel;
     QLabel *tLabel;
     QLabel *pointsLabel;
@@ -198,6 +206,7 @@ private:
     // File, View and Help over the window.
     WindowMenus *windowMenus;
     EquationType equationType;
+    integrator::ModelEquation modelEquation;
     integrator::TimeGrid timeGrid;
     double currentTime;
     // Every method's state, index = MethodType, as the core advances them.

@@ -124,8 +124,11 @@ void StabilityMap::show(integrator::Complex z)
         if (!std::isfinite(modulus)) {
             // An implicit method whose factor 1 - z (or 1 - z/2) vanishes:
             // the step divides by zero and has no value.
-            text = tr("%1: the step is singular (division by zero), no value");
-        } else if (row.method == integrator::MethodType::LeapFrog) {
+            amplificationLabel(row.method)
+                ->setText(tr("%1: the step is singular (division by zero), no value").arg(row.translatedTitle()));
+            continue;
+        }
+        if (row.method == integrator::MethodType::LeapFrog) {
             switch (growth) {
             case integrator::Growth::Bounded:
                 text = tr("%1: max |\u03b6| = %2");

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "color_mix.h"
+#include "curve_looks.h"
 #include "form.h"
 #include "window_probe.h"
 
@@ -55,11 +56,12 @@ private slots:
         QCOMPARE(probe::child<QLabel>(window, "dtLabel")->text(), QStringLiteral("\u2206t = "));
 
         auto *equations = probe::child<QComboBox>(window, "equationComboBox");
-        QCOMPARE(equations->count(), 3);
+        QCOMPARE(equations->count(), 4);
         QCOMPARE(equations->currentText(), QStringLiteral("y' = -y"));
         QCOMPARE(equations->itemText(1), QStringLiteral("y' = y"));
         QCOMPARE(equations->itemText(2), QStringLiteral("y' = iy"));
-        for (int i = 0; i < 3; ++i)
+        QCOMPARE(equations->itemText(3), QStringLiteral("y' = \u03bby"));
+        for (int i = 0; i < 4; ++i)
             QCOMPARE(equations->itemData(i).toInt(), i);
 
         auto *tabs = probe::child<QTabWidget>(window, "methodTabs");
@@ -253,8 +255,10 @@ private slots:
             // colour: solid, dashed, dotted, dash-dotted, dash-dot-dotted, and
             // dashed again for the trapezoidal rule's teal.
             const Qt::PenStyle dashes[] = {Qt::SolidLine,  Qt::DashLine,         Qt::DotLine,
-                                           Qt::DashDotLine, Qt::DashDotDotLine, Qt::DashLine};
+                                           Qt::DashDotLine, Qt::DashDotDotLine, Qt::CustomDashLine};
             QCOMPARE(line->pen().style(), viewName.contains("Error") ? dashes[i] : Qt::SolidLine);
+            if (line->pen().style() == Qt::CustomDashLine)
+                QCOMPARE(line->pen().dashPattern(), longDashPattern());
             QCOMPARE(line->pen().color(), colours[i]);
             QCOMPARE(line->attachedAxes().size(), 2);
         }

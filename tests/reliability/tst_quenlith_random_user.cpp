@@ -11,6 +11,7 @@
 #include "stability.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,9 @@ struct QuenlithWindow
     QSlider *tSlider = find<QSlider>("tSlider");
     QSlider *ntSlider = find<QSlider>("ntSlider");
     QComboBox *equationComboBox = find<QComboBox>("equationComboBox");
+    QWidget *lambdaBoxes = find<QWidget>("lambdaBoxes");
+    QDoubleSpinBox *lambdaRealSpinBox = find<QDoubleSpinBox>("lambdaRealSpinBox");
+    QDoubleSpinBox *lambdaImagSpinBox = find<QDoubleSpinBox>("lambdaImagSpinBox");
     QTabWidget *methodTabs = find<QTabWidget>("methodTabs");
     QPushButton *startButton = find<QPushButton>("startButton");
     QTimer *timer = find<QTimer>("timer");
@@ -107,14 +112,24 @@ QString describe(const QString &what, qsizetype actual, qsizetype expected)
     return QStringLiteral("%1: %2, expected %3").arg(what).arg(actual).arg(expected);
 }
 
-// The order study of an equation and T, made once per pair the user visits.
-const integrator::OrderStudy &studyOf(int equation, int T)
+// The equation the controls give: a listed one, or y' = λy with the boxes' λ.
+integrator::ModelEquation equationOf(QuenlithWindow &w)
 {
-    static std::map<std::pair<int, int>, integrator::OrderStudy> studies;
-    auto found = studies.find({equation, T});
+    const auto type = static_cast<integrator::EquationType>(w.equationComboBox->currentData().toInt());
+    if (type != integrator::EquationType::Custom)
+        return type;
+    return integrator::ModelEquation::custom({w.lambdaRealSpinBox->value(), w.lambdaImagSpinBox->value()});
+}
+
+// The order study of an equation and T, made once per pair the user visits.
+const integrator::OrderStudy &studyOf(const integrator::ModelEquation &equation, int T)
+{
+    using Key = std::tuple<int, double, double, int>;
+    static std::map<Key, integrator::OrderStudy> studies;
+    const Key key{static_cast<int>(equation.type()), equation.lambda().real(), equation.lambda().imag(), T};
+    auto found = studies.find(key);
     if (found == studies.end())
-        found = studies.emplace(std::make_pair(equation, T),
-                                integrator::studyOrder(static_cast<integrator::EquationType>(equation), T)).first;
+        found = studies.emplace(key, integrator::studyOrder(equation, T)).first;
     return found->second;
 }
 
@@ -125,11 +140,9 @@ QString brokenTheory(QuenlithWindow &w)
 {
     const int T = w.tSpinBox->value();
     const int NT = w.ntSpinBox->value();
-    const int equation = w.equationComboBox->currentData().toInt();
+    const integrator::ModelEquation equation = equationOf(w);
     const double dt = double(T) / NT;
-    const integrator::Complex lambda = equation == 0 ? integrator::Complex(-1, 0)
-                                     : equation == 1 ? integrator::Complex(1, 0) : integrator::Complex(0, 1);
-    const integrator::Complex z = lambda * dt;
+    const integrator::Complex z = equation.lambda() * dt;
     const integrator::StabilityMarker marker = integrator::placeStabilityMarker(z);
     const QList<QPointF> drawn = w.namedSeries("stabilityMarkerSeries")->points();
     if (drawn.size() != 1 || drawn[0] != QPointF(marker.position.real(), marker.position.imag()))
@@ -169,7 +182,7 @@ QString brokenTheory(QuenlithWindow &w)
         // The order, where the core measured one, and the warning where the
         // two last halvings disagree.
         const integrator::OrderReading reading =
-            integrator::readOrder(study, type, static_cast<integrator::EquationType>(equation), T);
+            integrator::readOrder(study, type, equation, T);
         QString order = QString::number(integrator::observedOrder(study, type), 'f', 2);
         if (reading.verdict == integrator::OrderVerdict::NoOrder)
             order = QStringLiteral("\u2014");
@@ -206,7 +219,16 @@ QString brokenInvariant(QuenlithWindow &w, const RunTracker &run)
     if (run.paused && w.timer->isActive())
         return QStringLiteral("the timer runs while paused");
     const bool running = w.timer->isActive() || run.paused;
-    for (QWidget *control : {static_cast<QWidget *>(w.startButton), static_cast<QWidget *>(w.equationComboBox),
+    // The λ boxes show the equation's λ, and take one only for y' = λy.
+    const integrator::ModelEquation equation = equationOf(w);
+    const bool ownLambda = equation.type() == integrator::EquationType::Custom;
+    if (w.lambdaRealSpinBox->isEnabled() != (ownLambda && !running)
+        || w.lambdaImagSpinBox->isEnabled() != (ownLambda && !running))
+        return QStringLiteral("λ boxes enabled: %1 for equation %2").arg(w.lambdaRealSpinBox->isEnabled())
+            .arg(static_cast<int>(equation.type()));
+    if (!ownLambda && equation.lambda() != integrator::Complex(w.lambdaRealSpinBox->value(), w.lambdaImagSpinBox->value()))
+        return QStringLiteral("λ boxes away from the equation's λ");
+    for (QWidget *control : {w.lambdaBoxes, static_cast<QWidget *>(w.startButton), static_cast<QWidget *>(w.equationComboBox),
                              static_cast<QWidget *>(w.tSpinBox), static_cast<QWidget *>(w.ntSpinBox),
                              static_cast<QWidget *>(w.tSlider), static_cast<QWidget *>(w.ntSlider)})
         if (control->isEnabled() == running)
@@ -225,8 +247,7 @@ QString brokenInvariant(QuenlithWindow &w, const RunTracker &run)
     const int current = w.methodTabs->currentIndex();
     // A singular step (an implicit method at 1 - z = 0 or 1 - z/2 = 0) ends
     // that method's curves at their last finite point.
-    const integrator::MethodRun coreRun = integrator::runMethods(
-        static_cast<integrator::EquationType>(w.equationComboBox->currentData().toInt()), T, NT);
+    const integrator::MethodRun coreRun = integrator::runMethods(equationOf(w), T, NT);
     for (int method = 0; method < methodCount; ++method) {
         const std::vector<integrator::Complex> &values = coreRun.values[static_cast<std::size_t>(method)];
         int finite = 0;
