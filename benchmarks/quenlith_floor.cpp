@@ -20,6 +20,7 @@
 #include "floor_parts.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <cmath>
+#include <tuple>
 
 using namespace floor_parts;
 
@@ -175,20 +177,38 @@ QGridLayout *controls()
 {
     auto *grid = new QGridLayout;
     grid->addWidget(label(QStringLiteral("Equation type")), 0, 0);
-    grid->addWidget(comboBox({QStringLiteral("y' = -y"), QStringLiteral("y' = y"), QStringLiteral("y' = iy")}), 0, 1,
-                    1, 3);
-    grid->addWidget(label(QStringLiteral("Integration time")), 1, 0, Qt::AlignBaseline);
-    grid->addWidget(label(QStringLiteral("T = "), Qt::AlignRight), 1, 1, Qt::AlignBaseline);
-    grid->addWidget(spinBox(1, 20, 1, 1), 1, 2);
-    grid->addWidget(slider(1, 20, 1, 1, 10), 1, 3);
-    grid->addWidget(label(QStringLiteral("Integration points")), 2, 0, Qt::AlignBaseline);
-    grid->addWidget(label(QStringLiteral("NT = "), Qt::AlignRight), 2, 1, Qt::AlignBaseline);
-    grid->addWidget(spinBox(2, 100, 2, 1), 2, 2);
-    grid->addWidget(slider(2, 100, 2, 10, 10), 2, 3);
-    grid->addWidget(label(QStringLiteral("Integration step"), Qt::AlignTop), 3, 0);
-    grid->addWidget(label(QStringLiteral("∆t = "), Qt::AlignRight | Qt::AlignTop), 3, 1);
-    grid->addWidget(label(QStringLiteral("0.500"), Qt::AlignTop), 3, 2);
-    grid->addWidget(button(QStringLiteral("Start")), 4, 1, 1, 2, Qt::AlignTop);
+    grid->addWidget(comboBox({QStringLiteral("y' = -y"), QStringLiteral("y' = y"), QStringLiteral("y' = iy"),
+                              QStringLiteral("y' = λy")}),
+                    0, 1, 1, 3);
+    // λ's two boxes, disabled for y' = -y, which shows λ = -1.
+    grid->addWidget(label(QStringLiteral("Rate λ")), 1, 0, Qt::AlignBaseline);
+    grid->addWidget(label(QStringLiteral("Re, Im = "), Qt::AlignRight), 1, 1, Qt::AlignBaseline);
+    auto *lambdaBoxes = new QWidget;
+    auto *boxes = new QHBoxLayout(lambdaBoxes);
+    boxes->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[lowest, highest, value, suffix] :
+         {std::make_tuple(-100.0, 10.0, -1.0, ""), std::make_tuple(-100.0, 100.0, 0.0, " i")}) {
+        auto *box = new QDoubleSpinBox;
+        box->setRange(lowest, highest);
+        box->setSingleStep(0.1);
+        box->setValue(value);
+        box->setSuffix(QString::fromUtf8(suffix));
+        box->setEnabled(false);
+        boxes->addWidget(box);
+    }
+    grid->addWidget(lambdaBoxes, 1, 2, 1, 2);
+    grid->addWidget(label(QStringLiteral("Integration time")), 2, 0, Qt::AlignBaseline);
+    grid->addWidget(label(QStringLiteral("T = "), Qt::AlignRight), 2, 1, Qt::AlignBaseline);
+    grid->addWidget(spinBox(1, 20, 1, 1), 2, 2);
+    grid->addWidget(slider(1, 20, 1, 1, 10), 2, 3);
+    grid->addWidget(label(QStringLiteral("Integration points")), 3, 0, Qt::AlignBaseline);
+    grid->addWidget(label(QStringLiteral("NT = "), Qt::AlignRight), 3, 1, Qt::AlignBaseline);
+    grid->addWidget(spinBox(2, 100, 2, 1), 3, 2);
+    grid->addWidget(slider(2, 100, 2, 10, 10), 3, 3);
+    grid->addWidget(label(QStringLiteral("Integration step"), Qt::AlignTop), 4, 0);
+    grid->addWidget(label(QStringLiteral("∆t = "), Qt::AlignRight | Qt::AlignTop), 4, 1);
+    grid->addWidget(label(QStringLiteral("0.500"), Qt::AlignTop), 4, 2);
+    grid->addWidget(button(QStringLiteral("Start")), 5, 1, 1, 2, Qt::AlignTop);
     return grid;
 }
 

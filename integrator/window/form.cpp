@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
+#include <QtCharts/QScatterSeries>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,7 @@
 #include "error_chart.h"
 #include "held_chart_layout.h"
 #include "hover_values.h"
+#include "map_picking.h"
 #include "method_rows.h"
 #include "order_chart.h"
 #include "quenlith_table.h"
@@ -141,6 +143,10 @@ void Form::bindParts()
     startButton = controls->startButton;
     timer = runClock->timer();
     runKeys = runClock->keys();
+    const auto lambdaAt = [this](integrator::Complex z) { controls->takeLambda(z / timeGrid.getDt()); updateGUI(); };
+    mapPicking = new MapPicking(stabilityMap->view(), stabilityMap->markerSeries(), lambdaAt,
+                                [this] { return runClock->isRunning(); });
+    mapPickTimer = mapPicking->timer();
 
     eulerView = solution(MethodType::Euler)->view();
     leapFrogView = solution(MethodType::LeapFrog)->view();

@@ -16,6 +16,7 @@
 #include "run_status.h"
 
 class ErrorChart;
+class MapPicking;
 class OrderChart;
 class QAction;
 class QComboBox;
@@ -198,6 +199,8 @@ private:
     // line, shared with the other workbench window.
     RunClock *runClock;
     QTimer *timer;
+    // A drag on the map picks at most once per frame.
+    QTimer *mapPickTimer;
     // Space pauses and resumes a run, Right steps a paused one; a paused run
     // is still going.
     RunKeys *runKeys;
@@ -221,4 +224,5 @@ private:
     std::unique_ptr<ErrorChart> globalErrors;
     std::unique_ptr<StabilityMap> stabilityMap;
     std::unique_ptr<OrderChart> orderChart;
+    MapPicking *mapPicking;
 };

@@ -11,6 +11,9 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <cmath>
+
 #include "combo_choice.h"
 
 namespace {
@@ -162,4 +165,18 @@ void RunControls::showLambdaOf(integrator::EquationType type)
     const QSignalBlocker blockImag(lambdaImagSpinBox);
     lambdaRealSpinBox->setValue(lambda.real());
     lambdaImagSpinBox->setValue(lambda.imag());
+}
+
+void RunControls::takeLambda(integrator::Complex lambda)
+{
+    // Two decimals, as the boxes show: -50.004 is -50.00.
+    const auto rounded = [](double part, double lowest, double highest) {
+        return std::clamp(std::round(part * 100.0) / 100.0, lowest, highest);
+    };
+    const QSignalBlocker blockEquation(equationComboBox);
+    const QSignalBlocker blockReal(lambdaRealSpinBox);
+    const QSignalBlocker blockImag(lambdaImagSpinBox);
+    equationComboBox->setCurrentIndex(equationComboBox->findData(static_cast<int>(integrator::EquationType::Custom)));
+    lambdaRealSpinBox->setValue(rounded(lambda.real(), lowestRealLambda, highestRealLambda));
+    lambdaImagSpinBox->setValue(rounded(lambda.imag(), lowestImagLambda, highestImagLambda));
 }

@@ -44,6 +44,9 @@ public:
     // The boxes show λ of a listed equation and are disabled, or are
     // enabled for y' = λy and keep the λ they show.
     void showLambdaOf(integrator::EquationType type);
+    // y' = λy with this λ, each part rounded to the boxes' two decimals and
+    // held to their range, shown silently: the caller rebuilds once.
+    void takeLambda(integrator::Complex lambda);
 
     QLabel *equationLabel;
     QComboBox *equationComboBox;

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The student's own λ in the real window: the fourth equation y' = λy, its
 // two boxes, the numbers of the stiff lesson read off the readouts and the
-// solution chart, and the ranges of the charts for any λ.
+// solution chart, the ranges of the charts for any λ, and λ picked on the map.
 #include <QtTest>
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QXYSeries>
 #include <QtCharts/QLogValueAxis>
 
 #include <algorithm>
@@ -16,6 +21,8 @@
 #include "form.h"
 #include "model_problem.h"
 #include "window_probe.h"
+
+QT_CHARTS_USE_NAMESPACE
 
 namespace {
 
@@ -35,6 +42,36 @@ void setOwnLambda(Form &w, double re, double im, int T, int NT)
 QString readout(const Form &w, const QString &method)
 {
     return probe::child<QLabel>(w, method + QStringLiteral("AmplificationLabel"))->text();
+}
+
+// The viewport point of the stability map where z is drawn.
+QPoint pointOf(const Form &w, integrator::Complex z)
+{
+    QChartView *view = probe::view(w, QStringLiteral("stabilityView"));
+    QXYSeries *marker = probe::xySeries(w, QStringLiteral("stabilityMarkerSeries"));
+    const QPointF inChart = view->chart()->mapToPosition(QPointF(z.real(), z.imag()), marker);
+    return view->mapFromScene(view->chart()->mapToScene(inChart));
+}
+
+// The λ a pick at that viewport point gives: z under it over Δt, each part
+// rounded to two decimals.
+integrator::Complex lambdaPickedAt(const Form &w, QPoint point, double dt)
+{
+    QChartView *view = probe::view(w, QStringLiteral("stabilityView"));
+    QXYSeries *marker = probe::xySeries(w, QStringLiteral("stabilityMarkerSeries"));
+    const QPointF z = view->chart()->mapToValue(view->chart()->mapFromScene(view->mapToScene(point)), marker);
+    return {std::round(z.x() / dt * 100.0) / 100.0, std::round(z.y() / dt * 100.0) / 100.0};
+}
+
+integrator::Complex boxesLambda(const Form &w) { return {realBox(w)->value(), imagBox(w)->value()}; }
+
+QWidget *mapViewport(const Form &w) { return probe::view(w, QStringLiteral("stabilityView"))->viewport(); }
+
+void shown(Form &w)
+{
+    w.resize(1366, 768);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
 }
 
 } // namespace
@@ -211,6 +248,69 @@ private slots:
         QCOMPARE(probe::verticalRange(probe::view(w, QStringLiteral("localErrorView"))), qMakePair(1e-7, 1.0));
         probe::runToEnd(w);
         QCOMPARE(probe::verticalRange(probe::view(w, QStringLiteral("globalErrorView"))), qMakePair(1e-7, 1.0));
+    }
+
+    // A click at z on the map: y' = λy with λ = z/Δt rounded to two
+    // decimals, the marker at that λ·Δt. At Δt = 0.1, Runge-Kutta's real
+    // limit -2.785 is λ = -27.85.
+    void clickOnTheMapSetsLambda()
+    {
+        Form w;
+        probe::setInputs(w, 0, 1, 10);
+        shown(w);
+        const QPoint at = pointOf(w, {-2.785, 0.5});
+        QTest::mouseClick(mapViewport(w), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(probe::child<QComboBox>(w, QStringLiteral("equationComboBox"))->currentIndex(), customIndex);
+        QVERIFY(realBox(w)->isEnabled());
+        const integrator::Complex lambda = lambdaPickedAt(w, at, 0.1);
+        QCOMPARE(boxesLambda(w), lambda);
+        QVERIFY(std::abs(lambda - integrator::Complex(-27.85, 5.0)) < 0.5); // within a pixel or two
+        const QList<QPointF> marker = probe::points(w, QStringLiteral("stabilityMarkerSeries"));
+        QCOMPARE(marker, QList<QPointF>{QPointF(lambda.real() * 0.1, lambda.imag() * 0.1)});
+        // Outside the plot area nothing changes.
+        QTest::mouseClick(mapViewport(w), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        QCOMPARE(boxesLambda(w), lambda);
+        // Clamped to the boxes' range: z = -3 at Δt = 0.01 is λ = -300, held at -100.
+        probe::child<QSpinBox>(w, QStringLiteral("ntSpinBox"))->setValue(100);
+        QTest::mouseClick(mapViewport(w), Qt::LeftButton, Qt::NoModifier, pointOf(w, {-2.99, 0.0}));
+        QCOMPARE(realBox(w)->value(), -100.0);
+        QCOMPARE(probe::points(w, QStringLiteral("stabilityMarkerSeries")).first().x(), -1.0);
+    }
+
+    // A drag follows the pointer, at most one pick per frame: the moves
+    // between two frames count only by the last; the release picks where it
+    // ends. During a run the map takes no pick.
+    void dragFollowsOncePerFrame()
+    {
+        Form w;
+        probe::setInputs(w, 2, 2, 4);
+        shown(w);
+        QWidget *viewport = mapViewport(w);
+        const double dt = 0.5;
+        const QPoint first = pointOf(w, {-0.5, 0.5});
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, first);
+        QCOMPARE(boxesLambda(w), lambdaPickedAt(w, first, dt));
+        const QPoint second = pointOf(w, {-1.0, 1.0});
+        const QPoint third = pointOf(w, {-1.5, 1.5});
+        for (const QPoint &p : {second, third}) {
+            QMouseEvent move(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
+        auto *frame = probe::child<QTimer>(w, QStringLiteral("mapPickTimer"));
+        QVERIFY(frame->isActive());
+        QCOMPARE(boxesLambda(w), lambdaPickedAt(w, first, dt));
+        QVERIFY(QMetaObject::invokeMethod(frame, "timeout"));
+        QCOMPARE(boxesLambda(w), lambdaPickedAt(w, third, dt));
+        const QPoint last = pointOf(w, {-2.0, -1.0});
+        QMouseEvent move(QEvent::MouseMove, last, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, last);
+        const integrator::Complex picked = lambdaPickedAt(w, last, dt);
+        QCOMPARE(boxesLambda(w), picked);
+
+        probe::child<QPushButton>(w, QStringLiteral("startButton"))->click();
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, first);
+        QCOMPARE(boxesLambda(w), picked);
     }
 };
 
