@@ -23,17 +23,22 @@ bool MapPicking::eventFilter(QObject *watched, QEvent *event)
 {
     // The other filters (values on hover) see every event too.
     const auto *mouse = static_cast<QMouseEvent *>(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QPoint at = mouse->position().toPoint();
+#else
+    const QPoint at = mouse->pos();
+#endif
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton && !isLocked()) {
             dragging = true;
-            pickAt(mouse->pos());
+            pickAt(at);
         }
         break;
     case QEvent::MouseMove:
         if (dragging && (mouse->buttons() & Qt::LeftButton)) {
             pending = true;
-            pendingPosition = mouse->pos();
+            pendingPosition = at;
             if (!frameTimer->isActive())
                 frameTimer->start();
         }
