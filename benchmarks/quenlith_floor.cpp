@@ -2,22 +2,25 @@
 // Quenlith's floor: the charts of its window at start-up, in its layout.
 //
 //   left:  the controls; below them, side by side, the stability map (closed
-//          boundary curves of 513, 721 and 1133 points, the 2-point
-//          leapfrog segment, the marker of z = λ∆t) over its 5 readouts and
-//          the order chart (4 curves of 99 points, 4 markers) over its 4
+//          boundary curves of the explicit methods and backward Euler's
+//          circle, the 2-point leapfrog segment, the trapezoidal rule's
+//          imaginary axis, the marker of z = λ∆t, Euler's disc shaded under
+//          them) over its 7 readouts and
+//          the order chart (6 curves of 99 points, 6 markers) over its 6
 //          readouts
-//   right: 4 method tabs, each a solution chart (201-point exact curve, the
+//   right: 6 method tabs, each a solution chart (201-point exact curve, the
 //          method's curve, empty at start; a hidden value axis and a grid
 //          axis), the status line, the local and the global error charts
-//          (4 empty curves each, logarithmic error axes)
+//          (6 empty curves each, logarithmic error axes)
 //
-// 8 charts, 22 axes, 26 series; the points are any values of those counts.
+// 10 charts, 26 axes, 41 series; the points are any values of those counts.
 
 #include "startup_floor.h"
 
 #include "floor_parts.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +29,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -34,6 +38,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <cmath>
+#include <tuple>
 
 using namespace floor_parts;
 
@@ -60,12 +65,14 @@ struct Method
 const Method methods[] = {{"euler", "Euler", QColor(0xff, 0x00, 0x00), Qt::SolidLine, 1.0},
                           {"leapFrog", "Leapfrog", QColor(0x00, 0xff, 0x00), Qt::DashLine, 0.4},
                           {"twoStep", "Two-step", QColor(0x00, 0x00, 0xff), Qt::DotLine, 0.4},
-                          {"rungeKutta", "Runge-Kutta", QColor(0xff, 0x00, 0xff), Qt::DashDotLine, 0.4}};
+                          {"rungeKutta", "Runge-Kutta", QColor(0xff, 0x00, 0xff), Qt::DashDotLine, 0.4},
+                          {"backwardEuler", "Backward Euler", QColor(200, 120, 0), Qt::DashDotDotLine, 0.4},
+                          {"trapezoidal", "Trapezoidal", QColor(0, 128, 128), Qt::DashLine, 0.4}};
 
 QChartView *stabilityChart()
 {
     QChartView *view = chartView(QStringLiteral("stabilityView"), QStringLiteral("Stability regions"), 4);
-    QValueAxis *re = valueAxis(view, Qt::AlignBottom, -3, 1, 3, true, QStringLiteral("%.0f"));
+    QValueAxis *re = valueAxis(view, Qt::AlignBottom, -3, 3, 4, true, QStringLiteral("%.0f"));
     QValueAxis *im = valueAxis(view, Qt::AlignLeft, -3, 3, 4, true, QStringLiteral("%.0f"));
     re->setTitleText(QStringLiteral("Re z"));
     im->setTitleText(QStringLiteral("Im z"));
@@ -74,7 +81,17 @@ QChartView *stabilityChart()
         grayGrid(axis);
         axis->setMinorGridLinePen(axis->gridLinePen());
     }
-    // Euler, two-step and Runge-Kutta boundaries, then the leapfrog segment.
+    // The current tab's stable set, shaded under the edges: Euler's disc.
+    auto *shadeEdge = new QLineSeries;
+    shadeEdge->replace(ellipse(513, -1, 0, 1, 1));
+    auto *shade = new QAreaSeries(shadeEdge);
+    shade->setPen(Qt::NoPen);
+    shade->setBrush(QColor(255, 0, 0, 48));
+    view->chart()->addSeries(shade);
+    shade->attachAxis(re);
+    shade->attachAxis(im);
+    // Euler, two-step, Runge-Kutta, backward Euler and trapezoidal
+    // boundaries, then the leapfrog segment.
     const struct
     {
         int method;
@@ -82,6 +99,8 @@ QChartView *stabilityChart()
     } boundaries[] = {{0, ellipse(513, -1, 0, 1, 1)},
                       {2, ellipse(721, -1, 0, 1.2, 1.6)},
                       {3, ellipse(1133, -1.3, 0, 1.5, 2.6)},
+                      {4, ellipse(629, 1, 0, 1, 1)},
+                      {5, {{0, -3}, {0, 3}}},
                       {1, {{0, -1}, {0, 1}}}};
     for (const auto &boundary : boundaries) {
         const Method &method = methods[boundary.method];
@@ -102,9 +121,9 @@ QChartView *orderChart()
     grayGrid(step);
     QLogValueAxis *error = logAxis(view, Qt::AlignLeft, 1e-12, 1, 100, QStringLiteral("%.0e"));
     grayGrid(error);
-    const int orders[] = {1, 2, 2, 4};
+    const int orders[] = {1, 2, 2, 4, 1, 2};
     QList<QPointF> current;
-    for (int m = 0; m < 4; ++m) {
+    for (int m = 0; m < 6; ++m) {
         const auto order = orders[m];
         QList<QPointF> points = curve(99, 0.5, 0.01, [order](double dt) { return std::pow(dt, order); });
         current.append(points.first());
@@ -158,21 +177,39 @@ QGridLayout *controls()
 {
     auto *grid = new QGridLayout;
     grid->addWidget(label(QStringLiteral("Equation type")), 0, 0);
-    grid->addWidget(comboBox({QStringLiteral("y' = -y"), QStringLiteral("y' = y"), QStringLiteral("y' = iy")}), 0, 1,
-                    1, 3);
-    grid->addWidget(label(QStringLiteral("Integration time")), 1, 0, Qt::AlignBaseline);
-    grid->addWidget(label(QStringLiteral("T = "), Qt::AlignRight), 1, 1, Qt::AlignBaseline);
-    grid->addWidget(spinBox(1, 20, 1, 1), 1, 2);
-    grid->addWidget(slider(1, 20, 1, 1, 10), 1, 3);
-    grid->addWidget(label(QStringLiteral("Integration points")), 2, 0, Qt::AlignBaseline);
-    grid->addWidget(label(QStringLiteral("NT = "), Qt::AlignRight), 2, 1, Qt::AlignBaseline);
-    grid->addWidget(spinBox(2, 100, 2, 1), 2, 2);
-    grid->addWidget(slider(2, 100, 2, 10, 10), 2, 3);
-    grid->addWidget(label(QStringLiteral("Integration step"), Qt::AlignTop), 3, 0);
-    grid->addWidget(label(QStringLiteral("∆t = "), Qt::AlignRight | Qt::AlignTop), 3, 1);
-    grid->addWidget(label(QStringLiteral("0.500"), Qt::AlignTop), 3, 2);
-    grid->addWidget(button(QStringLiteral("Start")), 4, 1, 1, 2, Qt::AlignTop);
-    grid->addWidget(button(QStringLiteral("Compare methods")), 4, 3, Qt::AlignTop);
+    grid->addWidget(comboBox({QStringLiteral("y' = -y"), QStringLiteral("y' = y"), QStringLiteral("y' = iy"),
+                              QStringLiteral("y' = λy")}),
+                    0, 1, 1, 3);
+    // λ's two boxes, disabled for y' = -y, which shows λ = -1.
+    grid->addWidget(label(QStringLiteral("Rate λ")), 1, 0, Qt::AlignBaseline);
+    grid->addWidget(label(QStringLiteral("Re, Im = "), Qt::AlignRight), 1, 1, Qt::AlignBaseline);
+    auto *lambdaBoxes = new QWidget;
+    auto *boxes = new QHBoxLayout(lambdaBoxes);
+    boxes->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[lowest, highest, value, suffix] :
+         {std::make_tuple(-100.0, 10.0, -1.0, ""), std::make_tuple(-100.0, 100.0, 0.0, " i")}) {
+        auto *box = new QDoubleSpinBox;
+        box->setRange(lowest, highest);
+        box->setSingleStep(0.1);
+        box->setValue(value);
+        box->setSuffix(QString::fromUtf8(suffix));
+        box->setEnabled(false);
+        boxes->addWidget(box);
+    }
+    grid->addWidget(lambdaBoxes, 1, 2, 1, 2);
+    grid->addWidget(label(QStringLiteral("Integration time")), 2, 0, Qt::AlignBaseline);
+    grid->addWidget(label(QStringLiteral("T = "), Qt::AlignRight), 2, 1, Qt::AlignBaseline);
+    grid->addWidget(spinBox(1, 20, 1, 1), 2, 2);
+    grid->addWidget(slider(1, 20, 1, 1, 10), 2, 3);
+    grid->addWidget(label(QStringLiteral("Integration points")), 3, 0, Qt::AlignBaseline);
+    grid->addWidget(label(QStringLiteral("NT = "), Qt::AlignRight), 3, 1, Qt::AlignBaseline);
+    grid->addWidget(spinBox(2, 100, 2, 1), 3, 2);
+    grid->addWidget(slider(2, 100, 2, 10, 10), 3, 3);
+    grid->addWidget(label(QStringLiteral("Integration step"), Qt::AlignTop), 4, 0);
+    grid->addWidget(label(QStringLiteral("∆t = "), Qt::AlignRight | Qt::AlignTop), 4, 1);
+    grid->addWidget(label(QStringLiteral("0.500"), Qt::AlignTop), 4, 2);
+    grid->addWidget(button(QStringLiteral("Start")), 5, 1, 1, 2, Qt::AlignTop);
+    grid->addWidget(button(QStringLiteral("Compare methods")), 5, 3, Qt::AlignTop);
     return grid;
 }
 
@@ -180,10 +217,12 @@ QGridLayout *controls()
 // they show at start.
 const char *const stabilityReadouts[] = {"z = λ∆t = -0.500", "Euler: |R(z)| = 0.5000",
                                          "Leapfrog: max |ζ| = 1.6180 > 1, grows", "Two-step: |R(z)| = 0.6250",
-                                         "Runge-Kutta: |R(z)| = 0.6068"};
+                                         "Runge-Kutta: |R(z)| = 0.6068", "Backward Euler: |R(z)| = 0.6667",
+                                         "Trapezoidal: |R(z)| = 0.6000"};
 const char *const orderReadouts[] = {"Euler: observed order 1.01",
                                      "Leapfrog: observed order 2.02, steps still too coarse for the order to show",
-                                     "Two-step: observed order 2.01", "Runge-Kutta: observed order 4.01"};
+                                     "Two-step: observed order 2.01", "Runge-Kutta: observed order 4.01",
+                                     "Backward Euler: observed order 0.99", "Trapezoidal: observed order 2.00"};
 
 // The readouts start empty and are appended to `readouts`, in the order of
 // stabilityReadouts then orderReadouts.
@@ -191,13 +230,13 @@ QVBoxLayout *leftColumn(QList<QLabel *> &readouts)
 {
     auto *stability = new QVBoxLayout;
     stability->addWidget(stabilityChart(), 1);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 7; ++i) {
         readouts.append(readout(QString()));
         stability->addWidget(readouts.last());
     }
     auto *order = new QVBoxLayout;
     order->addWidget(orderChart(), 1);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
         readouts.append(readout(QString()));
         order->addWidget(readouts.last());
     }

@@ -18,6 +18,13 @@ CurveLook curveLook(const CurveColours &colours, CurvePalette palette)
     return {QColor(rgb.red, rgb.green, rgb.blue), colours.dash};
 }
 
+QVector<qreal> longDashPattern()
+{
+    // In units of the pen's width, as Qt's own: 9 on, 3 off, twice Qt's
+    // DashLine (4 on, 2 off) and with a shorter gap.
+    return {9.0, 3.0};
+}
+
 QColor readoutColour(const QColor &curve)
 {
     return QColor(curve.red() / 2, curve.green() / 2, curve.blue() / 2);
@@ -27,8 +34,11 @@ void applyCurveLook(QXYSeries *series, const CurveLook &look, bool dashed)
 {
     const auto restyled = [&look, dashed](QPen pen) {
         pen.setColor(look.colour);
-        if (dashed)
+        if (dashed) {
             pen.setStyle(look.dash);
+            if (look.dash == Qt::CustomDashLine)
+                pen.setDashPattern(longDashPattern());
+        }
         return pen;
     };
     series->setPen(restyled(series->pen()));

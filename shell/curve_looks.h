@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QVector>
 #include <Qt>
 #include <QtCharts/QChartGlobal>
 
@@ -29,12 +30,17 @@ struct CurveLook
 // One curve's looks as its program's row of schemes or methods gives them: a
 // colour for each palette and the dash that tells it from the others without
 // colour where several are drawn together.
+// Qt draws five dashes of its own; Qt::CustomDashLine in a row is the sixth,
+// a long dash (longDashPattern).
 struct CurveColours
 {
     Rgb standard;
     Rgb colourBlindSafe;
     Qt::PenStyle dash;
 };
+
+// The pattern of the long dash, Qt::CustomDashLine in a row.
+QVector<qreal> longDashPattern();
 
 // The colour as sRGB numbers, for the colour-vision arithmetic.
 Rgb curveColour(const CurveColours &colours, CurvePalette palette);

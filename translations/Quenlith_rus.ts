@@ -177,20 +177,12 @@
         <translation>Сначала выполнить весь расчёт.</translation>
     </message>
     <message>
-        <source>Equation: decay (y&apos; = -y), growth (y&apos; = y) or oscillation (y&apos; = iy).</source>
-        <translation>Уравнение: decay (y&apos; = -y), growth (y&apos; = y) или oscillation (y&apos; = iy).</translation>
-    </message>
-    <message>
         <source>Integration time T, from 1 to 20.</source>
         <translation>Время интегрирования T, от 1 до 20.</translation>
     </message>
     <message>
         <source>Steps NT, from 2 to 100.</source>
         <translation>Число шагов NT, от 2 до 100.</translation>
-    </message>
-    <message>
-        <source>Method (its tab): euler, leapfrog, two-step or runge-kutta.</source>
-        <translation>Метод (его вкладка): euler, leapfrog, two-step или runge-kutta.</translation>
     </message>
     <message>
         <source>Without --save the window opens with the settings given; with --save the chart is saved and no window opens.</source>
@@ -407,6 +399,22 @@
         <translation>Свободная программа под лицензией GNU General Public License версии 3 или более поздней: её можно распространять и изменять на условиях этой лицензии. Никаких гарантий не предоставляется.</translation>
     </message>
     <message>
+        <source>Backward Euler</source>
+        <translation>Неявный Эйлер</translation>
+    </message>
+    <message>
+        <source>Trapezoidal</source>
+        <translation>Трапеции</translation>
+    </message>
+    <message>
+        <source>Method (its tab): euler, leapfrog, two-step, runge-kutta, backward-euler or trapezoidal.</source>
+        <translation>Метод (его вкладка): euler, leapfrog, two-step, runge-kutta, backward-euler или trapezoidal.</translation>
+    </message>
+    <message>
+        <source>%1: the step is singular (division by zero), no value</source>
+        <translation>%1: шаг вырожден (деление на ноль), значения нет</translation>
+    </message>
+    <message>
         <source>Open with the settings of the setup FILE (File &gt; Save setup…); options given beside it change them further.</source>
         <translation>Открыть с настройками из файла установки FILE (Файл &gt; Сохранить установку…); параметры рядом с ним меняют их дальше.</translation>
     </message>
@@ -501,6 +509,10 @@
         <translation>%1 задана дважды</translation>
     </message>
     <message>
+        <source>Stable set</source>
+        <translation>Область устойчивости</translation>
+    </message>
+    <message>
         <source>%1 takes a number from %2 to %3, or that and a second one from %4 to %5 after a comma, with at most %6 decimals, not &quot;%7&quot;</source>
         <translation>%1 принимает число от %2 до %3 или его и через запятую второе от %4 до %5, не более %6 знаков после точки, а не &quot;%7&quot;</translation>
     </message>
@@ -555,6 +567,30 @@
     <message>
         <source>%1 takes a number from %2 to %3 with at most %4 decimals, not &quot;%5&quot;</source>
         <translation>%1 принимает число от %2 до %3, не более %4 знаков после точки, а не &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <source>λ of y&apos; = λy (with --equation custom): Re λ from -100 to 10, or Re and Im after a comma, Im λ from -100 to 100; two decimals.</source>
+        <translation>λ уравнения y&apos; = λy (с --equation custom): Re λ от -100 до 10 или Re и Im через запятую, Im λ от -100 до 100; два знака после точки.</translation>
+    </message>
+    <message>
+        <source>Equation: decay (y&apos; = -y), growth (y&apos; = y), oscillation (y&apos; = iy) or custom (y&apos; = λy, with --lambda).</source>
+        <translation>Уравнение: decay (y&apos; = -y), growth (y&apos; = y), oscillation (y&apos; = iy) или custom (y&apos; = λy, с --lambda).</translation>
+    </message>
+    <message>
+        <source>y&apos; = λy</source>
+        <translation>y&apos; = λy</translation>
+    </message>
+    <message>
+        <source>Rate λ</source>
+        <translation>Показатель λ</translation>
+    </message>
+    <message>
+        <source>Re, Im = </source>
+        <translation>Re, Im = </translation>
+    </message>
+    <message>
+        <source> i</source>
+        <translation> i</translation>
     </message>
 </context>
 </TS>

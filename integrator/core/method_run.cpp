@@ -3,7 +3,7 @@
 
 namespace integrator {
 
-MethodValues startValues(EquationType type, double timeStep)
+MethodValues startValues(const ModelEquation &type, double timeStep)
 {
     MethodValues values;
     for (int method = 0; method < methodCount; ++method)
@@ -11,7 +11,7 @@ MethodValues startValues(EquationType type, double timeStep)
     return values;
 }
 
-MethodValues advanceAll(EquationType type, const MethodValues &values, double timeStep)
+MethodValues advanceAll(const ModelEquation &type, const MethodValues &values, double timeStep)
 {
     MethodValues next;
     for (int method = 0; method < methodCount; ++method)
@@ -40,7 +40,7 @@ void record(MethodRun &run, double time, const MethodValues &values)
 
 } // namespace
 
-MethodRun runMethods(EquationType type, const TimeGrid &grid)
+MethodRun runMethods(const ModelEquation &type, const TimeGrid &grid)
 {
     MethodRun run;
     run.refused = checkTimeGrid(grid);
@@ -59,7 +59,7 @@ MethodRun runMethods(EquationType type, const TimeGrid &grid)
     return run;
 }
 
-MethodRun runMethods(EquationType type, double integrationTime, int steps)
+MethodRun runMethods(const ModelEquation &type, double integrationTime, int steps)
 {
     return runMethods(type, TimeGrid(integrationTime, steps));
 }

@@ -17,10 +17,10 @@ using MethodValues = std::array<MethodState, methodCount>;
 
 // Every method at y(0) = 1, with the leapfrog level at Δt from its ten Euler
 // sub-steps.
-MethodValues startValues(EquationType type, double timeStep);
+MethodValues startValues(const ModelEquation &type, double timeStep);
 
 // One step of every method, each from its own state before the step.
-MethodValues advanceAll(EquationType type, const MethodValues &values, double timeStep);
+MethodValues advanceAll(const ModelEquation &type, const MethodValues &values, double timeStep);
 
 // The value a method draws at the current time (for leapfrog the current
 // level, not the one ahead).
@@ -44,7 +44,7 @@ struct MethodRun
     const std::vector<Complex> &of(MethodType method) const { return values[static_cast<int>(method)]; }
 };
 
-MethodRun runMethods(EquationType type, const TimeGrid &grid);
-MethodRun runMethods(EquationType type, double integrationTime, int steps);
+MethodRun runMethods(const ModelEquation &type, const TimeGrid &grid);
+MethodRun runMethods(const ModelEquation &type, double integrationTime, int steps);
 
 } // namespace integrator

@@ -8,7 +8,7 @@
 
 namespace integrator {
 
-OrderStudy studyOrder(EquationType type, double integrationTime, const StopRequest &stopRequested)
+OrderStudy studyOrder(const ModelEquation &type, double integrationTime, const StopRequest &stopRequested)
 {
     OrderStudy study;
     study.refused = checkTimeGrid(TimeGrid(integrationTime, mostStudySteps));
@@ -75,7 +75,7 @@ OrderVerdict judgeOrder(double coarserError, double finerError, double solutionS
     return OrderVerdict::Measured;
 }
 
-OrderReading readOrder(const OrderStudy &study, MethodType method, EquationType type, double integrationTime)
+OrderReading readOrder(const OrderStudy &study, MethodType method, const ModelEquation &type, double integrationTime)
 {
     // Each step multiplies y by a factor and rounds the product, so the
     // rounding error of y_NT is a multiple of ε|y_NT|: the scale is the

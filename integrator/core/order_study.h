@@ -48,7 +48,7 @@ using StopRequest = std::function<bool()>;
 // T finite and positive, and Δt = T/100 a normal number. The stop request is
 // asked before the run of every NT (a run of at most 100 steps takes
 // microseconds); once it says true the study returns, marked stopped.
-OrderStudy studyOrder(EquationType type, double integrationTime, const StopRequest &stopRequested = {});
+OrderStudy studyOrder(const ModelEquation &type, double integrationTime, const StopRequest &stopRequested = {});
 
 // The end error of the method in the study at NT steps; NaN for an NT the
 // study does not hold.
@@ -95,6 +95,6 @@ struct OrderReading
 
 // The observed order of the method with its verdict, for the equation and T
 // of the study.
-OrderReading readOrder(const OrderStudy &study, MethodType method, EquationType type, double integrationTime);
+OrderReading readOrder(const OrderStudy &study, MethodType method, const ModelEquation &type, double integrationTime);
 
 } // namespace integrator

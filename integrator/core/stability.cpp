@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stability.h"
 
+#include "level_curve.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,16 @@ Complex rungeKuttaAmplification(Complex z)
 {
     // Horner: 1 + z (1 + z/2 (1 + z/3 (1 + z/4))).
     return 1.0 + z * (1.0 + (z / 2.0) * (1.0 + (z / 3.0) * (1.0 + 0.25 * z)));
+}
+
+Complex backwardEulerAmplification(Complex z)
+{
+    return 1.0 / (1.0 - z);
+}
+
+Complex trapezoidalAmplification(Complex z)
+{
+    return (1.0 + 0.5 * z) / (1.0 - 0.5 * z);
 }
 
 LeapFrogRoots leapFrogRoots(Complex z)
@@ -52,6 +64,12 @@ double amplificationModulus(MethodType method, Complex z)
         return std::abs(twoStepAmplification(z));
     case MethodType::RungeKutta:
         return std::abs(rungeKuttaAmplification(z));
+    // Moduli of quotients, formed so that the singular point gives an
+    // infinity (1/0), never a NaN.
+    case MethodType::BackwardEuler:
+        return 1.0 / std::abs(1.0 - z);
+    case MethodType::Trapezoidal:
+        return std::abs(1.0 + 0.5 * z) / std::abs(1.0 - 0.5 * z);
     }
     return 0.0;
 }
@@ -156,6 +174,19 @@ std::vector<Complex> closedBoundary(AmplificationFactor factor)
     return points;
 }
 
+// The implicit methods' regions are not star-shaped about -1 (backward
+// Euler's is the outside of a disc), so the level-curve tracer finds their
+// edges; each is one polyline in the frame.
+std::vector<Complex> tracedBoundary(MethodType method)
+{
+    const auto modulus = [method](Complex z) { return amplificationModulus(method, z); };
+    std::vector<std::vector<Complex>> curves = levelCurves(modulus, stabilityFrame);
+    std::vector<Complex> points;
+    for (std::vector<Complex> &curve : curves)
+        points.insert(points.end(), curve.begin(), curve.end());
+    return points;
+}
+
 } // namespace
 
 std::vector<Complex> stabilityBoundary(MethodType method)
@@ -169,6 +200,56 @@ std::vector<Complex> stabilityBoundary(MethodType method)
         return closedBoundary(twoStepAmplification);
     case MethodType::RungeKutta:
         return closedBoundary(rungeKuttaAmplification);
+    case MethodType::BackwardEuler:
+    case MethodType::Trapezoidal:
+        return tracedBoundary(method);
+    }
+    return {};
+}
+
+namespace {
+
+// The frame's rectangle from its right edge on the real axis,
+// counter-clockwise and back to that point, then around the disc's edge
+// from its rightmost point and back: the disc is a hole under the odd-even
+// rule.
+std::vector<Complex> frameWithHole(const std::vector<Complex> &edge, const StabilityFrame &frame)
+{
+    std::vector<Complex> polygon{Complex(frame.realMax, 0.0), Complex(frame.realMax, frame.imagMax),
+                                 Complex(frame.realMin, frame.imagMax), Complex(frame.realMin, frame.imagMin),
+                                 Complex(frame.realMax, frame.imagMin), Complex(frame.realMax, 0.0)};
+    if (edge.empty())
+        return polygon;
+    // A closed edge repeats its first point last; the hole starts at the
+    // rightmost point, nearest the frame's edge, and returns to it.
+    std::vector<Complex> ring(edge.begin(), edge.end());
+    if (ring.size() > 1 && ring.front() == ring.back())
+        ring.pop_back();
+    const auto rightmost = std::max_element(ring.begin(), ring.end(),
+                                            [](Complex a, Complex b) { return a.real() < b.real(); });
+    std::rotate(ring.begin(), rightmost, ring.end());
+    polygon.insert(polygon.end(), ring.begin(), ring.end());
+    polygon.push_back(ring.front());
+    polygon.push_back(Complex(frame.realMax, 0.0));
+    return polygon;
+}
+
+} // namespace
+
+std::vector<Complex> stableRegion(MethodType method, const StabilityFrame &frame)
+{
+    switch (method) {
+    case MethodType::Euler:
+    case MethodType::TwoStep:
+    case MethodType::RungeKutta:
+        return stabilityBoundary(method);
+    case MethodType::LeapFrog:
+        return {};
+    case MethodType::BackwardEuler:
+        return frameWithHole(stabilityBoundary(method), frame);
+    case MethodType::Trapezoidal:
+        return {Complex(0.0, frame.imagMin), Complex(0.0, frame.imagMax), Complex(frame.realMin, frame.imagMax),
+                Complex(frame.realMin, frame.imagMin), Complex(0.0, frame.imagMin)};
     }
     return {};
 }

@@ -24,6 +24,14 @@ Complex twoStepAmplification(Complex z);
 // axis at -2.7853 and the imaginary axis at ±2√2 i.
 Complex rungeKuttaAmplification(Complex z);
 
+// Backward Euler: R(z) = 1/(1 - z); stable outside the disc |z - 1| < 1, and
+// singular at z = 1.
+Complex backwardEulerAmplification(Complex z);
+
+// Trapezoidal: R(z) = (1 + z/2)/(1 - z/2); |R| = 1 exactly on the imaginary
+// axis, stable left of it, singular at z = 2.
+Complex trapezoidalAmplification(Complex z);
+
 // Leapfrog, y_{n+2} = y_n + 2z y_{n+1}, grows like ζⁿ for the two roots of
 // ζ² - 2zζ - 1 = 0, ζ = z ± √(z² + 1). Their product is -1, so both have
 // modulus 1 only on the segment from -i to i; everywhere else one of them
@@ -38,7 +46,8 @@ LeapFrogRoots leapFrogRoots(Complex z);
 
 // The factor by which one step of the method multiplies |y| in the long run:
 // |R(z)|, and for leapfrog the larger modulus of its two roots. Above 1 the
-// method grows. 0 for a method outside the enumeration.
+// method grows; infinite where an implicit method's step is singular. 0 for a
+// method outside the enumeration.
 double amplificationModulus(MethodType method, Complex z);
 
 // What a long run of the method does to |y| at z = λΔt.
@@ -86,8 +95,9 @@ constexpr double stabilityRegionCentre = -1.0;
 std::vector<Complex> stabilityBoundary(MethodType method);
 
 // The part of the complex plane a stability map shows, with every point of
-// the four regions inside: -3 <= Re z <= 1, -3 <= Im z <= 3. It contains
-// z = 0, which every method's region touches.
+// the explicit methods' regions and the whole circle |z - 1| = 1 inside:
+// -3 <= Re z <= 3, -3 <= Im z <= 3. It contains z = 0, which every method's
+// region touches.
 struct StabilityFrame
 {
     double realMin;
@@ -95,7 +105,18 @@ struct StabilityFrame
     double imagMin;
     double imagMax;
 };
-constexpr StabilityFrame stabilityFrame{-3.0, 1.0, -3.0, 3.0};
+constexpr StabilityFrame stabilityFrame{-3.0, 3.0, -3.0, 3.0};
+
+// The method's stable set |R(z)| <= 1 within the frame, as one polygon
+// whose inside by the odd-even rule is that set, ready to be filled: for
+// Euler, two-step and Runge-Kutta their closed edge (the regions lie in the
+// frame); for backward Euler the frame's rectangle with the disc
+// |z - 1| < 1 cut out, joined to it along the real axis from Re z = 2 to the
+// frame's right edge (a cut of no width, so the fill shows no seam); for the
+// trapezoidal rule the frame's left half, Re z <= 0. Empty for leapfrog,
+// whose stable set, the segment from -i to i, has no area, and for a method
+// outside the enumeration.
+std::vector<Complex> stableRegion(MethodType method, const StabilityFrame &frame = stabilityFrame);
 
 // Where z = λΔt is drawn: z itself when it lies in the frame (its edges
 // included), otherwise the point where the ray from 0 towards z leaves the

@@ -7,6 +7,9 @@
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
 
+#include <algorithm>
+#include <cmath>
+
 #include "chart_data.h"
 #include "chart_parts.h"
 #include "chart_pieces.h"
@@ -18,6 +21,11 @@ namespace {
 // The error charts span seven decades.
 constexpr double smallestError = 1e-7;
 constexpr double largestError = 1.0;
+
+// For y' = λy the range follows the errors within these: below 1e-16 of a
+// solution of size 1 is rounding, above 1e16 nothing is left to read.
+constexpr double coveredLowest = 1e-16;
+constexpr double coveredHighest = 1e16;
 
 // The error charts label every second decade; below this height the labels
 // no longer fit.
@@ -52,32 +60,69 @@ ErrorChart::ErrorChart(const QString &viewName, const QString &title, const QStr
     // range, without labels and hanging on no series (a base-100 axis's
     // minor ticks would fall at 50, not 10); its lines at the even decades
     // lie on the first axis's own.
-    auto *errorAxis = new QLogValueAxis;
+    errorAxis = new QLogValueAxis;
     hideLineKeepGrid(errorAxis);
     errorAxis->setRange(smallestError, largestError);
     errorAxis->setBase(100.0);
     errorAxis->setLabelFormat(QStringLiteral("%.0e"));
     errorAxis->setLabelsVisible(true);
     attach(chart, errorAxis, Qt::AlignLeft, all);
-    auto *decades = new QLogValueAxis;
-    hideLineKeepGrid(decades);
-    decades->setRange(smallestError, largestError);
-    decades->setLabelsVisible(false);
-    chart->addAxis(decades, Qt::AlignLeft);
+    decadeAxis = new QLogValueAxis;
+    hideLineKeepGrid(decadeAxis);
+    decadeAxis->setRange(smallestError, largestError);
+    decadeAxis->setLabelsVisible(false);
+    chart->addAxis(decadeAxis, Qt::AlignLeft);
 
     chartView = createChartView(chart, viewName);
     chartView->setMinimumHeight(errorViewMinimumHeight);
+}
+
+void ErrorChart::coverDrawnErrors(bool cover)
+{
+    covering = cover;
 }
 
 void ErrorChart::clear()
 {
     for (QLineSeries *curve : curves)
         emptyCurve(curve);
+    lowestDrawn = 0.0;
+    highestDrawn = 0.0;
+    setErrorRange(smallestError, largestError);
 }
 
 void ErrorChart::append(integrator::MethodType method, double x, double error)
 {
     series(method)->append(x, error);
+    if (covering)
+        widenToCover(error);
+}
+
+void ErrorChart::widenToCover(double error)
+{
+    // A log axis shows no zero; a first error sets both ends.
+    if (!(error > 0.0) || !std::isfinite(error))
+        return;
+    if (lowestDrawn == 0.0) {
+        lowestDrawn = error;
+        highestDrawn = error;
+    } else if (error >= lowestDrawn && error <= highestDrawn) {
+        return;
+    }
+    lowestDrawn = std::min(lowestDrawn, error);
+    highestDrawn = std::max(highestDrawn, error);
+    const double low = std::pow(10.0, std::floor(std::log10(lowestDrawn)));
+    double high = std::pow(10.0, std::ceil(std::log10(highestDrawn)));
+    if (high <= low)
+        high = low * 10.0;
+    setErrorRange(std::clamp(low, coveredLowest, coveredHighest / 10.0),
+                  std::clamp(high, coveredLowest * 10.0, coveredHighest));
+}
+
+void ErrorChart::setErrorRange(double lowest, double highest)
+{
+    errorAxis->setRange(lowest, highest);
+    decadeAxis->setRange(lowest, highest);
 }
 
 void ErrorChart::highlight(int selectedTab)

@@ -13,6 +13,7 @@
 QT_CHARTS_BEGIN_NAMESPACE
 class QChartView;
 class QLineSeries;
+class QLogValueAxis;
 QT_CHARTS_END_NAMESPACE
 
 QT_CHARTS_USE_NAMESPACE
@@ -33,6 +34,9 @@ public:
     QChartView *view() const { return chartView; }
     QLineSeries *series(integrator::MethodType method) const { return curves[static_cast<int>(method)]; }
 
+    // Off: the fixed seven decades. On (y' = λy, whose errors may lie
+    // anywhere): whole decades covering what is drawn, within 1e-16 … 1e16.
+    void coverDrawnErrors(bool cover);
     void clear();
     void append(integrator::MethodType method, double x, double error);
     // The curve of the method of the selected tab opaque, the others faded
@@ -42,5 +46,14 @@ public:
 
 private:
     std::array<QLineSeries *, integrator::methodCount> curves{};
+    // The range of the vertical axes; the decades of the drawn errors.
+    void setErrorRange(double lowest, double highest);
+    void widenToCover(double error);
+
     QChartView *chartView;
+    QLogValueAxis *errorAxis;
+    QLogValueAxis *decadeAxis;
+    bool covering = false;
+    double lowestDrawn = 0.0;
+    double highestDrawn = 0.0;
 };

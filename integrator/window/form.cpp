@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
+#include <QtCharts/QScatterSeries>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,7 @@
 #include "error_chart.h"
 #include "held_chart_layout.h"
 #include "hover_values.h"
+#include "map_picking.h"
 #include "method_rows.h"
 #include "order_chart.h"
 #include "quenlith_table.h"
@@ -50,6 +53,7 @@ const WorkbenchTable &Form::workbenchTable()
 Form::Form(QWidget *parent)
     : QWidget(parent),
       equationType(EquationType::Decay),
+      modelEquation(integrator::EquationType::Decay),
       timeGrid(RunControls::minimumT, RunControls::minimumNT),
       currentTime(0.0),
       values(integrator::startValues(integrator::EquationType::Decay, timeGrid.getDt()))
@@ -110,8 +114,8 @@ void Form::createParts()
     runClock = new RunClock(this, statusLabel, controls->startButton, tickInterval, [this] { Tick(); },
                             [this] { return runProgress(); });
     // The inputs of a run; locked while it goes, so they cannot change under it.
-    runClock->setLockedInputs({controls->equationComboBox, controls->tSpinBox, controls->ntSpinBox,
-                               controls->tSlider, controls->ntSlider});
+    runClock->setLockedInputs({controls->equationComboBox, controls->lambdaBoxes, controls->tSpinBox,
+                               controls->ntSpinBox, controls->tSlider, controls->ntSlider});
 }
 
 // The window's named members, as the parts made them.
@@ -121,6 +125,11 @@ void Form::bindParts()
     const auto solution = [this](MethodType method) { return solutions[static_cast<std::size_t>(method)].get(); };
     equationLabel = controls->equationLabel;
     equationComboBox = controls->equationComboBox;
+    lambdaLabel = controls->lambdaLabel;
+    lambdaPartsLabel = controls->lambdaPartsLabel;
+    lambdaBoxes = controls->lambdaBoxes;
+    lambdaRealSpinBox = controls->lambdaRealSpinBox;
+    lambdaImagSpinBox = controls->lambdaImagSpinBox;
     timeLabel = controls->timeLabel;
     tLabel = controls->tLabel;
     pointsLabel = controls->pointsLabel;
@@ -135,53 +144,76 @@ void Form::bindParts()
     startButton = controls->startButton;
     timer = runClock->timer();
     runKeys = runClock->keys();
+    const auto lambdaAt = [this](integrator::Complex z) { controls->takeLambda(z / timeGrid.getDt()); updateGUI(); };
+    mapPicking = new MapPicking(stabilityMap->view(), stabilityMap->markerSeries(), lambdaAt,
+                                [this] { return runClock->isRunning(); });
+    mapPickTimer = mapPicking->timer();
 
     eulerView = solution(MethodType::Euler)->view();
     leapFrogView = solution(MethodType::LeapFrog)->view();
     twoStepView = solution(MethodType::TwoStep)->view();
     rungeKuttaView = solution(MethodType::RungeKutta)->view();
+    backwardEulerView = solution(MethodType::BackwardEuler)->view();
+    trapezoidalView = solution(MethodType::Trapezoidal)->view();
     eulerExactSeries = solution(MethodType::Euler)->exactSeries();
     leapFrogExactSeries = solution(MethodType::LeapFrog)->exactSeries();
     twoStepExactSeries = solution(MethodType::TwoStep)->exactSeries();
     rungeKuttaExactSeries = solution(MethodType::RungeKutta)->exactSeries();
+    backwardEulerExactSeries = solution(MethodType::BackwardEuler)->exactSeries();
+    trapezoidalExactSeries = solution(MethodType::Trapezoidal)->exactSeries();
     eulerSeries = solution(MethodType::Euler)->series();
     leapFrogSeries = solution(MethodType::LeapFrog)->series();
     twoStepSeries = solution(MethodType::TwoStep)->series();
     rungeKuttaSeries = solution(MethodType::RungeKutta)->series();
+    backwardEulerSeries = solution(MethodType::BackwardEuler)->series();
+    trapezoidalSeries = solution(MethodType::Trapezoidal)->series();
 
     localErrorView = localErrors->view();
     eulerLocalErrorSeries = localErrors->series(MethodType::Euler);
     leapFrogLocalErrorSeries = localErrors->series(MethodType::LeapFrog);
     twoStepLocalErrorSeries = localErrors->series(MethodType::TwoStep);
     rungeKuttaLocalErrorSeries = localErrors->series(MethodType::RungeKutta);
+    backwardEulerLocalErrorSeries = localErrors->series(MethodType::BackwardEuler);
+    trapezoidalLocalErrorSeries = localErrors->series(MethodType::Trapezoidal);
     globalErrorView = globalErrors->view();
     eulerGlobalErrorSeries = globalErrors->series(MethodType::Euler);
     leapFrogGlobalErrorSeries = globalErrors->series(MethodType::LeapFrog);
     twoStepGlobalErrorSeries = globalErrors->series(MethodType::TwoStep);
     rungeKuttaGlobalErrorSeries = globalErrors->series(MethodType::RungeKutta);
+    backwardEulerGlobalErrorSeries = globalErrors->series(MethodType::BackwardEuler);
+    trapezoidalGlobalErrorSeries = globalErrors->series(MethodType::Trapezoidal);
 
     stabilityView = stabilityMap->view();
     eulerStabilitySeries = stabilityMap->series(MethodType::Euler);
     leapFrogStabilitySeries = stabilityMap->series(MethodType::LeapFrog);
     twoStepStabilitySeries = stabilityMap->series(MethodType::TwoStep);
     rungeKuttaStabilitySeries = stabilityMap->series(MethodType::RungeKutta);
+    backwardEulerStabilitySeries = stabilityMap->series(MethodType::BackwardEuler);
+    trapezoidalStabilitySeries = stabilityMap->series(MethodType::Trapezoidal);
     stabilityMarkerSeries = stabilityMap->markerSeries();
+    stableRegionSeries = stabilityMap->stableRegionSeries();
     stabilityMarkerLabel = stabilityMap->markerLabel();
     eulerAmplificationLabel = stabilityMap->amplificationLabel(MethodType::Euler);
     leapFrogAmplificationLabel = stabilityMap->amplificationLabel(MethodType::LeapFrog);
     twoStepAmplificationLabel = stabilityMap->amplificationLabel(MethodType::TwoStep);
     rungeKuttaAmplificationLabel = stabilityMap->amplificationLabel(MethodType::RungeKutta);
+    backwardEulerAmplificationLabel = stabilityMap->amplificationLabel(MethodType::BackwardEuler);
+    trapezoidalAmplificationLabel = stabilityMap->amplificationLabel(MethodType::Trapezoidal);
 
     orderView = orderChart->view();
     eulerOrderSeries = orderChart->series(MethodType::Euler);
     leapFrogOrderSeries = orderChart->series(MethodType::LeapFrog);
     twoStepOrderSeries = orderChart->series(MethodType::TwoStep);
     rungeKuttaOrderSeries = orderChart->series(MethodType::RungeKutta);
+    backwardEulerOrderSeries = orderChart->series(MethodType::BackwardEuler);
+    trapezoidalOrderSeries = orderChart->series(MethodType::Trapezoidal);
     orderMarkerSeries = orderChart->markerSeries();
     eulerOrderLabel = orderChart->orderLabel(MethodType::Euler);
     leapFrogOrderLabel = orderChart->orderLabel(MethodType::LeapFrog);
     twoStepOrderLabel = orderChart->orderLabel(MethodType::TwoStep);
     rungeKuttaOrderLabel = orderChart->orderLabel(MethodType::RungeKutta);
+    backwardEulerOrderLabel = orderChart->orderLabel(MethodType::BackwardEuler);
+    trapezoidalOrderLabel = orderChart->orderLabel(MethodType::Trapezoidal);
 }
 
 void Form::layOutParts()
@@ -223,6 +255,8 @@ void Form::layOutParts()
 void Form::connectParts()
 {
     connect(equationComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::updateGUI);
+    connect(lambdaRealSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &Form::updateGUI);
+    connect(lambdaImagSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &Form::updateGUI);
     connect(tSlider, &QSlider::valueChanged, this, &Form::update_sizet);
     connect(ntSlider, &QSlider::valueChanged, this, &Form::update_nt);
     connect(tSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_sizet);
@@ -306,6 +340,12 @@ void Form::updateGUI()
 {
     timeGrid = integrator::TimeGrid(static_cast<double>(tSpinBox->value()), ntSpinBox->value());
     equationType = static_cast<EquationType>(controls->equation());
+    controls->showLambdaOf(controls->equation());
+    modelEquation = controls->modelEquation();
+    // For y' = λy the error charts' ranges follow what they draw.
+    const bool ownLambda = equationType == EquationType::Custom;
+    localErrors->coverDrawnErrors(ownLambda);
+    globalErrors->coverDrawnErrors(ownLambda);
 
     for (const auto &solution : solutions)
         solution->clear();
@@ -371,7 +411,7 @@ void Form::Tick()
         return;
     }
 
-    const integrator::EquationType equation = coreEquation();
+    const integrator::ModelEquation equation = coreEquation();
     values = integrator::advanceAll(equation, values, dt);
     currentTime += dt;
     const double t = currentTime;
@@ -381,12 +421,22 @@ void Form::Tick()
     for (const MethodRow &row : methodRows()) {
         const std::size_t index = static_cast<std::size_t>(row.method);
         const std::complex<double> y = integrator::valueOf(values, row.method);
-        solutions[index]->append(x, y);
+        // A singular step or an overflow has no point to draw: the method's
+        // curves stop at their last finite one, the others run on.
+        if (!std::isfinite(y.real()) || !std::isfinite(y.imag()))
+            continue;
         // "Local error" compares real parts only: for y' = iy it misses the phase.
-        localErrors->append(row.method, x, std::abs(y.real() - exact));
+        const double localError = std::abs(y.real() - exact);
         // "Global error": max over k <= n of |y_k - e^{λ t_k}|, the complex
         // distance, so it never falls and does see the phase error.
-        largestErrors[index] = std::max(largestErrors[index], std::abs(y - exactValue));
+        const double largestError = std::max(largestErrors[index], std::abs(y - exactValue));
+        // Near the largest double a difference can overflow: then too the
+        // curves stop.
+        if (!std::isfinite(localError) || !std::isfinite(largestError))
+            continue;
+        solutions[index]->append(x, y);
+        localErrors->append(row.method, x, localError);
+        largestErrors[index] = largestError;
         globalErrors->append(row.method, x, largestErrors[index]);
     }
     runClock->showProgress();
@@ -398,7 +448,3 @@ RunProgress Form::runProgress() const
             timeGrid.getNT()};
 }
 
-integrator::EquationType Form::coreEquation() const
-{
-    return static_cast<integrator::EquationType>(equationType);
-}

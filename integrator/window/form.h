@@ -17,9 +17,11 @@
 
 class CompareCommand;
 class ErrorChart;
+class MapPicking;
 class OrderChart;
 class QAction;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class RunClock;
@@ -36,6 +38,7 @@ class QTabWidget;
 class QTimer;
 
 QT_CHARTS_BEGIN_NAMESPACE
+class QAreaSeries;
 class QScatterSeries;
 QT_CHARTS_END_NAMESPACE
 
@@ -56,6 +59,7 @@ public:
         Decay = static_cast<int>(integrator::EquationType::Decay),
         Grow = static_cast<int>(integrator::EquationType::Grow),
         Oscillate = static_cast<int>(integrator::EquationType::Oscillate),
+        Custom = static_cast<int>(integrator::EquationType::Custom),
     };
     Q_ENUM(EquationType)
 
@@ -104,10 +108,16 @@ private:
     void showExactSolutions();
     // Where the running run is, for the status line.
     RunProgress runProgress() const;
-    integrator::EquationType coreEquation() const;
+    // The equation with its λ, as the controls gave it at the last rebuild.
+    const integrator::ModelEquation &coreEquation() const { return modelEquation; }
 
     QLabel *equationLabel;
     QComboBox *equationComboBox;
+    QLabel *lambdaLabel;
+    QLabel *lambdaPartsLabel;
+    QWidget *lambdaBoxes;
+    QDoubleSpinBox *lambdaRealSpinBox;
+    QDoubleSpinBox *lambdaImagSpinBox;
     QLabel *timeLabel;
     QLabel *tLabel;
     QLabel *pointsLabel;
@@ -131,51 +141,73 @@ private:
     QChartView *leapFrogView;
     QChartView *twoStepView;
     QChartView *rungeKuttaView;
+    QChartView *backwardEulerView;
+    QChartView *trapezoidalView;
     QChartView *localErrorView;
     QChartView *globalErrorView;
     QLineSeries *eulerExactSeries;
     QLineSeries *leapFrogExactSeries;
     QLineSeries *twoStepExactSeries;
     QLineSeries *rungeKuttaExactSeries;
+    QLineSeries *backwardEulerExactSeries;
+    QLineSeries *trapezoidalExactSeries;
     QLineSeries *eulerSeries;
     QLineSeries *leapFrogSeries;
     QLineSeries *twoStepSeries;
     QLineSeries *rungeKuttaSeries;
+    QLineSeries *backwardEulerSeries;
+    QLineSeries *trapezoidalSeries;
     QLineSeries *eulerLocalErrorSeries;
     QLineSeries *leapFrogLocalErrorSeries;
     QLineSeries *twoStepLocalErrorSeries;
     QLineSeries *rungeKuttaLocalErrorSeries;
+    QLineSeries *backwardEulerLocalErrorSeries;
+    QLineSeries *trapezoidalLocalErrorSeries;
     QLineSeries *eulerGlobalErrorSeries;
     QLineSeries *leapFrogGlobalErrorSeries;
     QLineSeries *twoStepGlobalErrorSeries;
     QLineSeries *rungeKuttaGlobalErrorSeries;
+    QLineSeries *backwardEulerGlobalErrorSeries;
+    QLineSeries *trapezoidalGlobalErrorSeries;
     QChartView *stabilityView;
     QLineSeries *eulerStabilitySeries;
     QLineSeries *leapFrogStabilitySeries;
     QLineSeries *twoStepStabilitySeries;
     QLineSeries *rungeKuttaStabilitySeries;
+    QLineSeries *backwardEulerStabilitySeries;
+    QLineSeries *trapezoidalStabilitySeries;
     QScatterSeries *stabilityMarkerSeries;
+    // The current tab's stable set, shaded in its colour.
+    QAreaSeries *stableRegionSeries;
     QLabel *stabilityMarkerLabel;
     QLabel *eulerAmplificationLabel;
     QLabel *leapFrogAmplificationLabel;
     QLabel *twoStepAmplificationLabel;
     QLabel *rungeKuttaAmplificationLabel;
+    QLabel *backwardEulerAmplificationLabel;
+    QLabel *trapezoidalAmplificationLabel;
     QChartView *orderView;
     QLineSeries *eulerOrderSeries;
     QLineSeries *leapFrogOrderSeries;
     QLineSeries *twoStepOrderSeries;
     QLineSeries *rungeKuttaOrderSeries;
+    QLineSeries *backwardEulerOrderSeries;
+    QLineSeries *trapezoidalOrderSeries;
     QScatterSeries *orderMarkerSeries;
     QLabel *eulerOrderLabel;
     QLabel *leapFrogOrderLabel;
     QLabel *twoStepOrderLabel;
     QLabel *rungeKuttaOrderLabel;
+    QLabel *backwardEulerOrderLabel;
+    QLabel *trapezoidalOrderLabel;
     // Checked: the methods' colours come from the colour-blind-safe palette.
     QAction *colourBlindSafeAction;
     // The timer, the run keys, the inputs locked during a run and the status
     // line, shared with the other workbench window.
     RunClock *runClock;
     QTimer *timer;
+    // A drag on the map picks at most once per frame.
+    QTimer *mapPickTimer;
     // Space pauses and resumes a run, Right steps a paused one; a paused run
     // is still going.
     RunKeys *runKeys;
@@ -184,6 +216,7 @@ private:
     // File, View and Help over the window.
     WindowMenus *windowMenus;
     EquationType equationType;
+    integrator::ModelEquation modelEquation;
     integrator::TimeGrid timeGrid;
     double currentTime;
     // Every method's state, index = MethodType, as the core advances them.
@@ -198,4 +231,5 @@ private:
     std::unique_ptr<ErrorChart> globalErrors;
     std::unique_ptr<StabilityMap> stabilityMap;
     std::unique_ptr<OrderChart> orderChart;
+    MapPicking *mapPicking;
 };

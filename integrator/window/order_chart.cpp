@@ -24,6 +24,7 @@ namespace {
 // every decade, or every second, third … decade so that at most six lines
 // are drawn.
 constexpr int mostErrorGridLines = 6;
+constexpr int largestDecade = 300;
 
 // Room beside the largest and smallest Δt, so their markers are not cut.
 constexpr double stepAxisPadding = 1.5;
@@ -70,7 +71,7 @@ OrderChart::OrderChart()
         orderLabels[static_cast<int>(row.method)] = createReadoutLabel(row.objectName("OrderLabel"));
 }
 
-void OrderChart::show(integrator::EquationType equation, double integrationTime, int steps, double timeStep)
+void OrderChart::show(const integrator::ModelEquation &equation, double integrationTime, int steps, double timeStep)
 {
     if (study.steps.empty() || equation != studiedEquation || integrationTime != studiedT) {
         study = integrator::studyOrder(equation, integrationTime);
@@ -123,6 +124,10 @@ void OrderChart::refill()
     const int decadesPerLine = (high - low + mostErrorGridLines - 1) / mostErrorGridLines;
     low = static_cast<int>(std::floor(static_cast<double>(low) / decadesPerLine)) * decadesPerLine;
     high = static_cast<int>(std::ceil(static_cast<double>(high) / decadesPerLine)) * decadesPerLine;
+    // A λ of its own can drive errors towards the largest double, where a
+    // decade rounded up would be infinite: the axis stops at 1e±300.
+    low = std::max(low, -largestDecade);
+    high = std::min(high, largestDecade);
     errorAxis->setBase(std::pow(10.0, decadesPerLine));
     errorAxis->setRange(std::pow(10.0, low), std::pow(10.0, high));
 }

@@ -39,7 +39,7 @@ public:
     QLabel *orderLabel(integrator::MethodType method) const { return orderLabels[static_cast<int>(method)]; }
 
     // A new study when the equation or T has changed; the markers at NT always.
-    void show(integrator::EquationType equation, double integrationTime, int steps, double timeStep);
+    void show(const integrator::ModelEquation &equation, double integrationTime, int steps, double timeStep);
     void highlight(int selectedTab);
     void applyLook(integrator::MethodType method, const CurveLook &look, const QColor &text);
 
@@ -58,6 +58,6 @@ private:
     // The end errors of every NT at the equation and T it was made for; a
     // change of NT alone reads another entry of the same study.
     integrator::OrderStudy study;
-    integrator::EquationType studiedEquation = integrator::EquationType::Decay;
+    integrator::ModelEquation studiedEquation{integrator::EquationType::Decay};
     double studiedT = 0.0;
 };

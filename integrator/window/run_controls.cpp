@@ -2,11 +2,17 @@
 #include "run_controls.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+
+#include <algorithm>
+#include <cmath>
 
 #include "combo_choice.h"
 
@@ -25,6 +31,18 @@ QSpinBox *createSpinBox(const QString &objectName, int minimum, int maximum)
     box->setObjectName(objectName);
     box->setRange(minimum, maximum);
     box->setValue(minimum);
+    return box;
+}
+
+QDoubleSpinBox *createLambdaBox(const QString &objectName, double lowest, double highest)
+{
+    auto *box = new QDoubleSpinBox;
+    box->setObjectName(objectName);
+    box->setDecimals(RunControls::lambdaDecimals);
+    box->setRange(lowest, highest);
+    box->setSingleStep(0.1);
+    // A typed value counts on Return or when the box loses focus.
+    box->setKeyboardTracking(false);
     return box;
 }
 
@@ -56,7 +74,22 @@ void RunControls::createInputs()
     addChoice(equationComboBox, tr("y' = -y"), EquationType::Decay);
     addChoice(equationComboBox, tr("y' = y"), EquationType::Grow);
     addChoice(equationComboBox, tr("y' = iy"), EquationType::Oscillate);
+    addChoice(equationComboBox, tr("y' = \u03bby"), EquationType::Custom);
     equationComboBox->setCurrentIndex(0);
+
+    lambdaLabel = createLabel(tr("Rate \u03bb"), QStringLiteral("lambdaLabel"));
+    lambdaPartsLabel = createLabel(tr("Re, Im = "), QStringLiteral("lambdaPartsLabel"));
+    lambdaPartsLabel->setAlignment(Qt::AlignRight);
+    lambdaRealSpinBox = createLambdaBox(QStringLiteral("lambdaRealSpinBox"), lowestRealLambda, highestRealLambda);
+    lambdaImagSpinBox = createLambdaBox(QStringLiteral("lambdaImagSpinBox"), lowestImagLambda, highestImagLambda);
+    lambdaImagSpinBox->setSuffix(tr(" i"));
+    lambdaBoxes = new QWidget;
+    lambdaBoxes->setObjectName(QStringLiteral("lambdaBoxes"));
+    auto *boxes = new QHBoxLayout(lambdaBoxes);
+    boxes->setContentsMargins(0, 0, 0, 0);
+    boxes->addWidget(lambdaRealSpinBox);
+    boxes->addWidget(lambdaImagSpinBox);
+    showLambdaOf(EquationType::Decay);
 
     timeLabel = createLabel(tr("Integration time"), QStringLiteral("timeLabel"));
     tLabel = createLabel(tr("T = "), QStringLiteral("tLabel"));
@@ -92,23 +125,62 @@ void RunControls::layOut()
     layout = new QGridLayout;
     layout->addWidget(equationLabel, 0, 0, 1, 1);
     layout->addWidget(equationComboBox, 0, 1, 1, 3);
-    layout->addWidget(timeLabel, 1, 0, 1, 1, Qt::AlignBaseline);
-    layout->addWidget(tLabel, 1, 1, 1, 1, Qt::AlignBaseline);
-    layout->addWidget(tSpinBox, 1, 2, 1, 1);
-    layout->addWidget(tSlider, 1, 3, 1, 1);
-    layout->addWidget(pointsLabel, 2, 0, 1, 1, Qt::AlignBaseline);
-    layout->addWidget(ntLabel, 2, 1, 1, 1, Qt::AlignBaseline);
-    layout->addWidget(ntSpinBox, 2, 2, 1, 1);
-    layout->addWidget(ntSlider, 2, 3, 1, 1);
-    layout->addWidget(stepLabel, 3, 0, 1, 1);
-    layout->addWidget(dtLabel, 3, 1, 1, 1);
-    layout->addWidget(dtValueLabel, 3, 2, 1, 1);
-    layout->addWidget(startButton, 4, 1, 1, 2, Qt::AlignTop);
-    layout->addWidget(compareButton, 4, 3, 1, 1, Qt::AlignTop);
-    layout->setRowStretch(4, 1);
+    layout->addWidget(lambdaLabel, 1, 0, 1, 1, Qt::AlignBaseline);
+    layout->addWidget(lambdaPartsLabel, 1, 1, 1, 1, Qt::AlignBaseline);
+    layout->addWidget(lambdaBoxes, 1, 2, 1, 2);
+    layout->addWidget(timeLabel, 2, 0, 1, 1, Qt::AlignBaseline);
+    layout->addWidget(tLabel, 2, 1, 1, 1, Qt::AlignBaseline);
+    layout->addWidget(tSpinBox, 2, 2, 1, 1);
+    layout->addWidget(tSlider, 2, 3, 1, 1);
+    layout->addWidget(pointsLabel, 3, 0, 1, 1, Qt::AlignBaseline);
+    layout->addWidget(ntLabel, 3, 1, 1, 1, Qt::AlignBaseline);
+    layout->addWidget(ntSpinBox, 3, 2, 1, 1);
+    layout->addWidget(ntSlider, 3, 3, 1, 1);
+    layout->addWidget(stepLabel, 4, 0, 1, 1);
+    layout->addWidget(dtLabel, 4, 1, 1, 1);
+    layout->addWidget(dtValueLabel, 4, 2, 1, 1);
+    layout->addWidget(startButton, 5, 1, 1, 2, Qt::AlignTop);
+    layout->addWidget(compareButton, 5, 3, 1, 1, Qt::AlignTop);
+    layout->setRowStretch(5, 1);
 }
 
 integrator::EquationType RunControls::equation() const
 {
     return selectedChoice(equationComboBox, integrator::EquationType::Decay);
+}
+
+integrator::ModelEquation RunControls::modelEquation() const
+{
+    const integrator::EquationType type = equation();
+    if (type != integrator::EquationType::Custom)
+        return type;
+    return integrator::ModelEquation::custom({lambdaRealSpinBox->value(), lambdaImagSpinBox->value()});
+}
+
+void RunControls::showLambdaOf(integrator::EquationType type)
+{
+    const bool own = type == integrator::EquationType::Custom;
+    lambdaRealSpinBox->setEnabled(own);
+    lambdaImagSpinBox->setEnabled(own);
+    if (own)
+        return;
+    const integrator::Complex lambda = integrator::ModelEquation(type).lambda();
+    const QSignalBlocker blockReal(lambdaRealSpinBox);
+    const QSignalBlocker blockImag(lambdaImagSpinBox);
+    lambdaRealSpinBox->setValue(lambda.real());
+    lambdaImagSpinBox->setValue(lambda.imag());
+}
+
+void RunControls::takeLambda(integrator::Complex lambda)
+{
+    // Two decimals, as the boxes show: -50.004 is -50.00.
+    const auto rounded = [](double part, double lowest, double highest) {
+        return std::clamp(std::round(part * 100.0) / 100.0, lowest, highest);
+    };
+    const QSignalBlocker blockEquation(equationComboBox);
+    const QSignalBlocker blockReal(lambdaRealSpinBox);
+    const QSignalBlocker blockImag(lambdaImagSpinBox);
+    equationComboBox->setCurrentIndex(equationComboBox->findData(static_cast<int>(integrator::EquationType::Custom)));
+    lambdaRealSpinBox->setValue(rounded(lambda.real(), lowestRealLambda, highestRealLambda));
+    lambdaImagSpinBox->setValue(rounded(lambda.imag(), lowestImagLambda, highestImagLambda));
 }

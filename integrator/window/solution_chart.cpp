@@ -6,6 +6,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart_data.h"
@@ -23,9 +24,15 @@ constexpr int exactIntervals = 200;
 // the exact curve stays readable at T = 20 (e^20 ≈ 5·10^8).
 constexpr double growCeiling = 50.0;
 
+// For y' = λy: a tenth of the exact curve's span beyond either end, and at
+// least 0.1, so a flat curve (λ = 0, or e^{-50t} after its first step) keeps
+// a range.
+constexpr double customMarginShare = 0.1;
+constexpr double smallestCustomMargin = 0.1;
+
 } // namespace
 
-ExactSolution exactCurves(integrator::EquationType equation, double integrationTime)
+ExactSolution exactCurves(const integrator::ModelEquation &equation, double integrationTime)
 {
     const double T = integrationTime;
     ExactSolution exact;
@@ -36,7 +43,7 @@ ExactSolution exactCurves(integrator::EquationType equation, double integrationT
         exact.real.append(QPointF(t / T, integrator::exactSolution(equation, t)));
         exact.imaginary.append(QPointF(t / T, integrator::exactComplexSolution(equation, t).imag()));
     }
-    switch (equation) {
+    switch (equation.type()) {
     case integrator::EquationType::Decay:
         exact.low = -0.5;
         exact.high = 1.5;
@@ -49,6 +56,18 @@ ExactSolution exactCurves(integrator::EquationType equation, double integrationT
         exact.low = -2.0;
         exact.high = 2.0;
         break;
+    case integrator::EquationType::Custom: {
+        double lowest = exact.real.first().y();
+        double highest = lowest;
+        for (const QPointF &p : exact.real) {
+            lowest = std::min(lowest, p.y());
+            highest = std::max(highest, p.y());
+        }
+        const double margin = std::max(customMarginShare * (highest - lowest), smallestCustomMargin);
+        exact.low = lowest - margin;
+        exact.high = highest + margin;
+        break;
+    }
     }
     return exact;
 }

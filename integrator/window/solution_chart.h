@@ -23,7 +23,8 @@ QT_CHARTS_USE_NAMESPACE
 // The exact solution y = e^{λt} over [0, T] against t/T, Re and Im, and the
 // vertical range [low, high] the equation fixes for the solution charts, so
 // unstable solutions leave the picture instead of squeezing the exact curve
-// flat.
+// flat. For y' = λy the range covers Re e^{λt} over [0, T] with a tenth of
+// its span beyond either end, at least 0.1.
 struct ExactSolution
 {
     QList<QPointF> real;
@@ -31,7 +32,7 @@ struct ExactSolution
     double low = 0.0;
     double high = 0.0;
 };
-ExactSolution exactCurves(integrator::EquationType equation, double integrationTime);
+ExactSolution exactCurves(const integrator::ModelEquation &equation, double integrationTime);
 
 // One method's tab: the solution chart, Re y of the method's steps over the
 // exact curve against the normalised time t/T, with Im y of both beside them

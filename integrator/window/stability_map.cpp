@@ -2,6 +2,7 @@
 #include "stability_map.h"
 
 #include <QLabel>
+#include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -48,6 +49,10 @@ QValueAxis *createPlaneAxis(double min, double max, const QString &title)
     return axis;
 }
 
+// The shade's opacity: light enough that the edges, the marker and the grid
+// read through it.
+constexpr int shadeAlpha = 48;
+
 } // namespace
 
 StabilityMap::StabilityMap()
@@ -65,6 +70,12 @@ StabilityMap::StabilityMap()
     // Near 0 the two-step edge hugs the imaginary axis (Re z ≈ -(Im z)⁴/8), so
     // the leapfrog segment, which lies on it, is drawn last, on top.
     auto *chart = new QChart;
+    // The shade first, under every edge and the marker.
+    stableRegion = new QAreaSeries(new QLineSeries);
+    stableRegion->setObjectName(QStringLiteral("stableRegionSeries"));
+    stableRegion->setName(tr("Stable set"));
+    stableRegion->setPen(Qt::NoPen);
+    chart->addSeries(stableRegion);
     for (const MethodRow &row : methodRows())
         if (row.method != integrator::MethodType::LeapFrog)
             chart->addSeries(series(row.method));
@@ -110,6 +121,13 @@ void StabilityMap::show(integrator::Complex z)
         const integrator::Growth growth = integrator::growthAt(row.method, z);
         const QString value = QString::number(modulus, 'f', 4);
         QString text;
+        if (!std::isfinite(modulus)) {
+            // An implicit method whose factor 1 - z (or 1 - z/2) vanishes:
+            // the step divides by zero and has no value.
+            amplificationLabel(row.method)
+                ->setText(tr("%1: the step is singular (division by zero), no value").arg(row.translatedTitle()));
+            continue;
+        }
         if (row.method == integrator::MethodType::LeapFrog) {
             switch (growth) {
             case integrator::Growth::Bounded:
@@ -133,10 +151,30 @@ void StabilityMap::highlight(int selectedTab)
 {
     for (const MethodRow &row : methodRows())
         series(row.method)->setOpacity(opacityFor(row, selectedTab));
+    shadeStableRegion(selectedTab);
+}
+
+void StabilityMap::shadeStableRegion(int selectedTab)
+{
+    shadedTab = selectedTab;
+    QList<QPointF> points;
+    QColor shade = Qt::transparent;
+    if (selectedTab >= 0 && selectedTab < integrator::methodCount) {
+        const auto method = static_cast<integrator::MethodType>(selectedTab);
+        for (const integrator::Complex &z : integrator::stableRegion(method))
+            points.append(QPointF(z.real(), z.imag()));
+        shade = colours[static_cast<std::size_t>(selectedTab)];
+        shade.setAlpha(shadeAlpha);
+    }
+    stableRegion->upperSeries()->replace(points);
+    stableRegion->setBrush(shade);
 }
 
 void StabilityMap::applyLook(integrator::MethodType method, const CurveLook &look, const QColor &text)
 {
     applyCurveLook(series(method), look, true);
     colourReadout(amplificationLabel(method), text);
+    colours[static_cast<std::size_t>(method)] = look.colour;
+    if (shadedTab == static_cast<int>(method))
+        shadeStableRegion(shadedTab);
 }

@@ -21,7 +21,7 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 
 // An equation type that the enumeration does not name.
-const EquationType unnamedType = static_cast<EquationType>(3);
+const EquationType unnamedType = static_cast<EquationType>(4);
 
 bool close(Complex a, Complex b, double tolerance = 1e-12)
 {
@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("oscillate, 2 - 3i") << EquationType::Oscillate << Complex(2, -3) << Complex(3, 2);
         QTest::newRow("decay, 2 - 3i") << EquationType::Decay << Complex(2, -3) << Complex(-2, 3);
         QTest::newRow("grow, 2 - 3i") << EquationType::Grow << Complex(2, -3) << Complex(2, -3);
-        QTest::newRow("type 3, 2 - 3i") << unnamedType << Complex(2, -3) << Complex(0, 0);
+        QTest::newRow("type 4, 2 - 3i") << unnamedType << Complex(2, -3) << Complex(0, 0);
         QTest::newRow("type -1, 1") << static_cast<EquationType>(-1) << Complex(1, 0) << Complex(0, 0);
     }
     void rightHandSideIsLambdaTimesY()
@@ -93,7 +93,7 @@ private slots:
         QTest::newRow("grow, t 30") << EquationType::Grow << 30.0 << 1.0686474581524463e13 << 0.0;
         QTest::newRow("oscillate, t pi") << EquationType::Oscillate << pi << -1.0 << 0.0;
         QTest::newRow("oscillate, t pi/2") << EquationType::Oscillate << pi / 2 << 0.0 << 1.0;
-        QTest::newRow("type 3, t 1") << unnamedType << 1.0 << 0.0 << 0.0;
+        QTest::newRow("type 4, t 1") << unnamedType << 1.0 << 0.0 << 0.0;
     }
     void exactSolutionIsRealPartOfExponential()
     {
@@ -128,7 +128,7 @@ private slots:
         QTest::newRow("oscillate, dt 0.5") << EquationType::Oscillate << 0.5 << Complex(1, 0.5)
                                            << Complex(0.875, 0.5)
                                            << Complex(1 - 0.125 + 1.0 / 384, 0.5 - 1.0 / 48);
-        QTest::newRow("type 3, dt 0.5") << unnamedType << 0.5 << Complex(1, 0) << Complex(1, 0)
+        QTest::newRow("type 4, dt 0.5") << unnamedType << 0.5 << Complex(1, 0) << Complex(1, 0)
                                         << Complex(1, 0);
     }
     void oneStepMultipliesByAmplificationFactor()
@@ -166,7 +166,7 @@ private slots:
         QTest::newRow("oscillate, 1 then 1 + i/10, dt 0.1")
             << EquationType::Oscillate << Complex(1, 0) << Complex(1, 0.1) << 0.1
             << Complex(0.98, 0.2);
-        QTest::newRow("type 3, 1 then 2, dt 1")
+        QTest::newRow("type 4, 1 then 2, dt 1")
             << unnamedType << Complex(1, 0) << Complex(2, 0) << 1.0 << Complex(1, 0);
     }
     void leapFrogStepShiftsLevels()
@@ -194,7 +194,7 @@ private slots:
         QTest::newRow("decay, dt 0.01") << EquationType::Decay << 0.01 << Complex(std::pow(0.999, 10), 0);
         QTest::newRow("oscillate, dt 0.5") << EquationType::Oscillate << 0.5
                                            << std::pow(Complex(1, 0.05), 10);
-        QTest::newRow("type 3, dt 0.5") << unnamedType << 0.5 << Complex(1, 0);
+        QTest::newRow("type 4, dt 0.5") << unnamedType << 0.5 << Complex(1, 0);
     }
     void leapFrogStartValueIsTenEulerSubSteps()
     {

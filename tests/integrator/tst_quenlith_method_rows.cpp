@@ -113,6 +113,11 @@ private slots:
                                   << QColor(0, 114, 178) << Qt::DotLine;
         QTest::newRow("Runge-Kutta") << MethodType::RungeKutta << "rungeKutta" << "runge-kutta"
                                      << QColor(255, 0, 255) << QColor(86, 180, 233) << Qt::DashDotLine;
+        // Beyond Okabe-Ito: dark red and plum; the trapezoidal rule's long dash.
+        QTest::newRow("backward Euler") << MethodType::BackwardEuler << "backwardEuler" << "backward-euler"
+                                        << QColor(200, 120, 0) << QColor(135, 0, 0) << Qt::DashDotDotLine;
+        QTest::newRow("trapezoidal") << MethodType::Trapezoidal << "trapezoidal" << "trapezoidal"
+                                     << QColor(0, 128, 128) << QColor(120, 15, 75) << Qt::CustomDashLine;
     }
     void rows()
     {

@@ -59,7 +59,7 @@ private slots:
         QVERIFY(real && imaginary);
         QCOMPARE(real->titleText(), QStringLiteral("Re z"));
         QCOMPARE(imaginary->titleText(), QStringLiteral("Im z"));
-        QCOMPARE(qMakePair(real->min(), real->max()), qMakePair(-3.0, 1.0));
+        QCOMPARE(qMakePair(real->min(), real->max()), qMakePair(-3.0, 3.0));
         QCOMPARE(qMakePair(imaginary->min(), imaginary->max()), qMakePair(-3.0, 3.0));
         QVERIFY(real->labelsVisible() && imaginary->labelsVisible());
 
@@ -162,8 +162,9 @@ private slots:
         QTest::newRow("y' = -y, Δt 10, outside")
             << 0 << 20 << 2 << QPointF(-3, 0)
             << "z = \u03bb\u2206t = -10.000, outside the map: marked at its edge";
-        QTest::newRow("y' = y, Δt 1.5, outside")
-            << 1 << 3 << 2 << QPointF(1, 0) << "z = \u03bb\u2206t = 1.500, outside the map: marked at its edge";
+        QTest::newRow("y' = y, Δt 1.5") << 1 << 3 << 2 << QPointF(1.5, 0) << "z = \u03bb\u2206t = 1.500";
+        QTest::newRow("y' = y, Δt 5, outside")
+            << 1 << 10 << 2 << QPointF(3, 0) << "z = \u03bb\u2206t = 5.000, outside the map: marked at its edge";
         QTest::newRow("y' = iy, Δt 10, outside")
             << 2 << 20 << 2 << QPointF(0, 3) << "z = \u03bb\u2206t = 10.000i, outside the map: marked at its edge";
         QTest::newRow("y' = iy, Δt 0.07") << 2 << 7 << 100 << QPointF(0, 0.07) << "z = \u03bb\u2206t = 0.070i";
@@ -240,12 +241,12 @@ private slots:
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
         const QRectF area = map->plotArea();
-        const double across = area.width() / 4.0;
+        const double across = area.width() / 6.0;
         const double up = area.height() / 6.0;
         // At the window's smallest height, the one it opens with on a
-        // laptop's screen, the map's four units across take about 50 pixels.
+        // laptop's screen, the map's six units across take about 100 pixels.
         QVERIFY2(area.width() > 40, qPrintable(QString::number(area.width())));
-        // Margins are whole pixels: within one pixel over the 4 units across.
+        // Margins are whole pixels: within one pixel over the 6 units across.
         QVERIFY2(std::abs(across - up) <= 0.5,
                  qPrintable(QStringLiteral("%1 x %2 pixels").arg(area.width()).arg(area.height())));
 
@@ -397,7 +398,7 @@ private slots:
         const integrator::MethodRun run = integrator::runMethods(type, double(T), NT);
         const double dt = double(T) / NT;
         const QList<QPointF> markers = probe::points(window, "orderMarkerSeries");
-        QCOMPARE(markers.size(), 4);
+        QCOMPARE(markers.size(), integrator::methodCount);
         int rising = 0;
         for (int i = 0; i < 4; ++i) {
             const QList<QPointF> global = probe::points(window, methodNames[i] + "GlobalErrorSeries");

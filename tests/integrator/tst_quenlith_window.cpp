@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "color_mix.h"
+#include "curve_looks.h"
 #include "form.h"
 #include "window_probe.h"
 
@@ -55,18 +56,19 @@ private slots:
         QCOMPARE(probe::child<QLabel>(window, "dtLabel")->text(), QStringLiteral("\u2206t = "));
 
         auto *equations = probe::child<QComboBox>(window, "equationComboBox");
-        QCOMPARE(equations->count(), 3);
+        QCOMPARE(equations->count(), 4);
         QCOMPARE(equations->currentText(), QStringLiteral("y' = -y"));
         QCOMPARE(equations->itemText(1), QStringLiteral("y' = y"));
         QCOMPARE(equations->itemText(2), QStringLiteral("y' = iy"));
-        for (int i = 0; i < 3; ++i)
+        QCOMPARE(equations->itemText(3), QStringLiteral("y' = \u03bby"));
+        for (int i = 0; i < 4; ++i)
             QCOMPARE(equations->itemData(i).toInt(), i);
 
         auto *tabs = probe::child<QTabWidget>(window, "methodTabs");
         QCOMPARE(tabs->currentIndex(), 0);
-        QCOMPARE(tabs->count(), 4);
-        const QStringList titles{"Euler", "Leapfrog", "Two-step", "Runge-Kutta"};
-        for (int i = 0; i < 4; ++i)
+        QCOMPARE(tabs->count(), 6);
+        const QStringList titles{"Euler", "Leapfrog", "Two-step", "Runge-Kutta", "Backward Euler", "Trapezoidal"};
+        for (int i = 0; i < 6; ++i)
             QCOMPARE(tabs->tabText(i), titles[i]);
 
         QTimer *timer = probe::timer(window);
@@ -217,8 +219,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("seriesInChart");
         QTest::addColumn<QList<QColor>>("colours");
-        const QList<QColor> methodColours{Qt::red, Qt::green, Qt::blue, Qt::magenta};
-        for (int i = 0; i < 4; ++i)
+        const QList<QColor> methodColours{Qt::red,   Qt::green,           Qt::blue,
+                                          Qt::magenta, QColor(200, 120, 0), QColor(0, 128, 128)};
+        for (int i = 0; i < 6; ++i)
             QTest::newRow(qPrintable(methodNames[i] + " solution"))
                 << methodNames[i] + "View" << "Solution"
                 << QStringList{methodNames[i] + "ExactSeries", methodNames[i] + "Series"}
@@ -248,10 +251,14 @@ private slots:
             QVERIFY(line);
             QCOMPARE(line->objectName(), seriesInChart[i]);
             QCOMPARE(line->pen().width(), 3);
-            // Where all four methods share a chart each has its own dash:
-            // solid, dashed, dotted, dash-dotted.
-            const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+            // Where all six methods share a chart each has its own dash and
+            // colour: solid, dashed, dotted, dash-dotted, dash-dot-dotted, and
+            // dashed again for the trapezoidal rule's teal.
+            const Qt::PenStyle dashes[] = {Qt::SolidLine,  Qt::DashLine,         Qt::DotLine,
+                                           Qt::DashDotLine, Qt::DashDotDotLine, Qt::CustomDashLine};
             QCOMPARE(line->pen().style(), viewName.contains("Error") ? dashes[i] : Qt::SolidLine);
+            if (line->pen().style() == Qt::CustomDashLine)
+                QCOMPARE(line->pen().dashPattern(), longDashPattern());
             QCOMPARE(line->pen().color(), colours[i]);
             QCOMPARE(line->attachedAxes().size(), 2);
         }
@@ -596,7 +603,7 @@ private slots:
     {
         QTest::addColumn<int>("method");
         QTest::newRow("no current tab, -1") << -1;
-        QTest::newRow("past the last tab, 4") << 4;
+        QTest::newRow("past the last tab, 6") << 6;
     }
     void selectMethodOutsideTabsFadesAll()
     {

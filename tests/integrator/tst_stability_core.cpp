@@ -99,6 +99,10 @@ QString methodName(MethodType method)
         return QStringLiteral("two-step");
     case MethodType::RungeKutta:
         return QStringLiteral("Runge-Kutta");
+    case MethodType::BackwardEuler:
+        return QStringLiteral("backward Euler");
+    case MethodType::Trapezoidal:
+        return QStringLiteral("trapezoidal");
     }
     return QString();
 }
@@ -427,7 +431,7 @@ private slots:
     {
         const integrator::StabilityFrame frame = integrator::stabilityFrame;
         QCOMPARE(frame.realMin, -3.0);
-        QCOMPARE(frame.realMax, 1.0);
+        QCOMPARE(frame.realMax, 3.0);
         QCOMPARE(frame.imagMin, -3.0);
         QCOMPARE(frame.imagMax, 3.0);
         for (MethodType method : closedCurveMethods)
@@ -447,14 +451,15 @@ private slots:
         QTest::newRow("decay, dt 0.5") << Complex(-0.5, 0) << Complex(-0.5, 0) << false;
         QTest::newRow("decay, dt 3: on the left edge") << Complex(-3, 0) << Complex(-3, 0) << false;
         QTest::newRow("decay, dt 10") << Complex(-10, 0) << Complex(-3, 0) << true;
-        QTest::newRow("grow, dt 1: on the right edge") << Complex(1, 0) << Complex(1, 0) << false;
-        QTest::newRow("grow, dt 1.05") << Complex(1.05, 0) << Complex(1, 0) << true;
-        QTest::newRow("grow, dt 10") << Complex(10, 0) << Complex(1, 0) << true;
+        QTest::newRow("grow, dt 3: on the right edge") << Complex(3, 0) << Complex(3, 0) << false;
+        QTest::newRow("grow, dt 3.05") << Complex(3.05, 0) << Complex(3, 0) << true;
+        QTest::newRow("grow, dt 10") << Complex(10, 0) << Complex(3, 0) << true;
         QTest::newRow("oscillate, dt 2.5") << Complex(0, 2.5) << Complex(0, 2.5) << false;
         QTest::newRow("oscillate, dt 10") << Complex(0, 10) << Complex(0, 3) << true;
         QTest::newRow("oscillate backwards, dt 10") << Complex(0, -10) << Complex(0, -3) << true;
         // Beyond two edges at once: the nearer one along the ray stops it.
-        QTest::newRow("10 + 10i, past the corner") << Complex(10, 10) << Complex(1, 1) << true;
+        QTest::newRow("10 + 10i, past the corner") << Complex(10, 10) << Complex(3, 3) << true;
+        QTest::newRow("10 + 5i, the right edge first") << Complex(10, 5) << Complex(3, 1.5) << true;
         QTest::newRow("-10 - 20i, the bottom first") << Complex(-10, -20) << Complex(-1.5, -3) << true;
         QTest::newRow("-5 - 2i, the left edge only") << Complex(-5, -2) << Complex(-3, -1.2) << true;
     }
@@ -581,7 +586,7 @@ private slots:
     // Nothing to show for a method the window does not have.
     void methodOutsideTheEnumeration()
     {
-        const auto unnamed = static_cast<MethodType>(4);
+        const auto unnamed = static_cast<MethodType>(integrator::methodCount);
         QCOMPARE(integrator::amplificationModulus(unnamed, Complex(-0.5, 0)), 0.0);
         QVERIFY(integrator::stabilityBoundary(unnamed).empty());
     }

@@ -22,8 +22,9 @@ QT_CHARTS_USE_NAMESPACE
 
 namespace probe {
 
-inline const QStringList methodNames{QStringLiteral("euler"), QStringLiteral("leapFrog"),
-                                     QStringLiteral("twoStep"), QStringLiteral("rungeKutta")};
+inline const QStringList methodNames{QStringLiteral("euler"),         QStringLiteral("leapFrog"),
+                                     QStringLiteral("twoStep"),       QStringLiteral("rungeKutta"),
+                                     QStringLiteral("backwardEuler"), QStringLiteral("trapezoidal")};
 
 template <class T>
 T *child(const QObject &window, const QString &name)

@@ -4,12 +4,14 @@
 
 #include "curve_looks.h"
 #include "form.h"
+#include "method_run.h"
 #include "order_study.h"
 #include "method_rows.h"
 #include "random_user.h"
 #include "stability.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -20,14 +22,24 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 QT_CHARTS_USE_NAMESPACE
 
 namespace {
 
-const char *const methodNames[] = {"euler", "leapFrog", "twoStep", "rungeKutta"};
+constexpr int methodCount = integrator::methodCount;
+
+// The first word of every method's parts, in tab order.
+const char *methodName(int method)
+{
+    return methodRows()[static_cast<std::size_t>(method)].name;
+}
 
 struct QuenlithWindow
 {
@@ -38,6 +50,9 @@ struct QuenlithWindow
     QSlider *tSlider = find<QSlider>("tSlider");
     QSlider *ntSlider = find<QSlider>("ntSlider");
     QComboBox *equationComboBox = find<QComboBox>("equationComboBox");
+    QWidget *lambdaBoxes = find<QWidget>("lambdaBoxes");
+    QDoubleSpinBox *lambdaRealSpinBox = find<QDoubleSpinBox>("lambdaRealSpinBox");
+    QDoubleSpinBox *lambdaImagSpinBox = find<QDoubleSpinBox>("lambdaImagSpinBox");
     QTabWidget *methodTabs = find<QTabWidget>("methodTabs");
     QPushButton *startButton = find<QPushButton>("startButton");
     QTimer *timer = find<QTimer>("timer");
@@ -57,7 +72,7 @@ struct QuenlithWindow
     // Series belong to their charts, not to the window's widget tree.
     QLineSeries *series(int method, const char *kind)
     {
-        const QString name = QString::fromLatin1(methodNames[method]) + QString::fromLatin1(kind);
+        const QString name = QString::fromLatin1(methodName(method)) + QString::fromLatin1(kind);
         for (QChartView *view : form.findChildren<QChartView *>())
             for (QAbstractSeries *candidate : view->chart()->series())
                 if (candidate->objectName() == name)
@@ -98,14 +113,24 @@ QString describe(const QString &what, qsizetype actual, qsizetype expected)
     return QStringLiteral("%1: %2, expected %3").arg(what).arg(actual).arg(expected);
 }
 
-// The order study of an equation and T, made once per pair the user visits.
-const integrator::OrderStudy &studyOf(int equation, int T)
+// The equation the controls give: a listed one, or y' = λy with the boxes' λ.
+integrator::ModelEquation equationOf(QuenlithWindow &w)
 {
-    static std::map<std::pair<int, int>, integrator::OrderStudy> studies;
-    auto found = studies.find({equation, T});
+    const auto type = static_cast<integrator::EquationType>(w.equationComboBox->currentData().toInt());
+    if (type != integrator::EquationType::Custom)
+        return type;
+    return integrator::ModelEquation::custom({w.lambdaRealSpinBox->value(), w.lambdaImagSpinBox->value()});
+}
+
+// The order study of an equation and T, made once per pair the user visits.
+const integrator::OrderStudy &studyOf(const integrator::ModelEquation &equation, int T)
+{
+    using Key = std::tuple<int, double, double, int>;
+    static std::map<Key, integrator::OrderStudy> studies;
+    const Key key{static_cast<int>(equation.type()), equation.lambda().real(), equation.lambda().imag(), T};
+    auto found = studies.find(key);
     if (found == studies.end())
-        found = studies.emplace(std::make_pair(equation, T),
-                                integrator::studyOrder(static_cast<integrator::EquationType>(equation), T)).first;
+        found = studies.emplace(key, integrator::studyOrder(equation, T)).first;
     return found->second;
 }
 
@@ -116,11 +141,9 @@ QString brokenTheory(QuenlithWindow &w)
 {
     const int T = w.tSpinBox->value();
     const int NT = w.ntSpinBox->value();
-    const int equation = w.equationComboBox->currentData().toInt();
+    const integrator::ModelEquation equation = equationOf(w);
     const double dt = double(T) / NT;
-    const integrator::Complex lambda = equation == 0 ? integrator::Complex(-1, 0)
-                                     : equation == 1 ? integrator::Complex(1, 0) : integrator::Complex(0, 1);
-    const integrator::Complex z = lambda * dt;
+    const integrator::Complex z = equation.lambda() * dt;
     const integrator::StabilityMarker marker = integrator::placeStabilityMarker(z);
     const QList<QPointF> drawn = w.namedSeries("stabilityMarkerSeries")->points();
     if (drawn.size() != 1 || drawn[0] != QPointF(marker.position.real(), marker.position.imag()))
@@ -130,26 +153,41 @@ QString brokenTheory(QuenlithWindow &w)
 
     const integrator::OrderStudy &study = studyOf(equation, T);
     const QList<QPointF> orderMarkers = w.namedSeries("orderMarkerSeries")->points();
-    if (orderMarkers.size() != 4)
-        return describe("order markers", orderMarkers.size(), 4);
-    for (int method = 0; method < 4; ++method) {
+    // A marker on each curve whose error at NT can be drawn: a singular
+    // step leaves none.
+    QList<QPointF> expectedMarkers;
+    for (int method = 0; method < methodCount; ++method) {
+        const double error = integrator::endError(study, static_cast<integrator::MethodType>(method), NT);
+        if (std::isfinite(error) && error > 0.0)
+            expectedMarkers.append(QPointF(dt, error));
+    }
+    if (orderMarkers != expectedMarkers)
+        return describe("order markers", orderMarkers.size(), expectedMarkers.size());
+    for (int method = 0; method < methodCount; ++method) {
         const auto type = static_cast<integrator::MethodType>(method);
-        const QString name = QString::fromLatin1(methodNames[method]);
+        const QString name = QString::fromLatin1(methodName(method));
         const QString modulus = QString::number(integrator::amplificationModulus(type, z), 'f', 4);
         const QString amplification = w.find<QLabel>(name + "AmplificationLabel")->text();
-        if (!amplification.contains(QStringLiteral(" = ") + modulus))
+        if (!std::isfinite(integrator::amplificationModulus(type, z))) {
+            if (!amplification.contains(QStringLiteral("singular")))
+                return QStringLiteral("%1AmplificationLabel: %2 at a singular step").arg(name, amplification);
+        } else if (!amplification.contains(QStringLiteral(" = ") + modulus))
             return QStringLiteral("%1AmplificationLabel: %2, expected %3").arg(name, amplification, modulus);
         // Its verdict is the core's: geometric growth, linear growth (leapfrog at ±i), or none.
         const integrator::Growth growth = integrator::growthAt(type, z);
-        if (amplification.endsWith(QStringLiteral("> 1, grows")) != (growth == integrator::Growth::Geometric)
-            || amplification.endsWith(QStringLiteral("grows linearly")) != (growth == integrator::Growth::Linear))
+        const bool singular = !std::isfinite(integrator::amplificationModulus(type, z));
+        if (!singular
+            && (amplification.endsWith(QStringLiteral("> 1, grows")) != (growth == integrator::Growth::Geometric)
+                || amplification.endsWith(QStringLiteral("grows linearly")) != (growth == integrator::Growth::Linear)))
             return QStringLiteral("%1AmplificationLabel: %2 at z = %3 + %4i").arg(name, amplification).arg(z.real()).arg(z.imag());
         // The order, where the core measured one, and the warning where the
         // two last halvings disagree.
         const integrator::OrderReading reading =
-            integrator::readOrder(study, type, static_cast<integrator::EquationType>(equation), T);
+            integrator::readOrder(study, type, equation, T);
         QString order = QString::number(integrator::observedOrder(study, type), 'f', 2);
-        if (reading.verdict == integrator::OrderVerdict::ExactToRoundOff)
+        if (reading.verdict == integrator::OrderVerdict::NoOrder)
+            order = QStringLiteral("\u2014");
+        else if (reading.verdict == integrator::OrderVerdict::ExactToRoundOff)
             order = QStringLiteral("exact to round-off");
         else if (reading.verdict == integrator::OrderVerdict::NotConverging)
             order = QStringLiteral("not converging");
@@ -158,12 +196,11 @@ QString brokenTheory(QuenlithWindow &w)
         const QString orderText = w.find<QLabel>(name + "OrderLabel")->text();
         if (!orderText.endsWith(QLatin1Char(' ') + order))
             return QStringLiteral("%1OrderLabel: %2, expected %3").arg(name, orderText, order);
-        const QPointF expected(dt, integrator::endError(study, type, NT));
-        if (orderMarkers[method] != expected)
-            return QStringLiteral("order marker of %1 at (%2, %3)").arg(name).arg(orderMarkers[method].x())
-                .arg(orderMarkers[method].y());
-        if (w.namedSeries(name + "OrderSeries")->count() != 99)
-            return describe(name + "OrderSeries points", w.namedSeries(name + "OrderSeries")->count(), 99);
+        const std::vector<double> &errors = study.of(type);
+        const auto drawn = std::count_if(errors.begin(), errors.end(),
+                                         [](double error) { return std::isfinite(error) && error > 0.0; });
+        if (w.namedSeries(name + "OrderSeries")->count() != drawn)
+            return describe(name + "OrderSeries points", w.namedSeries(name + "OrderSeries")->count(), drawn);
     }
     return QString();
 }
@@ -183,7 +220,16 @@ QString brokenInvariant(QuenlithWindow &w, const RunTracker &run)
     if (run.paused && w.timer->isActive())
         return QStringLiteral("the timer runs while paused");
     const bool running = w.timer->isActive() || run.paused;
-    for (QWidget *control : {static_cast<QWidget *>(w.startButton), static_cast<QWidget *>(w.equationComboBox),
+    // The λ boxes show the equation's λ, and take one only for y' = λy.
+    const integrator::ModelEquation equation = equationOf(w);
+    const bool ownLambda = equation.type() == integrator::EquationType::Custom;
+    if (w.lambdaRealSpinBox->isEnabled() != (ownLambda && !running)
+        || w.lambdaImagSpinBox->isEnabled() != (ownLambda && !running))
+        return QStringLiteral("λ boxes enabled: %1 for equation %2").arg(w.lambdaRealSpinBox->isEnabled())
+            .arg(static_cast<int>(equation.type()));
+    if (!ownLambda && equation.lambda() != integrator::Complex(w.lambdaRealSpinBox->value(), w.lambdaImagSpinBox->value()))
+        return QStringLiteral("λ boxes away from the equation's λ");
+    for (QWidget *control : {w.lambdaBoxes, static_cast<QWidget *>(w.startButton), static_cast<QWidget *>(w.equationComboBox),
                              static_cast<QWidget *>(w.tSpinBox), static_cast<QWidget *>(w.ntSpinBox),
                              static_cast<QWidget *>(w.tSlider), static_cast<QWidget *>(w.ntSlider)})
         if (control->isEnabled() == running)
@@ -200,12 +246,20 @@ QString brokenInvariant(QuenlithWindow &w, const RunTracker &run)
     if (run.steps > NT + 1)
         return describe("steps of the run", run.steps, NT + 1);
     const int current = w.methodTabs->currentIndex();
-    for (int method = 0; method < 4; ++method) {
+    // A singular step (an implicit method at 1 - z = 0 or 1 - z/2 = 0) ends
+    // that method's curves at their last finite point.
+    const integrator::MethodRun coreRun = integrator::runMethods(equationOf(w), T, NT);
+    for (int method = 0; method < methodCount; ++method) {
+        const std::vector<integrator::Complex> &values = coreRun.values[static_cast<std::size_t>(method)];
+        int finite = 0;
+        while (finite <= run.steps && finite < static_cast<int>(values.size())
+               && std::isfinite(std::abs(values[static_cast<std::size_t>(finite)])))
+            ++finite;
         const struct { const char *kind; qsizetype expected; } lengths[] = {
             {"ExactSeries", 201},
-            {"Series", run.runDrawn ? run.steps + 1 : 0},
-            {"LocalErrorSeries", run.runDrawn ? run.steps : 0},
-            {"GlobalErrorSeries", run.runDrawn ? run.steps : 0}};
+            {"Series", run.runDrawn ? finite : 0},
+            {"LocalErrorSeries", run.runDrawn ? finite - 1 : 0},
+            {"GlobalErrorSeries", run.runDrawn ? finite - 1 : 0}};
         for (const auto &length : lengths) {
             QLineSeries *series = w.series(method, length.kind);
             if (series->count() != length.expected)

@@ -70,6 +70,14 @@ private slots:
         QTest::newRow("Quenlith, global error as data")
             << "Quenlith" << "--equation oscillation --time 10 --steps 40 --run --chart global-error --save %1/g.csv"
             << 0 << "g.csv" << "" << "# equation: oscillation\r\n# time: 10\r\n# steps: 40\r\n";
+        // The student's own λ: said in the header beside the equation.
+        QTest::newRow("Quenlith, y' = λy with λ = -50 as data")
+            << "Quenlith" << "--equation custom --lambda -50 --time 1 --steps 10 --method trapezoidal --run --chart solution --save %1/l.csv"
+            << 0 << "l.csv" << ""
+            << "# equation: custom\r\n# lambda: -50\r\n# time: 1\r\n# steps: 10\r\n# method: trapezoidal\r\n";
+        QTest::newRow("Quenlith, a complex λ on the map")
+            << "Quenlith" << "--equation custom --lambda -1,2 --steps 10 --chart stability --save %1/m.csv" << 0
+            << "m.csv" << "" << "# equation: custom\r\n# lambda: -1,2\r\n";
         QTest::newRow("Quenlith, window on the leapfrog tab")
             << "Quenlith" << "--method leapfrog --run --chart window --save %1/w.png" << 0 << "w.png" << "" << "";
         QTest::newRow("Quenlith, solution of Runge-Kutta")
@@ -81,7 +89,7 @@ private slots:
             << "" << "# pulse: rectangle\r\n# intervals: 16\r\n# steps: 40\r\n";
         QTest::newRow("Quenlith, --help names every option")
             << "Quenlith" << "--help" << 0 << "" << ""
-            << "--equation|--time|--steps|--method|--colour-blind-safe|--run|--chart|--save";
+            << "--equation|--lambda|--time|--steps|--method|--colour-blind-safe|--run|--chart|--save";
 
         // Bad usage: status 2, one line, nothing written.
         QTest::newRow("unknown option") << "Velmora" << "--colour red --chart profile --save %1/x.png" << 2 << ""
@@ -100,7 +108,16 @@ private slots:
         QTest::newRow("bad pulse name") << "Velmora" << "--pulse sine --chart profile --save %1/x.png" << 2 << ""
                                         << "Velmora: --pulse takes gauss, super-gauss, rectangle, step, not \"sine\"" << "";
         QTest::newRow("bad method name") << "Quenlith" << "--method heun --chart solution --save %1/x.png" << 2 << ""
-                                         << "Quenlith: --method takes euler, leapfrog, two-step, runge-kutta, not \"heun\"" << "";
+                                         << "Quenlith: --method takes euler, leapfrog, two-step, runge-kutta, backward-euler, trapezoidal, not \"heun\""
+                                         << "";
+        QTest::newRow("λ above its range")
+            << "Quenlith" << "--equation custom --lambda 20 --chart solution --save %1/x.png" << 2 << ""
+            << "Quenlith: --lambda takes a number from -100 to 10, or that and a second one from -100 to 100 after a "
+               "comma, with at most 2 decimals, not \"20\"" << "";
+        QTest::newRow("λ malformed")
+            << "Quenlith" << "--equation custom --lambda -1,,2 --chart solution --save %1/x.png" << 2 << ""
+            << "Quenlith: --lambda takes a number from -100 to 10, or that and a second one from -100 to 100 after a "
+               "comma, with at most 2 decimals, not \"-1,,2\"" << "";
         QTest::newRow("bad chart name") << "Quenlith" << "--chart phase --save %1/x.png" << 2 << ""
                                         << "Quenlith: --chart takes solution, local-error, global-error" << "";
         QTest::newRow("save without chart") << "Velmora" << "--run --save %1/x.png" << 2 << ""

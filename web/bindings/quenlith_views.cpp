@@ -94,6 +94,9 @@ ExactCurveView exactCurveView(EquationType equation, double integrationTime)
         view.lowest = -2.0;
         view.highest = 2.0;
         break;
+    case EquationType::Custom:
+        // The page offers no λ of its own: equationOf refuses it.
+        break;
     }
     return view;
 }

@@ -10,11 +10,11 @@
 export const Equation = { Decay: 0, Grow: 1, Oscillate: 2 } as const;
 export type EquationType = (typeof Equation)[keyof typeof Equation];
 
-// The four methods, in the order of the window's tabs; every per-method array
+// The six methods, in the order of the window's tabs; every per-method array
 // below is indexed by these numbers.
-export const Method = { Euler: 0, LeapFrog: 1, TwoStep: 2, RungeKutta: 3 } as const;
+export const Method = { Euler: 0, LeapFrog: 1, TwoStep: 2, RungeKutta: 3, BackwardEuler: 4, Trapezoidal: 5 } as const;
 export type MethodType = (typeof Method)[keyof typeof Method];
-export const methodCount = 4;
+export const methodCount = 6;
 
 export interface Complex {
   re: number;

@@ -169,6 +169,18 @@ function desktopOrderText(language, m, reading) {
   }
 }
 
+// The page shows the four explicit methods; the desktop's two implicit ones,
+// which it does not offer, are left out of the comparison, their curves and
+// their markers on the order chart (the points of their own curves).
+function pageMethodsOnly(csv) {
+  const implicit = (line) => /^(backwardEuler|trapezoidal)[A-Z]/.test(line);
+  const lines = csv.split('\r\n');
+  const implicitPoints = new Set(lines.filter(implicit).map((line) => line.slice(line.indexOf(',') + 1)));
+  return lines.filter((line) => !implicit(line)
+    && !(line.startsWith('orderMarkerSeries,') && implicitPoints.has(line.slice(line.indexOf(',') + 1))))
+    .join('\r\n');
+}
+
 describe('the charts and readouts against the desktop and the native core', () => {
   for (const [name, query] of settingsTable) {
     test(`${name}: every chart's CSV, after a whole run, is the desktop's`, async () => {
@@ -176,7 +188,7 @@ describe('the charts and readouts against the desktop and the native core', () =
       const state = await hooks(page, 'state');
       for (const [chart, view] of Object.entries(chartViews)) {
         const ours = await hooks(page, 'csv', view(state.method));
-        const differing = assertSameCsv(ours, desktopCsv(query + '&run', chart), chart);
+        const differing = assertSameCsv(ours, pageMethodsOnly(desktopCsv(query + '&run', chart)), chart);
         if (differing) console.log(`# ${name}, ${chart}: ${differing} points differ in the last bits`);
       }
       assert.deepEqual(problems, []);

@@ -42,7 +42,7 @@ async function importLoader() {
   }
 }
 
-const { loadQuenlithCore, Equation, Method } = await importLoader();
+const { loadQuenlithCore, Equation, Method, methodCount } = await importLoader();
 const core = await loadQuenlithCore({
   moduleUrl: pathToFileURL(path.join(wasmDir, 'quenlith_core.js')).href,
   wasmBinary: fs.readFileSync(path.join(wasmDir, 'quenlith_core.wasm')),
@@ -317,7 +317,7 @@ test('a run holds NT + 2 points, from t = 0 to the step past T', () => {
   assert.equal(run.times.length, 42);
   assert.ok(run.times instanceof Float64Array && run.stepNumbers instanceof Int32Array);
   assert.deepEqual([run.stepNumbers[0], run.stepNumbers[41]], [0, 41]);
-  assert.equal(run.methods.length, 4);
+  assert.equal(run.methods.length, methodCount);
   for (const curves of run.methods) {
     for (const field of ['real', 'imag', 'localError', 'globalError'])
       assert.equal(curves[field].length, 42, field);
@@ -334,15 +334,17 @@ test('the order study spans NT = 2 … 100 and sees each method\'s order', () =>
   assert.deepEqual([study.steps[0], study.steps[98]], [2, 100]);
   assert.equal(study.timeSteps[48], 0.1); // T/50
   const rounded = Array.from(study.observedOrders, (order) => Math.round(order));
-  // Euler first order; leapfrog and two-step second; Runge-Kutta fourth.
-  assert.deepEqual(rounded, [1, 2, 2, 4]);
+  // Euler first order; leapfrog and two-step second; Runge-Kutta fourth;
+  // backward Euler first, the trapezoidal rule second.
+  assert.deepEqual(rounded, [1, 2, 2, 4, 1, 2]);
 });
 
-test('the readouts at z = 0.25i: Euler and two-step grow, leapfrog and Runge-Kutta do not', () => {
+test('the readouts at z = 0.25i: Euler and two-step grow, the others do not', () => {
   const readout = core.stabilityReadout(Equation.Oscillate, 10, 40);
   assert.deepEqual(readout.z, { re: 0, im: 0.25 });
   assert.equal(readout.outside, false);
-  assert.deepEqual(readout.growth, ['geometric', 'bounded', 'geometric', 'bounded']);
+  // Backward Euler 1/|1 - 0.25i| = 0.9701, the trapezoidal rule exactly 1 on the axis.
+  assert.deepEqual(readout.growth, ['geometric', 'bounded', 'geometric', 'bounded', 'bounded', 'bounded']);
 });
 
 // The verdicts the readouts word, in the cases where a bare number misled:
@@ -404,7 +406,7 @@ const refused = {
   'T = -1 for the Δt readout': ['timeStep', [-1, 10]],
   'equation 3': ['stabilityReadout', [3, 10, 40]],
   'equation -1': ['orderStudy', [-1, 10]],
-  'method 4': ['stabilityBoundary', [4]],
+  'method 6': ['stabilityBoundary', [6]],
   'z = NaN': ['amplificationAt', [NaN, 0]],
   'z = ∞i': ['amplificationAt', [0, Infinity]],
 };

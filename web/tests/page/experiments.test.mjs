@@ -51,7 +51,9 @@ function guideSettings(paragraph, velmora) {
   return settings;
 }
 
-// The guide's experiments: number, title, program and settings.
+// The guide's experiments: number, title, program and settings; those its
+// settings mark as the desktop program's only (a λ of one's own, which the
+// page does not offer) have no link.
 function guideExperiments(text) {
   const quenlithFrom = text.indexOf('## Quenlith');
   return [...text.matchAll(/^## (\d+)\. (.*)$/gm)].map((m) => {
@@ -59,8 +61,8 @@ function guideExperiments(text) {
     const rest = text.slice(m.index);
     const paragraph = rest.match(/\*\*Settings\.\*\*([\s\S]*?)\n\n/)[1];
     return { number: Number(m[1]), title: m[2], page: velmora ? 'velmora.html' : 'quenlith.html',
-      settings: guideSettings(paragraph, velmora) };
-  });
+      settings: guideSettings(paragraph, velmora), desktopOnly: /The desktop program only/.test(paragraph) };
+  }).filter((e) => !e.desktopOnly);
 }
 
 test('every experiment of the guide has its link, in order, to its program', () => {

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "map_picking.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QXYSeries>
+
+MapPicking::MapPicking(QChartView *view, QXYSeries *onAxes, std::function<void(integrator::Complex)> pick,
+                       std::function<bool()> locked)
+    : QObject(view), chartView(view), series(onAxes), picked(std::move(pick)), isLocked(std::move(locked))
+{
+    frameTimer = new QTimer(this);
+    frameTimer->setObjectName(QStringLiteral("mapPickTimer"));
+    frameTimer->setSingleShot(true);
+    frameTimer->setInterval(frameInterval);
+    connect(frameTimer, &QTimer::timeout, this, &MapPicking::pickPending);
+    view->viewport()->installEventFilter(this);
+}
+
+bool MapPicking::eventFilter(QObject *watched, QEvent *event)
+{
+    // The other filters (values on hover) see every event too.
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QPoint at = mouse->position().toPoint();
+#else
+    const QPoint at = mouse->pos();
+#endif
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton && !isLocked()) {
+            dragging = true;
+            pickAt(at);
+        }
+        break;
+    case QEvent::MouseMove:
+        if (dragging && (mouse->buttons() & Qt::LeftButton)) {
+            pending = true;
+            pendingPosition = at;
+            if (!frameTimer->isActive())
+                frameTimer->start();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() == Qt::LeftButton && dragging) {
+            dragging = false;
+            frameTimer->stop();
+            pickPending();
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MapPicking::pickPending()
+{
+    if (!pending)
+        return;
+    pending = false;
+    pickAt(pendingPosition);
+}
+
+void MapPicking::pickAt(QPoint position)
+{
+    if (isLocked())
+        return;
+    QChart *chart = chartView->chart();
+    const QPointF inChart = chart->mapFromScene(chartView->mapToScene(position));
+    if (!chart->plotArea().contains(inChart))
+        return;
+    const QPointF value = chart->mapToValue(inChart, series);
+    picked(integrator::Complex(value.x(), value.y()));
+}

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
+#include <cmath>
+#include <complex>
+#include <vector>
+
+#include "method_run.h"
+#include "methods.h"
+#include "order_study.h"
+#include "stability.h"
+
+using integrator::Complex;
+using integrator::EquationType;
+using integrator::MethodType;
+
+Q_DECLARE_METATYPE(EquationType)
+Q_DECLARE_METATYPE(MethodType)
+
+namespace {
+
+// Whether p lies inside the polygon by the odd-even rule: a ray from p to
+// the right crosses its edges an odd number of times.
+bool oddEvenInside(const std::vector<Complex> &polygon, Complex p)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Complex a = polygon[i];
+        const Complex b = polygon[j];
+        if ((a.imag() > p.imag()) != (b.imag() > p.imag())
+            && p.real() < a.real() + (p.imag() - a.imag()) * (b.real() - a.real()) / (b.imag() - a.imag()))
+            inside = !inside;
+    }
+    return inside;
+}
+
+} // namespace
+
+// Backward Euler and the trapezoidal rule: their factors, their edges on the
+// map, the singular step, and their orders.
+class TestImplicitMethodsCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // |R(z)| of all six at z = λΔt for λ = -50: Δt = 1/10 (z = -5) and
+    // Δt = 1 (z = -50). By hand: 1 + z = -4; leapfrog 5 + √26 = 10.0990;
+    // 1 - 5 + 12.5 = 8.5; 1 - 5 + 12.5 - 125/6 + 625/24 = 13.7083;
+    // 1/6 = 0.1667; |(-1.5)/3.5| = 3/7 = 0.4286; 1/51 = 0.0196; 24/26 = 0.9231.
+    void moduliAtStiffSteps_data()
+    {
+        QTest::addColumn<double>("z");
+        QTest::addColumn<MethodType>("method");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("z = -5, Euler") << -5.0 << MethodType::Euler << "4.0000";
+        QTest::newRow("z = -5, leapfrog") << -5.0 << MethodType::LeapFrog << "10.0990";
+        QTest::newRow("z = -5, two-step") << -5.0 << MethodType::TwoStep << "8.5000";
+        QTest::newRow("z = -5, Runge-Kutta") << -5.0 << MethodType::RungeKutta << "13.7083";
+        QTest::newRow("z = -5, backward Euler") << -5.0 << MethodType::BackwardEuler << "0.1667";
+        QTest::newRow("z = -5, trapezoidal") << -5.0 << MethodType::Trapezoidal << "0.4286";
+        QTest::newRow("z = -50, backward Euler") << -50.0 << MethodType::BackwardEuler << "0.0196";
+        QTest::newRow("z = -50, trapezoidal") << -50.0 << MethodType::Trapezoidal << "0.9231";
+    }
+    void moduliAtStiffSteps()
+    {
+        QFETCH(double, z);
+        QFETCH(MethodType, method);
+        QFETCH(QString, shown);
+        QCOMPARE(QString::number(integrator::amplificationModulus(method, Complex(z, 0.0)), 'f', 4), shown);
+    }
+
+    // One step from y = 1 is R(z), at steps from tiny to stiff, on the three
+    // equations; at z = -5 the trapezoidal values alternate in sign and
+    // backward Euler's do not.
+    void factorIsOneStep_data()
+    {
+        QTest::addColumn<EquationType>("type");
+        QTest::addColumn<double>("dt");
+        QTest::newRow("decay, dt 0.01") << EquationType::Decay << 0.01;
+        QTest::newRow("decay, dt 5") << EquationType::Decay << 5.0;
+        QTest::newRow("grow, dt 0.5") << EquationType::Grow << 0.5;
+        QTest::newRow("grow, dt 3") << EquationType::Grow << 3.0;
+        QTest::newRow("oscillate, dt 1") << EquationType::Oscillate << 1.0;
+    }
+    void factorIsOneStep()
+    {
+        QFETCH(EquationType, type);
+        QFETCH(double, dt);
+        const Complex z = integrator::rightHandSide(type, Complex(1.0, 0.0)) * dt;
+        const Complex one(1.0, 0.0);
+        const Complex backward = integrator::backwardEulerStep(type, one, dt);
+        const Complex trapezoidal = integrator::trapezoidalStep(type, one, dt);
+        QVERIFY(std::abs(backward - integrator::backwardEulerAmplification(z)) <= 1e-14);
+        QVERIFY(std::abs(trapezoidal - integrator::trapezoidalAmplification(z)) <= 1e-14);
+        QCOMPARE(integrator::amplificationModulus(MethodType::BackwardEuler, z), std::abs(backward));
+        QVERIFY(std::abs(integrator::amplificationModulus(MethodType::Trapezoidal, z) - std::abs(trapezoidal))
+                <= 1e-15);
+        if (type == EquationType::Decay && dt == 5.0) {
+            QVERIFY(trapezoidal.real() < 0.0);
+            QVERIFY(backward.real() > 0.0);
+        }
+    }
+
+    // y' = y, T = 2, NT = 2: z = 1, where 1 - z = 0. Backward Euler's step has
+    // no value (NaN, not a division by zero), its factor is infinite, and the
+    // other methods run on with finite values.
+    void singularStep()
+    {
+        const integrator::MethodRun run = integrator::runMethods(EquationType::Grow, 2.0, 2);
+        QVERIFY(!run.times.empty());
+        const std::vector<Complex> &backward = run.of(MethodType::BackwardEuler);
+        QCOMPARE(backward.front(), Complex(1.0, 0.0));
+        QVERIFY(!std::isfinite(backward[1].real()));
+        for (MethodType method : {MethodType::Euler, MethodType::LeapFrog, MethodType::TwoStep,
+                                  MethodType::RungeKutta, MethodType::Trapezoidal})
+            for (const Complex y : run.of(method))
+                QVERIFY(std::isfinite(y.real()) && std::isfinite(y.imag()));
+        QVERIFY(std::isinf(integrator::amplificationModulus(MethodType::BackwardEuler, Complex(1.0, 0.0))));
+        QVERIFY(std::isinf(integrator::amplificationModulus(MethodType::Trapezoidal, Complex(2.0, 0.0))));
+        QVERIFY(std::isnan(integrator::trapezoidalStep(EquationType::Grow, Complex(1.0, 0.0), 2.0).real()));
+    }
+
+    // Backward Euler's edge is the circle |z - 1| = 1, whole inside the frame;
+    // trapezoidal's the imaginary axis from the frame's bottom to its top.
+    void boundaries()
+    {
+        const std::vector<Complex> circle = integrator::stabilityBoundary(MethodType::BackwardEuler);
+        QVERIFY(circle.size() > 300); // 2π over at most 0.02 apart
+        for (const Complex z : circle)
+            QVERIFY2(std::abs(std::abs(z - 1.0) - 1.0) <= 1e-9, qPrintable(QString::number(std::abs(z - 1.0))));
+        QCOMPARE(circle.front(), circle.back());
+
+        const std::vector<Complex> axis = integrator::stabilityBoundary(MethodType::Trapezoidal);
+        QVERIFY(axis.size() >= 2);
+        double lowest = 0.0;
+        double highest = 0.0;
+        for (const Complex z : axis) {
+            QVERIFY2(std::abs(z.real()) <= 1e-9, qPrintable(QString::number(z.real())));
+            lowest = std::min(lowest, z.imag());
+            highest = std::max(highest, z.imag());
+        }
+        QCOMPARE(lowest, integrator::stabilityFrame.imagMin);
+        QCOMPARE(highest, integrator::stabilityFrame.imagMax);
+    }
+
+    // The shaded polygon is the stable set: on a grid of the frame's points,
+    // inside by the odd-even rule exactly where |R(z)| <= 1, away from the
+    // edge (within 0.02 of |R| = 1 a polyline's chords may cut either way).
+    void stableRegionIsTheStableSet_data()
+    {
+        QTest::addColumn<MethodType>("method");
+        QTest::newRow("Euler, a disc") << MethodType::Euler;
+        QTest::newRow("two-step") << MethodType::TwoStep;
+        QTest::newRow("Runge-Kutta") << MethodType::RungeKutta;
+        QTest::newRow("backward Euler, outside the circle") << MethodType::BackwardEuler;
+        QTest::newRow("trapezoidal, the left half") << MethodType::Trapezoidal;
+    }
+    void stableRegionIsTheStableSet()
+    {
+        QFETCH(MethodType, method);
+        const std::vector<Complex> polygon = integrator::stableRegion(method);
+        const integrator::StabilityFrame &frame = integrator::stabilityFrame;
+        int inside = 0;
+        for (double x = frame.realMin + 0.05; x < frame.realMax; x += 0.1)
+            for (double y = frame.imagMin + 0.05; y < frame.imagMax; y += 0.1) {
+                const double modulus = integrator::amplificationModulus(method, Complex(x, y));
+                if (std::abs(modulus - 1.0) < 0.02)
+                    continue;
+                const bool in = oddEvenInside(polygon, Complex(x, y));
+                QVERIFY2(in == (modulus <= 1.0), qPrintable(QStringLiteral("%1 + %2i").arg(x).arg(y)));
+                inside += in;
+            }
+        QVERIFY(inside > 0);
+    }
+
+    // Leapfrog's stable set is the segment from -i to i: nothing to fill.
+    void leapFrogHasNoArea() { QVERIFY(integrator::stableRegion(MethodType::LeapFrog).empty()); }
+
+    // The order study over NT = 50 and 100 on y' = -y, T = 1.
+    void observedOrders_data()
+    {
+        QTest::addColumn<MethodType>("method");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("backward Euler") << MethodType::BackwardEuler << "0.99";
+        QTest::newRow("trapezoidal") << MethodType::Trapezoidal << "2.00";
+    }
+    void observedOrders()
+    {
+        QFETCH(MethodType, method);
+        QFETCH(QString, shown);
+        const integrator::OrderStudy study = integrator::studyOrder(EquationType::Decay, 1.0, {});
+        QCOMPARE(QString::number(integrator::observedOrder(study, method), 'f', 2), shown);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestImplicitMethodsCore)
+#include "tst_implicit_methods_core.moc"
