@@ -592,5 +592,9 @@
         <source> i</source>
         <translation> i</translation>
     </message>
+    <message>
+        <source>no value (singular step or overflow)</source>
+        <translation>нет значения (вырожденный шаг или переполнение)</translation>
+    </message>
 </context>
 </TS>

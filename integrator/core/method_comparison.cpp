@@ -2,6 +2,8 @@
 #include "method_comparison.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "method_run.h"
 #include "stability.h"
@@ -9,7 +11,7 @@
 
 namespace integrator {
 
-MethodComparison compareMethods(const std::vector<MethodType> &methods, EquationType type, double integrationTime,
+MethodComparison compareMethods(const std::vector<MethodType> &methods, const ModelEquation &type, double integrationTime,
                                 int steps)
 {
     MethodComparison comparison;
@@ -29,7 +31,10 @@ MethodComparison compareMethods(const std::vector<MethodType> &methods, Equation
         outcome.values = run.of(method);
         for (std::size_t n = 0; n < outcome.values.size(); ++n) {
             const double error = std::abs(outcome.values[n] - exactComplexSolution(type, run.times[n]));
-            outcome.largestError = std::max(outcome.largestError, error);
+            // A value that is no number (a singular step) makes the largest
+            // error no number either, rather than being passed over by max.
+            outcome.largestError = std::isfinite(error) ? std::max(outcome.largestError, error)
+                                                        : std::numeric_limits<double>::infinity();
             if (n == static_cast<std::size_t>(steps))
                 outcome.errorAtT = error;
         }

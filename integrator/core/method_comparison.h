@@ -44,7 +44,7 @@ struct MethodComparison
 // The runs of `methods` over [0, T] in NT steps. The caller lists the
 // methods, so a new one needs nothing here. A grid checkTimeGrid refuses
 // gives no outcome and says why in `refused`.
-MethodComparison compareMethods(const std::vector<MethodType> &methods, EquationType type, double integrationTime,
+MethodComparison compareMethods(const std::vector<MethodType> &methods, const ModelEquation &type, double integrationTime,
                                 int steps);
 
 // The coarser run of a comparison on two grids: half the steps (rounded

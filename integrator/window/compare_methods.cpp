@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compare_methods.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QCoreApplication>
 #include <QSlider>
 #include <QSpinBox>
@@ -36,7 +39,9 @@ void addGrid(Comparison &comparison, const MethodComparisonSettings &settings, c
         const QString title = texts.titles.value(int(k));
         const QString name = coarser ? texts.coarser.arg(title).arg(steps) : title;
         QList<QPointF> real, imaginary;
-        for (std::size_t n = 0; n < outcome.values.size(); ++n) {
+        // A curve stops at its last finite point, as on the tabs (a singular
+        // implicit step, or a value past the doubles).
+        for (std::size_t n = 0; n < outcome.values.size() && std::isfinite(std::abs(outcome.values[n])); ++n) {
             // x = t/T as the tabs compute it, from the summed time.
             const double x = run.times[n] / T;
             real.append(QPointF(x, outcome.values[n].real()));
@@ -46,8 +51,10 @@ void addGrid(Comparison &comparison, const MethodComparisonSettings &settings, c
         comparison.charts[0].curves.append(ComparedCurve{name, look, real, coarser});
         if (comparison.charts.size() > 1)
             comparison.charts[1].curves.append(ComparedCurve{name, look, imaginary, coarser});
-        comparison.rows.append({name, methodNumber::error(outcome.errorAtT),
-                                methodNumber::error(outcome.largestError),
+        const auto error = [&texts](double value) {
+            return std::isfinite(value) ? methodNumber::error(value) : texts.noValue;
+        };
+        comparison.rows.append({name, error(outcome.errorAtT), error(outcome.largestError),
                                 methodNumber::amplification(outcome.amplification),
                                 methodNumber::order(outcome.order, texts)});
     }
@@ -72,6 +79,7 @@ MethodComparisonTexts methodComparisonTexts()
     texts.tooCoarse = form(QT_TRANSLATE_NOOP("Form", "%1, steps still too coarse"));
     texts.exactToRoundOff = form(QT_TRANSLATE_NOOP("Form", "exact to round-off"));
     texts.notConverging = form(QT_TRANSLATE_NOOP("Form", "not converging"));
+    texts.noValue = form(QT_TRANSLATE_NOOP("Form", "no value (singular step or overflow)"));
     return texts;
 }
 
@@ -127,7 +135,7 @@ void Form::offerComparison()
     compareButton = controls->compareButton;
     compareCommand = new CompareCommand(this, windowMenus->viewMenu, compareButton, tr("Compare methods"), [this] {
         const MethodComparisonSettings settings{
-            controls->equation(), tSpinBox->value(), ntSpinBox->value(),
+            controls->modelEquation(), tSpinBox->value(), ntSpinBox->value(),
             colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe : CurvePalette::Standard};
         const MethodComparisonTexts texts = methodComparisonTexts();
         return ComparisonJob([settings, texts](bool twoGrids) { return compareEveryMethod(settings, texts, twoGrids); });
@@ -140,5 +148,7 @@ void Form::offerComparison()
         connect(slider, &QSlider::valueChanged, this, follow);
     for (QSpinBox *box : {tSpinBox, ntSpinBox})
         connect(box, qOverload<int>(&QSpinBox::valueChanged), this, follow);
+    for (QDoubleSpinBox *box : {lambdaRealSpinBox, lambdaImagSpinBox})
+        connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this, follow);
     connect(colourBlindSafeAction, &QAction::toggled, this, follow);
 }

@@ -18,7 +18,7 @@
 // The window's settings, copied: all a comparison depends on.
 struct MethodComparisonSettings
 {
-    integrator::EquationType equation = integrator::EquationType::Decay;
+    integrator::ModelEquation equation = integrator::EquationType::Decay;
     int integrationTime = 1;
     int steps = 2;
     CurvePalette palette = CurvePalette::Standard;
@@ -37,6 +37,7 @@ struct MethodComparisonTexts
     QString tooCoarse;      // "%1, steps still too coarse"
     QString exactToRoundOff;
     QString notConverging;
+    QString noValue; // an error that is no finite number: a singular step, or past the doubles
 };
 MethodComparisonTexts methodComparisonTexts();
 

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QMenu>
 #include <QTableWidget>
 
@@ -70,30 +71,46 @@ private slots:
     void curvesAndTableAreTheTabsRuns_data()
     {
         QTest::addColumn<int>("equation");
+        QTest::addColumn<double>("re");
+        QTest::addColumn<double>("im");
         QTest::addColumn<int>("T");
         QTest::addColumn<int>("NT");
-        QTest::newRow("decay, T = 5, NT = 40") << 0 << 5 << 40;
-        QTest::newRow("grow, T = 3, NT = 17") << 1 << 3 << 17;
-        QTest::newRow("oscillate, T = 20, NT = 100") << 2 << 20 << 100;
+        QTest::newRow("decay, T = 5, NT = 40") << 0 << 0.0 << 0.0 << 5 << 40;
+        QTest::newRow("grow, T = 3, NT = 17") << 1 << 0.0 << 0.0 << 3 << 17;
+        QTest::newRow("oscillate, T = 20, NT = 100") << 2 << 0.0 << 0.0 << 20 << 100;
         // Δt = 2.5: Euler, two-step and Runge-Kutta grow, leapfrog's roots leave the unit circle.
-        QTest::newRow("oscillate, T = 20, NT = 8") << 2 << 20 << 8;
+        QTest::newRow("oscillate, T = 20, NT = 8") << 2 << 0.0 << 0.0 << 20 << 8;
+        // z = -5: the explicit methods grow, the implicit ones decay.
+        QTest::newRow("own λ = -50, T = 1, NT = 10") << 3 << -50.0 << 0.0 << 1 << 10;
+        QTest::newRow("own λ = -1 + 2i, T = 4, NT = 12") << 3 << -1.0 << 2.0 << 4 << 12;
+        // z = 1: backward Euler's step divides by 1 - z = 0; its curve is
+        // only y(0), the others run on.
+        QTest::newRow("grow, T = 2, NT = 2: a singular step") << 1 << 0.0 << 0.0 << 2 << 2;
     }
     void curvesAndTableAreTheTabsRuns()
     {
         QFETCH(int, equation);
+        QFETCH(double, re);
+        QFETCH(double, im);
         QFETCH(int, T);
         QFETCH(int, NT);
         Form window;
         probe::setInputs(window, equation, T, NT);
+        const auto type = static_cast<integrator::EquationType>(equation);
+        integrator::ModelEquation model = type;
+        if (type == integrator::EquationType::Custom) {
+            probe::child<QDoubleSpinBox>(window, QStringLiteral("lambdaRealSpinBox"))->setValue(re);
+            probe::child<QDoubleSpinBox>(window, QStringLiteral("lambdaImagSpinBox"))->setValue(im);
+            model = integrator::ModelEquation::custom({re, im});
+        }
         CompareWindow *compare = openComparison(window);
         QVERIFY(compare);
-        const auto type = static_cast<integrator::EquationType>(equation);
-        const bool complex = type == integrator::EquationType::Oscillate;
+        const bool complex = integrator::rightHandSide(model, 1.0).imag() != 0.0;
         QCOMPARE(compare->compareSecondView->isHidden(), !complex);
         QCOMPARE(compare->compareTable->rowCount(), int(methodRows().size()));
 
         probe::runToEnd(window);
-        const integrator::OrderStudy study = integrator::studyOrder(type, T);
+        const integrator::OrderStudy study = integrator::studyOrder(model, T);
         const double dt = double(T) / NT;
         for (const MethodRow &row : methodRows()) {
             const QString title = row.translatedTitle();
@@ -108,22 +125,27 @@ private slots:
             const int line = static_cast<int>(row.method);
             const auto cell = [&](int column) { return compare->compareTable->item(line, column)->text(); };
             QCOMPARE(cell(0), title);
+            const std::complex<double> z = integrator::rightHandSide(model, 1.0) * dt;
+            QCOMPARE(cell(3), QString::number(integrator::amplificationModulus(row.method, z), 'f', 4));
+            if (real.size() < NT + 2) {
+                // A curve cut short: the run met a value that is no number.
+                QCOMPARE(cell(1), tr("no value (singular step or overflow)"));
+                QCOMPARE(cell(2), tr("no value (singular step or overflow)"));
+                continue;
+            }
             double atT = 0.0, largest = 0.0;
             for (int n = 0; n < real.size(); ++n) {
                 const double t = real[n].x() * T;
                 const std::complex<double> y(real[n].y(), imaginary[n].y());
-                const double error = std::abs(y - integrator::exactComplexSolution(type, t));
+                const double error = std::abs(y - integrator::exactComplexSolution(model, t));
                 largest = std::max(largest, error);
                 if (n == NT)
                     atT = error;
             }
-            QCOMPARE(real.size(), NT + 2);
             // t = (t/T)·T may miss the summed t by the last bit: four digits agree.
             QCOMPARE(cell(1), QString::number(atT, 'e', 3));
             QCOMPARE(cell(2), QString::number(largest, 'e', 3));
-            const std::complex<double> z = integrator::rightHandSide(type, 1.0) * dt;
-            QCOMPARE(cell(3), QString::number(integrator::amplificationModulus(row.method, z), 'f', 4));
-            const integrator::OrderReading order = integrator::readOrder(study, row.method, type, T);
+            const integrator::OrderReading order = integrator::readOrder(study, row.method, model, T);
             if (order.verdict == integrator::OrderVerdict::Measured)
                 QVERIFY(cell(4).startsWith(QString::number(order.order, 'f', 2)));
             // The window's own order readout states the same verdict.
