@@ -581,6 +581,18 @@
         <translation>неизвестная настройка &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>Held ends</source>
+        <translation>Закреплённые концы</translation>
+    </message>
+    <message>
+        <source>Periodic</source>
+        <translation>Периодическая</translation>
+    </message>
+    <message>
+        <source>Ends of the domain: held or periodic.</source>
+        <translation>Концы области: held (закреплённые) или periodic (периодическая).</translation>
+    </message>
+    <message>
         <source>%1 is set twice</source>
         <translation>%1 задана дважды</translation>
     </message>

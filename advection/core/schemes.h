@@ -15,6 +15,12 @@ enum class Scheme {
     HighResolution = 3, // flux-limited Lax-Wendroff (flux_limiter.h): TVD for a <= 1 with a TVD limiter
 };
 
+// What happens at the ends of the domain 0 ... 10.
+enum class Boundary {
+    Held = 0,     // the end values stay as they are: inflow u0(0) at x = 0, the outflow point frozen
+    Periodic = 1, // x = 10 is x = 0: the last grid point repeats the first, neighbours wrap across the seam
+};
+
 // Whether the scheme is linear, with one amplification factor G(theta) per
 // Fourier mode (dispersion_analysis.h); the flux-limited one is not.
 bool isLinear(Scheme scheme);

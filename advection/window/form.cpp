@@ -80,7 +80,7 @@ Form::Form(QWidget *parent)
                             [this] { return runProgress(); });
     bindNamedMembers();
     runClock->setLockedInputs(
-        {schemeTabs, pulseComboBox, nxSpinBox, ntSpinBox, nxSlider, ntSlider, limiterComboBox});
+        {schemeTabs, pulseComboBox, boundaryComboBox, nxSpinBox, ntSpinBox, nxSlider, ntSlider, limiterComboBox});
     connectControls();
     windowZoom = new WindowZoom(this);
     offerMenusAndExport();
@@ -139,6 +139,7 @@ void Form::composeWindow(QWidget *tabsColumn)
 void Form::connectControls()
 {
     connect(pulseComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::selectionChanged);
+    connect(boundaryComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::selectionChanged);
     connect(nxSlider, &QSlider::valueChanged, this, &Form::update_nx_from_slider);
     connect(ntSlider, &QSlider::valueChanged, this, &Form::update_nt);
     connect(nxSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_nx);
@@ -253,7 +254,8 @@ void Form::initiateState()
     gridParameters = new advection::GridParameters(advection::makeGrid(nxSpinBox->value(), ntSpinBox->value()));
 
     const advection::Pulse pulse = chosenPulse();
-    u = advection::samplePulse(pulse, gridParameters->getNX(), gridParameters->getDx());
+    // u(x, 0): the pulse; periodic, u0(x mod 10), whose last point is the first.
+    u = advection::sampleExactSolution(pulse, gridParameters->getNX(), gridParameters->getDx(), 0.0, chosenBoundary());
     uNext.resize(u.size());
 
     refillCurve(profileSeries, solutionPoints());
@@ -281,7 +283,7 @@ void Form::Solve()
     initiateState();
     updateSpectrum();
     // The run's step, with the limiter it keeps to its end.
-    runStep = advection::stepOf(tabOf(method).row.scheme, limiterPart->chosen(), &swebyPairs);
+    runStep = advection::stepOf(tabOf(method).row.scheme, limiterPart->chosen(), &swebyPairs, chosenBoundary());
     addSnapshot();
     currentTime = 0.0;
     if (!tabOf(method).row.isLinear())
@@ -400,8 +402,8 @@ advection::Pulse Form::chosenPulse() const
 
 void Form::showCurrentSolution()
 {
-    // ||u - u_exact||_1 = dx * sum_i |u_i - u(x_i, t)| over every grid point.
-    const double error = advection::l1Error(chosenPulse(), u, gridParameters->getDx(), currentTime);
+    // ||u - u_exact||_1 = dx * sum_i |u_i - u(x_i, t)| over every (distinct) grid point.
+    const double error = advection::l1Error(chosenPulse(), u, gridParameters->getDx(), currentTime, chosenBoundary());
     tabOf(method).showLevel(solutionPoints(), currentTime, error);
     showSolutionError();
     drawExactSolution();
@@ -414,7 +416,7 @@ void Form::drawExactSolution()
     if (exactCheckBox->isChecked()) {
         const double step = advection::domainLength / exactCurveIntervals;
         const std::vector<double> exact = advection::sampleExactSolution(
-            chosenPulse(), exactCurveIntervals + 1, step, tabOf(method).runTime);
+            chosenPulse(), exactCurveIntervals + 1, step, tabOf(method).runTime, chosenBoundary());
         points.reserve(static_cast<int>(exact.size()));
         for (std::size_t i = 0; i < exact.size(); ++i)
             points.append(QPointF(static_cast<double>(i) * step, exact[i]));
@@ -425,7 +427,7 @@ void Form::drawExactSolution()
 
 void Form::startOrderStudy()
 {
-    orderChart->start({chosenPulse(), nxSpinBox->value(), ntSpinBox->value(), limiterPart->chosen()});
+    orderChart->start({chosenPulse(), nxSpinBox->value(), ntSpinBox->value(), limiterPart->chosen(), chosenBoundary()});
 }
 
 void Form::emphasizeCurrentOrderCurve()

@@ -121,6 +121,7 @@ private:
     QString runStatusText(const QString &text) const;
     RunProgress runProgress() const;
     advection::Pulse chosenPulse() const;
+    advection::Boundary chosenBoundary() const;
     void addSnapshot();
     QList<QPointF> solutionPoints() const;
     void showCurrentSolution();
@@ -145,6 +146,7 @@ private:
     QChartView *profileView;
     QLabel *pulseLabel;
     QComboBox *pulseComboBox;
+    QComboBox *boundaryComboBox;
     QLabel *gridSizeLabel;
     QLabel *lLabel;
     QLabel *timeLabel;

@@ -4,6 +4,7 @@
 // always has.
 #include "form.h"
 
+#include "combo_items.h"
 #include "grid_controls.h"
 #include "limiter_part.h"
 #include "order_chart.h"
@@ -17,6 +18,7 @@ void Form::bindNamedMembers()
 
     pulseLabel = controls->pulseLabel;
     pulseComboBox = controls->pulseComboBox;
+    boundaryComboBox = controls->boundaryComboBox;
     gridSizeLabel = controls->gridSizeLabel;
     lLabel = controls->lLabel;
     timeLabel = controls->timeLabel;
@@ -99,4 +101,10 @@ void Form::bindNamedMembers()
     limiterSeries = limiterPart->limiterSeries;
     swebyPointSeries = limiterPart->swebyPointSeries;
     totalVariationSeries = limiterPart->totalVariationSeries;
+}
+
+// The ends the controls show: held, or the periodic domain.
+advection::Boundary Form::chosenBoundary() const
+{
+    return currentEnum<advection::Boundary>(boundaryComboBox);
 }

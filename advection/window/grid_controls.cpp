@@ -45,6 +45,11 @@ GridControls::GridControls()
     addEnumItem(pulseComboBox, tr("Rectangle"), advection::Pulse::Rectangle);
     addEnumItem(pulseComboBox, tr("Step"), advection::Pulse::Step);
     pulseComboBox->setCurrentIndex(0);
+    boundaryComboBox = new QComboBox;
+    boundaryComboBox->setObjectName(QStringLiteral("boundaryComboBox"));
+    addEnumItem(boundaryComboBox, tr("Held ends"), advection::Boundary::Held);
+    addEnumItem(boundaryComboBox, tr("Periodic"), advection::Boundary::Periodic);
+    boundaryComboBox->setCurrentIndex(0);
 
     gridSizeLabel = createLabel(QStringLiteral("gridSizeLabel"), tr("Grid size"));
     lLabel = createLabel(QStringLiteral("lLabel"), tr(" L = "), Qt::AlignRight);
@@ -122,7 +127,9 @@ QGridLayout *GridControls::createLayout() const
 {
     auto *controls = new QGridLayout;
     controls->addWidget(pulseLabel, 0, 0, 1, 1);
-    controls->addWidget(pulseComboBox, 0, 1, 1, 3);
+    // The boundary shares the pulse's row, so the grid keeps its height.
+    controls->addWidget(pulseComboBox, 0, 1, 1, 2);
+    controls->addWidget(boundaryComboBox, 0, 3, 1, 1);
     controls->addWidget(gridSizeLabel, 1, 0, 1, 1);
     controls->addWidget(lLabel, 1, 1, 1, 1);
     controls->addWidget(lValueLabel, 1, 2, 1, 1);

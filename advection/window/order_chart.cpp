@@ -51,7 +51,7 @@ QString verdictText(const advection::OrderStudy &study)
 bool OrderChart::Inputs::operator==(const Inputs &other) const
 {
     return pulse == other.pulse && intervals == other.intervals && timeSteps == other.timeSteps
-           && limiter == other.limiter;
+           && limiter == other.limiter && boundary == other.boundary;
 }
 
 OrderChart::OrderChart(QObject *owner)
@@ -188,8 +188,9 @@ OrderChart::Result OrderChart::compute(quint64 request, Inputs asked,
         return wanted->load(std::memory_order_relaxed) != request;
     };
     for (const SchemeRow &row : schemeRows()) {
-        studied.studies.push_back(advection::studyOrder(advection::stepOf(row.scheme, asked.limiter), asked.pulse,
-                                                        asked.intervals, asked.timeSteps, stopRequested));
+        studied.studies.push_back(advection::studyOrder(
+            advection::studyStepOf(row.scheme, asked.limiter, asked.boundary), asked.pulse, asked.intervals,
+            asked.timeSteps, stopRequested, asked.boundary));
         if (studied.studies.back().stopped) {
             studied.stopped = true;
             break;

@@ -48,6 +48,9 @@ const WorkbenchTable &velmoraTable()
             {QStringLiteral("pulse"), Kind::Choice, QStringLiteral("pulseComboBox"),
              {QStringLiteral("gauss"), QStringLiteral("super-gauss"), QStringLiteral("rectangle"), QStringLiteral("step")},
              {}, 0, 0, false, "NAME", QT_TRANSLATE_NOOP("Form", "Pulse form: gauss, super-gauss, rectangle or step.")},
+            {QStringLiteral("boundary"), Kind::Choice, QStringLiteral("boundaryComboBox"),
+             {QStringLiteral("held"), QStringLiteral("periodic")}, {}, 0, 0, false, "NAME",
+             QT_TRANSLATE_NOOP("Form", "Ends of the domain: held or periodic.")},
             // The spin box reaches 1 and 2 by typing, the slider 16 to 128.
             {QStringLiteral("intervals"), Kind::Number, QStringLiteral("nxSpinBox"), {}, {}, 1, 128, true, "N",
              QT_TRANSLATE_NOOP("Form", "Grid intervals NX: a power of two from 1 to 128.")},
