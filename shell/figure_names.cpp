@@ -137,7 +137,8 @@ QStringList figureSettings(const QWidget *widget)
         if (!option.control.isEmpty() && window->findChild<QAction *>(option.control))
             continue;
         const QString word = currentWord(window, option);
-        if (!word.isEmpty())
+        // An empty figure-name word marks a default that files leave out.
+        if (!word.isEmpty() && !currentWord(window, option, true).isEmpty())
             lines << option.name + QStringLiteral(": ") + word;
     }
     for (const WorkbenchReading &reading : table->readings)

@@ -28,7 +28,11 @@ struct WorkbenchOption
     // so data headers and captions leave it out.
     QString control;
     QStringList words;   // the command line's words, in the control's order
-    QStringList fileWords; // the words in figure names, when they differ from `words`
+    // The words in figure names, when they differ from `words`. An empty word
+    // leaves the setting out of figure names, data headers and captions: a
+    // setting whose default was all there was before it, so the default's
+    // files stay as they were.
+    QStringList fileWords;
     int minimum = 0;
     int maximum = 0;
     bool powerOfTwo = false;

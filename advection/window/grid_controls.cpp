@@ -127,12 +127,13 @@ QGridLayout *GridControls::createLayout() const
 {
     auto *controls = new QGridLayout;
     controls->addWidget(pulseLabel, 0, 0, 1, 1);
-    // The boundary shares the pulse's row, so the grid keeps its height.
-    controls->addWidget(pulseComboBox, 0, 1, 1, 2);
-    controls->addWidget(boundaryComboBox, 0, 3, 1, 1);
+    controls->addWidget(pulseComboBox, 0, 1, 1, 3);
     controls->addWidget(gridSizeLabel, 1, 0, 1, 1);
     controls->addWidget(lLabel, 1, 1, 1, 1);
     controls->addWidget(lValueLabel, 1, 2, 1, 1);
+    // The ends of the domain beside its length, in a cell that was empty:
+    // no other control gives up any of its width.
+    controls->addWidget(boundaryComboBox, 1, 3, 1, 1);
     controls->addWidget(timeLabel, 2, 0, 1, 1);
     controls->addWidget(tLabel, 2, 1, 1, 1);
     controls->addWidget(tValueLabel, 2, 2, 1, 1);
