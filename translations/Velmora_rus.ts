@@ -265,10 +265,6 @@
         <translation>Число шагов по времени NT, от 10 до 100.</translation>
     </message>
     <message>
-        <source>Scheme (its tab): upwind, lax-friedrichs, lax-wendroff or high-resolution.</source>
-        <translation>Схема (её вкладка): upwind, lax-friedrichs, lax-wendroff или high-resolution.</translation>
-    </message>
-    <message>
         <source>Limiter of the high-resolution scheme.</source>
         <translation>Ограничитель схемы высокого разрешения.</translation>
     </message>
@@ -595,6 +591,14 @@
     <message>
         <source>%1 is set twice</source>
         <translation>%1 задана дважды</translation>
+    </message>
+    <message>
+        <source>Leapfrog</source>
+        <translation>Чехарда</translation>
+    </message>
+    <message>
+        <source>Scheme (its tab): upwind, lax-friedrichs, lax-wendroff, high-resolution or leapfrog.</source>
+        <translation>Схема (её вкладка): upwind, lax-friedrichs, lax-wendroff, high-resolution или leapfrog.</translation>
     </message>
 </context>
 </TS>

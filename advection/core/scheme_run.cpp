@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "exact_solution.h"
+#include "leapfrog.h"
 
 namespace advection {
 
@@ -98,6 +99,8 @@ RunResult runScheme(Scheme scheme, Pulse pulse, int intervals, int timeSteps, co
 
 StepFunction stepOf(Scheme scheme, Limiter limiter, std::vector<SwebyPoint> *usedPairs, Boundary boundary)
 {
+    if (scheme == Scheme::LeapFrog)
+        return onBoundary(leapfrogStep(), boundary);
     return onBoundary([scheme, limiter, usedPairs](double courantNumber, const std::vector<double> &current,
                                                    std::vector<double> &next) {
         advanceOneStep(scheme, limiter, courantNumber, current, next, usedPairs);
@@ -108,8 +111,40 @@ StepFunction stepOf(Scheme scheme)
 {
     if (!isLinear(scheme))
         return {};
+    if (scheme == Scheme::LeapFrog)
+        return leapfrogStep();
     return [scheme](double courantNumber, const std::vector<double> &current, std::vector<double> &next) {
         advanceOneStep(scheme, courantNumber, current, next);
+    };
+}
+
+namespace {
+
+// Whether `level` is `made` inside the two end points.
+bool sameInside(const std::vector<double> &level, const std::vector<double> &made)
+{
+    if (level.size() != made.size() || level.size() < 2)
+        return false;
+    return std::equal(level.begin() + 1, level.end() - 1, made.begin() + 1);
+}
+
+} // namespace
+
+StepFunction leapfrogStep()
+{
+    struct Levels
+    {
+        std::vector<double> previous; // u^{n-1}
+        std::vector<double> made;     // the level the last step made
+    };
+    return [levels = Levels{}](double courantNumber, const std::vector<double> &current,
+                               std::vector<double> &next) mutable {
+        if (sameInside(current, levels.made))
+            advanceLeapfrogStep(courantNumber, levels.previous, current, next);
+        else
+            advanceOneStep(Scheme::LaxWendroff, courantNumber, current, next);
+        levels.previous = current;
+        levels.made = next;
     };
 }
 

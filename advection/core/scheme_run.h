@@ -105,8 +105,17 @@ RunResult runScheme(Scheme scheme, Pulse pulse, int intervals, int timeSteps,
 StepFunction stepOf(Scheme scheme, Limiter limiter, std::vector<SwebyPoint> *usedPairs = nullptr,
                     Boundary boundary = Boundary::Held);
 // A linear scheme as a step function; empty for the flux-limited one, whose
-// step needs its limiter.
+// step needs its limiter. Leapfrog's is a fresh leapfrogStep() in both.
 StepFunction stepOf(Scheme scheme);
+
+// Leapfrog as a step function. Leapfrog needs the level before the current
+// one, which a step function is not handed: this one keeps it. It remembers
+// the level it made last; handed that level back (inside the held ends, which
+// a periodic step pads differently) the run goes on and it makes a leapfrog
+// step from the level it kept; handed anything else a run starts, and the
+// first step of a run is Lax-Wendroff's. A copy keeps its own levels, and
+// one function serves one run at a time (not two threads at once).
+StepFunction leapfrogStep();
 
 // A step on the held-ends domain made periodic. The NX distinct values
 // u_0 ... u_{NX-1} get two ghost points on either side taken across the seam

@@ -21,6 +21,10 @@
 
 namespace {
 
+// Five readouts in two rows of three: a third row would make the window
+// taller than a laptop's screen allows at its smallest width.
+constexpr int readoutColumns = 3;
+
 // The core's verdict on a study in words; a number only where it measured one.
 QString verdictText(const advection::OrderStudy &study)
 {
@@ -130,7 +134,8 @@ QGridLayout *OrderChart::createReadouts() const
 {
     auto *readouts = new QGridLayout;
     for (std::size_t i = 0; i < curves.size(); ++i)
-        readouts->addWidget(curves[i].label, static_cast<int>(i / 2), static_cast<int>(i % 2));
+        readouts->addWidget(curves[i].label, static_cast<int>(i / readoutColumns),
+                            static_cast<int>(i % readoutColumns));
     return readouts;
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 
 #include "exact_solution.h"
+#include "figure_names.h"
 #include "scheme_rows.h"
 #include "scheme_run.h"
 #include "window_probe.h"
@@ -38,6 +39,9 @@ private slots:
         QTest::newRow("upwind") << int(Form::Upwind);
         QTest::newRow("Lax-Wendroff") << int(Form::LaxWendroff);
         QTest::newRow("high resolution") << int(Form::HighResolution);
+        // Its first step is Lax-Wendroff's, the exact shift at a = 1, and
+        // then u_j^{n-1} - (u_{j+1}^n - u_{j-1}^n) is the shift again.
+        QTest::newRow("leapfrog") << int(Form::LeapFrog);
     }
     void periodicRunCloses()
     {
@@ -54,7 +58,8 @@ private slots:
         Q_UNUSED(run);
         QVERIFY(box->isEnabled());
         const QString prefix = schemeRow(static_cast<advection::Scheme>(scheme)).prefix;
-        const QList<QPointF> level = pointsOf(window, qPrintable(prefix + QStringLiteral("CurrentSolution")));
+        const QByteArray levelName = (prefix + QStringLiteral("CurrentSolution")).toLatin1();
+        const QList<QPointF> level = pointsOf(window, levelName.constData());
         QCOMPARE(level.size(), 129);
         QCOMPARE(level.last().y(), level.first().y());
         // The Gauss pulse has gone on by 5 + dt = 5.078125 and is back at its
@@ -65,6 +70,27 @@ private slots:
         const double error =
             advection::l1Error(advection::Pulse::Gauss, values, 10.0 / 128, 5.078125, advection::Boundary::Periodic);
         QVERIFY2(error < 1e-12, qPrintable(QString::number(error)));
+    }
+
+    // Held ends, the default, leave figure names, data headers and captions
+    // as they were before the box existed; periodic is named in all three.
+    void boundaryNamedOnlyWhenPeriodic()
+    {
+        Form window;
+        auto *profile = part<QWidget>(window, "profileView");
+        const QString heldName = figureName(profile);
+        const QStringList heldSettings = figureSettings(profile);
+        QVERIFY(heldName.startsWith(QStringLiteral("velmora-gauss-profile-")));
+        QVERIFY(!heldSettings.join(QLatin1Char('\n')).contains(QStringLiteral("boundary")));
+        QVERIFY(!figureCaption(profile).contains(QStringLiteral("boundary")));
+
+        part<QComboBox>(window, "boundaryComboBox")->setCurrentIndex(1);
+        QCOMPARE(figureName(profile), QString(heldName).replace(QStringLiteral("velmora-gauss-"),
+                                                                QStringLiteral("velmora-gauss-periodic-")));
+        QStringList periodicSettings = figureSettings(profile);
+        QVERIFY(periodicSettings.removeOne(QStringLiteral("boundary: periodic")));
+        QCOMPARE(periodicSettings, heldSettings);
+        QVERIFY(figureCaption(profile).contains(QStringLiteral("boundary: periodic")));
     }
 };
 

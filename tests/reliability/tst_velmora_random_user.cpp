@@ -74,7 +74,8 @@ struct VelmoraWindow
         return {find<QChartView>("upwindSolutionView")->chart(),
                 find<QChartView>("laxSolutionView")->chart(),
                 find<QChartView>("laxWendroffSolutionView")->chart(),
-                find<QChartView>("highResolutionSolutionView")->chart()};
+                find<QChartView>("highResolutionSolutionView")->chart(),
+                find<QChartView>("leapFrogSolutionView")->chart()};
     }
 
     template <class T>
