@@ -2,8 +2,8 @@
 // Velmora's floor: the charts of its window at start-up, in its layout.
 //
 //   left:  initial profile (17 points), the controls, the order chart
-//          (4 curves of 7 points and the current grid), 4 order readouts
-//   right: 4 scheme tabs, each with its dispersion and dissipation charts
+//          (5 curves of 7 points and the current grid), 5 order readouts
+//   right: 5 scheme tabs, each with its dispersion and dissipation charts
 //          (8 spectrum bars, 2-point exact line, 9-point scheme line, four
 //          axes: labelled wave number, hidden bar axis, grid axis, value)
 //          beside its solution chart (live and exact curves, empty at
@@ -12,7 +12,7 @@
 //          variation instead of the two error charts; below the tabs the
 //          solution error line and the status line.
 //
-// 14 charts, 40 axes, 37 series; the points are any values of those counts.
+// 17 charts, 50 axes, 46 series; the points are any values of those counts.
 
 #include "startup_floor.h"
 
@@ -231,7 +231,8 @@ QChartView *orderChart()
     } schemes[] = {{"Upwind", red, Qt::SolidLine, 1.0, 1},
                    {"Lax-Friedrichs", green, Qt::DashLine, 0.3, 1},
                    {"Lax-Wendroff", blue, Qt::DotLine, 0.3, 2},
-                   {"High resolution", magenta, Qt::DashDotLine, 0.3, 2}};
+                   {"High resolution", magenta, Qt::DashDotLine, 0.3, 2},
+                   {"Leapfrog", QColor(255, 140, 0), Qt::DashDotDotLine, 0.3, 2}};
     for (const auto &scheme : schemes) {
         QList<QPointF> points;
         for (int i = 0; i < 7; ++i) {
@@ -259,6 +260,7 @@ QGridLayout *controls()
     grid->addWidget(label(QStringLiteral("Grid size")), 1, 0);
     grid->addWidget(label(QStringLiteral(" L = "), right), 1, 1);
     grid->addWidget(label(QStringLiteral("10.0")), 1, 2);
+    grid->addWidget(comboBox({QStringLiteral("Held ends"), QStringLiteral("Periodic")}), 1, 3);
     grid->addWidget(label(QStringLiteral("Integration time")), 2, 0);
     grid->addWidget(label(QStringLiteral(" T = "), right), 2, 1);
     grid->addWidget(label(QStringLiteral("5.0")), 2, 2);
@@ -287,18 +289,18 @@ QGridLayout *controls()
     return grid;
 }
 
-// The readouts under the order chart, two by two, and the texts they show
-// once the order study has run.
+// The readouts under the order chart, three in a row, and the texts they
+// show once the order study has run.
 const char *const orderReadouts[] = {"Upwind: 0.99", "Lax-Friedrichs: 0.97", "Lax-Wendroff: 1.91",
-                                     "High resolution: 1.86"};
+                                     "High resolution: 1.86", "Leapfrog: 1.99"};
 
 // The readouts start empty and are appended to `readouts`.
 QVBoxLayout *leftColumn(QList<QLabel *> &readouts)
 {
     auto *readoutGrid = new QGridLayout;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         readouts.append(readout(QString()));
-        readoutGrid->addWidget(readouts.last(), i / 2, i % 2);
+        readoutGrid->addWidget(readouts.last(), i / 3, i % 3);
     }
     auto *column = new QVBoxLayout;
     column->addWidget(profileChart());
@@ -317,6 +319,7 @@ QVBoxLayout *rightColumn()
     tabs->addTab(schemePage(QStringLiteral("laxWendroff"), QStringLiteral("Lax-Wendroff")),
                  QStringLiteral("Lax-Wendroff"));
     tabs->addTab(highResolutionPage(), QStringLiteral("High resolution"));
+    tabs->addTab(schemePage(QStringLiteral("leapFrog"), QStringLiteral("Leapfrog")), QStringLiteral("Leapfrog"));
 
     QLabel *solutionError = label(QStringLiteral("Upwind: no run yet with these settings"));
     solutionError->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

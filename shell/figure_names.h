@@ -19,7 +19,8 @@ struct WorkbenchTable;
 QString figureName(const QWidget *viewOrWindow);
 
 // The settings of the window a widget belongs to, as "key: value" lines for a
-// data file's header: every option with a control, then the values it shows.
+// data file's header: every option with a control that is said and not at
+// its silent word (workbench_table.h), then the values it shows.
 QStringList figureSettings(const QWidget *widget);
 
 // The caption under a saved figure: the program and the settings it was made

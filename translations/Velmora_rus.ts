@@ -265,10 +265,6 @@
         <translation>Число шагов по времени NT, от 10 до 100.</translation>
     </message>
     <message>
-        <source>Scheme (its tab): upwind, lax-friedrichs, lax-wendroff or high-resolution.</source>
-        <translation>Схема (её вкладка): upwind, lax-friedrichs, lax-wendroff или high-resolution.</translation>
-    </message>
-    <message>
         <source>Limiter of the high-resolution scheme.</source>
         <translation>Ограничитель схемы высокого разрешения.</translation>
     </message>
@@ -581,6 +577,18 @@
         <translation>неизвестная настройка &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>Held ends</source>
+        <translation>Закреплённые концы</translation>
+    </message>
+    <message>
+        <source>Periodic</source>
+        <translation>Периодическая</translation>
+    </message>
+    <message>
+        <source>Ends of the domain: held or periodic.</source>
+        <translation>Концы области: held (закреплённые) или periodic (периодическая).</translation>
+    </message>
+    <message>
         <source>%1 is set twice</source>
         <translation>%1 задана дважды</translation>
     </message>
@@ -623,6 +631,14 @@
     <message>
         <source>Every scheme&apos;s final solution in one picture (Ctrl+K)</source>
         <translation>Конечные решения всех схем на одном графике (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>Leapfrog</source>
+        <translation>Чехарда</translation>
+    </message>
+    <message>
+        <source>Scheme (its tab): upwind, lax-friedrichs, lax-wendroff, high-resolution or leapfrog.</source>
+        <translation>Схема (её вкладка): upwind, lax-friedrichs, lax-wendroff, high-resolution или leapfrog.</translation>
     </message>
     <message>
         <source>%1 takes a number from %2 to %3 with at most %4 decimals, not &quot;%5&quot;</source>

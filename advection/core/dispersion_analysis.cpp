@@ -27,6 +27,14 @@ std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double
     case Scheme::LaxWendroff:
         G = std::complex<double>(1.0 - a * a * (1.0 - std::cos(theta)), a * std::sin(theta));
         break;
+    case Scheme::LeapFrog: {
+        const double s = a * std::sin(theta);
+        if (std::abs(s) <= 1.0)
+            G = std::complex<double>(std::sqrt(1.0 - s * s), s);
+        else
+            G = std::complex<double>(0.0, s + std::copysign(std::sqrt(s * s - 1.0), s));
+        break;
+    }
     case Scheme::HighResolution: {
         // The limiter makes the scheme nonlinear: a Fourier mode is no
         // eigenvector of the step and there is no amplification factor.

@@ -17,6 +17,11 @@ constexpr double twoPi = 2.0 * pi;
 //   Upwind       G = 1 - a (1 - e^{i theta})
 //   Lax          G = cos theta + i a sin theta
 //   LaxWendroff  G = 1 - a^2 (1 - cos theta) + i a sin theta
+//   LeapFrog     G^2 - 2 i s G - 1 = 0 with s = a sin theta; its physical root
+//                (G = 1 at theta = 0) is G = i s + sqrt(1 - s^2), of modulus 1
+//                for |s| <= 1; for |s| > 1 both roots are imaginary,
+//                i (s +- sqrt(s^2 - 1)), and the one of larger modulus is taken,
+//                so the damping turns negative where the scheme blows up.
 // Re omega = arg G is the phase advance per step (exact transport: a theta),
 // Im omega = -ln|G| the damping per step (negative where the scheme amplifies).
 // The high-resolution scheme is nonlinear and has no G: NaN for both parts.

@@ -8,33 +8,58 @@
 
 namespace advection {
 
-double exactSolution(Pulse pulse, double x, double time)
+namespace {
+
+// The length of the domain 0 ... 10 (scheme_run.h's domainLength; this file
+// does not depend on the runs).
+constexpr double periodLength = 10.0;
+
+// s mod 10 in 0 <= s < 10.
+double wrapped(double s)
 {
+    double r = std::fmod(s, periodLength);
+    if (r < 0.0)
+        r += periodLength;
+    return r >= periodLength ? 0.0 : r; // -1e-17 + 10 rounds to 10
+}
+
+} // namespace
+
+double exactSolution(Pulse pulse, double x, double time, Boundary boundary)
+{
+    if (boundary == Boundary::Periodic)
+        return pulseValue(pulse, wrapped(x - time));
     // The characteristic x - t = const through (x, t) starts on the initial
     // line for x >= t and on the inflow boundary x = 0 otherwise.
     return x >= time ? pulseValue(pulse, x - time) : pulseValue(pulse, 0.0);
 }
 
-std::vector<double> sampleExactSolution(Pulse pulse, int points, double spatialStep, double time)
+std::vector<double> sampleExactSolution(Pulse pulse, int points, double spatialStep, double time,
+                                        Boundary boundary)
 {
     if (!canSample(points, spatialStep, time))
         return {};
     std::vector<double> values(points);
     for (int i = 0; i < points; ++i)
-        values[i] = exactSolution(pulse, static_cast<double>(i) * spatialStep, time);
+        values[i] = exactSolution(pulse, static_cast<double>(i) * spatialStep, time, boundary);
+    if (boundary == Boundary::Periodic && points > 1)
+        values[points - 1] = values[0]; // x = 10 is x = 0, whatever NX * dx rounds to
     return values;
 }
 
-double l1Error(Pulse pulse, const std::vector<double> &solution, double spatialStep, double time)
+double l1Error(Pulse pulse, const std::vector<double> &solution, double spatialStep, double time,
+               Boundary boundary)
 {
     // Zero points pass canSample whatever the size of the solution: only the
     // step and the time are checked here, the values are the caller's.
     if (!canSample(0, spatialStep, time))
         return std::numeric_limits<double>::quiet_NaN();
     double sum = 0.0;
-    const int points = static_cast<int>(solution.size());
+    int points = static_cast<int>(solution.size());
+    if (boundary == Boundary::Periodic && points > 1)
+        --points; // the last point repeats the first
     for (int i = 0; i < points; ++i)
-        sum += std::abs(solution[i] - exactSolution(pulse, static_cast<double>(i) * spatialStep, time));
+        sum += std::abs(solution[i] - exactSolution(pulse, static_cast<double>(i) * spatialStep, time, boundary));
     return spatialStep * sum;
 }
 

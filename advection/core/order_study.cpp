@@ -28,7 +28,7 @@ OrderVerdict judgeOrder(double coarserError, double finerError, double solutionS
 }
 
 OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
-                      const StopRequest &stopRequested)
+                      const StopRequest &stopRequested, Boundary boundary)
 {
     OrderStudy study;
     study.refused = step ? checkStudyCounts(intervals, timeSteps) : Refused::StepFunction;
@@ -47,7 +47,7 @@ OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int 
         grid.spatialStep = parameters.getDx();
         // The run asks the stop request before its first step: that is the
         // question between two grids.
-        const RunResult run = runScheme(step, pulse, n, nt, {}, stopRequested);
+        const RunResult run = runScheme(step, pulse, n, nt, {}, stopRequested, boundary);
         if (run.stopped) {
             study.stopped = true;
             return study;
@@ -55,9 +55,9 @@ OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int 
         if (run.leftBandAt)
             study.leftTheBand = true;
         else
-            grid.error = l1Error(pulse, run.solution, grid.spatialStep, run.finalTime);
+            grid.error = l1Error(pulse, run.solution, grid.spatialStep, run.finalTime, boundary);
         const std::vector<double> zero(run.solution.size(), 0.0);
-        solutionSize = l1Error(pulse, zero, grid.spatialStep, run.finalTime);
+        solutionSize = l1Error(pulse, zero, grid.spatialStep, run.finalTime, boundary);
         study.grids.push_back(grid);
         n *= 2;
         nt *= 2;
@@ -81,9 +81,9 @@ OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int 
     return study;
 }
 
-StepFunction studyStepOf(Scheme scheme, Limiter limiter)
+StepFunction studyStepOf(Scheme scheme, Limiter limiter, Boundary boundary)
 {
-    return stepOf(scheme, limiter);
+    return stepOf(scheme, limiter, nullptr, boundary);
 }
 
 } // namespace advection

@@ -88,11 +88,14 @@ std::optional<double> observedOrder(double coarserError, double finerError);
 // The stop request is asked before every grid and every stepsBetweenStopChecks
 // steps of its run (scheme_run.h); once it says true the study returns at
 // once, marked stopped.
+// On the periodic domain `step` must be a periodic step (studyStepOf with
+// Boundary::Periodic): the runs start from the periodic pulse and the errors
+// are taken over the distinct points against u0((x - t) mod 10).
 OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
-                      const StopRequest &stopRequested = {});
+                      const StopRequest &stopRequested = {}, Boundary boundary = Boundary::Held);
 
 // The scheme's step as the study calls it: stepOf(scheme, limiter), which
 // holds plain values only, so it can run on any thread.
-StepFunction studyStepOf(Scheme scheme, Limiter limiter);
+StepFunction studyStepOf(Scheme scheme, Limiter limiter, Boundary boundary = Boundary::Held);
 
 } // namespace advection

@@ -2,6 +2,10 @@
 #include "scheme_run.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "exact_solution.h"
+#include "leapfrog.h"
 
 namespace advection {
 
@@ -68,7 +72,7 @@ RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::v
 }
 
 RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
-                    const StepObserver &observer, const StopRequest &stopRequested)
+                    const StepObserver &observer, const StopRequest &stopRequested, Boundary boundary)
 {
     // Checked before the grid is made: intervals + 1 overflows for the largest int.
     RunResult refusal;
@@ -76,7 +80,10 @@ RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int ti
     if (refusal.refused != Refused::Nothing)
         return refusal;
     const GridParameters grid = makeGrid(intervals, timeSteps);
-    return runScheme(step, grid, samplePulse(pulse, grid.getNX(), grid.getDx()), observer, stopRequested);
+    std::vector<double> initial = boundary == Boundary::Periodic
+                                      ? sampleExactSolution(pulse, grid.getNX(), grid.getDx(), 0.0, boundary)
+                                      : samplePulse(pulse, grid.getNX(), grid.getDx());
+    return runScheme(step, grid, std::move(initial), observer, stopRequested);
 }
 
 RunResult runScheme(Scheme scheme, Limiter limiter, Pulse pulse, int intervals, int timeSteps,
@@ -90,21 +97,85 @@ RunResult runScheme(Scheme scheme, Pulse pulse, int intervals, int timeSteps, co
     return runScheme(stepOf(scheme), pulse, intervals, timeSteps, observer);
 }
 
-StepFunction stepOf(Scheme scheme, Limiter limiter, std::vector<SwebyPoint> *usedPairs)
+StepFunction stepOf(Scheme scheme, Limiter limiter, std::vector<SwebyPoint> *usedPairs, Boundary boundary)
 {
-    return [scheme, limiter, usedPairs](double courantNumber, const std::vector<double> &current,
-                                        std::vector<double> &next) {
+    if (scheme == Scheme::LeapFrog)
+        return onBoundary(leapfrogStep(), boundary);
+    return onBoundary([scheme, limiter, usedPairs](double courantNumber, const std::vector<double> &current,
+                                                   std::vector<double> &next) {
         advanceOneStep(scheme, limiter, courantNumber, current, next, usedPairs);
-    };
+    }, boundary);
 }
 
 StepFunction stepOf(Scheme scheme)
 {
     if (!isLinear(scheme))
         return {};
+    if (scheme == Scheme::LeapFrog)
+        return leapfrogStep();
     return [scheme](double courantNumber, const std::vector<double> &current, std::vector<double> &next) {
         advanceOneStep(scheme, courantNumber, current, next);
     };
+}
+
+namespace {
+
+// Whether `level` is `made` inside the two end points.
+bool sameInside(const std::vector<double> &level, const std::vector<double> &made)
+{
+    if (level.size() != made.size() || level.size() < 2)
+        return false;
+    return std::equal(level.begin() + 1, level.end() - 1, made.begin() + 1);
+}
+
+} // namespace
+
+StepFunction leapfrogStep()
+{
+    struct Levels
+    {
+        std::vector<double> previous; // u^{n-1}
+        std::vector<double> made;     // the level the last step made
+    };
+    return [levels = Levels{}](double courantNumber, const std::vector<double> &current,
+                               std::vector<double> &next) mutable {
+        if (sameInside(current, levels.made))
+            advanceLeapfrogStep(courantNumber, levels.previous, current, next);
+        else
+            advanceOneStep(Scheme::LaxWendroff, courantNumber, current, next);
+        levels.previous = current;
+        levels.made = next;
+    };
+}
+
+StepFunction periodicStep(StepFunction held)
+{
+    if (!held)
+        return {};
+    return [held](double courantNumber, const std::vector<double> &current, std::vector<double> &next) {
+        const int points = static_cast<int>(current.size());
+        const int distinct = points - 1;
+        if (distinct < 1)
+            return;
+        constexpr int ghosts = 2;
+        std::vector<double> padded(static_cast<std::size_t>(distinct + 2 * ghosts));
+        std::vector<double> advanced(padded.size());
+        const int paddedPoints = static_cast<int>(padded.size());
+        for (int k = 0; k < paddedPoints; ++k) {
+            // ((k - ghosts) mod NX), kept non-negative for the left ghosts.
+            const int j = ((k - ghosts) % distinct + distinct) % distinct;
+            padded[static_cast<std::size_t>(k)] = current[static_cast<std::size_t>(j)];
+        }
+        held(courantNumber, padded, advanced);
+        for (int j = 0; j < distinct; ++j)
+            next[static_cast<std::size_t>(j)] = advanced[static_cast<std::size_t>(j + ghosts)];
+        next[static_cast<std::size_t>(distinct)] = next[0];
+    };
+}
+
+StepFunction onBoundary(StepFunction held, Boundary boundary)
+{
+    return boundary == Boundary::Periodic ? periodicStep(std::move(held)) : held;
 }
 
 } // namespace advection

@@ -84,9 +84,12 @@ RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::v
                     const StepObserver &observer = {}, const StopRequest &stopRequested = {});
 
 // The same from a pulse sampled on the grid of `intervals` and `timeSteps`,
-// refused unless the counts pass checkCounts.
+// refused unless the counts pass checkCounts. On the periodic domain the
+// pulse is u0(x mod 10), so the last point starts equal to the first; the
+// step must then be a periodic one (periodicStep).
 RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
-                    const StepObserver &observer = {}, const StopRequest &stopRequested = {});
+                    const StepObserver &observer = {}, const StopRequest &stopRequested = {},
+                    Boundary boundary = Boundary::Held);
 // The same for a scheme of this workbench, the flux-limited one with `limiter`.
 RunResult runScheme(Scheme scheme, Limiter limiter, Pulse pulse, int intervals, int timeSteps,
                     const StepObserver &observer = {});
@@ -99,9 +102,32 @@ RunResult runScheme(Scheme scheme, Pulse pulse, int intervals, int timeSteps,
 // limiter fixed, which the flux-limited step reads and the linear ones do not.
 // It holds plain values only, so it can run on any thread. `usedPairs`, when
 // given, is refilled by every flux-limited step (and must outlive the function).
-StepFunction stepOf(Scheme scheme, Limiter limiter, std::vector<SwebyPoint> *usedPairs = nullptr);
+StepFunction stepOf(Scheme scheme, Limiter limiter, std::vector<SwebyPoint> *usedPairs = nullptr,
+                    Boundary boundary = Boundary::Held);
 // A linear scheme as a step function; empty for the flux-limited one, whose
-// step needs its limiter.
+// step needs its limiter. Leapfrog's is a fresh leapfrogStep() in both.
 StepFunction stepOf(Scheme scheme);
+
+// Leapfrog as a step function. Leapfrog needs the level before the current
+// one, which a step function is not handed: this one keeps it. It remembers
+// the level it made last; handed that level back (inside the held ends, which
+// a periodic step pads differently) the run goes on and it makes a leapfrog
+// step from the level it kept; handed anything else a run starts, and the
+// first step of a run is Lax-Wendroff's. A copy keeps its own levels, and
+// one function serves one run at a time (not two threads at once).
+StepFunction leapfrogStep();
+
+// A step on the held-ends domain made periodic. The NX distinct values
+// u_0 ... u_{NX-1} get two ghost points on either side taken across the seam
+// (u_{-2} = u_{NX-2}, u_{-1} = u_{NX-1}, u_{NX} = u_0, u_{NX+1} = u_1), the
+// held step advances the padded level, and the distinct values come back;
+// the last grid point is then set to the first, so every level closes. Two
+// ghosts are what the widest stencil asks for: the flux-limited step's
+// smoothness ratio at x_j reads u_{j-2}. `held` must be a step whose value at
+// a point depends on that point's neighbours only, as all of this
+// workbench's steps do; an empty `held` gives an empty function.
+StepFunction periodicStep(StepFunction held);
+// `held` as it is for held ends, periodicStep(held) for a periodic domain.
+StepFunction onBoundary(StepFunction held, Boundary boundary);
 
 } // namespace advection

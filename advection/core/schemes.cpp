@@ -20,8 +20,8 @@ void advanceOneStep(Scheme scheme, Limiter limiter, double courantNumber, const 
 void advanceOneStep(Scheme scheme, double courantNumber,
                     const std::vector<double> &current, std::vector<double> &next)
 {
-    if (!isLinear(scheme))
-        return; // no step without its limiter: the overload above
+    if (!isLinear(scheme) || scheme == Scheme::LeapFrog)
+        return; // no step without its limiter (the overload above) or without the level before
     const int points = static_cast<int>(current.size());
     if (points < 2)
         return;
@@ -52,7 +52,8 @@ void advanceOneStep(Scheme scheme, double courantNumber,
                       + (0.5 * a * a) * (right + left);
             break;
         case Scheme::HighResolution:
-            break; // not linear: returned above
+        case Scheme::LeapFrog:
+            break; // returned above
         }
     }
 }

@@ -7,12 +7,20 @@
 
 namespace advection {
 
-// Explicit two-level schemes for u_t + u_x = 0 with Courant number a = dt/dx.
+// Explicit schemes for u_t + u_x = 0 with Courant number a = dt/dx: four
+// that make a level from one level, and leapfrog, which makes it from two.
 enum class Scheme {
     Upwind = 0,      // first order, stable for 0 <= a <= 1
     Lax = 1,         // Lax-Friedrichs: first order, stable for a <= 1
     LaxWendroff = 2, // second order, stable for a <= 1
     HighResolution = 3, // flux-limited Lax-Wendroff (flux_limiter.h): TVD for a <= 1 with a TVD limiter
+    LeapFrog = 4,    // leapfrog (leapfrog.h): second order, undamped for a <= 1; its run's step is leapfrogStep
+};
+
+// What happens at the ends of the domain 0 ... 10.
+enum class Boundary {
+    Held = 0,     // the end values stay as they are: inflow u0(0) at x = 0, the outflow point frozen
+    Periodic = 1, // x = 10 is x = 0: the last grid point repeats the first, neighbours wrap across the seam
 };
 
 // Whether the scheme is linear, with one amplification factor G(theta) per
@@ -31,7 +39,9 @@ void advanceOneStep(Scheme scheme, Limiter limiter, double courantNumber, const 
 
 // One step of a linear scheme. The flux-limited scheme has no step without
 // its limiter: given here it changes nothing (`next` keeps its values), and
-// the overload above is its step.
+// the overload above is its step. Leapfrog has no step from one level: given
+// here (or above) it changes nothing either; advanceLeapfrogStep is its step
+// and leapfrogStep (scheme_run.h) a run's.
 void advanceOneStep(Scheme scheme, double courantNumber,
                     const std::vector<double> &current, std::vector<double> &next);
 

@@ -41,12 +41,6 @@
 
 namespace {
 
-using advection::integrationTime;
-
-// The exact solution is drawn on its own fine grid, so a jump of the
-// rectangle or the step stays a jump whatever grid the scheme runs on.
-constexpr int exactCurveIntervals = 320;
-
 // The timer's interval: a run of 100 steps plays in about three seconds.
 constexpr int tickMilliseconds = 30;
 
@@ -80,7 +74,7 @@ Form::Form(QWidget *parent)
                             [this] { return runProgress(); });
     bindNamedMembers();
     runClock->setLockedInputs(
-        {schemeTabs, pulseComboBox, nxSpinBox, ntSpinBox, nxSlider, ntSlider, limiterComboBox});
+        {schemeTabs, pulseComboBox, boundaryComboBox, nxSpinBox, ntSpinBox, nxSlider, ntSlider, limiterComboBox});
     connectControls();
     windowZoom = new WindowZoom(this);
     offerMenusAndExport();
@@ -140,6 +134,7 @@ void Form::composeWindow(QWidget *tabsColumn)
 void Form::connectControls()
 {
     connect(pulseComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::selectionChanged);
+    connect(boundaryComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::selectionChanged);
     connect(nxSlider, &QSlider::valueChanged, this, &Form::update_nx_from_slider);
     connect(ntSlider, &QSlider::valueChanged, this, &Form::update_nt);
     connect(nxSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_nx);
@@ -176,6 +171,11 @@ void Form::offerMenusAndExport()
 
 Form::~Form()
 {
+    // QWidget's destructor hides the controls after the parts are gone, and
+    // a spin box with typed text commits it as it hides: no slot of this
+    // window may answer that.
+    for (QWidget *control : findChildren<QWidget *>())
+        disconnect(control, nullptr, this, nullptr);
     orderChart->stop();
     delete gridParameters;
 }
@@ -254,7 +254,8 @@ void Form::initiateState()
     gridParameters = new advection::GridParameters(advection::makeGrid(nxSpinBox->value(), ntSpinBox->value()));
 
     const advection::Pulse pulse = chosenPulse();
-    u = advection::samplePulse(pulse, gridParameters->getNX(), gridParameters->getDx());
+    // u(x, 0): the pulse; periodic, u0(x mod 10), whose last point is the first.
+    u = advection::sampleExactSolution(pulse, gridParameters->getNX(), gridParameters->getDx(), 0.0, chosenBoundary());
     uNext.resize(u.size());
 
     refillCurve(profileSeries, solutionPoints());
@@ -277,108 +278,6 @@ void Form::updateDispersionDiffusion()
             tab->drawErrors(gridParameters->getAlpha(), gridParameters->getNX());
 }
 
-void Form::Solve()
-{
-    initiateState();
-    updateSpectrum();
-    // The run's step, with the limiter it keeps to its end.
-    runStep = advection::stepOf(tabOf(method).row.scheme, limiterPart->chosen(), &swebyPairs);
-    addSnapshot();
-    currentTime = 0.0;
-    if (!tabOf(method).row.isLinear())
-        limiterPart->addTotalVariation(currentTime, u);
-    showCurrentSolution();
-    runClock->start();
-}
-
-void Form::Tick()
-{
-    // Steps belong to a run. With none going (only a direct call can bring
-    // a tick then) a tick must not advance the pulse or draw snapshots.
-    if (!runClock->isRunning())
-        return;
-
-    const double dt = gridParameters->getDt();
-    if (advection::runIsOver(currentTime, dt)) {
-        nextSnapshotTime = 1;
-        runClock->finish(runStatusText(runStatus::finished(runProgress())));
-        return;
-    }
-    currentTime += dt;
-
-    const bool leftTheBand = advection::advanceAndCheck(runStep, gridParameters->getAlpha(), u, uNext);
-    // The limiter's charts are the flux-limited tab's: other schemes' runs stay off them.
-    if (!tabOf(method).row.isLinear()) {
-        limiterPart->addTotalVariation(currentTime, u);
-        limiterPart->showPairs(swebyPairs);
-    }
-    showCurrentSolution();
-
-    if (currentTime > static_cast<double>(nextSnapshotTime)) {
-        ++nextSnapshotTime;
-        addSnapshot();
-    }
-
-    // The band is checked after the snapshot, so the step that leaves it is still drawn.
-    if (leftTheBand) {
-        nextSnapshotTime = 1;
-        runClock->finish(runStatusText(
-            runStatus::leftTheBand(currentTime, advection::solutionBound, gridParameters->getAlpha() > 1.0)));
-    } else {
-        runClock->showProgress();
-    }
-}
-
-RunProgress Form::runProgress() const
-{
-    const double dt = gridParameters->getDt();
-    return {currentTime, integrationTime, static_cast<int>(std::lround(currentTime / dt)),
-            static_cast<int>(std::lround(integrationTime / dt))};
-}
-
-void Form::clearSolutionCharts()
-{
-    for (const auto &tab : tabs)
-        tab->clearRun();
-    // A new state starts at t = 0: no error yet, the exact solution is the pulse.
-    currentTime = 0.0;
-    showSolutionError();
-    drawExactSolution();
-}
-
-void Form::showSolutionError()
-{
-    solutionErrorLabel->setText(tabOf(method).errorText());
-}
-
-void Form::addSnapshot()
-{
-    tabOf(method).addSnapshot(solutionPoints(), currentTime);
-}
-
-SchemeTab &Form::tabOf(MethodType scheme) const
-{
-    return *tabs[static_cast<std::size_t>(scheme)];
-}
-
-QString Form::runStatusText(const QString &text) const
-{
-    // How a run ended, with its scheme, which stays true when another tab is
-    // chosen afterwards. The tabs are locked during a run, so the current
-    // tab's scheme is the run's.
-    return runStatus::ofRun(tabOf(method).row.title(), text);
-}
-
-QList<QPointF> Form::solutionPoints() const
-{
-    const double dx = gridParameters->getDx();
-    QList<QPointF> points;
-    points.reserve(static_cast<int>(u.size()));
-    for (std::size_t i = 0; i < u.size(); ++i)
-        points.append(QPointF(static_cast<double>(i) * dx, u[i]));
-    return points;
-}
-
 void Form::updateLimiter()
 {
     limiterPart->drawLimiter();
@@ -399,34 +298,9 @@ advection::Pulse Form::chosenPulse() const
     return currentEnum<advection::Pulse>(pulseComboBox);
 }
 
-void Form::showCurrentSolution()
-{
-    // ||u - u_exact||_1 = dx * sum_i |u_i - u(x_i, t)| over every grid point.
-    const double error = advection::l1Error(chosenPulse(), u, gridParameters->getDx(), currentTime);
-    tabOf(method).showLevel(solutionPoints(), currentTime, error);
-    showSolutionError();
-    drawExactSolution();
-}
-
-void Form::drawExactSolution()
-{
-    // At the time of the current tab's own run, t = 0 (the pulse) before it.
-    QList<QPointF> points;
-    if (exactCheckBox->isChecked()) {
-        const double step = advection::domainLength / exactCurveIntervals;
-        const std::vector<double> exact = advection::sampleExactSolution(
-            chosenPulse(), exactCurveIntervals + 1, step, tabOf(method).runTime);
-        points.reserve(static_cast<int>(exact.size()));
-        for (std::size_t i = 0; i < exact.size(); ++i)
-            points.append(QPointF(static_cast<double>(i) * step, exact[i]));
-    }
-    for (const auto &tab : tabs)
-        tab->drawExactSolution(tab->row.index() == method ? points : QList<QPointF>());
-}
-
 void Form::startOrderStudy()
 {
-    orderChart->start({chosenPulse(), nxSpinBox->value(), ntSpinBox->value(), limiterPart->chosen()});
+    orderChart->start({chosenPulse(), nxSpinBox->value(), ntSpinBox->value(), limiterPart->chosen(), chosenBoundary()});
 }
 
 void Form::emphasizeCurrentOrderCurve()

@@ -52,8 +52,9 @@ QT_CHARTS_USE_NAMESPACE
 // The advection workbench: the pulse and the grid controls on the left, one
 // tab per difference scheme on the right with its dispersion and dissipation
 // errors (over the pulse's spectrum) and an animated solution chart; the last
-// tab runs the flux-limited scheme beside its limiter's Sweby diagram and the
-// total variation of the running solution.
+// high-resolution tab runs the flux-limited scheme beside its limiter's Sweby
+// diagram and the total variation of the running solution; leapfrog's tab,
+// the last, is a linear scheme's again.
 //
 // Form composes its parts (grid_controls.h, scheme_tab.h, limiter_part.h,
 // order_chart.h), one per view group, each owning its charts, axes and
@@ -77,6 +78,7 @@ public:
         Lax = static_cast<int>(advection::Scheme::Lax),
         LaxWendroff = static_cast<int>(advection::Scheme::LaxWendroff),
         HighResolution = static_cast<int>(advection::Scheme::HighResolution),
+        LeapFrog = static_cast<int>(advection::Scheme::LeapFrog),
     };
     Q_ENUM(MethodType)
 
@@ -124,6 +126,7 @@ private:
     QString runStatusText(const QString &text) const;
     RunProgress runProgress() const;
     advection::Pulse chosenPulse() const;
+    advection::Boundary chosenBoundary() const;
     void addSnapshot();
     QList<QPointF> solutionPoints() const;
     void showCurrentSolution();
@@ -148,6 +151,7 @@ private:
     QChartView *profileView;
     QLabel *pulseLabel;
     QComboBox *pulseComboBox;
+    QComboBox *boundaryComboBox;
     QLabel *gridSizeLabel;
     QLabel *lLabel;
     QLabel *timeLabel;
@@ -183,12 +187,14 @@ private:
     QLineSeries *laxOrderSeries;
     QLineSeries *laxWendroffOrderSeries;
     QLineSeries *highResolutionOrderSeries;
+    QLineSeries *leapFrogOrderSeries;
     // The current tab's error on the current grid, on its curve.
     QScatterSeries *orderMarker;
     QLabel *upwindOrderLabel;
     QLabel *laxOrderLabel;
     QLabel *laxWendroffOrderLabel;
     QLabel *highResolutionOrderLabel;
+    QLabel *leapFrogOrderLabel;
     QTabWidget *schemeTabs;
     // Under the tabs: where the run is, or how the last one ended.
     QLabel *statusLabel;
@@ -225,6 +231,16 @@ private:
     QBarSeries *laxWendroffDissipationBars;
     QWidget *highResolutionPage;
     QComboBox *limiterComboBox;
+    QWidget *leapFrogPage;
+    QChartView *leapFrogDispersionView;
+    QChartView *leapFrogDissipationView;
+    QChartView *leapFrogSolutionView;
+    QLineSeries *leapFrogExactDispersionSeries;
+    QLineSeries *leapFrogExactDissipationSeries;
+    QLineSeries *leapFrogDispersionSeries;
+    QLineSeries *leapFrogDissipationSeries;
+    QBarSeries *leapFrogDispersionBars;
+    QBarSeries *leapFrogDissipationBars;
     QChartView *swebyView;
     QChartView *totalVariationView;
     QChartView *highResolutionSolutionView;

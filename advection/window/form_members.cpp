@@ -4,6 +4,7 @@
 // always has.
 #include "form.h"
 
+#include "combo_items.h"
 #include "grid_controls.h"
 #include "limiter_part.h"
 #include "order_chart.h"
@@ -17,6 +18,7 @@ void Form::bindNamedMembers()
 
     pulseLabel = controls->pulseLabel;
     pulseComboBox = controls->pulseComboBox;
+    boundaryComboBox = controls->boundaryComboBox;
     gridSizeLabel = controls->gridSizeLabel;
     lLabel = controls->lLabel;
     timeLabel = controls->timeLabel;
@@ -49,10 +51,12 @@ void Form::bindNamedMembers()
     laxOrderSeries = orderChart->curves[Lax].series;
     laxWendroffOrderSeries = orderChart->curves[LaxWendroff].series;
     highResolutionOrderSeries = orderChart->curves[HighResolution].series;
+    leapFrogOrderSeries = orderChart->curves[LeapFrog].series;
     upwindOrderLabel = orderChart->curves[Upwind].label;
     laxOrderLabel = orderChart->curves[Lax].label;
     laxWendroffOrderLabel = orderChart->curves[LaxWendroff].label;
     highResolutionOrderLabel = orderChart->curves[HighResolution].label;
+    leapFrogOrderLabel = orderChart->curves[LeapFrog].label;
 
     const SchemeTab &upwind = tabOf(Upwind);
     upwindPage = upwind.page;
@@ -90,6 +94,17 @@ void Form::bindNamedMembers()
     const SchemeTab &highResolution = tabOf(HighResolution);
     highResolutionPage = highResolution.page;
     highResolutionSolutionView = highResolution.solutionView;
+    const SchemeTab &leapFrog = tabOf(LeapFrog);
+    leapFrogPage = leapFrog.page;
+    leapFrogDispersionView = leapFrog.dispersionView;
+    leapFrogDissipationView = leapFrog.dissipationView;
+    leapFrogSolutionView = leapFrog.solutionView;
+    leapFrogExactDispersionSeries = leapFrog.exactDispersionSeries;
+    leapFrogExactDissipationSeries = leapFrog.exactDissipationSeries;
+    leapFrogDispersionSeries = leapFrog.dispersionSeries;
+    leapFrogDissipationSeries = leapFrog.dissipationSeries;
+    leapFrogDispersionBars = leapFrog.dispersionBars;
+    leapFrogDissipationBars = leapFrog.dissipationBars;
 
     limiterComboBox = limiterPart->limiterComboBox;
     swebyView = limiterPart->swebyView;
@@ -99,4 +114,10 @@ void Form::bindNamedMembers()
     limiterSeries = limiterPart->limiterSeries;
     swebyPointSeries = limiterPart->swebyPointSeries;
     totalVariationSeries = limiterPart->totalVariationSeries;
+}
+
+// The ends the controls show: held, or the periodic domain.
+advection::Boundary Form::chosenBoundary() const
+{
+    return currentEnum<advection::Boundary>(boundaryComboBox);
 }

@@ -45,6 +45,11 @@ GridControls::GridControls()
     addEnumItem(pulseComboBox, tr("Rectangle"), advection::Pulse::Rectangle);
     addEnumItem(pulseComboBox, tr("Step"), advection::Pulse::Step);
     pulseComboBox->setCurrentIndex(0);
+    boundaryComboBox = new QComboBox;
+    boundaryComboBox->setObjectName(QStringLiteral("boundaryComboBox"));
+    addEnumItem(boundaryComboBox, tr("Held ends"), advection::Boundary::Held);
+    addEnumItem(boundaryComboBox, tr("Periodic"), advection::Boundary::Periodic);
+    boundaryComboBox->setCurrentIndex(0);
 
     gridSizeLabel = createLabel(QStringLiteral("gridSizeLabel"), tr("Grid size"));
     lLabel = createLabel(QStringLiteral("lLabel"), tr(" L = "), Qt::AlignRight);
@@ -129,6 +134,9 @@ QGridLayout *GridControls::createLayout() const
     controls->addWidget(gridSizeLabel, 1, 0, 1, 1);
     controls->addWidget(lLabel, 1, 1, 1, 1);
     controls->addWidget(lValueLabel, 1, 2, 1, 1);
+    // The ends of the domain beside its length, in a cell that was empty:
+    // no other control gives up any of its width.
+    controls->addWidget(boundaryComboBox, 1, 3, 1, 1);
     controls->addWidget(timeLabel, 2, 0, 1, 1);
     controls->addWidget(tLabel, 2, 1, 1, 1);
     controls->addWidget(tValueLabel, 2, 2, 1, 1);

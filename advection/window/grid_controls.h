@@ -53,6 +53,8 @@ public:
 
     QLabel *pulseLabel;
     QComboBox *pulseComboBox;
+    // Held ends (the default) or the periodic domain, x = 10 being x = 0.
+    QComboBox *boundaryComboBox;
     QLabel *gridSizeLabel;
     QLabel *lLabel;
     QLabel *lValueLabel;

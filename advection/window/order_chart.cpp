@@ -21,6 +21,10 @@
 
 namespace {
 
+// Five readouts in two rows of three: a third row would make the window
+// taller than a laptop's screen allows at its smallest width.
+constexpr int readoutColumns = 3;
+
 // The core's verdict on a study in words; a number only where it measured one.
 QString verdictText(const advection::OrderStudy &study)
 {
@@ -51,7 +55,7 @@ QString verdictText(const advection::OrderStudy &study)
 bool OrderChart::Inputs::operator==(const Inputs &other) const
 {
     return pulse == other.pulse && intervals == other.intervals && timeSteps == other.timeSteps
-           && limiter == other.limiter;
+           && limiter == other.limiter && boundary == other.boundary;
 }
 
 OrderChart::OrderChart(QObject *owner)
@@ -130,7 +134,8 @@ QGridLayout *OrderChart::createReadouts() const
 {
     auto *readouts = new QGridLayout;
     for (std::size_t i = 0; i < curves.size(); ++i)
-        readouts->addWidget(curves[i].label, static_cast<int>(i / 2), static_cast<int>(i % 2));
+        readouts->addWidget(curves[i].label, static_cast<int>(i / readoutColumns),
+                            static_cast<int>(i % readoutColumns));
     return readouts;
 }
 
@@ -188,8 +193,9 @@ OrderChart::Result OrderChart::compute(quint64 request, Inputs asked,
         return wanted->load(std::memory_order_relaxed) != request;
     };
     for (const SchemeRow &row : schemeRows()) {
-        studied.studies.push_back(advection::studyOrder(advection::stepOf(row.scheme, asked.limiter), asked.pulse,
-                                                        asked.intervals, asked.timeSteps, stopRequested));
+        studied.studies.push_back(advection::studyOrder(
+            advection::studyStepOf(row.scheme, asked.limiter, asked.boundary), asked.pulse, asked.intervals,
+            asked.timeSteps, stopRequested, asked.boundary));
         if (studied.studies.back().stopped) {
             studied.stopped = true;
             break;

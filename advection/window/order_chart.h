@@ -48,6 +48,7 @@ public:
         int intervals = 0;
         int timeSteps = 0;
         advection::Limiter limiter = advection::Limiter::Minmod;
+        advection::Boundary boundary = advection::Boundary::Held;
         bool operator==(const Inputs &other) const;
     };
     // The studies of all schemes (index = advection::Scheme) for one set of

@@ -42,12 +42,17 @@ const WorkbenchTable &velmoraTable()
         schemeTabs(),
         // Every figure depends on the pulse, the profile and the spectrum
         // most of all: a Gauss and a super-Gauss figure never share a name.
-        {QStringLiteral("pulse")},
+        // The boundary joins them only when periodic: held ends, the default,
+        // leave names, headers and captions as they were before it existed.
+        {QStringLiteral("pulse"), QStringLiteral("boundary")},
         {{QStringLiteral("nx"), QStringLiteral("nxSpinBox")}, {QStringLiteral("nt"), QStringLiteral("ntSpinBox")}},
         {
             {QStringLiteral("pulse"), Kind::Choice, QStringLiteral("pulseComboBox"),
              {QStringLiteral("gauss"), QStringLiteral("super-gauss"), QStringLiteral("rectangle"), QStringLiteral("step")},
              {}, 0, 0, false, "NAME", QT_TRANSLATE_NOOP("Form", "Pulse form: gauss, super-gauss, rectangle or step.")},
+            {QStringLiteral("boundary"), Kind::Choice, QStringLiteral("boundaryComboBox"),
+             {QStringLiteral("held"), QStringLiteral("periodic")}, {}, 0, 0, false, "NAME",
+             QT_TRANSLATE_NOOP("Form", "Ends of the domain: held or periodic."), {}, 0, {}, {}, QStringLiteral("held")},
             // The spin box reaches 1 and 2 by typing, the slider 16 to 128.
             {QStringLiteral("intervals"), Kind::Number, QStringLiteral("nxSpinBox"), {}, {}, 1, 128, true, "N",
              QT_TRANSLATE_NOOP("Form", "Grid intervals NX: a power of two from 1 to 128.")},
@@ -55,7 +60,8 @@ const WorkbenchTable &velmoraTable()
              QT_TRANSLATE_NOOP("Form", "Time steps NT, from 10 to 100.")},
             {QStringLiteral("scheme"), Kind::Choice, QStringLiteral("schemeTabs"), schemeWords(), {}, 0, 0, false,
              "NAME",
-             QT_TRANSLATE_NOOP("Form", "Scheme (its tab): upwind, lax-friedrichs, lax-wendroff or high-resolution.")},
+             QT_TRANSLATE_NOOP("Form", "Scheme (its tab): upwind, lax-friedrichs, lax-wendroff, high-resolution or "
+                                      "leapfrog.")},
             {QStringLiteral("limiter"), Kind::Choice, QStringLiteral("limiterComboBox"),
              {QStringLiteral("minmod"), QStringLiteral("superbee"), QStringLiteral("mc"), QStringLiteral("van-leer"),
               QStringLiteral("beam-warming"), QStringLiteral("fromm"), QStringLiteral("upwind"),

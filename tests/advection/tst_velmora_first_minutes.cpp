@@ -391,6 +391,7 @@ private slots:
         QTest::newRow("upwind") << 0 << "Upwind";
         QTest::newRow("lax-friedrichs") << 1 << "Lax-Friedrichs";
         QTest::newRow("high resolution") << 3 << "High resolution";
+        QTest::newRow("leapfrog") << 4 << "Leapfrog";
     }
     void hoverNamesTheSchemeAndTheSnapshotTime()
     {
@@ -405,7 +406,7 @@ private slots:
         const QList<QLineSeries *> snapshots = snapshotsOf(window, scheme);
         QVERIFY(snapshots.size() >= 3);
         const QString names[] = {QStringLiteral("upwind"), QStringLiteral("lax"), QStringLiteral("laxWendroff"),
-                                 QStringLiteral("highResolution")};
+                                 QStringLiteral("highResolution"), QStringLiteral("leapFrog")};
         QChartView *view = part<QChartView>(window, qPrintable(names[scheme] + QStringLiteral("SolutionView")));
         const HoverNames solutionNames{QStringLiteral("x"), QStringLiteral("u"), QString()};
         // Snapshots come at the first step past each whole time: with steps

@@ -78,8 +78,13 @@ private slots:
     {
         Form window;
         QTabWidget *tabs = part<QTabWidget>(window, "schemeTabs");
-        QCOMPARE(tabs->count(), 4);
+        // Leapfrog's tab follows it, a linear scheme's tab with its charts.
+        QCOMPARE(tabs->count(), 5);
         QCOMPARE(tabs->tabText(highResolutionTab), QStringLiteral("High resolution"));
+        QCOMPARE(tabs->tabText(highResolutionTab + 1), QStringLiteral("Leapfrog"));
+        QCOMPARE(tabs->widget(highResolutionTab + 1), part<QWidget>(window, "leapFrogPage"));
+        for (const char *name : {"leapFrogDispersionView", "leapFrogDissipationView", "leapFrogSolutionView"})
+            QVERIFY2(part<QWidget>(window, "leapFrogPage")->isAncestorOf(part<QWidget>(window, name)), name);
         QCOMPARE(tabs->widget(highResolutionTab), part<QWidget>(window, "highResolutionPage"));
         for (const char *name : {"swebyView", "totalVariationView", "highResolutionSolutionView", "limiterComboBox"})
             QVERIFY2(part<QWidget>(window, "highResolutionPage")->isAncestorOf(part<QWidget>(window, name)), name);

@@ -26,7 +26,8 @@ Q_DECLARE_METATYPE(Pulse)
 
 namespace {
 
-const char *const schemeNames[] = {"upwind", "lax", "laxWendroff", "highResolution"};
+const char *const schemeNames[] = {"upwind", "lax", "laxWendroff", "highResolution", "leapFrog"};
+constexpr int schemeCount = 5;
 
 QByteArray named(int scheme, const char *suffix)
 {
@@ -37,7 +38,7 @@ QByteArray named(int scheme, const char *suffix)
 // shows a value instead of the ellipsis of a study under way.
 bool studyDrawn(const Form &window)
 {
-    for (int scheme = 0; scheme < 4; ++scheme)
+    for (int scheme = 0; scheme < schemeCount; ++scheme)
         if (part<QLabel>(window, named(scheme, "OrderLabel"))->text().endsWith(QChar(0x2026)))
             return false;
     return true;
@@ -107,7 +108,7 @@ private slots:
             QVERIFY(qobject_cast<QLogValueAxis *>(axes.first()));
             QVERIFY(axes.first()->labelsVisible());
         }
-        for (int scheme = 0; scheme < 4; ++scheme)
+        for (int scheme = 0; scheme < schemeCount; ++scheme)
             QVERIFY(part<QLineSeries>(window, named(scheme, "OrderSeries")));
         // The check box may be used during a run; the grid controls may not.
         part<QPushButton>(window, "startButton")->click();
@@ -258,9 +259,10 @@ private slots:
     {
         QTest::addColumn<int>("switches");
         QTest::addColumn<QList<QColor>>("colours");
-        const QList<QColor> standard{Qt::red, Qt::darkGreen, Qt::blue, Qt::magenta};
-        // Okabe-Ito's vermillion, bluish green, blue and sky blue.
-        const QList<QColor> safe{QColor(213, 94, 0), QColor(0, 158, 115), QColor(0, 114, 178), QColor(86, 180, 233)};
+        const QList<QColor> standard{Qt::red, Qt::darkGreen, Qt::blue, Qt::magenta, QColor(255, 140, 0)};
+        // Okabe-Ito's vermillion, bluish green, blue, sky blue and black.
+        const QList<QColor> safe{QColor(213, 94, 0), QColor(0, 158, 115), QColor(0, 114, 178), QColor(86, 180, 233),
+                                 QColor(0, 0, 0)};
         QTest::newRow("as the window opens") << 0 << standard;
         QTest::newRow("colour-blind-safe") << 1 << safe;
         QTest::newRow("switched back") << 2 << standard;
@@ -279,8 +281,8 @@ private slots:
         for (int i = 0; i < switches; ++i)
             action->trigger();
 
-        const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
-        for (int scheme = 0; scheme < 4; ++scheme) {
+        const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+        for (int scheme = 0; scheme < schemeCount; ++scheme) {
             const QPen pen = part<QLineSeries>(window, named(scheme, "OrderSeries"))->pen();
             QCOMPARE(pen.color(), colours[scheme]);
             QCOMPARE(pen.style(), dashes[scheme]);
@@ -300,7 +302,7 @@ private slots:
         Form window;
         part<QSpinBox>(window, "nxSpinBox")->setValue(128);
         QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
-        for (int scheme = 0; scheme < 4; ++scheme) {
+        for (int scheme = 0; scheme < schemeCount; ++scheme) {
             QCOMPARE(readout(window, scheme), QStringLiteral("unstable"));
             QCOMPARE(part<QLineSeries>(window, named(scheme, "OrderSeries"))->count(), 0);
         }
@@ -321,15 +323,15 @@ private slots:
         const QString exact = QStringLiteral("exact to round-off");
         const QString coarse = QStringLiteral(", grids still too coarse for the order to show");
         QTest::newRow("super-Gauss, 64 intervals, 32 steps (a = 1)")
-            << Pulse::SuperGauss << 64 << 32 << QStringList{exact, exact, exact, exact};
+            << Pulse::SuperGauss << 64 << 32 << QStringList{exact, exact, exact, exact, exact};
         QTest::newRow("rectangle, 128 intervals, 64 steps (a = 1)")
-            << Pulse::Rectangle << 128 << 64 << QStringList{exact, exact, exact, exact};
+            << Pulse::Rectangle << 128 << 64 << QStringList{exact, exact, exact, exact, exact};
         // Lax-Wendroff 1.87, then 1.99.
         QTest::newRow("super-Gauss, 16 intervals, 10 steps")
-            << Pulse::SuperGauss << 16 << 10 << QStringList{"0.87", "0.80", "1.99" + coarse, "1.71"};
+            << Pulse::SuperGauss << 16 << 10 << QStringList{"0.87", "0.80", "1.99" + coarse, "1.71", "2.04"};
         // Lax-Friedrichs 0.50, then 0.66.
         QTest::newRow("Gauss, 16 intervals, 64 steps")
-            << Pulse::Gauss << 16 << 64 << QStringList{"0.94", "0.66" + coarse, "1.88", "1.86"};
+            << Pulse::Gauss << 16 << 64 << QStringList{"0.94", "0.66" + coarse, "1.88", "1.86", "1.50" + coarse};
     }
     void readoutsSayWhatTheStudyMeasured()
     {
@@ -342,8 +344,8 @@ private slots:
         part<QSpinBox>(window, "nxSpinBox")->setValue(intervals);
         part<QSpinBox>(window, "ntSpinBox")->setValue(timeSteps);
         QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
-        const QStringList titles{"Upwind", "Lax-Friedrichs", "Lax-Wendroff", "High resolution"};
-        for (int scheme = 0; scheme < 4; ++scheme) {
+        const QStringList titles{"Upwind", "Lax-Friedrichs", "Lax-Wendroff", "High resolution", "Leapfrog"};
+        for (int scheme = 0; scheme < schemeCount; ++scheme) {
             QCOMPARE(part<QLabel>(window, named(scheme, "OrderLabel"))->text(),
                      titles[scheme] + QStringLiteral(": ") + readouts[scheme]);
             // The words are the core's verdict on the same study.
@@ -369,13 +371,14 @@ private slots:
         QTest::newRow("Lax-Wendroff run, high-resolution tab") << 2 << 3 << false;
         QTest::newRow("high-resolution run, upwind tab") << 3 << 0 << false;
         QTest::newRow("high-resolution run, then Superbee") << 3 << 3 << true;
+        QTest::newRow("leapfrog run, high-resolution tab") << 4 << 3 << false;
     }
     void tabsShowOnlyTheirOwnRun()
     {
         QFETCH(int, ran);
         QFETCH(int, shown);
         QFETCH(bool, otherLimiter);
-        const QStringList titles{"Upwind", "Lax-Friedrichs", "Lax-Wendroff", "High resolution"};
+        const QStringList titles{"Upwind", "Lax-Friedrichs", "Lax-Wendroff", "High resolution", "Leapfrog"};
         Form window;
         auto *tabs = part<QTabWidget>(window, "schemeTabs");
         auto *error = part<QLabel>(window, "solutionErrorLabel");
@@ -478,7 +481,7 @@ private slots:
         QVERIFY(watcher->isFinished());
         QCoreApplication::processEvents();
         QVERIFY(!studyDrawn(window));
-        for (int scheme = 0; scheme < 4; ++scheme)
+        for (int scheme = 0; scheme < schemeCount; ++scheme)
             QCOMPARE(part<QLineSeries>(window, named(scheme, "OrderSeries"))->count(), 0);
 
         window.show();

@@ -70,14 +70,16 @@ inline QList<qreal> barValues(const QBarSet *set)
 inline const char *const barSeriesNames[] = {
     "upwindDispersionBars", "upwindDissipationBars",   "laxDispersionBars",
     "laxDissipationBars",   "laxWendroffDispersionBars", "laxWendroffDissipationBars",
+    "leapFrogDispersionBars", "leapFrogDissipationBars",
 };
 
 inline const char *const solutionViewNames[] = {
     "upwindSolutionView", "laxSolutionView", "laxWendroffSolutionView", "highResolutionSolutionView",
+    "leapFrogSolutionView",
 };
 
 inline const char *const inputControlNames[] = {
-    "startButton", "schemeTabs", "nxSpinBox", "ntSpinBox", "nxSlider", "ntSlider", "pulseComboBox",
+    "startButton", "schemeTabs", "nxSpinBox", "ntSpinBox", "nxSlider", "ntSlider", "pulseComboBox", "boundaryComboBox",
     "limiterComboBox",
 };
 

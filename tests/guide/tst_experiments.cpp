@@ -182,7 +182,7 @@ enum Pulse { Gauss, SuperGauss, Rectangle, Step };
 enum Tab { Upwind, LaxFriedrichs, LaxWendroff, HighResolution };
 enum Limiter { Minmod, Superbee, MonotonizedCentral, VanLeer, BeamWarming, Fromm, Phi0, Phi1 };
 
-const char *const tabNames[] = {"upwind", "lax", "laxWendroff", "highResolution"};
+const char *const tabNames[] = {"upwind", "lax", "laxWendroff", "highResolution", "leapFrog"};
 
 } // namespace
 

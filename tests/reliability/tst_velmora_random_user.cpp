@@ -34,6 +34,7 @@ struct VelmoraWindow
     QSlider *nxSlider = find<QSlider>("nxSlider");
     QSlider *ntSlider = find<QSlider>("ntSlider");
     QComboBox *pulseComboBox = find<QComboBox>("pulseComboBox");
+    QComboBox *boundaryComboBox = find<QComboBox>("boundaryComboBox");
     QComboBox *limiterComboBox = find<QComboBox>("limiterComboBox");
     QTabWidget *schemeTabs = find<QTabWidget>("schemeTabs");
     QPushButton *startButton = find<QPushButton>("startButton");
@@ -74,7 +75,8 @@ struct VelmoraWindow
         return {find<QChartView>("upwindSolutionView")->chart(),
                 find<QChartView>("laxSolutionView")->chart(),
                 find<QChartView>("laxWendroffSolutionView")->chart(),
-                find<QChartView>("highResolutionSolutionView")->chart()};
+                find<QChartView>("highResolutionSolutionView")->chart(),
+                find<QChartView>("leapFrogSolutionView")->chart()};
     }
 
     template <class T>
@@ -155,7 +157,8 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
     if (status.startsWith(QStringLiteral("stopped")) && status.contains(QStringLiteral("unstable")) != unstable)
         return QStringLiteral("status line \"%1\" with alpha %2").arg(status, w.alphaValueLabel->text());
     for (QWidget *control : {static_cast<QWidget *>(w.startButton), static_cast<QWidget *>(w.schemeTabs),
-                             static_cast<QWidget *>(w.pulseComboBox), static_cast<QWidget *>(w.nxSpinBox),
+                             static_cast<QWidget *>(w.pulseComboBox), static_cast<QWidget *>(w.boundaryComboBox),
+                             static_cast<QWidget *>(w.nxSpinBox),
                              static_cast<QWidget *>(w.ntSpinBox), static_cast<QWidget *>(w.nxSlider),
                              static_cast<QWidget *>(w.ntSlider), static_cast<QWidget *>(w.limiterComboBox)})
         if (control->isEnabled() == running)
@@ -230,6 +233,16 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
     for (int k = 1; k < variation.size(); ++k)
         if (!(variation[k].x() > variation[k - 1].x()))
             return QStringLiteral("total variation times do not increase");
+    // On the periodic domain x = 10 is x = 0: every drawn level and the
+    // exact curve close, their last point the first.
+    if (w.boundaryComboBox->currentIndex() == 1)
+        for (QChart *chart : charts)
+            for (QAbstractSeries *series : chart->series()) {
+                const QList<QPointF> points = static_cast<QLineSeries *>(series)->points();
+                if (points.size() > 1 && points.last().y() != points.first().y())
+                    return describe(series->objectName() + " at x = 10", QString::number(points.last().y()),
+                                    QString::number(points.first().y()));
+            }
     // The exact curve: only with the check box on, only in the current tab.
     for (int scheme = 0; scheme < charts.size(); ++scheme)
         for (QAbstractSeries *series : charts[scheme]->series())
@@ -288,7 +301,10 @@ private slots:
             case 3: action = "type into ntSpinBox"; user.typeInto(w.ntSpinBox); break;
             case 4: action = "arrow on nxSpinBox"; user.pressArrow(w.nxSpinBox); break;
             case 5: action = "arrow on ntSpinBox"; user.pressArrow(w.ntSpinBox); break;
-            case 6: action = "pick a pulse"; user.pickItem(w.pulseComboBox); break;
+            case 6:
+                action = user.below(3) == 0 ? "pick a boundary" : "pick a pulse";
+                user.pickItem(action == QLatin1String("pick a pulse") ? w.pulseComboBox : w.boundaryComboBox);
+                break;
             case 7: action = "switch tab"; user.switchTab(w.schemeTabs); break;
             case 8: action = "click Start"; QTest::mouseClick(w.startButton, Qt::LeftButton); break;
             case 9: action = "focus a control"; user.focusOneOf(focusable); break;

@@ -46,8 +46,8 @@ namespace {
 const char *const tabWidgetName = "schemeTabs";
 // Reading order: the profile over the controls, the order chart, then the
 // tabs and the charts of the tab in view.
-const QStringList tabWalk{"profileView", "pulseComboBox", "nxSpinBox", "nxSlider", "ntSpinBox", "ntSlider",
-                          "exactCheckBox", "startButton", "compareButton", "orderView", "schemeTabs",
+const QStringList tabWalk{"profileView", "pulseComboBox", "boundaryComboBox", "nxSpinBox", "nxSlider", "ntSpinBox",
+                          "ntSlider", "exactCheckBox", "startButton", "compareButton", "orderView", "schemeTabs",
                           "upwindDispersionView", "upwindDissipationView", "upwindSolutionView"};
 #else
 const char *const tabWidgetName = "methodTabs";

@@ -21,6 +21,12 @@ import { launch, openPage, serve } from './browser.mjs';
 import { desktopCsv } from './native.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
+
+// The desktop's CSV of a chart without the rows of leapfrog, a scheme the
+// page does not offer (its curve on the order chart).
+const desktopVelmoraCsv = (query, chart) =>
+  desktopCsv(query, chart, 'Velmora').split('\n').filter((line) => !line.startsWith('leapFrog')).join('\n');
+
 const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
 
 let site;
@@ -165,7 +171,7 @@ describe('the charts against the desktop program', () => {
         const tab = chart === 'sweby' || chart === 'total-variation' ? 3 : state.scheme;
         await page.click('#' + schemeIds[tab] + 'Tab');
         const ours = await hooks(page, 'csv', view);
-        const differing = assertSameCsv(ours, desktopCsv(query + '&run', chart, 'Velmora'), `${name}, ${chart}`);
+        const differing = assertSameCsv(ours, desktopVelmoraCsv(query + '&run', chart), `${name}, ${chart}`);
         if (differing) console.log(`# ${name}, ${chart}: ${differing} values differ in their last bits`);
       }
       assert.deepEqual(problems, []);
@@ -299,7 +305,7 @@ describe('the order study in its Worker', () => {
     // Only the newest study was drawn, and it is that of the final inputs.
     assert.deepEqual((await hooks(page, 'orderDrawn')).slice(drawnBefore), [generation]);
     const query = '?pulse=step&intervals=16&steps=97&scheme=upwind';
-    assertSameCsv(await hooks(page, 'csv', 'orderView'), desktopCsv(query, 'order', 'Velmora'), 'order');
+    assertSameCsv(await hooks(page, 'csv', 'orderView'), desktopVelmoraCsv(query, 'order'), 'order');
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -576,8 +582,8 @@ describe('saving', () => {
       for (let i = 0; i < 1200 && readdirSync(folder).filter((f) => names.includes(f)).length < 3; ++i)
         await new Promise((r) => setTimeout(r, 50));
       assert.deepEqual(readdirSync(folder).sort(), [...names].sort());
-      assertSameCsv(readFileSync(join(folder, names[0]), 'utf8'), desktopCsv(query, 'sweby', 'Velmora'), 'sweby');
-      assertSameCsv(readFileSync(join(folder, names[2]), 'utf8'), desktopCsv(query, 'profile', 'Velmora'), 'profile');
+      assertSameCsv(readFileSync(join(folder, names[0]), 'utf8'), desktopVelmoraCsv(query, 'sweby'), 'sweby');
+      assertSameCsv(readFileSync(join(folder, names[2]), 'utf8'), desktopVelmoraCsv(query, 'profile'), 'profile');
       assert.deepEqual([...readFileSync(join(folder, names[1])).subarray(1, 4)], [0x50, 0x4e, 0x47]); // "PNG"
     } finally {
       rmSync(folder, { recursive: true, force: true });
