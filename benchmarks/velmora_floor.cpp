@@ -283,9 +283,12 @@ QGridLayout *controls()
     alpha->setFont(formulaFont());
     grid->addWidget(alpha, 7, 1);
     grid->addWidget(label(QStringLiteral("0.800")), 7, 2);
-    grid->addWidget(button(QStringLiteral("Start")), 6, 3);
-    grid->addWidget(button(QStringLiteral("Compare schemes")), 7, 3);
-    grid->addWidget(checkBox(QStringLiteral("Exact solution")), 5, 3);
+    auto *buttons = new QVBoxLayout;
+    buttons->setSpacing(grid->verticalSpacing());
+    buttons->addWidget(button(QStringLiteral("Start")));
+    buttons->addWidget(button(QStringLiteral("Compare schemes")));
+    grid->addLayout(buttons, 5, 3, 3, 1);
+    grid->addWidget(checkBox(QStringLiteral("Exact solution")), 2, 3);
     return grid;
 }
 

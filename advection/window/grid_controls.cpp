@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -157,9 +158,14 @@ QGridLayout *GridControls::createLayout() const
     controls->addWidget(cflLabel, 7, 0, 1, 1);
     controls->addWidget(alphaLabel, 7, 1, 1, 1);
     controls->addWidget(alphaValueLabel, 7, 2, 1, 1);
-    controls->addWidget(startButton, 6, 3, 1, 1);
-    controls->addWidget(compareButton, 7, 3, 1, 1);
-    controls->addWidget(exactCheckBox, 5, 3, 1, 1);
+    // Start and Compare stacked over the three rows of Δx, Δt and α: a button
+    // in a row of labels only would make that row, and the window, taller.
+    auto *buttons = new QVBoxLayout;
+    buttons->setSpacing(controls->verticalSpacing());
+    buttons->addWidget(startButton);
+    buttons->addWidget(compareButton);
+    controls->addLayout(buttons, 5, 3, 3, 1);
+    controls->addWidget(exactCheckBox, 2, 3, 1, 1);
     return controls;
 }
 

@@ -169,10 +169,11 @@ private slots:
         part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(int(advection::Pulse::Rectangle));
         QTRY_VERIFY(compare->isUpToDate());
         QVERIFY(compare->compareTable->item(0, 1)->text() != before);
-        const QList<QPointF> highResolution = curveNamed(*compare, schemeRows().back().title())->points();
+        const QString highResolutionTitle = schemeRow(advection::Scheme::HighResolution).title();
+        const QList<QPointF> highResolution = curveNamed(*compare, highResolutionTitle)->points();
         part<QComboBox>(window, "limiterComboBox")->setCurrentIndex(1);
         QTRY_VERIFY(compare->isUpToDate());
-        QVERIFY(!samePoints(curveNamed(*compare, schemeRows().back().title())->points(), highResolution));
+        QVERIFY(!samePoints(curveNamed(*compare, highResolutionTitle)->points(), highResolution));
 
         compare->close();
         part<QSpinBox>(window, "ntSpinBox")->setValue(50);
