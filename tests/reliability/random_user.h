@@ -287,12 +287,20 @@ inline QString brokenComparison(const QWidget *window, int rows, int points)
     const QList<QAbstractSeries *> curves = compare->compareView->chart()->series();
     if (curves.size() != 1 + lines)
         return QStringLiteral("compareView has %1 curves, expected %2").arg(curves.size()).arg(1 + lines);
-    for (int k = 1; k <= rows; ++k)
-        if (static_cast<QXYSeries *>(curves[k])->count() != points)
+    for (int k = 1; k <= rows; ++k) {
+        // A curve is cut short only where its run met a value that is no
+        // number (a singular step), and then its table line says so.
+        const int count = static_cast<QXYSeries *>(curves[k])->count();
+        const QTableWidgetItem *error = compare->compareTable->item(k - 1, 1);
+        bool isNumber = false;
+        if (error)
+            error->text().toDouble(&isNumber);
+        if (count != points && !(count >= 1 && count < points && error && !isNumber))
             return QStringLiteral("compare curve %1 has %2 points, expected %3")
                 .arg(curves[k]->name())
                 .arg(static_cast<QXYSeries *>(curves[k])->count())
                 .arg(points);
+    }
     return QString();
 }
 
