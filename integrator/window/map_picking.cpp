@@ -22,13 +22,17 @@ MapPicking::MapPicking(QChartView *view, QXYSeries *onAxes, std::function<void(i
 bool MapPicking::eventFilter(QObject *watched, QEvent *event)
 {
     // The other filters (values on hover) see every event too.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
+    // Only now is the event a mouse event, with a position to read.
     const auto *mouse = static_cast<QMouseEvent *>(event);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     const QPoint at = mouse->position().toPoint();
 #else
     const QPoint at = mouse->pos();
 #endif
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton && !isLocked()) {
             dragging = true;
