@@ -506,8 +506,11 @@ private slots:
             window->resize(1200, 700);
             window->show();
         }
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        // Both windows laid out alike first: on a loaded machine a layout
+        // request may still be pending after a few rounds of events.
+        for (const char *view : {"upwindDispersionView", "laxDissipationView"})
+            QTRY_COMPARE(part<QChartView>(edited, view)->size(), part<QChartView>(fresh, view)->size());
+        QCoreApplication::processEvents();
         for (const char *view : {"upwindDispersionView", "laxDissipationView"}) {
             const QImage expected = part<QChartView>(fresh, view)->grab().toImage();
             QCOMPARE(part<QChartView>(edited, view)->grab().toImage(), expected);
