@@ -71,7 +71,8 @@ StabilityMap::StabilityMap()
     // the leapfrog segment, which lies on it, is drawn last, on top.
     auto *chart = new QChart;
     // The shade first, under every edge and the marker.
-    stableRegion = new QAreaSeries(new QLineSeries);
+    // An area series does not own the line that bounds it: the chart does.
+    stableRegion = new QAreaSeries(new QLineSeries(chart));
     stableRegion->setObjectName(QStringLiteral("stableRegionSeries"));
     stableRegion->setName(tr("Stable set"));
     stableRegion->setPen(Qt::NoPen);
