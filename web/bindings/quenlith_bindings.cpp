@@ -25,17 +25,31 @@ namespace {
     val::global("RangeError").new_(val(message)).throw_();
 }
 
-integrator::EquationType equationOf(int equation)
+// A listed equation by its number (0 decay, 1 growth, 2 oscillation), or
+// y' = λy by its λ, an object { re, im } of finite numbers. The window's boxes
+// hold Re λ to -100 … 10 and Im λ to -100 … 100; any finite λ computes (a
+// run that overflows stops drawing, as in the window).
+integrator::ModelEquation equationOf(const val &equation)
 {
-    if (equation < 0 || equation > static_cast<int>(integrator::EquationType::Oscillate))
-        refuse("equation must be 0, 1 or 2");
-    return static_cast<integrator::EquationType>(equation);
+    if (equation.isNumber()) {
+        const double number = equation.as<double>();
+        if (!(number == 0.0 || number == 1.0 || number == 2.0))
+            refuse("equation must be 0, 1 or 2, or a λ { re, im }");
+        return static_cast<integrator::EquationType>(static_cast<int>(number));
+    }
+    if (equation.isNull() || equation.isUndefined() || equation.typeOf().as<std::string>() != "object")
+        refuse("equation must be 0, 1 or 2, or a λ { re, im }");
+    const val re = equation["re"];
+    const val im = equation["im"];
+    if (!(re.isNumber() && im.isNumber() && std::isfinite(re.as<double>()) && std::isfinite(im.as<double>())))
+        refuse("λ must be { re, im } of finite numbers");
+    return integrator::ModelEquation::custom(integrator::Complex(re.as<double>(), im.as<double>()));
 }
 
 integrator::MethodType methodOf(int method)
 {
     if (method < 0 || method >= integrator::methodCount)
-        refuse("method must be 0, 1, 2 or 3");
+        refuse("method must be 0, 1, 2, 3, 4 or 5");
     return static_cast<integrator::MethodType>(method);
 }
 
@@ -88,11 +102,11 @@ double timeStep(double integrationTime, int steps)
     return integrator::TimeGrid(integrationTime, steps).getDt();
 }
 
-val runMethods(int equation, double integrationTime, int steps)
+val runMethods(const val &equation, double integrationTime, int steps)
 {
-    const integrator::EquationType type = equationOf(equation);
+    const integrator::ModelEquation model = equationOf(equation);
     checkGrid(integrationTime, steps);
-    const quenlithViews::RunView run = quenlithViews::runView(type, integrationTime, steps);
+    const quenlithViews::RunView run = quenlithViews::runView(model, integrationTime, steps);
     val methods = val::array();
     for (const quenlithViews::MethodCurves &curves : run.methods) {
         val object = val::object();
@@ -100,6 +114,7 @@ val runMethods(int equation, double integrationTime, int steps)
         object.set("imag", float64Array(curves.imag));
         object.set("localError", float64Array(curves.localError));
         object.set("globalError", float64Array(curves.globalError));
+        object.set("drawn", typedArray("Uint8Array", std::vector<unsigned char>(curves.drawn.begin(), curves.drawn.end())));
         methods.call<void>("push", object);
     }
     val result = val::object();
@@ -112,11 +127,11 @@ val runMethods(int equation, double integrationTime, int steps)
     return result;
 }
 
-val exactCurve(int equation, double integrationTime)
+val exactCurve(const val &equation, double integrationTime)
 {
-    const integrator::EquationType type = equationOf(equation);
+    const integrator::ModelEquation model = equationOf(equation);
     checkTime(integrationTime);
-    const quenlithViews::ExactCurveView curve = quenlithViews::exactCurveView(type, integrationTime);
+    const quenlithViews::ExactCurveView curve = quenlithViews::exactCurveView(model, integrationTime);
     val result = val::object();
     result.set("x", float64Array(curve.x));
     result.set("y", float64Array(curve.y));
@@ -126,11 +141,14 @@ val exactCurve(int equation, double integrationTime)
     return result;
 }
 
-val stabilityBoundary(int method)
+// Points of the plane as { x, y } arrays of their real and imaginary parts.
+val planeCurve(const std::vector<integrator::Complex> &points)
 {
     std::vector<double> x;
     std::vector<double> y;
-    for (const integrator::Complex &z : integrator::stabilityBoundary(methodOf(method))) {
+    x.reserve(points.size());
+    y.reserve(points.size());
+    for (const integrator::Complex &z : points) {
         x.push_back(z.real());
         y.push_back(z.imag());
     }
@@ -138,6 +156,16 @@ val stabilityBoundary(int method)
     result.set("x", float64Array(x));
     result.set("y", float64Array(y));
     return result;
+}
+
+val stabilityBoundary(int method)
+{
+    return planeCurve(integrator::stabilityBoundary(methodOf(method)));
+}
+
+val stableRegion(int method)
+{
+    return planeCurve(integrator::stableRegion(methodOf(method)));
 }
 
 val stabilityFrame()
@@ -165,11 +193,11 @@ val amplificationObject(const quenlithViews::AmplificationView &view)
     return result;
 }
 
-val stabilityReadout(int equation, double integrationTime, int steps)
+val stabilityReadout(const val &equation, double integrationTime, int steps)
 {
-    const integrator::EquationType type = equationOf(equation);
+    const integrator::ModelEquation model = equationOf(equation);
     checkGrid(integrationTime, steps);
-    return amplificationObject(quenlithViews::stabilityReadout(type, integrationTime, steps));
+    return amplificationObject(quenlithViews::stabilityReadout(model, integrationTime, steps));
 }
 
 val amplificationAt(double re, double im)
@@ -180,11 +208,11 @@ val amplificationAt(double re, double im)
     return amplificationObject(quenlithViews::amplificationAt(integrator::Complex(re, im)));
 }
 
-val orderStudy(int equation, double integrationTime)
+val orderStudy(const val &equation, double integrationTime)
 {
-    const integrator::EquationType type = equationOf(equation);
+    const integrator::ModelEquation model = equationOf(equation);
     checkTime(integrationTime);
-    const quenlithViews::OrderStudyView view = quenlithViews::orderStudyView(type, integrationTime);
+    const quenlithViews::OrderStudyView view = quenlithViews::orderStudyView(model, integrationTime);
     val errors = val::array();
     for (const std::vector<double> &methodErrors : view.study.errors)
         errors.call<void>("push", float64Array(methodErrors));
@@ -213,6 +241,7 @@ EMSCRIPTEN_BINDINGS(quenlith_core)
     emscripten::function("runMethods", &runMethods);
     emscripten::function("exactCurve", &exactCurve);
     emscripten::function("stabilityBoundary", &stabilityBoundary);
+    emscripten::function("stableRegion", &stableRegion);
     emscripten::function("stabilityFrame", &stabilityFrame);
     emscripten::function("stabilityReadout", &stabilityReadout);
     emscripten::function("amplificationAt", &amplificationAt);

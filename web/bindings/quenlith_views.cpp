@@ -10,6 +10,7 @@ namespace quenlithViews {
 
 using integrator::Complex;
 using integrator::EquationType;
+using integrator::ModelEquation;
 using integrator::MethodType;
 
 namespace {
@@ -21,9 +22,15 @@ constexpr int exactIntervals = 200;
 // the exact curve stays readable at T = 20 (e^20 ≈ 5·10^8).
 constexpr double growCeiling = 50.0;
 
+// For y' = λy: a tenth of the exact curve's span beyond either end, and at
+// least 0.1, so a flat curve (λ = 0, or e^{-50t} after its first step) keeps
+// a range.
+constexpr double customMarginShare = 0.1;
+constexpr double smallestCustomMargin = 0.1;
+
 } // namespace
 
-RunView runView(EquationType equation, double integrationTime, int steps)
+RunView runView(const ModelEquation &equation, double integrationTime, int steps)
 {
     const integrator::TimeGrid grid(integrationTime, steps);
     const double T = grid.getT();
@@ -50,26 +57,37 @@ RunView runView(EquationType equation, double integrationTime, int steps)
         curves.imag.reserve(count);
         curves.localError.reserve(count);
         curves.globalError.reserve(count);
+        curves.drawn.reserve(count);
         double globalError = 0.0;
         for (size_t n = 0; n < count; ++n) {
-            curves.real.push_back(values[n].real());
-            curves.imag.push_back(values[n].imag());
+            const Complex y = values[n];
+            curves.real.push_back(y.real());
+            curves.imag.push_back(y.imag());
             if (n == 0) {
                 curves.localError.push_back(0.0);
                 curves.globalError.push_back(0.0);
+                curves.drawn.push_back(1);
                 continue;
             }
             const double t = run.times[n];
-            curves.localError.push_back(std::abs(values[n].real() - integrator::exactSolution(equation, t)));
-            // Running maximum, std::max(previous, new) as the window takes it.
-            globalError = std::max(globalError, std::abs(values[n] - integrator::exactComplexSolution(equation, t)));
-            curves.globalError.push_back(globalError);
+            const double localError = std::abs(y.real() - integrator::exactSolution(equation, t));
+            // Running maximum, std::max(previous, new) as the window takes it,
+            // over the steps it draws.
+            const double largestError =
+                std::max(globalError, std::abs(y - integrator::exactComplexSolution(equation, t)));
+            const bool drawn = std::isfinite(y.real()) && std::isfinite(y.imag()) && std::isfinite(localError)
+                               && std::isfinite(largestError);
+            if (drawn)
+                globalError = largestError;
+            curves.localError.push_back(localError);
+            curves.globalError.push_back(largestError);
+            curves.drawn.push_back(drawn ? 1 : 0);
         }
     }
     return view;
 }
 
-ExactCurveView exactCurveView(EquationType equation, double integrationTime)
+ExactCurveView exactCurveView(const ModelEquation &equation, double integrationTime)
 {
     const double T = integrationTime;
     ExactCurveView view;
@@ -81,7 +99,7 @@ ExactCurveView exactCurveView(EquationType equation, double integrationTime)
         view.y.push_back(integrator::exactSolution(equation, t));
         view.imag.push_back(integrator::exactComplexSolution(equation, t).imag());
     }
-    switch (equation) {
+    switch (equation.type()) {
     case EquationType::Decay:
         view.lowest = -0.5;
         view.highest = 1.5;
@@ -94,9 +112,18 @@ ExactCurveView exactCurveView(EquationType equation, double integrationTime)
         view.lowest = -2.0;
         view.highest = 2.0;
         break;
-    case EquationType::Custom:
-        // The page offers no λ of its own: equationOf refuses it.
+    case EquationType::Custom: {
+        double lowest = view.y.front();
+        double highest = lowest;
+        for (const double y : view.y) {
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
+        const double margin = std::max(customMarginShare * (highest - lowest), smallestCustomMargin);
+        view.lowest = lowest - margin;
+        view.highest = highest + margin;
         break;
+    }
     }
     return view;
 }
@@ -114,14 +141,14 @@ AmplificationView amplificationAt(Complex z)
     return view;
 }
 
-AmplificationView stabilityReadout(EquationType equation, double integrationTime, int steps)
+AmplificationView stabilityReadout(const ModelEquation &equation, double integrationTime, int steps)
 {
     // z = λΔt, with λ = f(1).
     const integrator::TimeGrid grid(integrationTime, steps);
     return amplificationAt(integrator::rightHandSide(equation, 1.0) * grid.getDt());
 }
 
-OrderStudyView orderStudyView(EquationType equation, double integrationTime)
+OrderStudyView orderStudyView(const ModelEquation &equation, double integrationTime)
 {
     OrderStudyView view;
     view.study = integrator::studyOrder(equation, integrationTime);

@@ -18,14 +18,19 @@ namespace quenlithViews {
 
 // One method's curves over a run: y_n, the local error |Re y_n - Re e^{λt_n}|
 // (real parts only, as the "Local error" chart) and the running maximum of
-// the complex distance |y_k - e^{λt_k}| over 1 <= k <= n ("Global error").
-// The error charts begin with the first step; index 0 holds 0 for both.
+// the complex distance |y_k - e^{λt_k}| over the drawn steps 1 <= k <= n
+// ("Global error"). The error charts begin with the first step; index 0
+// holds 0 for both. A step whose value or errors are not finite (a singular
+// implicit step, 1 - z = 0 or 1 - z/2 = 0, or an overflow) is not drawn:
+// drawn[n] is 0 there and 1 elsewhere, so the method's curves stop at their
+// last finite point while the others run on, as in the window.
 struct MethodCurves
 {
     std::vector<double> real;
     std::vector<double> imag;
     std::vector<double> localError;
     std::vector<double> globalError;
+    std::vector<int> drawn;
 };
 
 // A whole run as the animation makes it, one tick per index: t_n summed step
@@ -41,11 +46,13 @@ struct RunView
     std::array<MethodCurves, integrator::methodCount> methods;
 };
 
-RunView runView(integrator::EquationType equation, double integrationTime, int steps);
+RunView runView(const integrator::ModelEquation &equation, double integrationTime, int steps);
 
 // The exact curve of the solution charts, 200 intervals over [0, T] drawn
 // against t/T, and the charts' fixed range for the equation: unstable
-// solutions leave the picture rather than squeeze the exact curve flat.
+// solutions leave the picture rather than squeeze the exact curve flat. For
+// y' = λy the range covers the exact curve with a tenth of its span (at
+// least 0.1) beyond either end.
 struct ExactCurveView
 {
     std::vector<double> x;
@@ -55,7 +62,7 @@ struct ExactCurveView
     double highest = 0.0;
 };
 
-ExactCurveView exactCurveView(integrator::EquationType equation, double integrationTime);
+ExactCurveView exactCurveView(const integrator::ModelEquation &equation, double integrationTime);
 
 // The readouts of the stability map at z: the marker (z, or where the ray
 // from 0 to z leaves the frame) and each method's amplification modulus with
@@ -72,7 +79,7 @@ struct AmplificationView
 AmplificationView amplificationAt(integrator::Complex z);
 
 // The same at z = λΔt of the equation and the grid [0, T] in NT steps.
-AmplificationView stabilityReadout(integrator::EquationType equation, double integrationTime, int steps);
+AmplificationView stabilityReadout(const integrator::ModelEquation &equation, double integrationTime, int steps);
 
 // The order study, each method's observed order log₂(e(T/50)/e(T/100)), and
 // the core's reading of it, readOrder: a measured order (with whether the
@@ -85,7 +92,7 @@ struct OrderStudyView
     std::array<integrator::OrderReading, integrator::methodCount> readings{};
 };
 
-OrderStudyView orderStudyView(integrator::EquationType equation, double integrationTime);
+OrderStudyView orderStudyView(const integrator::ModelEquation &equation, double integrationTime);
 
 // The verdicts by name, as the page and the native printer hand them on:
 // "bounded", "linear", "geometric"; "measured", "exactToRoundOff",

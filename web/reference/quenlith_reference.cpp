@@ -5,8 +5,11 @@
 // web/src/core/quenlith_core.ts). One request a line on standard input, the
 // answer on a line of standard output:
 //   timeStep T NT            runMethods equation T NT    exactCurve equation T
-//   stabilityBoundary method stabilityFrame              stabilityReadout equation T NT
+//   stabilityBoundary method stableRegion method         stabilityFrame
+//   stabilityReadout equation T NT
 //   amplificationAt re im    orderStudy equation T
+// where an equation is a listed one's number (0, 1, 2) or the λ of y' = λy as
+// "RE,IM" ("-50,0").
 // Numbers are read as decimals (a JavaScript number's shortest text reads
 // back as the same double) and written with 17 significant digits, which
 // read back as the same double too; NaN and infinities, which JSON lacks, as
@@ -46,38 +49,57 @@ Json amplification(const quenlithViews::AmplificationView &view)
     return json;
 }
 
+// An equation as a request writes it: "2", or "-50,0" for y' = λy.
+bool readEquation(std::istream &in, integrator::ModelEquation &equation)
+{
+    std::string word;
+    if (!(in >> word))
+        return false;
+    const std::size_t comma = word.find(',');
+    if (comma == std::string::npos) {
+        equation = static_cast<integrator::EquationType>(std::stoi(word));
+        return true;
+    }
+    equation = integrator::ModelEquation::custom(
+        Complex(std::stod(word.substr(0, comma)), std::stod(word.substr(comma + 1))));
+    return true;
+}
+
 // The answer to one request, or an empty string for one it does not know.
 std::string answer(const std::string &request)
 {
     std::istringstream in(request);
     std::string name;
     in >> name;
-    int equationNumber = 0;
+    integrator::ModelEquation equation(integrator::EquationType::Decay);
     int methodNumber = 0;
     double T = 0.0;
     int NT = 0;
     Json json;
     if (name == "timeStep" && in >> T >> NT) {
         json.number(integrator::TimeGrid(T, NT).getDt());
-    } else if (name == "runMethods" && in >> equationNumber >> T >> NT) {
-        const auto run = quenlithViews::runView(static_cast<integrator::EquationType>(equationNumber), T, NT);
+    } else if (name == "runMethods" && readEquation(in, equation) && in >> T >> NT) {
+        const auto run = quenlithViews::runView(equation, T, NT);
         json.open('{').key("timeStep").number(run.timeStep).key("times").numbers(run.times);
         json.key("x").numbers(run.x).key("exact").numbers(run.exact).key("stepNumbers").integers(run.stepNumbers);
         json.key("methods").open('[');
         for (const quenlithViews::MethodCurves &curves : run.methods) {
             json.open('{').key("real").numbers(curves.real).key("imag").numbers(curves.imag);
             json.key("localError").numbers(curves.localError).key("globalError").numbers(curves.globalError);
+            json.key("drawn").integers(curves.drawn);
             json.close('}');
         }
         json.close(']').close('}');
-    } else if (name == "exactCurve" && in >> equationNumber >> T) {
-        const auto curve = quenlithViews::exactCurveView(static_cast<integrator::EquationType>(equationNumber), T);
+    } else if (name == "exactCurve" && readEquation(in, equation) && in >> T) {
+        const auto curve = quenlithViews::exactCurveView(equation, T);
         json.open('{').key("x").numbers(curve.x).key("y").numbers(curve.y).key("imag").numbers(curve.imag);
         json.key("lowest").number(curve.lowest).key("highest").number(curve.highest).close('}');
-    } else if (name == "stabilityBoundary" && in >> methodNumber) {
+    } else if ((name == "stabilityBoundary" || name == "stableRegion") && in >> methodNumber) {
+        const auto method = static_cast<integrator::MethodType>(methodNumber);
         std::vector<double> x;
         std::vector<double> y;
-        for (const Complex &z : integrator::stabilityBoundary(static_cast<integrator::MethodType>(methodNumber))) {
+        for (const Complex &z : name == "stableRegion" ? integrator::stableRegion(method)
+                                                       : integrator::stabilityBoundary(method)) {
             x.push_back(z.real());
             y.push_back(z.imag());
         }
@@ -86,12 +108,12 @@ std::string answer(const std::string &request)
         const integrator::StabilityFrame &frame = integrator::stabilityFrame;
         json.open('{').key("realMin").number(frame.realMin).key("realMax").number(frame.realMax);
         json.key("imagMin").number(frame.imagMin).key("imagMax").number(frame.imagMax).close('}');
-    } else if (name == "stabilityReadout" && in >> equationNumber >> T >> NT) {
-        json = amplification(quenlithViews::stabilityReadout(static_cast<integrator::EquationType>(equationNumber), T, NT));
+    } else if (name == "stabilityReadout" && readEquation(in, equation) && in >> T >> NT) {
+        json = amplification(quenlithViews::stabilityReadout(equation, T, NT));
     } else if (double re = 0.0, im = 0.0; name == "amplificationAt" && in >> re >> im) {
         json = amplification(quenlithViews::amplificationAt(Complex(re, im)));
-    } else if (name == "orderStudy" && in >> equationNumber >> T) {
-        const auto view = quenlithViews::orderStudyView(static_cast<integrator::EquationType>(equationNumber), T);
+    } else if (name == "orderStudy" && readEquation(in, equation) && in >> T) {
+        const auto view = quenlithViews::orderStudyView(equation, T);
         json.open('{').key("steps").integers(view.study.steps).key("timeSteps").numbers(view.study.timeSteps);
         json.key("errors").open('[');
         for (const std::vector<double> &errors : view.study.errors)

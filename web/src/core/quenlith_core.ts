@@ -5,10 +5,12 @@
 // the stability readouts, the order study. Nothing here computes a number; it
 // only names what the module returns and loads it.
 
-// The model equation y' = λy, y(0) = 1: λ = -1, 1 or i. The numbers are the
-// core's enumeration, in the order of the window's list.
-export const Equation = { Decay: 0, Grow: 1, Oscillate: 2 } as const;
+// The model equation y' = λy, y(0) = 1: λ = -1, 1 or i, or the student's own
+// λ (Custom). The numbers are the core's enumeration, in the order of the
+// window's list.
+export const Equation = { Decay: 0, Grow: 1, Oscillate: 2, Custom: 3 } as const;
 export type EquationType = (typeof Equation)[keyof typeof Equation];
+export type ListedEquation = Exclude<EquationType, 3>;
 
 // The six methods, in the order of the window's tabs; every per-method array
 // below is indexed by these numbers.
@@ -21,6 +23,11 @@ export interface Complex {
   im: number;
 }
 
+// What every function below takes for an equation: a listed one by its
+// number, or y' = λy by its λ (any finite λ computes; the window's boxes hold
+// Re λ to -100 … 10 and Im λ to -100 … 100).
+export type ModelEquation = ListedEquation | Complex;
+
 // One method's share of a run: index n is the step n of the run's times.
 export interface MethodCurves {
   // y_n, of which the solution chart draws the real part against x_n.
@@ -31,8 +38,14 @@ export interface MethodCurves {
   // the error charts begin with the first step.
   localError: Float64Array;
   // The chart "Global error": max over 1 <= k <= n of |y_k - e^{λt_k}|, the
-  // complex distance, which never falls. Index 0 is 0 and not drawn.
+  // complex distance over the drawn steps, which never falls. Index 0 is 0
+  // and not drawn.
   globalError: Float64Array;
+  // 1 where the window draws step n, 0 where it does not: a singular step of
+  // an implicit method (1 - z = 0 or 1 - z/2 = 0) or an overflow leaves a
+  // value or an error that is not finite, and the method's curves stop at
+  // their last finite point while the others run on.
+  drawn: Uint8Array;
 }
 
 // A whole run exactly as the window's animation makes it, one tick per index:
@@ -55,7 +68,8 @@ export interface Curve {
 
 // The exact solution as the solution charts draw it: 201 points
 // (t/T, Re e^{λt}) at t = (T/200)·i, and the charts' fixed vertical range for
-// the equation (for y' = y: 0 … e^T, capped at 50).
+// the equation (for y' = y: 0 … e^T, capped at 50; for y' = λy the curve's
+// span with a tenth of it, at least 0.1, beyond either end).
 export interface ExactCurve extends Curve {
   imag: Float64Array; // Im e^{λt} at each x, for the data file
   lowest: number;
@@ -78,8 +92,9 @@ export type Growth = 'bounded' | 'linear' | 'geometric';
 
 // The readouts below the map at one z: where the marker goes (z itself, or
 // where the ray from 0 to z leaves the frame), and per method the modulus of
-// its amplification factor, |R(z)| (leapfrog: the larger |ζ| of its two roots),
-// with the window's verdict on it.
+// its amplification factor, |R(z)| (leapfrog: the larger |ζ| of its two roots;
+// Infinity where an implicit method's step is singular), with the window's
+// verdict on it.
 export interface Amplification {
   z: Complex;
   marker: Complex;
@@ -116,17 +131,23 @@ export interface OrderStudy {
 export interface QuenlithCore {
   // The Δt readout: T / NT, as the core's time grid forms it.
   timeStep(T: number, NT: number): number;
-  runMethods(equation: EquationType, T: number, NT: number): MethodRun;
-  exactCurve(equation: EquationType, T: number): ExactCurve;
+  runMethods(equation: ModelEquation, T: number, NT: number): MethodRun;
+  exactCurve(equation: ModelEquation, T: number): ExactCurve;
   // The edge of the method's stability region, |R(z)| = 1, as x = Re z and
-  // y = Im z, ready to be joined by straight lines (leapfrog: the segment -i, i).
+  // y = Im z, ready to be joined by straight lines (leapfrog: the segment -i, i;
+  // backward Euler: the circle |z - 1| = 1; the trapezoidal rule: the
+  // imaginary axis across the frame).
   stabilityBoundary(method: MethodType): Curve;
+  // The method's stable set |R(z)| <= 1 within the frame as one polygon to
+  // fill by the odd-even rule (backward Euler: the frame with the disc
+  // |z - 1| < 1 cut out); empty for leapfrog, whose stable set has no area.
+  stableRegion(method: MethodType): Curve;
   stabilityFrame(): StabilityFrame;
   // The readouts at z = λΔt of the equation, T and NT, as the window shows them.
-  stabilityReadout(equation: EquationType, T: number, NT: number): Amplification;
+  stabilityReadout(equation: ModelEquation, T: number, NT: number): Amplification;
   // The same readouts at any z, for a λ the student picks on the map.
   amplificationAt(re: number, im: number): Amplification;
-  orderStudy(equation: EquationType, T: number): OrderStudy;
+  orderStudy(equation: ModelEquation, T: number): OrderStudy;
 }
 
 export interface LoadOptions {

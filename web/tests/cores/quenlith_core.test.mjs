@@ -48,8 +48,22 @@ const core = await loadQuenlithCore({
   wasmBinary: fs.readFileSync(path.join(wasmDir, 'quenlith_core.wasm')),
 });
 
-const equations = Object.entries(Equation); // [['Decay', 0], …]
+// The listed equations by their numbers, [['Decay', 0], …], and y' = λy by
+// its λ: the issue's stiff λ = -50, an oscillating decay, a λ at the boxes'
+// corner, the fastest growth they allow, and λ = 0, whose exact curve is flat.
+const listed = Object.entries(Equation).filter(([, e]) => e !== Equation.Custom);
+const ownLambdas = [
+  ['λ = -50', { re: -50, im: 0 }],
+  ['λ = -1 + 2i', { re: -1, im: 2 }],
+  ['λ = -100 + 100i', { re: -100, im: 100 }],
+  ['λ = 10', { re: 10, im: 0 }],
+  ['λ = 0', { re: 0, im: 0 }],
+];
+const equations = [...listed, ...ownLambdas];
 const methods = Object.entries(Method);
+// An equation as the native program reads it: "2", or "-50,0" for y' = λy.
+const requestWord = (arg) => (typeof arg === 'object' ? `${arg.re},${arg.im}` : String(arg));
+const isOwn = (equation) => typeof equation === 'object';
 
 // The cases: every equation and method; T and NT at the desktop's corners
 // (1 … 20, 2 … 100) and between, where runs end on either side of T; z on the
@@ -72,8 +86,18 @@ for (const [equation, e] of equations) {
   for (const T of [1, 5, 10, 20])
     add('orderStudy', [e, T], `${equation}, T = ${T}`);
 }
-for (const [method, m] of methods)
+// Singular steps: z = 1 stops backward Euler (y' = y, or λ = 1, at T = 2,
+// NT = 2), z = 2 the trapezoidal rule (λ = 2 at T = 2, NT = 2).
+for (const [name, equation, T, NT] of [['growth', Equation.Grow, 2, 2], ['λ = 1', { re: 1, im: 0 }, 2, 2],
+  ['λ = 2', { re: 2, im: 0 }, 2, 2], ['λ = -50', { re: -50, im: 0 }, 1, 10]]) {
+  add('runMethods', [equation, T, NT], `${name}, T = ${T}, NT = ${NT}`);
+  add('stabilityReadout', [equation, T, NT], `${name}, T = ${T}, NT = ${NT}`);
+  add('orderStudy', [equation, T], `${name}, T = ${T}`);
+}
+for (const [method, m] of methods) {
   add('stabilityBoundary', [m], method);
+  add('stableRegion', [m], method);
+}
 add('stabilityFrame', [], 'the map');
 const points = {
   'z = 0': [0, 0],
@@ -93,13 +117,18 @@ const points = {
   'z = 3 + 4i, outside': [3, 4],
   'z = -10 - 10i, outside at a corner': [-10, -10],
   'z = 1e-300i': [0, 1e-300],
+  'z = 1, backward Euler singular': [1, 0],
+  'z = 2, trapezoidal singular': [2, 0],
+  'z = 1 + i, on backward Euler\'s circle': [1, 1],
+  'z = 0.5i, on the trapezoidal rule\'s edge': [0, 0.5],
+  'z = -50, stiff': [-50, 0],
 };
 for (const [name, [re, im]] of Object.entries(points))
   add('amplificationAt', [re, im], name);
 
 // All requests to one run of the native program, one line each.
 const reference = spawnSync(referenceProgram, {
-  input: cases.map((c) => [c.fn, ...c.args.map(String)].join(' ')).join('\n') + '\n',
+  input: cases.map((c) => [c.fn, ...c.args.map(requestWord)].join(' ')).join('\n') + '\n',
   encoding: 'utf8',
   maxBuffer: 256 * 1024 * 1024,
 });
@@ -136,17 +165,21 @@ function ulp(x) {
 const epsilon = Number.EPSILON; // 2^-52, one ulp of 1
 const oneUlp = (native) => ulp(native);
 // |e^{λt}|: how large the exact solution is at t.
-const exactSize = (equation, t) => [Math.exp(-t), Math.exp(t), 1][equation];
+const exactSize = (equation, t) => (isOwn(equation) ? Math.exp(equation.re * t) : [Math.exp(-t), Math.exp(t), 1][equation]);
 
 // Per function, the fields that touch the C library, named by their path with
 // the indices left out, and the largest difference each may show.
 const libraryRounding = {
   // e^{-t}, e^t or cos t: the function's own rounding, one ulp.
   runMethods: {
-    'exact[]': (native) => oneUlp(native),
-    // |Re y_n - Re e^{λt_n}| inherits the exact value's last bit: ε·|e^{λt_n}|,
-    // doubled for the rounding of the difference.
-    'methods[].localError[]': (native, [, n], root) => 2 * epsilon * Math.abs(root.exact[n]),
+    // For y' = λy, e^{Re λ t} cos(Im λ t): two roundings of the library and
+    // the product's, at the size e^{Re λ t}.
+    'exact[]': (native, [n], root, equation) =>
+      (isOwn(equation) ? 3 * epsilon * exactSize(equation, root.times[n]) : oneUlp(native)),
+    // |Re y_n - Re e^{λt_n}| inherits the exact value's last bits: ε·|e^{λt_n}|
+    // (three of them for y' = λy), doubled for the rounding of the difference.
+    'methods[].localError[]': (native, [, n], root, equation) =>
+      (isOwn(equation) ? 6 * epsilon * exactSize(equation, root.times[n]) : 2 * epsilon * Math.abs(root.exact[n])),
     // |y_k - e^{λt_k}| = hypot(…): the exact value's last bit and hypot's, at
     // the size of the larger of y_k and e^{λt_k}, over k <= n for the maximum.
     'methods[].globalError[]': (native, [m, n], root, equation) => {
@@ -154,17 +187,25 @@ const libraryRounding = {
       for (let k = 0; k <= n; ++k)
         size = Math.max(size, Math.hypot(root.methods[m].real[k], root.methods[m].imag[k]),
           exactSize(equation, root.times[k]));
-      return 2 * epsilon * size;
+      return (isOwn(equation) ? 4 : 2) * epsilon * size;
     },
   },
   exactCurve: {
-    'y[]': (native) => oneUlp(native),
-    'imag[]': (native) => oneUlp(native),
-    highest: (native) => oneUlp(native),
+    'y[]': (native, [i], root, equation, T) => (isOwn(equation) ? 3 * epsilon * exactSize(equation, (T / 200) * i) : oneUlp(native)),
+    'imag[]': (native, [i], root, equation, T) => (isOwn(equation) ? 3 * epsilon * exactSize(equation, (T / 200) * i) : oneUlp(native)),
+    // For y' = λy the ends of the curve and a tenth of its span beyond them.
+    lowest: (native, indices, root, equation, T) => rangeBound(native, equation, T),
+    highest: (native, indices, root, equation, T) => (isOwn(equation) ? rangeBound(native, equation, T) : oneUlp(native)),
   },
   // The rays' directions (cos, sin) differ in the last bit; the bisection
   // along a ray of length up to 4 then lands within a few ε·4 of the same point.
   stabilityBoundary: {
+    'x[]': () => 4 * epsilon * 4,
+    'y[]': () => 4 * epsilon * 4,
+  },
+  // The explicit methods' stable sets are their edges; backward Euler's
+  // circle passes through cos and sin too.
+  stableRegion: {
     'x[]': () => 4 * epsilon * 4,
     'y[]': () => 4 * epsilon * 4,
   },
@@ -180,6 +221,13 @@ const libraryRounding = {
     'readings[].order': (...args) => observedOrderBound(...args),
   },
 };
+
+// The curve's largest value, e^{Re λ t} at most, rounded as its points are,
+// and the margin's rounding of the span.
+function rangeBound(native, equation, T) {
+  const size = Math.max(1, exactSize(equation, 0), exactSize(equation, T));
+  return 8 * epsilon * size + 2 * ulp(native);
+}
 
 // log₂(e(T/50)/e(T/100)) moves by the relative changes of both errors / ln 2.
 function observedOrderBound(native, [m], root, equation, T) {
@@ -347,6 +395,70 @@ test('the readouts at z = 0.25i: Euler and two-step grow, the others do not', ()
   assert.deepEqual(readout.growth, ['geometric', 'bounded', 'geometric', 'bounded', 'bounded', 'bounded']);
 });
 
+// The stiffness lesson's numbers, |R(z)| to the four decimals shown: at
+// λ = -50, T = 1, NT = 10 (z = -5) every explicit method grows and both
+// implicit ones damp; at T = 2, NT = 2 (z = -50) backward Euler damps hard,
+// the trapezoidal rule barely (1/51 = 0.0196, 24/26 = 0.9231).
+const stiffCases = {
+  'λ = -50, T = 1, NT = 10: z = -5': [1, 10, ['4.0000', '10.0990', '8.5000', '13.7083', '0.1667', '0.4286'],
+    ['geometric', 'geometric', 'geometric', 'geometric', 'bounded', 'bounded']],
+  'λ = -50, T = 2, NT = 2: z = -50': [2, 2, ['49.0000', '100.0100', '1201.0000', '240784.3333', '0.0196', '0.9231'],
+    ['geometric', 'geometric', 'geometric', 'geometric', 'bounded', 'bounded']],
+};
+test('y\' = λy at λ = -50: the explicit methods grow, the implicit ones damp', async (t) => {
+  for (const [name, [T, NT, moduli, growth]] of Object.entries(stiffCases)) {
+    await t.test(name, () => {
+      const readout = core.stabilityReadout({ re: -50, im: 0 }, T, NT);
+      assert.deepEqual(Array.from(readout.moduli, (m) => m.toFixed(4)), moduli);
+      assert.deepEqual(readout.growth, growth);
+    });
+  }
+  // On the solution chart the trapezoidal values alternate in sign, (1 - 2.5)/(1 + 2.5) = -0.4286
+  // a step; backward Euler's, 1/6 a step, do not.
+  const run = core.runMethods({ re: -50, im: 0 }, 1, 10);
+  const signs = (m) => Array.from(run.methods[m].real.subarray(1), Math.sign);
+  assert.deepEqual(signs(Method.Trapezoidal), [-1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1]);
+  assert.deepEqual(signs(Method.BackwardEuler), Array(11).fill(1));
+  assert.equal(run.methods[Method.BackwardEuler].real[1].toFixed(4), '0.1667');
+});
+
+// A singular step, z = 1 for backward Euler (y' = y, T = 2, NT = 2): its
+// readout is infinite, its run stops being drawn after the start, and every
+// other method runs on and is drawn to the end.
+test('a singular step stops only its own method', () => {
+  const readout = core.stabilityReadout(Equation.Grow, 2, 2);
+  assert.deepEqual(readout.z, { re: 1, im: 0 });
+  assert.equal(readout.moduli[Method.BackwardEuler], Infinity);
+  assert.equal(readout.moduli[Method.Trapezoidal].toFixed(4), '3.0000');
+  const run = core.runMethods(Equation.Grow, 2, 2);
+  assert.deepEqual(Array.from(run.methods[Method.BackwardEuler].drawn), [1, 0, 0, 0]);
+  for (const [name, m] of methods)
+    if (m !== Method.BackwardEuler) assert.deepEqual(Array.from(run.methods[m].drawn), [1, 1, 1, 1], name);
+  assert.ok(run.methods[Method.Trapezoidal].real.every(Number.isFinite));
+  // λ = 2 at the same grid: z = 2, the trapezoidal rule's turn.
+  const trapezoidal = core.runMethods({ re: 2, im: 0 }, 2, 2).methods;
+  assert.deepEqual(Array.from(trapezoidal[Method.Trapezoidal].drawn), [1, 0, 0, 0]);
+  assert.deepEqual(Array.from(trapezoidal[Method.BackwardEuler].drawn), [1, 1, 1, 1]);
+});
+
+// The observed orders on y' = -y at T = 1, and for the same λ typed as y' = λy.
+test('the implicit methods\' observed orders: backward Euler 0.99, trapezoidal 2.00', () => {
+  for (const equation of [Equation.Decay, { re: -1, im: 0 }]) {
+    const orders = core.orderStudy(equation, 1).observedOrders;
+    assert.deepEqual([orders[Method.BackwardEuler].toFixed(2), orders[Method.Trapezoidal].toFixed(2)], ['0.99', '2.00']);
+  }
+});
+
+// For y' = λy the solution chart's range is the exact curve's with a tenth
+// of its span beyond either end, at least 0.1: e^{-50t} spans 0 … 1.
+test('the solution chart\'s range for an own λ covers the exact curve', () => {
+  const decay = core.exactCurve({ re: -50, im: 0 }, 1);
+  assert.equal(decay.highest, 1.1);
+  assert.ok(Math.abs(decay.lowest - (Math.exp(-50) - 0.1)) < 1e-15, String(decay.lowest));
+  const flat = core.exactCurve({ re: 0, im: 0 }, 5);
+  assert.deepEqual([flat.lowest, flat.highest], [0.9, 1.1]);
+});
+
 // The verdicts the readouts word, in the cases where a bare number misled:
 // orders read far from the asymptotic range, and leapfrog's modulus 1.0000
 // at z = i, where its run grows like n.
@@ -404,7 +516,12 @@ const refused = {
   'T = NaN': ['exactCurve', [Equation.Grow, NaN]],
   'T = Infinity': ['orderStudy', [Equation.Grow, Infinity]],
   'T = -1 for the Δt readout': ['timeStep', [-1, 10]],
-  'equation 3': ['stabilityReadout', [3, 10, 40]],
+  'equation 3, y\' = λy without its λ': ['stabilityReadout', [3, 10, 40]],
+  'equation 0.5': ['runMethods', [0.5, 10, 40]],
+  'λ = NaN': ['runMethods', [{ re: NaN, im: 0 }, 10, 40]],
+  'λ without its imaginary part': ['exactCurve', [{ re: -50 }, 10]],
+  'λ = ∞': ['orderStudy', [{ re: -Infinity, im: 0 }, 10]],
+  'an equation that is a word': ['orderStudy', ['decay', 10]],
   'equation -1': ['orderStudy', [-1, 10]],
   'method 6': ['stabilityBoundary', [6]],
   'z = NaN': ['amplificationAt', [NaN, 0]],
