@@ -28,6 +28,9 @@ export interface SeriesLook {
   barWidth?: () => number;
   // The points are one closed polygon, filled with the colour.
   region?: boolean;
+  // The same, filled only, without an outline (a shade under curves, in a
+  // colour of its own opacity).
+  shade?: boolean;
   // The data file's column of the drawn value, counted from the horizontal
   // one (0): 1 unless given (a spectrum's bar heights have a column of their
   // own beside the curves' values).
@@ -146,6 +149,14 @@ function region(u: uPlot, seriesIndex: number) {
   return { stroke: shape, fill: shape, clip: null, band: null, gaps: null, flags: 3 } as unknown as uPlot.Series.Paths;
 }
 
+// The points as one closed polygon, filled and not outlined. The fill's
+// nonzero rule leaves a hole out where the polygon goes round it the other
+// way, as the core's stable set of backward Euler goes round its disc.
+function shade(u: uPlot, seriesIndex: number) {
+  const paths = region(u, seriesIndex) as unknown as { fill: Path2D };
+  return { stroke: null, fill: paths.fill, clip: null, band: null, gaps: null, flags: 3 } as unknown as uPlot.Series.Paths;
+}
+
 // Discs of the given diameter in CSS pixels, filled (and ringed) in the series' colours.
 function discsOf(diameter: number) {
   return (u: uPlot, seriesIndex: number) => {
@@ -213,12 +224,13 @@ export class Chart {
     });
     const series: uPlot.Series[] = [{}];
     for (const s of layout.series) {
-      const filled = s.marker || s.dots !== undefined || s.barWidth !== undefined || s.region;
+      const filled = s.marker || s.dots !== undefined || s.barWidth !== undefined || s.region || s.shade;
       const paths = s.marker && !s.filledMarker ? discs
         : s.marker ? discsOf(11)
         : s.dots !== undefined ? discsOf(s.dots)
         : s.barWidth ? barsOf(s.barWidth)
         : s.region ? region
+        : s.shade ? shade
         : s.pointsShown ? polylineWithPoints : polyline;
       series.push({
         label: s.name,
@@ -228,7 +240,7 @@ export class Chart {
         ],
         stroke: s.marker && !s.filledMarker ? 'white' : s.colour,
         fill: s.marker && !s.filledMarker ? 'black' : filled ? s.colour : undefined,
-        width: s.marker ? 1.5 : s.dots !== undefined || s.region ? 1 : s.barWidth ? 0 : s.width ?? 2,
+        width: s.marker ? 1.5 : s.dots !== undefined || s.region ? 1 : s.barWidth || s.shade ? 0 : s.width ?? 2,
         dash: s.dash,
         paths,
         points: { show: false },
@@ -307,6 +319,27 @@ export class Chart {
   // Draws the points given since the last redraw, and the ranges anew.
   redraw(): void {
     this.plot.setData(this.facetedData() as unknown as uPlot.AlignedData, true);
+  }
+
+  // The element over the plot area that takes the pointer's events.
+  get plotArea(): HTMLElement {
+    return this.plot.over;
+  }
+
+  // The chart's values at a point of the screen (a pointer event's client
+  // coordinates), or null outside the plot area.
+  valueAt(clientX: number, clientY: number): { x: number; y: number } | null {
+    const area = this.plot.over.getBoundingClientRect();
+    const left = clientX - area.left;
+    const top = clientY - area.top;
+    if (!(left >= 0 && top >= 0 && left <= area.width && top <= area.height)) return null;
+    return { x: this.plot.posToVal(left, 'x'), y: this.plot.posToVal(top, 'y') };
+  }
+
+  // Where a point of the chart's values lies on the screen, in client coordinates.
+  clientPointOf(x: number, y: number): { clientX: number; clientY: number } {
+    const area = this.plot.over.getBoundingClientRect();
+    return { clientX: area.left + this.plot.valToPos(x, 'x'), clientY: area.top + this.plot.valToPos(y, 'y') };
   }
 
   // The opacity of a series: 1 for the method of the current tab, 0.4 for the others.

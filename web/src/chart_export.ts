@@ -6,7 +6,8 @@
 // name, e.g. quenlith-decay-euler-solution-T1-NT2.csv.
 import { Chart } from './chart';
 import { fixed, shortest } from './format';
-import { equationFileWords, equationWords, methodWords, QuenlithState } from './state';
+import { Equation } from './core/quenlith_core';
+import { equationFileWords, equationWords, lambdaFileWord, lambdaWord, methodWords, QuenlithState } from './state';
 
 declare const WORKBENCH_VERSION: string;
 
@@ -17,20 +18,23 @@ export function csvField(text: string): string {
   return /[,"\r\n]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
 }
 
-// The file name without its suffix: the program, the equation, the method for
-// a chart of one tab, the chart's name, T and NT.
+// The file name without its suffix: the program, the equation (with λ for
+// y' = λy: "custom-lambda-1+2i"), the method for a chart of one tab, the
+// chart's name, T and NT.
 export function figureName(state: QuenlithState, chartName: string, perTab: boolean): string {
   const words = ['quenlith', equationFileWords[state.equation]];
+  if (state.equation === Equation.Custom) words.push(lambdaFileWord(state.lambda));
   if (perTab) words.push(methodWords[state.method]);
   words.push(chartName, `T${state.time}`, `NT${state.steps}`);
   return words.join('-');
 }
 
 // The settings lines of the CSV, as the desktop writes them: the command
-// line's names and words, then the Δt readout.
+// line's names and words (λ for y' = λy only), then the Δt readout.
 export function figureSettings(state: QuenlithState, timeStep: number): string[] {
   return [
     `equation: ${equationWords[state.equation]}`,
+    ...(state.equation === Equation.Custom ? [`lambda: ${lambdaWord(state.lambda)}`] : []),
     `time: ${state.time}`,
     `steps: ${state.steps}`,
     `method: ${methodWords[state.method]}`,

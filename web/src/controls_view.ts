@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The controls, as the window's grid lays them out: the equation, T and NT
-// (each a box and a slider showing the same value, the same ranges as the
-// window), the Δt readout, and Start with Pause/Resume and Step beside it:
+// The controls, as the window's grid lays them out: the equation, its λ
+// (typed for y' = λy, shown for the listed ones), T and NT (each a box and a
+// slider showing the same value, the same ranges as the window), the Δt
+// readout, and Start with Pause/Resume and Step beside it:
 // the run's keys (Space, Right) as buttons, for a tablet or phone that has
 // no keyboard.
 import { fixed } from './format';
 import { tr } from './i18n';
 import { element } from './methods';
-import { QuenlithState, stepsRange, timeRange } from './state';
+import { Equation } from './core/quenlith_core';
+import { lambdaDecimals, lambdaImagRange, lambdaPart, lambdaRealRange, QuenlithState, stepsRange, timeRange } from './state';
 
-const equationTexts = ["y' = -y", "y' = y", "y' = iy"];
+const equationTexts = ["y' = -y", "y' = y", "y' = iy", "y' = \u03bby"];
+
+interface LambdaBox {
+  box: HTMLInputElement;
+  name: string; // "Re λ", "Im λ": the message's name for it
+  range: { minimum: number; maximum: number };
+  part: 're' | 'im';
+}
 
 export interface ControlsEvents {
   change(next: Partial<QuenlithState>): void;
@@ -28,8 +37,14 @@ export class ControlsView {
   readonly startButton: HTMLButtonElement;
   readonly pauseButton: HTMLButtonElement;
   readonly stepButton: HTMLButtonElement;
+  readonly lambdaRealSpinBox: HTMLInputElement;
+  readonly lambdaImagSpinBox: HTMLInputElement;
+  // Why a typed λ was not taken, until the next one is.
+  readonly lambdaMessageLabel: HTMLElement;
+  private readonly lambdaBoxes: LambdaBox[];
   private readonly t: LinkedNumber;
   private readonly nt: LinkedNumber;
+  private enabled = true;
   private readonly dtValueLabel: HTMLElement;
   private readonly texts: [HTMLElement, string][] = [];
   // The run as the buttons last showed it: Pause reads "Resume" while paused.
@@ -49,6 +64,30 @@ export class ControlsView {
     equationTexts.forEach((_, i) => element('option', { value: String(i) }, this.equationComboBox));
     this.equationComboBox.addEventListener('change', () =>
       events.change({ equation: Number(this.equationComboBox.value) }));
+
+    // λ: two boxes of two decimals, single step 0.1, enabled for y' = λy only.
+    // A typed value counts on Return or when the box is left ("change"), as
+    // the window's boxes without keyboard tracking; a value out of range or
+    // not a number is not taken, and the message under the boxes says why.
+    label('lambdaLabel', 'Rate \u03bb', undefined, true);
+    label('lambdaPartsLabel', 'Re, Im = ', 'lambdaRealSpinBox').className = 'name';
+    const boxes = element('div', { id: 'lambdaBoxes', class: 'lambda wide' }, grid);
+    const lambdaBox = (id: string, name: string, range: { minimum: number; maximum: number }, part: 're' | 'im') => {
+      const box = element('input', {
+        id, type: 'number', min: String(range.minimum), max: String(range.maximum), step: '0.1',
+        inputmode: 'decimal', 'aria-label': name,
+      }, boxes);
+      return { box, name, range, part };
+    };
+    this.lambdaBoxes = [lambdaBox('lambdaRealSpinBox', 'Re \u03bb', lambdaRealRange, 're'),
+      lambdaBox('lambdaImagSpinBox', 'Im \u03bb', lambdaImagRange, 'im')];
+    [this.lambdaRealSpinBox, this.lambdaImagSpinBox] = this.lambdaBoxes.map((b) => b.box);
+    const suffix = element('span', { id: 'lambdaImagSuffix' }, boxes);
+    this.texts.push([suffix, ' i']);
+    this.lambdaMessageLabel = element('p', { id: 'lambdaMessageLabel', class: 'message wide', role: 'alert' }, grid);
+    this.lambdaMessageLabel.hidden = true;
+    for (const b of this.lambdaBoxes)
+      b.box.addEventListener('change', () => this.commitLambda(b, events));
 
     const linked = (row: string, caption: string, name: string, prefix: string, range: { minimum: number; maximum: number },
                     key: 'time' | 'steps', tickStep: number): LinkedNumber => {
@@ -96,6 +135,7 @@ export class ControlsView {
   }
 
   private state: QuenlithState | null = null;
+  private lambdaMessage: (() => string) | null = null;
 
   private refreshBoxes(): void {
     if (!this.state) return;
@@ -103,11 +143,45 @@ export class ControlsView {
     this.nt.box.value = String(this.state.steps);
   }
 
+  // A typed part of λ: taken when it is a number in range with at most two
+  // decimals; otherwise the box shows the value in force again and the
+  // message names the range and what was typed. A box of type number holds
+  // no text for what is not a number ("1e", "--2"): that is said in words.
+  private commitLambda(b: LambdaBox, events: ControlsEvents): void {
+    if (!this.state) return;
+    const text = b.box.value;
+    const value = b.box.validity.badInput ? null : lambdaPart(text, b.range);
+    if (value === null) {
+      const { minimum, maximum } = b.range;
+      this.showLambdaMessage(text === ''
+        ? () => tr('%1 takes a number from %2 to %3 with at most %4 decimals; what was typed is no number', b.name, minimum,
+          maximum, lambdaDecimals)
+        : () => tr('%1 takes a number from %2 to %3 with at most %4 decimals, not "%5"', b.name, minimum, maximum,
+          lambdaDecimals, text));
+      b.box.value = this.state.lambda[b.part].toFixed(2);
+      return;
+    }
+    this.showLambdaMessage(null);
+    events.change({ lambda: { ...this.state.lambda, [b.part]: value } });
+  }
+
+  private showLambdaMessage(message: (() => string) | null): void {
+    this.lambdaMessage = message;
+    this.lambdaMessageLabel.textContent = message ? message() : '';
+    this.lambdaMessageLabel.hidden = message === null;
+  }
+
   // Shows the state; a box being typed in keeps what it holds while that
   // is the value in force.
   show(state: QuenlithState, timeStep: number): void {
+    // A λ taken otherwise (picked on the map, another equation) answers the message.
+    if (this.state && (state.lambda.re !== this.state.lambda.re || state.lambda.im !== this.state.lambda.im))
+      this.showLambdaMessage(null);
     this.state = state;
     this.equationComboBox.value = String(state.equation);
+    // The boxes show λ to two decimals, "-1.00", as the window's boxes do.
+    for (const b of this.lambdaBoxes) b.box.value = state.lambda[b.part].toFixed(2);
+    this.enableLambda();
     for (const [linked, value] of [[this.t, state.time], [this.nt, state.steps]] as const) {
       if (Number(linked.box.value) !== value || linked.box.value === '') linked.box.value = String(value);
       linked.slider.value = String(value);
@@ -117,8 +191,16 @@ export class ControlsView {
 
   // The inputs of a run; locked while it goes, so they cannot change under it.
   setEnabled(enabled: boolean): void {
+    this.enabled = enabled;
     for (const control of [this.startButton, this.equationComboBox, this.t.box, this.t.slider, this.nt.box, this.nt.slider])
       control.disabled = !enabled;
+    this.enableLambda();
+  }
+
+  // The λ boxes take input for y' = λy alone, and not during a run.
+  private enableLambda(): void {
+    const own = this.state?.equation === Equation.Custom;
+    for (const b of this.lambdaBoxes) b.box.disabled = !(own && this.enabled);
   }
 
   // Pause/Resume acts only while a run goes, Step only while it is paused.
@@ -134,5 +216,6 @@ export class ControlsView {
     this.pauseButton.textContent = tr(this.runPaused ? 'Resume' : 'Pause');
     Array.from(this.equationComboBox.options).forEach((option, i) => (option.textContent = tr(equationTexts[i])));
     this.startButton.title = tr('Space pauses and resumes a run; \u2192 advances one step while paused.');
+    if (this.lambdaMessage) this.lambdaMessageLabel.textContent = this.lambdaMessage();
   }
 }

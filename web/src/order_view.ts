@@ -65,7 +65,7 @@ export class OrderView {
         label: exponentLabel,
       },
       series: [
-        ...methodTable.map((m) => ({ name: m.name + 'OrderSeries', colour: m.colour })),
+        ...methodTable.map((m) => ({ name: m.name + 'OrderSeries', colour: m.colour, dash: m.dash })),
         { name: 'orderMarkerSeries', colour: '#000000', marker: true },
       ],
       columns: ['\u2206t', 'error at T'],

@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Quenlith's page: the model equation y' = λy, y(0) = 1, integrated over
-// [0, T] in NT steps by four methods side by side, as the desktop window
-// shows it. One state (state.ts) holds the settings; every view redraws from
+// Quenlith's page: the model equation y' = λy, y(0) = 1, for a listed λ or
+// the student's own (typed, or picked on the stability map as z/Δt),
+// integrated over [0, T] in NT steps by six methods side by side, four
+// explicit and two implicit, as the desktop window shows it. One state (state.ts) holds the settings; every view redraws from
 // it, and the address is its serialised form, rewritten at every change.
 import { Chart } from './chart';
 import { saveChartData, saveChartImage, figureName, figureSettings, chartCsv } from './chart_export';
 import { ControlsView } from './controls_view';
-import { loadQuenlithCore, OrderStudy, QuenlithCore } from './core/quenlith_core';
+import { Complex, Equation, loadQuenlithCore, MethodRun, OrderStudy, QuenlithCore } from './core/quenlith_core';
+import { DrawnCurves, drawnCurves } from './drawn_run';
 import { ErrorView } from './error_views';
 import russian from './generated/quenlith_rus.json';
 import { hasTranslation, Language, languageNames, languages, preferredLanguage, setLanguage, shownSources, tr, useCatalogue } from './i18n';
+import { MapPicking } from './map_picking';
 import { element } from './methods';
 import { OrderView } from './order_view';
 import { RunClock } from './run_clock';
 import { SolutionView } from './solution_view';
 import { StabilityView } from './stability_view';
-import { parseAddress, QuenlithState, serialise } from './state';
+import { lambdaImagRange, lambdaRealRange, listedLambdas, modelEquation, parseAddress, QuenlithState, serialise,
+  takenLambdaPart } from './state';
 import { listenToRunKeys } from './run_keys';
 
 class QuenlithPage {
@@ -33,9 +37,13 @@ class QuenlithPage {
   private status: () => string = () => '';
   // "Link copied", until the setup changes.
   private copyLinkStatus: HTMLElement | null = null;
-  // The study of the equation and T it was made for; a change of NT alone
-  // reads another entry of the same study.
-  private study: { equation: number; time: number; result: OrderStudy } | null = null;
+  // The study of the equation (λ included) and T it was made for; a change
+  // of NT alone reads another entry of the same study.
+  private study: { equation: string; time: number; result: OrderStudy } | null = null;
+  // The run shown and its drawn points, gathered once per run.
+  private drawn: { run: MethodRun; curves: DrawnCurves[] } | null = null;
+  // How often the settings' pictures were drawn anew (the tests count a drag's updates).
+  private updates = 0;
 
   constructor(root: HTMLElement, private readonly core: QuenlithCore, private readonly query: string) {
     const parsed = parseAddress(query);
@@ -75,6 +83,9 @@ class QuenlithPage {
     const pictures = element('div', { class: 'pictures' }, left);
     const stabilityColumn = element('section', { class: 'picture' }, pictures);
     this.stability = new StabilityView(stabilityColumn, core);
+    // A pick at z is λ = z/Δt, each part rounded to the boxes' two decimals
+    // and held to their range, with the equation y' = λy.
+    new MapPicking(this.stability.chart, (z) => this.pick(z), () => this.clock.going);
     const orderColumn = element('section', { class: 'picture' }, pictures);
     this.order = new OrderView(orderColumn);
     this.solution = new SolutionView(right, (method) => this.change({ method }));
@@ -93,9 +104,10 @@ class QuenlithPage {
 
     this.clock = new RunClock({
       show: (run, last) => {
-        this.solution.showRun(run, last, false);
-        this.localError.showRun(run, last);
-        this.globalError.showRun(run, last);
+        const curves = this.drawnOf(run);
+        this.solution.showRun(curves, last, false);
+        this.localError.showRun(curves, last);
+        this.globalError.showRun(curves, last);
       },
       finished: () => {
         this.controls.setEnabled(true);
@@ -125,11 +137,15 @@ class QuenlithPage {
     // While a run goes only the tab may change, as in the window.
     if (this.clock.going) next = next.method === undefined ? {} : { method: next.method };
     const before = this.state;
+    // A listed equation brings its own λ into the boxes; y' = λy starts from
+    // the λ they showed.
+    if (next.equation !== undefined && next.equation !== Equation.Custom) next = { ...next, lambda: listedLambdas[next.equation] };
     this.state = { ...this.state, ...next };
     history.replaceState(null, '', serialise(this.state));
     if (this.copyLinkStatus) this.copyLinkStatus.textContent = '';
     if (next.method !== undefined && next.method !== before.method) this.selectMethod();
-    if (this.state.equation !== before.equation || this.state.time !== before.time || this.state.steps !== before.steps)
+    if (this.state.equation !== before.equation || this.state.time !== before.time || this.state.steps !== before.steps
+      || this.state.lambda.re !== before.lambda.re || this.state.lambda.im !== before.lambda.im)
       this.updateAll();
     else this.controls.show(this.state, this.timeStep());
   }
@@ -138,18 +154,37 @@ class QuenlithPage {
     return this.core.timeStep(this.state.time, this.state.steps);
   }
 
+  // z picked on the map: y' = λy with λ = z/Δt as the boxes take it.
+  private pick(z: Complex): void {
+    const dt = this.timeStep();
+    const lambda = { re: takenLambdaPart(z.re / dt, lambdaRealRange), im: takenLambdaPart(z.im / dt, lambdaImagRange) };
+    this.change({ equation: Equation.Custom, lambda });
+  }
+
+  private drawnOf(run: MethodRun): DrawnCurves[] {
+    if (this.drawn?.run !== run) this.drawn = { run, curves: drawnCurves(run) };
+    return this.drawn.curves;
+  }
+
   // The window's updateGUI: the exact curve on the equation's range, the
   // run's curves emptied, the readouts, the stability marker and the order chart.
   private updateAll(): void {
-    const { equation, time, steps } = this.state;
+    ++this.updates;
+    const { time, steps } = this.state;
+    const equation = modelEquation(this.state);
+    const ownLambda = this.state.equation === Equation.Custom;
     this.controls.show(this.state, this.timeStep());
-    this.solution.showExact(this.core.exactCurve(equation as 0, time));
+    this.solution.showExact(this.core.exactCurve(equation, time));
+    // For y' = λy the error charts' ranges follow what they draw.
+    this.localError.coverDrawnErrors(ownLambda);
+    this.globalError.coverDrawnErrors(ownLambda);
     this.localError.showRun(null, 0);
     this.globalError.showRun(null, 0);
     this.showStatus(() => '');
-    this.stability.show(this.core.stabilityReadout(equation as 0, time, steps));
-    if (!this.study || this.study.equation !== equation || this.study.time !== time) {
-      this.study = { equation, time, result: this.core.orderStudy(equation as 0, time) };
+    this.stability.show(this.core.stabilityReadout(equation, time, steps));
+    const studied = JSON.stringify(equation);
+    if (!this.study || this.study.equation !== studied || this.study.time !== time) {
+      this.study = { equation: studied, time, result: this.core.orderStudy(equation, time) };
       this.order.showStudy(this.study.result, time);
     }
     this.order.showMarkers(steps, this.timeStep());
@@ -169,8 +204,8 @@ class QuenlithPage {
     if (this.clock.going) return;
     this.controls.setEnabled(false);
     this.updateAll();
-    const { equation, time, steps } = this.state;
-    this.clock.start(this.core.runMethods(equation as 0, time, steps), animate);
+    const { time, steps } = this.state;
+    this.clock.start(this.core.runMethods(modelEquation(this.state), time, steps), animate);
   }
 
   private showStatus(text: () => string): void {
@@ -223,8 +258,12 @@ class QuenlithPage {
         this.localError.chart.redraw();
         this.globalError.chart.redraw();
       },
-      state: () => ({ ...this.state }),
+      state: () => ({ ...this.state, lambda: { ...this.state.lambda } }),
       going: () => this.clock.going,
+      updates: () => this.updates,
+      // Where z lies on the screen on the stability map, and the z of a point of the screen.
+      mapPoint: (re: number, im: number) => this.stability.chart.clientPointOf(re, im),
+      mapValue: (clientX: number, clientY: number) => this.stability.chart.valueAt(clientX, clientY),
       paused: () => this.clock.isPaused,
       csv: (id: string) => {
         const charts = [...this.solution.charts, this.localError.chart, this.globalError.chart, this.stability.chart,

@@ -2,10 +2,12 @@
 // One tab per method with its solution chart: the real part of y against the
 // normalised time t/T, beside the exact solution Re e^{λt} in black, on the
 // equation's fixed vertical range (so an unstable solution leaves the
-// picture rather than squeezing the exact curve flat); under the tabs the
+// picture rather than squeezing the exact curve flat; for y' = λy the exact
+// curve's span and a tenth of it beyond either end); under the tabs the
 // status line of the run.
 import { Chart, evenSplits } from './chart';
-import { ExactCurve, MethodRun } from './core/quenlith_core';
+import { ExactCurve } from './core/quenlith_core';
+import { DrawnCurves } from './drawn_run';
 import { tr } from './i18n';
 import { element, methodTable } from './methods';
 
@@ -75,12 +77,13 @@ export class SolutionView {
     }
   }
 
-  // The run up to and including index `last`, each tab's own method; the
+  // The run up to and including step `last`, each tab's own method; the
   // tab in sight is drawn now, the others when asked.
-  showRun(run: MethodRun, last: number, all: boolean): void {
+  showRun(run: DrawnCurves[], last: number, all: boolean): void {
     methodTable.forEach((_, i) => {
-      this.charts[i].setPoints(1, { x: run.x.subarray(0, last + 1), y: run.methods[i].real.subarray(0, last + 1) });
-      this.charts[i].setSecond(1, run.methods[i].imag.subarray(0, last + 1));
+      const count = run[i].upTo[last];
+      this.charts[i].setPoints(1, { x: run[i].x.subarray(0, count), y: run[i].real.subarray(0, count) });
+      this.charts[i].setSecond(1, run[i].imag.subarray(0, count));
       if (all || i === this.current) this.charts[i].redraw();
     });
   }

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Why a method fails, the first picture: the region of absolute stability of
 // every method in the plane of z = λΔt, drawn by its edge |R(z)| = 1 (for
-// leapfrog the segment from -i to i), with z marked; below it z and, per
-// method, the modulus of its amplification factor. A unit is as long across
-// as up, so Euler's region, the disc |z + 1| <= 1, is drawn round.
+// leapfrog the segment from -i to i, for backward Euler the circle
+// |z - 1| = 1, for the trapezoidal rule the imaginary axis), with z marked
+// and the current tab's stable set lightly shaded in its colour, so the
+// stable side shows: inside for the explicit methods, outside the circle for
+// backward Euler, left of the axis for the trapezoidal rule. Below it z and,
+// per method, the modulus of its amplification factor. A unit is as long
+// across as up, so Euler's region, the disc |z + 1| <= 1, is drawn round.
 import { Chart } from './chart';
-import { Amplification, Growth, Method, QuenlithCore } from './core/quenlith_core';
+import { Amplification, Growth, Method, MethodType, QuenlithCore } from './core/quenlith_core';
 import { complexText, fixed } from './format';
 import { tr } from './i18n';
 import { element, methodTable, opacityOf } from './methods';
@@ -18,19 +22,39 @@ const leapFrogTexts: Record<Growth, string> = {
   linear: '%1: max |\u03b6| = %2, a double root: grows linearly',
   geometric: '%1: max |\u03b6| = %2 > 1, grows',
 };
-function amplificationText(method: number, growth: Growth): string {
+function amplificationText(method: number, modulus: number, growth: Growth): string {
+  // An implicit method whose factor 1 - z (or 1 - z/2) vanishes: the step
+  // divides by zero and has no value.
+  if (!Number.isFinite(modulus)) return '%1: the step is singular (division by zero), no value';
   if (method === Method.LeapFrog) return leapFrogTexts[growth];
   return growth === 'geometric' ? '%1: |R(z)| = %2 > 1, grows' : '%1: |R(z)| = %2';
 }
 
 // Near 0 the two-step edge hugs the imaginary axis (Re z ≈ -(Im z)⁴/8), so
 // the leapfrog segment, which lies on it, is drawn last, on top.
-const drawingOrder = [Method.Euler, Method.TwoStep, Method.RungeKutta, Method.LeapFrog];
+const drawingOrder = [Method.Euler, Method.TwoStep, Method.RungeKutta, Method.BackwardEuler, Method.Trapezoidal,
+  Method.LeapFrog];
+
+// The shade's opacity, 48 of 255 as the window's: light enough that the
+// edges, the marker and the grid read through it.
+const shadeAlpha = 48 / 255;
+
+function shadeColour(colour: string): string {
+  const [r, g, b] = [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16));
+  return `rgba(${r}, ${g}, ${b}, ${shadeAlpha})`;
+}
+
+// Series 0 is the shade, under every edge; the edges follow in drawing
+// order, the marker last.
+const shadeSeries = 0;
+const edgeSeries = (i: number) => 1 + i;
+const markerSeries = 1 + drawingOrder.length;
 
 export class StabilityView {
   readonly chart: Chart;
   readonly stabilityMarkerLabel: HTMLElement;
   private readonly amplificationLabels: HTMLElement[] = [];
+  private readonly stableRegions: { x: Float64Array; y: Float64Array }[];
   private readout: Amplification | null = null;
 
   constructor(parent: HTMLElement, core: QuenlithCore) {
@@ -57,12 +81,16 @@ export class StabilityView {
       x: plane(frame.realMin, frame.realMax, 'Re z'),
       y: plane(frame.imagMin, frame.imagMax, 'Im z'),
       series: [
-        ...drawingOrder.map((m) => ({ name: methodTable[m].name + 'StabilitySeries', colour: methodTable[m].colour })),
+        // No name: a picture only, which the data file leaves out as the desktop's does.
+        { name: '', colour: 'transparent', shade: true },
+        ...drawingOrder.map((m) => ({ name: methodTable[m].name + 'StabilitySeries', colour: methodTable[m].colour,
+          dash: methodTable[m].dash })),
         { name: 'stabilityMarkerSeries', colour: '#000000', marker: true },
       ],
       columns: ['Re z', 'Im z'],
     });
-    drawingOrder.forEach((m, i) => this.chart.setPoints(i, core.stabilityBoundary(m)));
+    drawingOrder.forEach((m, i) => this.chart.setPoints(edgeSeries(i), core.stabilityBoundary(m)));
+    this.stableRegions = methodTable.map((_, m) => core.stableRegion(m as MethodType));
     this.stabilityMarkerLabel = element('p', { id: 'stabilityMarkerLabel', class: 'readout' }, parent);
     for (const m of methodTable) {
       const label = element('p', { id: m.name + 'AmplificationLabel', class: 'readout' }, parent);
@@ -74,13 +102,16 @@ export class StabilityView {
   // The marker and the readouts at z = λΔt of the controls.
   show(readout: Amplification): void {
     this.readout = readout;
-    this.chart.setPoints(drawingOrder.length, { x: [readout.marker.re], y: [readout.marker.im] });
+    this.chart.setPoints(markerSeries, { x: [readout.marker.re], y: [readout.marker.im] });
     this.chart.redraw();
     this.translate();
   }
 
+  // The tab's method at full strength, its stable set shaded in its colour.
   highlight(method: number): void {
-    drawingOrder.forEach((m, i) => this.chart.setOpacity(i, opacityOf(m, method)));
+    drawingOrder.forEach((m, i) => this.chart.setOpacity(edgeSeries(i), opacityOf(m, method)));
+    this.chart.setPoints(shadeSeries, this.stableRegions[method]);
+    this.chart.setColour(shadeSeries, shadeColour(methodTable[method].colour));
     this.chart.redraw();
   }
 
@@ -93,7 +124,8 @@ export class StabilityView {
       ? tr('z = \u03bb\u2206t = %1, outside the map: marked at its edge', z)
       : tr('z = \u03bb\u2206t = %1', z);
     methodTable.forEach((m, i) => {
-      this.amplificationLabels[i].textContent = tr(amplificationText(i, r.growth[i]), tr(m.title), fixed(r.moduli[i], 4));
+      this.amplificationLabels[i].textContent =
+        tr(amplificationText(i, r.moduli[i], r.growth[i]), tr(m.title), fixed(r.moduli[i], 4));
     });
   }
 }

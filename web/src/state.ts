@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page shows follows from this one small state, and the address is
 // its serialised form: the desktop command line's names and words
-// (quenlith.html?equation=oscillation&time=10&steps=40&method=leapfrog).
+// (quenlith.html?equation=oscillation&time=10&steps=40&method=leapfrog,
+// quenlith.html?equation=custom&lambda=-1,2&time=1&steps=10&method=trapezoidal).
+import { Complex, Equation, ModelEquation } from './core/quenlith_core';
+import { fixed } from './format';
 import { tr } from './i18n';
 
 // The integration time T and the number of steps NT, as the window's spin
@@ -9,21 +12,87 @@ import { tr } from './i18n';
 export const timeRange = { minimum: 1, maximum: 20 } as const;
 export const stepsRange = { minimum: 2, maximum: 100 } as const;
 
+// λ of y' = λy as the window's boxes take it: Re λ from -100 to 10 (a growth
+// e^{10T} stays below e^{200} at T = 20), Im λ from -100 to 100, two decimals.
+export const lambdaRealRange = { minimum: -100, maximum: 10 } as const;
+export const lambdaImagRange = { minimum: -100, maximum: 100 } as const;
+export const lambdaDecimals = 2;
+
 // The command line's words, index = the core's enumeration.
-export const equationWords = ['decay', 'growth', 'oscillation'] as const;
+export const equationWords = ['decay', 'growth', 'oscillation', 'custom'] as const;
 // The words of figure file names, as the desktop names its files.
-export const equationFileWords = ['decay', 'grow', 'oscillate'] as const;
-export const methodWords = ['euler', 'leapfrog', 'two-step', 'runge-kutta'] as const;
+export const equationFileWords = ['decay', 'grow', 'oscillate', 'custom'] as const;
+export const methodWords = ['euler', 'leapfrog', 'two-step', 'runge-kutta', 'backward-euler', 'trapezoidal'] as const;
+
+// The listed equations' λ: -1, 1 and i.
+export const listedLambdas: readonly Complex[] = [{ re: -1, im: 0 }, { re: 1, im: 0 }, { re: 0, im: 1 }];
 
 export interface QuenlithState {
-  equation: number; // 0 decay, 1 growth, 2 oscillation
+  equation: number; // 0 decay, 1 growth, 2 oscillation, 3 y' = λy
+  // λ: the listed equation's own, or the student's for y' = λy.
+  lambda: Complex;
   time: number; // T
   steps: number; // NT
-  method: number; // the tab: 0 Euler, 1 leapfrog, 2 two-step, 3 Runge-Kutta
+  method: number; // the tab: 0 Euler, 1 leapfrog, 2 two-step, 3 Runge-Kutta, 4 backward Euler, 5 trapezoidal
 }
 
 // The window as it opens.
-export const initialState: QuenlithState = { equation: 0, time: 1, steps: 2, method: 0 };
+export const initialState: QuenlithState = { equation: 0, lambda: listedLambdas[0], time: 1, steps: 2, method: 0 };
+
+// The equation as the core takes it: a listed one by its number, y' = λy by its λ.
+export function modelEquation(state: QuenlithState): ModelEquation {
+  return state.equation === Equation.Custom ? { ...state.lambda } : (state.equation as 0 | 1 | 2);
+}
+
+// One part of λ as the window's box takes it, rounded to its two decimals
+// (a tie away from zero, as std::round) and held to its range.
+export function takenLambdaPart(value: number, range: { minimum: number; maximum: number }): number {
+  const rounded = Math.sign(value) * Math.round(Math.abs(value) * 100) / 100;
+  return Math.min(Math.max(rounded, range.minimum), range.maximum) + 0; // + 0: no -0
+}
+
+// A number as the box shows it without the zeros after the last digit that
+// counts: -50.00 is "-50", 0.10 is "0.1", -0.00 is "0".
+export function decimalText(value: number): string {
+  let text = fixed(value, lambdaDecimals);
+  if (text.includes('.')) text = text.replace(/0+$/, '').replace(/\.$/, '');
+  return text === '-0' ? '0' : text;
+}
+
+// λ as the command line writes it, "-50" or "-1,2" (a part 0 after the first left out).
+export function lambdaWord(lambda: Complex): string {
+  const imaginary = decimalText(lambda.im);
+  return decimalText(lambda.re) + (imaginary === '0' ? '' : ',' + imaginary);
+}
+
+// λ in a figure's file name: "lambda-50", "lambda-1+2i".
+export function lambdaFileWord(lambda: Complex): string {
+  const imaginary = decimalText(lambda.im);
+  return 'lambda' + decimalText(lambda.re)
+    + (imaginary === '0' ? '' : (imaginary.startsWith('-') ? '' : '+') + imaginary + 'i');
+}
+
+// One number as the window's box and the command line take it: digits with a
+// point and an optional sign (no exponent, no "inf"), within the range, with
+// at most two decimals; null otherwise.
+export function lambdaPart(text: string, range: { minimum: number; maximum: number }): number | null {
+  const word = text.trim();
+  if (!/^[+-]?(\d+\.?\d*|\.\d+)$/.test(word)) return null;
+  const number = Number(word);
+  if (!(number >= range.minimum && number <= range.maximum)) return null;
+  const shown = Math.sign(number) * Math.round(Math.abs(number) * 100) / 100;
+  if (Math.abs(number - shown) > 1e-9 * Math.max(1, Math.abs(number))) return null;
+  return shown + 0;
+}
+
+// The address's and command line's λ, "RE" or "RE,IM"; null when malformed.
+export function parseLambda(text: string): Complex | null {
+  const words = text.split(',');
+  if (words.length > 2) return null;
+  const re = lambdaPart(words[0], lambdaRealRange);
+  const im = words.length > 1 ? lambdaPart(words[1], lambdaImagRange) : 0;
+  return re === null || im === null ? null : { re, im };
+}
 
 export interface ParsedAddress {
   state: QuenlithState;
@@ -45,16 +114,23 @@ export function parseAddress(query: string): ParsedAddress {
   const state = { ...initialState };
   const notes: string[] = [];
   let run = false;
-  const numbers: Record<string, [keyof QuenlithState, { minimum: number; maximum: number }]> = {
+  const numbers: Record<string, ['time' | 'steps', { minimum: number; maximum: number }]> = {
     time: ['time', timeRange],
     steps: ['steps', stepsRange],
   };
-  const choices: Record<string, [keyof QuenlithState, readonly string[]]> = {
+  const choices: Record<string, ['equation' | 'method', readonly string[]]> = {
     equation: ['equation', equationWords],
     method: ['method', methodWords],
   };
+  let lambda: Complex | null = null;
   for (const [name, value] of new URLSearchParams(query)) {
-    if (name in numbers) {
+    if (name === 'lambda') {
+      lambda = parseLambda(value);
+      if (lambda === null)
+        notes.push(tr('%1 takes a number from %2 to %3, or that and a second one from %4 to %5 after a comma, with at most %6 decimals, not "%7"; ignored',
+          name, lambdaRealRange.minimum, lambdaRealRange.maximum, lambdaImagRange.minimum, lambdaImagRange.maximum,
+          lambdaDecimals, value));
+    } else if (name in numbers) {
       const [key, range] = numbers[name];
       const n = wholeNumber(value);
       if (n === null || n < range.minimum || n > range.maximum)
@@ -71,17 +147,19 @@ export function parseAddress(query: string): ParsedAddress {
       notes.push(tr('%1: this page has no such setting; ignored', name));
     }
   }
+  // λ counts for y' = λy only, as on the command line; without one it starts
+  // from the λ the boxes showed, decay's -1.
+  state.lambda = state.equation === Equation.Custom ? lambda ?? listedLambdas[0] : listedLambdas[state.equation];
   return { state, run, notes };
 }
 
 // The query string of a state, every setting spelled out, in the command
-// line's order.
+// line's order; λ only for y' = λy, its comma kept as written.
 export function serialise(state: QuenlithState): string {
-  const query = new URLSearchParams({
-    equation: equationWords[state.equation],
-    time: String(state.time),
-    steps: String(state.steps),
-    method: methodWords[state.method],
-  });
-  return '?' + query.toString();
+  const query = new URLSearchParams({ equation: equationWords[state.equation] });
+  if (state.equation === Equation.Custom) query.set('lambda', lambdaWord(state.lambda));
+  query.set('time', String(state.time));
+  query.set('steps', String(state.steps));
+  query.set('method', methodWords[state.method]);
+  return '?' + query.toString().replace(/%2C/g, ',');
 }

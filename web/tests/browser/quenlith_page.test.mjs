@@ -107,8 +107,12 @@ describe('loading', () => {
     assert.deepEqual(alternatives.map(([id, label]) => [id, label.split(':')[0]]), [
       ['stabilityView', 'Stability regions'], ['orderView', 'Order of accuracy'], ['eulerView', 'Solution'],
       ['leapFrogView', 'Solution'], ['twoStepView', 'Solution'], ['rungeKuttaView', 'Solution'],
+      ['backwardEulerView', 'Solution'], ['trapezoidalView', 'Solution'],
       ['localErrorView', 'Local error'], ['globalErrorView', 'Global error']]);
-    assert.match(alternatives[6][1], /Euler highlighted\.$/);
+    assert.match(alternatives[8][1], /Euler highlighted\.$/);
+    // The listed equation's λ shown in its boxes, which take no input.
+    assert.deepEqual(await page.$$eval('#lambdaBoxes input', (boxes) => boxes.map((b) => [b.id, b.value, b.disabled])),
+      [['lambdaRealSpinBox', '-1.00', true], ['lambdaImagSpinBox', '0.00', true]]);
     await page.close();
   });
 
@@ -127,9 +131,15 @@ const settingsTable = [
   ['growth, T = 3, NT = 7, two-step', '?equation=growth&time=3&steps=7&method=two-step'],
   ['oscillation, T = 10, NT = 40, leapfrog', '?equation=oscillation&time=10&steps=40&method=leapfrog'],
   ['decay, T = 20, NT = 5: Δt = 4, z outside the map', '?equation=decay&time=20&steps=5&method=runge-kutta'],
+  ['λ = -50, T = 1, NT = 10: stiff, z = -5', '?equation=custom&lambda=-50&time=1&steps=10&method=trapezoidal'],
+  ['λ = -1 + 2i, T = 3, NT = 7', '?equation=custom&lambda=-1,2&time=3&steps=7&method=backward-euler'],
+  ['λ = -50, T = 2, NT = 2: z = -50', '?equation=custom&lambda=-50&time=2&steps=2&method=backward-euler'],
+  ['growth, T = 2, NT = 2: backward Euler\'s step is singular', '?equation=growth&time=2&steps=2&method=backward-euler'],
+  ['λ = 2, T = 2, NT = 2: the trapezoidal step is singular', '?equation=custom&lambda=2&time=2&steps=2&method=trapezoidal'],
 ];
+const methodIds = ['euler', 'leapFrog', 'twoStep', 'rungeKutta', 'backwardEuler', 'trapezoidal'];
 const chartViews = {
-  solution: (method) => ['euler', 'leapFrog', 'twoStep', 'rungeKutta'][method] + 'View',
+  solution: (method) => methodIds[method] + 'View',
   'local-error': () => 'localErrorView',
   'global-error': () => 'globalErrorView',
   stability: () => 'stabilityView',
@@ -142,8 +152,7 @@ const chartViews = {
 // desktop's command line writes charts, not readouts, so the verdict is the
 // native core's and the wording is the window's own text, arg for arg.
 const desktopRussian = readCatalogue(readFileSync(join(root, 'translations/Quenlith_rus.ts'), 'utf8'));
-const desktopTitles = ['Euler', 'Leapfrog', 'Two-step', 'Runge-Kutta'];
-const methodIds = ['euler', 'leapFrog', 'twoStep', 'rungeKutta'];
+const desktopTitles = ['Euler', 'Leapfrog', 'Two-step', 'Runge-Kutta', 'Backward Euler', 'Trapezoidal'];
 function desktopText(language, source, ...args) {
   const text = language === 'ru' ? desktopRussian[source] : source;
   assert.ok(text, `the desktop catalogue translates "${source}"`);
@@ -151,12 +160,19 @@ function desktopText(language, source, ...args) {
 }
 const title = (language, m) => desktopText(language, desktopTitles[m]);
 function desktopAmplificationText(language, m, readout) {
+  const modulus = decodedNumber(readout.moduli[m]);
+  if (!Number.isFinite(modulus))
+    return desktopText(language, '%1: the step is singular (division by zero), no value', title(language, m));
   const sources = m === 1
     ? { bounded: '%1: max |ζ| = %2', linear: '%1: max |ζ| = %2, a double root: grows linearly',
       geometric: '%1: max |ζ| = %2 > 1, grows' }
     : { bounded: '%1: |R(z)| = %2', linear: '%1: |R(z)| = %2', geometric: '%1: |R(z)| = %2 > 1, grows' };
-  return desktopText(language, sources[readout.growth[m]], title(language, m), readout.moduli[m].toFixed(4));
+  return desktopText(language, sources[readout.growth[m]], title(language, m), modulus.toFixed(4));
 }
+// The page's equation as the native printer reads it: "0", or "-50,0" for y' = λy.
+const equationWord = (state) => (state.equation === 3 ? `${state.lambda.re},${state.lambda.im}` : String(state.equation));
+// The native printer writes NaN and the infinities as strings.
+const decodedNumber = (value) => ({ NaN, Infinity, '-Infinity': -Infinity })[value] ?? value;
 function desktopOrderText(language, m, reading) {
   switch (reading.verdict) {
     case 'measured':
@@ -169,18 +185,6 @@ function desktopOrderText(language, m, reading) {
   }
 }
 
-// The page shows the four explicit methods; the desktop's two implicit ones,
-// which it does not offer, are left out of the comparison, their curves and
-// their markers on the order chart (the points of their own curves).
-function pageMethodsOnly(csv) {
-  const implicit = (line) => /^(backwardEuler|trapezoidal)[A-Z]/.test(line);
-  const lines = csv.split('\r\n');
-  const implicitPoints = new Set(lines.filter(implicit).map((line) => line.slice(line.indexOf(',') + 1)));
-  return lines.filter((line) => !implicit(line)
-    && !(line.startsWith('orderMarkerSeries,') && implicitPoints.has(line.slice(line.indexOf(',') + 1))))
-    .join('\r\n');
-}
-
 describe('the charts and readouts against the desktop and the native core', () => {
   for (const [name, query] of settingsTable) {
     test(`${name}: every chart's CSV, after a whole run, is the desktop's`, async () => {
@@ -188,7 +192,7 @@ describe('the charts and readouts against the desktop and the native core', () =
       const state = await hooks(page, 'state');
       for (const [chart, view] of Object.entries(chartViews)) {
         const ours = await hooks(page, 'csv', view(state.method));
-        const differing = assertSameCsv(ours, pageMethodsOnly(desktopCsv(query + '&run', chart)), chart);
+        const differing = assertSameCsv(ours, desktopCsv(query + '&run', chart), chart);
         if (differing) console.log(`# ${name}, ${chart}: ${differing} points differ in the last bits`);
       }
       assert.deepEqual(problems, []);
@@ -199,10 +203,10 @@ describe('the charts and readouts against the desktop and the native core', () =
       const { page } = await open(query);
       const s = await hooks(page, 'state');
       const [readout, study, timeStep] = nativeCore([
-        `stabilityReadout ${s.equation} ${s.time} ${s.steps}`, `orderStudy ${s.equation} ${s.time}`,
+        `stabilityReadout ${equationWord(s)} ${s.time} ${s.steps}`, `orderStudy ${equationWord(s)} ${s.time}`,
         `timeStep ${s.time} ${s.steps}`]);
       assert.equal(await text(page, 'dtValueLabel'), timeStep.toFixed(3));
-      for (let m = 0; m < 4; ++m) {
+      for (let m = 0; m < methodIds.length; ++m) {
         assert.equal(await text(page, methodIds[m] + 'AmplificationLabel'), desktopAmplificationText('en', m, readout));
         assert.equal(await text(page, methodIds[m] + 'OrderLabel'), desktopOrderText('en', m, study.readings[m]));
       }
@@ -232,6 +236,19 @@ const verdictTable = [
     { amplification: [[1, 'Leapfrog: max |ζ| = 2.6180 > 1, grows']] }],
   ['decay, T = 10, NT = 20: z = -0.5', '?equation=decay&time=10&steps=20&method=leapfrog',
     { amplification: [[1, 'Leapfrog: max |ζ| = 1.6180 > 1, grows']] }],
+  // Stiffness: at z = -5 every explicit method grows, both implicit ones damp.
+  ['λ = -50, T = 1, NT = 10: z = -5', '?equation=custom&lambda=-50&time=1&steps=10&method=backward-euler',
+    { amplification: [[0, 'Euler: |R(z)| = 4.0000 > 1, grows'], [1, 'Leapfrog: max |ζ| = 10.0990 > 1, grows'],
+      [2, 'Two-step: |R(z)| = 8.5000 > 1, grows'], [3, 'Runge-Kutta: |R(z)| = 13.7083 > 1, grows'],
+      [4, 'Backward Euler: |R(z)| = 0.1667'], [5, 'Trapezoidal: |R(z)| = 0.4286']] }],
+  // L-stability: at z = -50 backward Euler damps hard, the trapezoidal rule barely.
+  ['λ = -50, T = 2, NT = 2: z = -50', '?equation=custom&lambda=-50&time=2&steps=2&method=trapezoidal',
+    { amplification: [[4, 'Backward Euler: |R(z)| = 0.0196'], [5, 'Trapezoidal: |R(z)| = 0.9231']] }],
+  ['growth, T = 2, NT = 2: z = 1, backward Euler\'s step is singular', '?equation=growth&time=2&steps=2&method=backward-euler',
+    { amplification: [[4, 'Backward Euler: the step is singular (division by zero), no value'],
+      [5, 'Trapezoidal: |R(z)| = 3.0000 > 1, grows']] }],
+  ['decay, T = 1, NT = 10: the implicit methods\' orders', '?equation=decay&time=1&steps=10&method=trapezoidal',
+    { order: [[4, 'Backward Euler: observed order 0.99'], [5, 'Trapezoidal: observed order 2.00']] }],
 ];
 
 describe('the verdicts in the desktop window\'s words', () => {
@@ -240,9 +257,9 @@ describe('the verdicts in the desktop window\'s words', () => {
       test(`${name} (${language}): every order and amplification readout words the native verdict`, async () => {
         const { page, problems } = await open(query, { languages: [language] });
         const s = await hooks(page, 'state');
-        const [readout, study] = nativeCore([`stabilityReadout ${s.equation} ${s.time} ${s.steps}`,
-          `orderStudy ${s.equation} ${s.time}`]);
-        for (let m = 0; m < 4; ++m) {
+        const [readout, study] = nativeCore([`stabilityReadout ${equationWord(s)} ${s.time} ${s.steps}`,
+          `orderStudy ${equationWord(s)} ${s.time}`]);
+        for (let m = 0; m < methodIds.length; ++m) {
           assert.equal(await text(page, methodIds[m] + 'AmplificationLabel'), desktopAmplificationText(language, m, readout));
           assert.equal(await text(page, methodIds[m] + 'OrderLabel'), desktopOrderText(language, m, study.readings[m]));
         }
@@ -294,6 +311,192 @@ describe('the controls', () => {
     await page.$eval('#tSpinBox', (e) => e.dispatchEvent(new Event('change')));
     assert.equal(await page.$eval('#tSpinBox', (e) => e.value), '2');
     assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
+describe('an own λ', () => {
+  const boxes = (page) => page.$$eval('#lambdaBoxes input', (inputs) => inputs.map((b) => [b.value, b.disabled]));
+  // Typed into a box and committed, as Return commits it.
+  const typeLambda = async (page, id, value) => {
+    await page.click('#' + id, { clickCount: 3 });
+    await page.keyboard.type(value);
+    await page.keyboard.press('Enter');
+  };
+
+  test('y\' = λy starts from the λ shown, takes typed values on Return, and the address carries them', async () => {
+    const { page, problems } = await open('?equation=growth&time=1&steps=10');
+    assert.deepEqual(await boxes(page), [['1.00', true], ['0.00', true]]);
+    await page.select('#equationComboBox', '3');
+    assert.deepEqual(await boxes(page), [['1.00', false], ['0.00', false]]);
+    assert.equal(await page.evaluate(() => location.search), '?equation=custom&lambda=1&time=1&steps=10&method=euler');
+    await typeLambda(page, 'lambdaRealSpinBox', '-50');
+    assert.deepEqual((await hooks(page, 'state')).lambda, { re: -50, im: 0 });
+    assert.equal(await text(page, 'stabilityMarkerLabel'), 'z = λ∆t = -5.000, outside the map: marked at its edge');
+    assert.equal(await text(page, 'backwardEulerAmplificationLabel'), 'Backward Euler: |R(z)| = 0.1667');
+    await typeLambda(page, 'lambdaImagSpinBox', '2.5');
+    assert.equal(await page.evaluate(() => location.search), '?equation=custom&lambda=-50,2.5&time=1&steps=10&method=euler');
+    // The solution chart and its file are the desktop's for that λ.
+    assertSameCsv(await hooks(page, 'csv', 'eulerView'),
+      desktopCsv('?equation=custom&lambda=-50,2.5&time=1&steps=10&method=euler', 'solution'), 'solution');
+    // A listed equation again: its λ shown, the boxes locked, λ gone from the address.
+    await page.select('#equationComboBox', '2');
+    assert.deepEqual(await boxes(page), [['0.00', true], ['1.00', true]]);
+    assert.equal(await page.evaluate(() => location.search), '?equation=oscillation&time=1&steps=10&method=euler');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  // Each is not taken: the box shows λ in force again and the message says why, in words.
+  const refusedValues = [
+    ['Re λ above 10', 'lambdaRealSpinBox', '20', 'Re λ takes a number from -100 to 10 with at most 2 decimals, not "20"'],
+    ['Im λ below -100', 'lambdaImagSpinBox', '-100.5', 'Im λ takes a number from -100 to 100 with at most 2 decimals, not "-100.5"'],
+    ['three decimals', 'lambdaRealSpinBox', '-1.234', 'Re λ takes a number from -100 to 10 with at most 2 decimals, not "-1.234"'],
+    ['no number', 'lambdaRealSpinBox', '1e', 'Re λ takes a number from -100 to 10 with at most 2 decimals; what was typed is no number'],
+  ];
+  for (const [name, id, value, message] of refusedValues)
+    test(`a typed λ out of range or malformed is not taken: ${name}`, async () => {
+      const { page, problems } = await open('?equation=custom&lambda=-3,1&time=1&steps=10');
+      await typeLambda(page, id, value);
+      assert.deepEqual((await hooks(page, 'state')).lambda, { re: -3, im: 1 });
+      assert.deepEqual(await boxes(page), [['-3.00', false], ['1.00', false]]);
+      assert.equal(await text(page, 'lambdaMessageLabel'), message);
+      assert.equal(await page.$eval('#lambdaMessageLabel', (e) => e.hidden), false);
+      // A good value answers it.
+      await typeLambda(page, id, '-2');
+      assert.equal(await page.$eval('#lambdaMessageLabel', (e) => e.hidden), true);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+  test('the message and the boxes\' words in Russian', async () => {
+    const { page } = await open('?equation=custom&lambda=-3&time=1&steps=10', { languages: ['ru'] });
+    await typeLambda(page, 'lambdaRealSpinBox', '20');
+    assert.equal(await text(page, 'lambdaMessageLabel'),
+      'Re λ принимает число от -100 до 10, не более 2 знаков после точки, а не "20"');
+    assert.equal(await text(page, 'lambdaLabel'), 'Показатель λ');
+    assert.equal(await text(page, 'backwardEulerTab'), 'Неявный Эйлер');
+    assert.deepEqual(await hooks(page, 'untranslated'), []);
+    await page.close();
+  });
+
+  test('a singular step stops only its method\'s curves, in words under the map', async () => {
+    const { page, problems } = await open('?equation=growth&time=2&steps=2&method=backward-euler&run');
+    assert.equal(await text(page, 'backwardEulerAmplificationLabel'),
+      'Backward Euler: the step is singular (division by zero), no value');
+    // Backward Euler keeps its start; the others run to the step past T.
+    assert.equal(await points(page, 'backwardEulerView', 'backwardEulerSeries'), 1);
+    assert.equal(await points(page, 'trapezoidalView', 'trapezoidalSeries'), 4);
+    for (const view of ['backwardEulerView', 'localErrorView', 'globalErrorView', 'orderView'])
+      assert.doesNotMatch(await hooks(page, 'csv', view), /nan|inf/, view);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test('the trapezoidal values alternate in sign at λ = -50, backward Euler\'s do not', async () => {
+    const { page } = await open('?equation=custom&lambda=-50&time=1&steps=10&run');
+    const values = async (view, series) => (await hooks(page, 'csv', view)).split('\r\n')
+      .filter((line) => line.startsWith(series + ',')).slice(1).map((line) => Number(line.split(',')[2]));
+    assert.deepEqual((await values('trapezoidalView', 'trapezoidalSeries')).map(Math.sign),
+      [-1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1]);
+    assert.deepEqual((await values('backwardEulerView', 'backwardEulerSeries')).map(Math.sign), Array(11).fill(1));
+    await page.close();
+  });
+});
+
+// z as the window writes it, three decimals: "-0.500", "0.500i", "1.000 - 2.000i".
+function complexText(re, im) {
+  if (im === 0) return re.toFixed(3);
+  if (re === 0) return im.toFixed(3) + 'i';
+  return `${re.toFixed(3)} ${im < 0 ? '-' : '+'} ${Math.abs(im).toFixed(3)}i`;
+}
+
+describe('picking z on the map', () => {
+  // λ = z/Δt as the boxes take it: two decimals, a tie away from zero, held to the range.
+  const taken = (value, [low, high]) => Math.min(Math.max(Math.sign(value) * Math.round(Math.abs(value) * 100) / 100, low), high) + 0;
+  const expectedLambda = (z, dt) => ({ re: taken(z.x / dt, [-100, 10]), im: taken(z.y / dt, [-100, 100]) });
+
+  test('a click sets λ = z/Δt, switches to y\' = λy and puts the marker at λ·Δt', async () => {
+    const { page, problems } = await open('?equation=decay&time=1&steps=10&method=runge-kutta');
+    // Runge-Kutta's limit on the real axis, z = -2.785.
+    const at = await hooks(page, 'mapPoint', -2.785, 0);
+    const z = await hooks(page, 'mapValue', at.clientX, at.clientY);
+    await page.mouse.click(at.clientX, at.clientY);
+    const state = await hooks(page, 'state');
+    assert.equal(state.equation, 3);
+    assert.deepEqual(state.lambda, expectedLambda(z, 0.1));
+    assert.ok(Math.abs(state.lambda.re + 27.85) < 0.2 && Math.abs(state.lambda.im) < 0.2, JSON.stringify(state.lambda));
+    const [readout] = nativeCore([`stabilityReadout ${equationWord(state)} 1 10`]);
+    assert.equal(await text(page, 'stabilityMarkerLabel'), `z = λ∆t = ${complexText(readout.z.re, readout.z.im)}`);
+    assert.equal(await text(page, 'rungeKuttaAmplificationLabel'), desktopAmplificationText('en', 3, readout));
+    assert.deepEqual(await page.$$eval('#lambdaBoxes input', (b) => b.map((e) => Number(e.value))),
+      [state.lambda.re, state.lambda.im]);
+    assert.match(await page.evaluate(() => location.search), /^\?equation=custom&lambda=-2\d\.\d+/);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test('a drag follows the pointer and ends where it is let go, held to the boxes\' range', async () => {
+    const { page } = await open('?time=1&steps=100');
+    const from = await hooks(page, 'mapPoint', -1, 1);
+    const to = await hooks(page, 'mapPoint', -2.9, 2.9);
+    await page.mouse.move(from.clientX, from.clientY);
+    await page.mouse.down();
+    await page.mouse.move(to.clientX, to.clientY, { steps: 10 });
+    await page.mouse.up();
+    // Δt = 0.01: z = -2.9 + 2.9i is λ = -290 + 290i, held to the boxes' -100 + 100i.
+    assert.deepEqual((await hooks(page, 'state')).lambda, { re: -100, im: 100 });
+    assert.equal(await text(page, 'stabilityMarkerLabel'), 'z = λ∆t = -1.000 + 1.000i');
+    await page.close();
+  });
+
+  test('a drag updates at most once per animation frame, and the press and the release at once', async () => {
+    const { page } = await open('?time=1&steps=10');
+    // A press, ten moves and the release, made in one task, with a frame between moves and release.
+    const counts = await page.evaluate(async (points) => {
+      const area = document.querySelector('#stabilityView .u-over');
+      const send = (type, [clientX, clientY]) => area.dispatchEvent(new PointerEvent(type,
+        { bubbles: true, isPrimary: true, pointerId: 7, button: type === 'pointermove' ? -1 : 0, clientX, clientY }));
+      const updates = () => window.quenlith.updates();
+      const start = updates();
+      send('pointerdown', points[0]);
+      const afterPress = updates() - start;
+      for (const point of points.slice(1)) send('pointermove', point);
+      const afterMoves = updates() - start;
+      await new Promise((frame) => requestAnimationFrame(() => setTimeout(frame)));
+      const afterFrame = updates() - start;
+      send('pointerup', points[points.length - 1]);
+      return [afterPress, afterMoves, afterFrame, updates() - start];
+    }, await Promise.all(Array.from({ length: 11 }, async (_, i) => {
+      const at = await hooks(page, 'mapPoint', -0.5 - 0.1 * i, 0.1 * i);
+      return [at.clientX, at.clientY];
+    })));
+    // The press at once; ten moves wait for the frame, which takes the last; the release finds nothing pending.
+    assert.deepEqual(counts, [1, 1, 2, 2]);
+    const state = await hooks(page, 'state');
+    assert.ok(Math.abs(state.lambda.re + 15) < 0.3 && Math.abs(state.lambda.im - 10) < 0.3, JSON.stringify(state.lambda));
+    await page.close();
+  });
+
+  test('a finger\'s tap picks as a click does', async () => {
+    const { page } = await open('?time=1&steps=2');
+    // A touch lands on whole pixels.
+    const near = await hooks(page, 'mapPoint', -1.5, 0.5);
+    const at = { clientX: Math.round(near.clientX), clientY: Math.round(near.clientY) };
+    const z = await hooks(page, 'mapValue', at.clientX, at.clientY);
+    await page.touchscreen.tap(at.clientX, at.clientY);
+    assert.deepEqual((await hooks(page, 'state')).lambda, expectedLambda(z, 0.5));
+    await page.close();
+  });
+
+  test('during a run the map picks nothing', async () => {
+    const { page } = await open('?time=1&steps=10');
+    await freezeClock(page);
+    await press(page, 'startButton');
+    const at = await hooks(page, 'mapPoint', -1.5, 0.5);
+    await page.mouse.click(at.clientX, at.clientY);
+    assert.deepEqual(await hooks(page, 'state'), { equation: 0, lambda: { re: -1, im: 0 }, time: 1, steps: 10, method: 0 });
+    assert.equal(await page.$eval('#lambdaRealSpinBox', (e) => e.disabled), true);
     await page.close();
   });
 });
@@ -541,13 +744,13 @@ describe('the address', () => {
   test('a changed setup, opened again from its address, is the same setup', async () => {
     const { page } = await open('?equation=growth&time=4&steps=12&method=leapfrog');
     const state = await hooks(page, 'state');
-    assert.deepEqual(state, { equation: equationIndex.growth, time: 4, steps: 12, method: 1 });
+    assert.deepEqual(state, { equation: equationIndex.growth, lambda: { re: 1, im: 0 }, time: 4, steps: 12, method: 1 });
     await page.click('#twoStepTab');
     await page.select('#equationComboBox', '0');
     const address = await page.evaluate(() => location.href);
     const readouts = await text(page, 'stabilityMarkerLabel');
     const again = await open(address.slice(address.indexOf('?')));
-    assert.deepEqual(await hooks(again.page, 'state'), { equation: 0, time: 4, steps: 12, method: 2 });
+    assert.deepEqual(await hooks(again.page, 'state'), { equation: 0, lambda: { re: -1, im: 0 }, time: 4, steps: 12, method: 2 });
     assert.equal(await text(again.page, 'stabilityMarkerLabel'), readouts);
     assert.equal(await again.page.$eval('#tSpinBox', (e) => e.value), '4');
     assert.equal(await again.page.$eval('#ntSlider', (e) => e.value), '12');
@@ -565,13 +768,16 @@ describe('bad addresses', () => {
     ['T not a number', '?time=ten&steps=4', 'time takes a whole number from 1 to 20, not "ten"; ignored'],
     ['NT a fraction', '?steps=2.5&time=3', 'steps takes a whole number from 2 to 100, not "2.5"; ignored'],
     ['unknown equation', '?equation=chaos&time=3',
-      'equation takes decay, growth, oscillation, not "chaos"; ignored'],
+      'equation takes decay, growth, oscillation, custom, not "chaos"; ignored'],
     ['a script as a value', '?method=%3Cscript%3Ewindow.hacked%3D1%3C%2Fscript%3E&time=3',
-      'method takes euler, leapfrog, two-step, runge-kutta, not "<script>window.hacked=1</script>"; ignored'],
+      'method takes euler, leapfrog, two-step, runge-kutta, backward-euler, trapezoidal, not "<script>window.hacked=1</script>"; ignored'],
     ['markup as a name', '?%3Cimg%20src%3Dx%20onerror%3Dwindow.hacked%3D1%3E=1&time=3',
       '<img src=x onerror=window.hacked=1>: this page has no such setting; ignored'],
     ['quotes', '?equation=%22%27%3E%3Cb%3Ebold&time=3',
-      'equation takes decay, growth, oscillation, not ""\'><b>bold"; ignored'],
+      'equation takes decay, growth, oscillation, custom, not ""\'><b>bold"; ignored'],
+    ...['-100.5', '11', '-1,101', '-1.234', '1e2', '-5,2,3', 'inf', ''].map((lambda) =>
+      [`λ ${lambda === '' ? 'empty' : lambda}`, `?equation=custom&lambda=${lambda}&time=3`,
+        `lambda takes a number from -100 to 10, or that and a second one from -100 to 100 after a comma, with at most 2 decimals, not "${lambda}"; ignored`]),
   ];
   for (const [name, query, note] of cases)
     test(`${name}: ignored, with the note shown as text`, async () => {
