@@ -247,6 +247,10 @@ const verdictTable = [
   ['growth, T = 2, NT = 2: z = 1, backward Euler\'s step is singular', '?equation=growth&time=2&steps=2&method=backward-euler',
     { amplification: [[4, 'Backward Euler: the step is singular (division by zero), no value'],
       [5, 'Trapezoidal: |R(z)| = 3.0000 > 1, grows']] }],
+  // Runge-Kutta's real-axis limit -2.785 at Δt = 0.1, as the guide finds it.
+  ...[['-27.8', '0.9920'], ['-27.85', '0.9996'], ['-27.9', '1.0071 > 1, grows']].map(([lambda, words]) =>
+    [`λ = ${lambda}, T = 1, NT = 10: Runge-Kutta's limit`, `?equation=custom&lambda=${lambda}&time=1&steps=10&method=runge-kutta`,
+      { amplification: [[3, `Runge-Kutta: |R(z)| = ${words}`]] }]),
   ['decay, T = 1, NT = 10: the implicit methods\' orders', '?equation=decay&time=1&steps=10&method=trapezoidal',
     { order: [[4, 'Backward Euler: observed order 0.99'], [5, 'Trapezoidal: observed order 2.00']] }],
 ];

@@ -475,9 +475,11 @@ describe('the address', () => {
       steps: ['ntSpinBox', null],
       scheme: ['schemeTabs', ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution']],
       limiter: ['limiterComboBox', ['minmod', 'superbee', 'mc', 'van-leer', 'beam-warming', 'fromm', 'upwind', 'lax-wendroff']],
-      equation: ['equationComboBox', ['decay', 'growth', 'oscillation']],
+      equation: ['equationComboBox', ['decay', 'growth', 'oscillation', 'custom']],
       time: ['tSpinBox', null],
-      method: ['methodTabs', ['euler', 'leapfrog', 'two-step', 'runge-kutta']],
+      method: ['methodTabs', ['euler', 'leapfrog', 'two-step', 'runge-kutta', 'backward-euler', 'trapezoidal']],
+      // λ's two boxes, read back as the command line writes λ: "-50", "-1,2".
+      lambda: ['lambdaBoxes', null],
     };
     for (const [i, href] of hrefs.entries()) {
       const [program, settings] = links[i];
@@ -489,7 +491,9 @@ describe('the address', () => {
         // A tab is shown by its selected tab, a choice by its list's value, a number by its box.
         const shown = id.endsWith('Tabs')
           ? await page.$eval(`#${id} [aria-selected=true]`, (e) => [...e.parentNode.children].indexOf(e))
-          : await value(page, id);
+          : id === 'lambdaBoxes'
+            ? await page.$$eval('#lambdaBoxes input', ([re, im]) => String(Number(re.value)) + (Number(im.value) ? `,${Number(im.value)}` : ''))
+            : await value(page, id);
         assert.equal(String(shown), words ? String(words.indexOf(word)) : word, `${program}: ${name} of ${href}`);
       }
       await page.close();

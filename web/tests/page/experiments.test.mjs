@@ -21,8 +21,9 @@ const words = {
     'High resolution': 'high-resolution' },
   limiter: { Minmod: 'minmod', Superbee: 'superbee', MC: 'mc', 'van Leer': 'van-leer', 'Beam-Warming': 'beam-warming',
     Fromm: 'fromm', 'Upwind (φ = 0)': 'upwind', 'Lax-Wendroff (φ = 1)': 'lax-wendroff' },
-  equation: { "y' = −y": 'decay', "y' = y": 'growth', "y' = iy": 'oscillation' },
-  method: { Euler: 'euler', Leapfrog: 'leapfrog', 'Two-step': 'two-step', 'Runge-Kutta': 'runge-kutta' },
+  equation: { "y' = −y": 'decay', "y' = y": 'growth', "y' = iy": 'oscillation', "y' = λy": 'custom' },
+  method: { Euler: 'euler', Leapfrog: 'leapfrog', 'Two-step': 'two-step', 'Runge-Kutta': 'runge-kutta',
+    'Backward Euler': 'backward-euler', Trapezoidal: 'trapezoidal' },
 };
 const alternatives = (table) => Object.keys(table).map((k) => k.replace(/[()]/g, '\\$&')).join('|');
 
@@ -44,6 +45,8 @@ function guideSettings(paragraph, velmora) {
     take('limiter', new RegExp(`limiter (${alternatives(words.limiter)})`), (m) => words.limiter[m[1]]);
   } else {
     take('equation', new RegExp(`Equation (${alternatives(words.equation)})[,. ]`), (m) => words.equation[m[1]]);
+    // λ of y' = λy, in the command line's word: "λ = −50" is lambda=-50.
+    if (settings.equation === 'custom') take('lambda', /λ = (−?\d+(?:\.\d+)?)/, (m) => m[1].replace('−', '-'));
     take('time', /\bT = (\d+)/);
     take('steps', /NT = (\d+)/);
     take('method', new RegExp(`tab (${alternatives(words.method)})`), (m) => words.method[m[1]]);
@@ -52,8 +55,7 @@ function guideSettings(paragraph, velmora) {
 }
 
 // The guide's experiments: number, title, program and settings; those its
-// settings mark as the desktop program's only (a λ of one's own, which the
-// page does not offer) have no link.
+// settings mark as the desktop program's only have no link.
 function guideExperiments(text) {
   const quenlithFrom = text.indexOf('## Quenlith');
   return [...text.matchAll(/^## (\d+)\. (.*)$/gm)].map((m) => {
@@ -68,7 +70,7 @@ function guideExperiments(text) {
 test('every experiment of the guide has its link, in order, to its program', () => {
   const experiments = guideExperiments(guide);
   const links = experimentLinks(index);
-  assert.equal(experiments.length, 13);
+  assert.equal(experiments.length, 16);
   assert.deepEqual(links.map(([page]) => page), experiments.map((e) => e.page));
 });
 
@@ -85,4 +87,6 @@ test('the settings are read from the guide\'s words, not assumed', () => {
   { pulse: 'rectangle', intervals: '64', steps: '40', scheme: 'high-resolution', limiter: 'lax-wendroff' });
   assert.deepEqual(guideSettings("Equation y' = iy, T = 10, NT = 20 (Δt = 0.500), tab Euler.", false),
     { equation: 'oscillation', time: '10', steps: '20', method: 'euler' });
+  assert.deepEqual(guideSettings("Equation y' = λy with λ = −50 (Re −50, Im 0), T = 1, NT = 10, tab Backward Euler.", false),
+    { equation: 'custom', lambda: '-50', time: '1', steps: '10', method: 'backward-euler' });
 });
