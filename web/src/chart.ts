@@ -336,6 +336,11 @@ export class Chart {
     return { x: this.plot.posToVal(left, 'x'), y: this.plot.posToVal(top, 'y') };
   }
 
+  // The vertical axis's range as it is drawn now.
+  yRange(): [number, number] {
+    return [this.plot.scales.y.min!, this.plot.scales.y.max!];
+  }
+
   // Where a point of the chart's values lies on the screen, in client coordinates.
   clientPointOf(x: number, y: number): { clientX: number; clientY: number } {
     const area = this.plot.over.getBoundingClientRect();

@@ -56,8 +56,10 @@ export class ErrorView {
       id,
       height: 170,
       title: () => tr(title),
-      description: () => tr(title) + ': ' + tr('%1 of every method against t/T on a logarithmic scale from 1e-07 to 1; %2 highlighted.',
-        tr(title), tr(methodTable[current()].title)),
+      description: () => tr(title) + ': ' + tr(this.covering
+        ? '%1 of every method against t/T on a logarithmic scale over the whole decades of the errors drawn; %2 highlighted.'
+        : '%1 of every method against t/T on a logarithmic scale from 1e-07 to 1; %2 highlighted.',
+      tr(title), tr(methodTable[current()].title)),
       x: { range: () => [0, 1], splits: evenSplits(4), label: () => '' },
       y: {
         range: () => this.range, log: true, splits: decades,
@@ -72,6 +74,7 @@ export class ErrorView {
 
   coverDrawnErrors(cover: boolean): void {
     this.covering = cover;
+    this.chart.describe();
   }
 
   // The errors drawn from the first step to step `last` (the start has none).

@@ -273,6 +273,9 @@ class QuenlithPage {
       },
       // The texts shown so far that the Russian catalogue lacks.
       untranslated: () => [...shownSources].filter((source) => !hasTranslation('ru', source)),
+      // The vertical range a chart draws (the solution and error charts follow an own λ).
+      yRange: (id: string) =>
+        [...this.solution.charts, this.localError.chart, this.globalError.chart].find((c) => c.element.id === id)?.yRange(),
       opacity: (id: string, series: number) =>
         [this.localError.chart, this.globalError.chart, this.stability.chart, this.order.chart]
           .find((c) => c.element.id === id)?.opacity(series),

@@ -397,6 +397,37 @@ describe('an own λ', () => {
     await page.close();
   });
 
+  // The window's rule: whole decades from the smallest to the largest error
+  // drawn (every method's, one decade at least), within 1e-16 … 1e16.
+  function decadesCovering(run, field) {
+    const errors = run.methods.flatMap((m) => m[field].slice(1).filter((e, n) => m.drawn[n + 1] && e > 0));
+    const low = 10 ** Math.floor(Math.log10(Math.min(...errors)));
+    let high = 10 ** Math.ceil(Math.log10(Math.max(...errors)));
+    if (high <= low) high = low * 10;
+    return [Math.min(Math.max(low, 1e-16), 1e15), Math.min(Math.max(high, 1e-15), 1e16)];
+  }
+  const rangeCases = [
+    ['λ = -50, T = 1, NT = 10', '?equation=custom&lambda=-50&time=1&steps=10&method=trapezoidal', '-50,0 1 10'],
+    ['λ = -1 + 2i, T = 3, NT = 7', '?equation=custom&lambda=-1,2&time=3&steps=7&method=trapezoidal', '-1,2 3 7'],
+  ];
+  for (const [name, query, request] of rangeCases)
+    test(`${name}: the solution chart covers the exact curve, the error charts the errors drawn`, async () => {
+      const { page } = await open(query + '&run');
+      const [run, exact] = nativeCore([`runMethods ${request}`, `exactCurve ${request.split(' ').slice(0, 2).join(' ')}`]);
+      assert.deepEqual(await hooks(page, 'yRange', 'trapezoidalView'), [exact.lowest, exact.highest]);
+      assert.deepEqual(await hooks(page, 'yRange', 'localErrorView'), decadesCovering(run, 'localError'));
+      assert.deepEqual(await hooks(page, 'yRange', 'globalErrorView'), decadesCovering(run, 'globalError'));
+      await page.close();
+    });
+
+  test('for a listed equation every range stays as it was', async () => {
+    const { page } = await open('?equation=decay&time=1&steps=10&method=trapezoidal&run');
+    assert.deepEqual(await hooks(page, 'yRange', 'trapezoidalView'), [-0.5, 1.5]);
+    assert.deepEqual(await hooks(page, 'yRange', 'localErrorView'), [1e-7, 1]);
+    assert.deepEqual(await hooks(page, 'yRange', 'globalErrorView'), [1e-7, 1]);
+    await page.close();
+  });
+
   test('the trapezoidal values alternate in sign at λ = -50, backward Euler\'s do not', async () => {
     const { page } = await open('?equation=custom&lambda=-50&time=1&steps=10&run');
     const values = async (view, series) => (await hooks(page, 'csv', view)).split('\r\n')
