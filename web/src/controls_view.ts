@@ -71,7 +71,7 @@ export class ControlsView {
     // not a number is not taken, and the message under the boxes says why.
     label('lambdaLabel', 'Rate \u03bb', undefined, true);
     label('lambdaPartsLabel', 'Re, Im = ', 'lambdaRealSpinBox').className = 'name';
-    const boxes = element('div', { id: 'lambdaBoxes', class: 'lambda wide' }, grid);
+    const boxes = element('div', { id: 'lambdaBoxes', class: 'lambda' }, grid);
     const lambdaBox = (id: string, name: string, range: { minimum: number; maximum: number }, part: 're' | 'im') => {
       const box = element('input', {
         id, type: 'number', min: String(range.minimum), max: String(range.maximum), step: '0.1',

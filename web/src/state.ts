@@ -125,8 +125,9 @@ export function parseAddress(query: string): ParsedAddress {
   let lambda: Complex | null = null;
   for (const [name, value] of new URLSearchParams(query)) {
     if (name === 'lambda') {
-      lambda = parseLambda(value);
-      if (lambda === null)
+      const taken = parseLambda(value);
+      if (taken !== null) lambda = taken;
+      else
         notes.push(tr('%1 takes a number from %2 to %3, or that and a second one from %4 to %5 after a comma, with at most %6 decimals, not "%7"; ignored',
           name, lambdaRealRange.minimum, lambdaRealRange.maximum, lambdaImagRange.minimum, lambdaImagRange.maximum,
           lambdaDecimals, value));
