@@ -73,9 +73,10 @@ export class ControlsView {
     label('lambdaPartsLabel', 'Re, Im = ', 'lambdaRealSpinBox').className = 'name';
     const boxes = element('div', { id: 'lambdaBoxes', class: 'lambda' }, grid);
     const lambdaBox = (id: string, name: string, range: { minimum: number; maximum: number }, part: 're' | 'im') => {
+      // No inputmode: a phone's decimal pad may lack the minus sign that
+      // Re λ mostly needs; type number gives a keyboard with it.
       const box = element('input', {
-        id, type: 'number', min: String(range.minimum), max: String(range.maximum), step: '0.1',
-        inputmode: 'decimal', 'aria-label': name,
+        id, type: 'number', min: String(range.minimum), max: String(range.maximum), step: '0.1', 'aria-label': name,
       }, boxes);
       return { box, name, range, part };
     };
