@@ -179,6 +179,31 @@ void tickNearEnd(benchmark::State &state)
         });
 }
 
+// The 96th step of y' = λy with λ = 1, where the error charts' ranges cover
+// what is drawn: the errors grow by about e^0.2 a step, so a tick crosses a
+// decade (and lays its error charts out again) only every dozen steps; the
+// median is the tick that does not.
+void ownLambdaTickNearEnd(benchmark::State &state)
+{
+    LongestRun run;
+    run.equation->setCurrentIndex(run.equation->findData(static_cast<int>(Form::EquationType::Custom)));
+    run.window.findChild<QDoubleSpinBox *>("lambdaRealSpinBox")->setValue(1.0);
+    bench::measureAgainstRepaint(state, run.window,
+        [&] {
+            while (run.running())
+                run.tick();
+            run.solve();
+            for (int step = 0; step < 95; ++step)
+                run.tick();
+        },
+        [&] { run.tick(); },
+        [&] {
+            if (!run.running())
+                return QStringLiteral("the run ended before the measured tick");
+            return QString();
+        });
+}
+
 // "Compare methods" opened on y' = iy (both charts), T = 20, NT = 100.
 void compareOpening(benchmark::State &state)
 {
@@ -209,6 +234,7 @@ BENCHMARK(lambdaTyped)->Name("Quenlith/control/lambda_typed")->UseManualTime()->
 BENCHMARK(mapDrag)->Name("Quenlith/map/drag_update")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(compareOpening)->Name("Quenlith/compare/open")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(tickNearEnd)->Name("Quenlith/tick/near_end")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ownLambdaTickNearEnd)->Name("Quenlith/tick/own_lambda_near_end")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
