@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The implicit methods in the window: a singular step stops only that
-// method's curves, and its readout says why; the map shades the stable set.
+// method's curves, and its readout says why; the observed orders; the map
+// shades the stable set.
 #include <QtTest>
 
 #include <QAction>
@@ -50,6 +51,25 @@ private slots:
         // z = 1 for the trapezoidal rule: (3/2)/(1/2) = 3, a finite factor.
         QCOMPARE(probe::child<QLabel>(window, "trapezoidalAmplificationLabel")->text(),
                  QStringLiteral("Trapezoidal: |R(z)| = 3.0000 > 1, grows"));
+    }
+
+    // The readouts under the order chart, y' = -y, T = 1: the errors at
+    // T/50 and T/100 halve for backward Euler, fall by four for the
+    // trapezoidal rule.
+    void observedOrderReadouts_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("backward Euler") << "backwardEulerOrderLabel" << "Backward Euler: observed order 0.99";
+        QTest::newRow("trapezoidal") << "trapezoidalOrderLabel" << "Trapezoidal: observed order 2.00";
+    }
+    void observedOrderReadouts()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, shown);
+        Form window;
+        probe::setInputs(window, 0, 1, 37);
+        QCOMPARE(probe::child<QLabel>(window, label)->text(), shown);
     }
 
     // The map shades the current tab's stable set in that method's colour,

@@ -7,6 +7,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -79,7 +80,48 @@ public:
             QTest::keyClick(spinBox, Qt::Key_Return);
     }
 
-    void pressArrow(QSpinBox *spinBox)
+    // Clicks into a box of decimal numbers and types over its text: a value
+    // inside its range, one past either end, one with more decimals than it
+    // shows, or no number at all. The text is committed as a user commits
+    // it: Return, Tab to the next control (the box loses the focus), or not
+    // yet (the next click elsewhere does). A disabled box takes nothing.
+    void typeInto(QDoubleSpinBox *spinBox)
+    {
+        static const char *const texts[] = {"-50", "-50.004", "-27.85", "0", "-0.01", "10", "10.01",
+                                            "-100", "-100.5", "-150", "250", "99.999", "", "abc",
+                                            "1e2", "3,5", "-", ".", " 7", "--5"};
+        if (!spinBox->isEnabled())
+            return;
+        const auto hundredths = [](double value) { return static_cast<int>(std::lround(value * 100.0)); };
+        QString text;
+        switch (below(3)) {
+        case 0:
+            text = QString::fromLatin1(texts[below(int(std::size(texts)))]);
+            break;
+        case 1:
+            text = QString::number(between(hundredths(spinBox->minimum()), hundredths(spinBox->maximum())) / 100.0,
+                                   'f', 2);
+            break;
+        default: {
+            // Twice the range across, centred on it: half of these lie outside.
+            const double middle = (spinBox->minimum() + spinBox->maximum()) / 2.0;
+            const double span = spinBox->maximum() - spinBox->minimum();
+            text = QString::number(between(hundredths(middle - span), hundredths(middle + span)) / 100.0, 'f', below(4));
+            break;
+        }
+        }
+        spinBox->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(spinBox, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(spinBox, Qt::Key_Backspace);
+        QTest::keyClicks(spinBox, text);
+        switch (below(3)) {
+        case 0: QTest::keyClick(spinBox, Qt::Key_Return); break;
+        case 1: QTest::keyClick(spinBox, Qt::Key_Tab); break;
+        default: break;
+        }
+    }
+
+    void pressArrow(QAbstractSpinBox *spinBox)
     {
         QTest::keyClick(spinBox, below(2) == 0 ? Qt::Key_Up : Qt::Key_Down);
     }

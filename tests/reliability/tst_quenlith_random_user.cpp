@@ -18,6 +18,8 @@
 #include <QTabBar>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtCharts/QAreaSeries>
+#include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
@@ -59,6 +61,8 @@ struct QuenlithWindow
     QLabel *dtValueLabel = find<QLabel>("dtValueLabel");
     QLabel *statusLabel = find<QLabel>("statusLabel");
     QLabel *stabilityMarkerLabel = find<QLabel>("stabilityMarkerLabel");
+    QChartView *stabilityView = find<QChartView>("stabilityView");
+    QTimer *mapPickTimer = find<QTimer>("mapPickTimer");
 
     template <class T>
     T *find(const QString &name)
@@ -91,6 +95,8 @@ struct QuenlithWindow
     }
 
     void tick() { invokeSlot(form, "Tick"); }
+
+    integrator::Complex boxesLambda() const { return {lambdaRealSpinBox->value(), lambdaImagSpinBox->value()}; }
 };
 
 
@@ -120,6 +126,165 @@ integrator::ModelEquation equationOf(QuenlithWindow &w)
     if (type != integrator::EquationType::Custom)
         return type;
     return integrator::ModelEquation::custom({w.lambdaRealSpinBox->value(), w.lambdaImagSpinBox->value()});
+}
+
+// The user's hand on the stability map, with real mouse events on its
+// viewport, and what the test expects of them: a press of the left button
+// starts a drag and picks where it lands; moves with the button held wait
+// for the next frame, which picks the last of them; the release picks a move
+// still waiting. Nothing picks during a run. A pick in the plot area sets
+// y' = λy with λ = z/Δt, each part rounded to the boxes' two decimals and
+// clamped to their range; outside it nothing changes. Each event returns
+// what it broke, or the empty string.
+class MapHand
+{
+public:
+    MapHand(QuenlithWindow &w, const RunTracker &run) : w(w), run(run) {}
+
+    // Mostly a point of the plot area, sometimes one of the axes or the
+    // margin around them, where a press picks nothing.
+    QPoint anyPoint(RandomUser &user) const
+    {
+        const QWidget *viewport = w.stabilityView->viewport();
+        if (user.below(4) == 0)
+            return {user.between(0, viewport->width() - 1), user.between(0, viewport->height() - 1)};
+        QChart *chart = w.stabilityView->chart();
+        const QRectF plot = chart->plotArea();
+        const QPointF inChart(plot.left() + plot.width() * user.between(0, 1000) / 1000.0,
+                              plot.top() + plot.height() * user.between(0, 1000) / 1000.0);
+        return w.stabilityView->mapFromScene(chart->mapToScene(inChart));
+    }
+
+    // A gesture begins with the λ and the equation the controls hold.
+    void begin()
+    {
+        lambda = w.boxesLambda();
+        ownLambda = equationOf(w).type() == integrator::EquationType::Custom;
+    }
+
+    QString press(QPoint at)
+    {
+        // The press takes the focus to the map: a λ box that had it commits
+        // the text typed into it, before the pick.
+        const QWidget *focused = QApplication::focusWidget();
+        QTest::mousePress(w.stabilityView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        if ((focused == w.lambdaRealSpinBox || focused == w.lambdaImagSpinBox) && QApplication::focusWidget() != focused)
+            begin();
+        if (!locked()) {
+            dragging = true;
+            pick(at);
+        }
+        return broken("press", at);
+    }
+
+    QString move(QPoint at)
+    {
+        QMouseEvent event(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.stabilityView->viewport(), &event);
+        if (dragging) {
+            pending = true;
+            pendingAt = at;
+        }
+        return broken("move", at);
+    }
+
+    // The pick timer's frame, when it waits for one: a single shot that is
+    // no longer active once it fires.
+    QString frame()
+    {
+        if (!w.mapPickTimer->isActive())
+            return QString();
+        if (!dragging)
+            return QStringLiteral("mapPickTimer waits for a frame outside a drag");
+        w.mapPickTimer->stop();
+        QMetaObject::invokeMethod(w.mapPickTimer, "timeout");
+        takePending();
+        return broken("frame", pendingAt);
+    }
+
+    QString release(QPoint at)
+    {
+        QTest::mouseRelease(w.stabilityView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        if (dragging) {
+            dragging = false;
+            takePending();
+        }
+        if (w.mapPickTimer->isActive())
+            return QStringLiteral("mapPickTimer still waits after the release");
+        return broken("release", at);
+    }
+
+private:
+    bool locked() const { return w.timer->isActive() || run.paused; }
+
+    void takePending()
+    {
+        if (pending) {
+            pending = false;
+            pick(pendingAt);
+        }
+    }
+
+    void pick(QPoint at)
+    {
+        if (locked())
+            return;
+        QChart *chart = w.stabilityView->chart();
+        const QPointF inChart = chart->mapFromScene(w.stabilityView->mapToScene(at));
+        if (!chart->plotArea().contains(inChart))
+            return;
+        const QPointF z = chart->mapToValue(inChart, w.namedSeries(QStringLiteral("stabilityMarkerSeries")));
+        const double dt = double(w.tSpinBox->value()) / w.ntSpinBox->value();
+        const auto rounded = [](double part, const QDoubleSpinBox *box) {
+            return std::clamp(std::round(part * 100.0) / 100.0, box->minimum(), box->maximum());
+        };
+        lambda = {rounded(z.x() / dt, w.lambdaRealSpinBox), rounded(z.y() / dt, w.lambdaImagSpinBox)};
+        ownLambda = true;
+    }
+
+    QString broken(const char *event, QPoint at) const
+    {
+        const integrator::Complex shown = w.boxesLambda();
+        if (std::abs(shown.real() - lambda.real()) > 1e-9 || std::abs(shown.imag() - lambda.imag()) > 1e-9)
+            return QStringLiteral("%1 at (%2, %3)%4: λ = %5 + %6i in the boxes, expected %7 + %8i")
+                .arg(QString::fromLatin1(event)).arg(at.x()).arg(at.y())
+                .arg(locked() ? QStringLiteral(" during a run") : QString())
+                .arg(shown.real()).arg(shown.imag()).arg(lambda.real()).arg(lambda.imag());
+        if ((equationOf(w).type() == integrator::EquationType::Custom) != ownLambda)
+            return QStringLiteral("%1 at (%2, %3): equation %4 after the map's picks")
+                .arg(QString::fromLatin1(event)).arg(at.x()).arg(at.y()).arg(w.equationComboBox->currentIndex());
+        return QString();
+    }
+
+    QuenlithWindow &w;
+    const RunTracker &run;
+    bool dragging = false;
+    bool pending = false;
+    QPoint pendingAt;
+    integrator::Complex lambda;
+    bool ownLambda = false;
+};
+
+// No series of the window, the compare window's included, holds a point
+// that is no number: a singular step or an overflow ends a curve instead.
+// Empty when so.
+QString brokenSeriesPoints(QuenlithWindow &w)
+{
+    const auto nonFinite = [](const QXYSeries *series) {
+        for (int i = 0; i < series->count(); ++i)
+            if (!std::isfinite(series->at(i).x()) || !std::isfinite(series->at(i).y()))
+                return true;
+        return false;
+    };
+    for (QChartView *view : w.form.findChildren<QChartView *>())
+        for (QAbstractSeries *series : view->chart()->series()) {
+            const auto *area = qobject_cast<QAreaSeries *>(series);
+            const auto *curve = qobject_cast<QXYSeries *>(series);
+            if ((curve && nonFinite(curve)) || (area && area->upperSeries() && nonFinite(area->upperSeries()))
+                || (area && area->lowerSeries() && nonFinite(area->lowerSeries())))
+                return QStringLiteral("non-finite point in %1 of %2").arg(series->objectName(), view->objectName());
+        }
+    return QString();
 }
 
 // The order study of an equation and T, made once per pair the user visits.
@@ -305,7 +470,8 @@ private slots:
         w.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
         const QList<QWidget *> focusable{w.startButton, w.tSlider, w.ntSlider, w.tSpinBox,
-                                         w.ntSpinBox, w.equationComboBox, w.methodTabs->tabBar(),
+                                         w.ntSpinBox, w.equationComboBox, w.lambdaRealSpinBox,
+                                         w.lambdaImagSpinBox, w.methodTabs->tabBar(),
                                          w.form.findChild<QChartView *>("globalErrorView"),
                                          w.form.findChild<QChartView *>("stabilityView"),
                                          w.form.findChild<QChartView *>("eulerView")};
@@ -313,6 +479,16 @@ private slots:
         RunTracker run;
         connect(w.series(0, "ExactSeries"), &QXYSeries::pointsReplaced, this, [&run] { ++run.rebuilds; });
         RandomUser user;
+        MapHand hand(w, run);
+        // The timer's ticks: none come while paused.
+        const auto tickRun = [&](int ticks) {
+            for (int k = 0; k < ticks && !run.paused; ++k) {
+                const bool wasRunning = w.timer->isActive();
+                w.tick();
+                if (wasRunning && w.timer->isActive())
+                    ++run.steps;
+            }
+        };
         const int actions = actionCount();
         qInfo("%d actions", actions);
 
@@ -321,7 +497,9 @@ private slots:
             const int rebuildsBefore = run.rebuilds;
             bool started = false;
             const bool wasRunning = w.timer->isActive() || run.paused;
-            switch (user.below(19)) {
+            const integrator::ModelEquation equationBefore = equationOf(w);
+            QString brokenByHand;
+            switch (user.below(21)) {
             case 0: action = "move tSlider"; user.moveSlider(w.tSlider); break;
             case 1: action = "move ntSlider"; user.moveSlider(w.ntSlider); break;
             case 2: action = "type into tSpinBox"; user.typeInto(w.tSpinBox); break;
@@ -364,16 +542,49 @@ private slots:
                         ++run.steps;
                 }
                 break;
+            case 19: {
+                // Typed over and committed (or not yet), or stepped by an arrow.
+                QDoubleSpinBox *box = user.below(2) == 0 ? w.lambdaRealSpinBox : w.lambdaImagSpinBox;
+                if (user.below(3) == 0) {
+                    action = QStringLiteral("arrow on ") + box->objectName();
+                    user.pressArrow(box);
+                } else {
+                    action = QStringLiteral("type into ") + box->objectName();
+                    user.typeInto(box);
+                }
+                break;
+            }
+            case 20: {
+                // A click, or a drag: moves with the button held, the frames
+                // that pick them, and the run's ticks going on meanwhile (one
+                // may end the run, and unlock the map, halfway through).
+                hand.begin();
+                QPoint at = hand.anyPoint(user);
+                brokenByHand = hand.press(at);
+                if (user.below(2) == 0) {
+                    action = QStringLiteral("click on the map at (%1, %2)").arg(at.x()).arg(at.y());
+                } else {
+                    action = QStringLiteral("drag on the map");
+                    const int events = user.between(1, 6);
+                    for (int k = 0; k < events && brokenByHand.isEmpty(); ++k) {
+                        switch (user.below(5)) {
+                        case 0: brokenByHand = hand.frame(); break;
+                        case 1: tickRun(user.between(1, 20)); break;
+                        default:
+                            at = hand.anyPoint(user);
+                            brokenByHand = hand.move(at);
+                            break;
+                        }
+                    }
+                }
+                if (brokenByHand.isEmpty())
+                    brokenByHand = hand.release(at);
+                break;
+            }
             default: {
-                // The timer's ticks: none come while paused.
                 const int ticks = user.below(4) == 0 ? user.between(50, 110) : user.between(1, 20);
                 action = QStringLiteral("%1 ticks").arg(ticks);
-                for (int k = 0; k < ticks && !run.paused; ++k) {
-                    const bool wasRunning = w.timer->isActive();
-                    w.tick();
-                    if (wasRunning && w.timer->isActive())
-                        ++run.steps;
-                }
+                tickRun(ticks);
                 break;
             }
             }
@@ -381,7 +592,18 @@ private slots:
                 run.runDrawn = started;
                 run.steps = 0;
             }
-            QString broken = brokenInvariant(w, run);
+            QString broken = brokenByHand;
+            // During a run nothing changes its equation: neither the boxes,
+            // which are locked, nor the map, which takes no pick.
+            const bool running = w.timer->isActive() || run.paused;
+            const integrator::ModelEquation equationAfter = equationOf(w);
+            if (broken.isEmpty() && wasRunning && running
+                && (equationAfter.type() != equationBefore.type() || equationAfter.lambda() != equationBefore.lambda()))
+                broken = QStringLiteral("the equation changed during a run");
+            if (broken.isEmpty())
+                broken = brokenInvariant(w, run);
+            if (broken.isEmpty())
+                broken = brokenSeriesPoints(w);
             if (broken.isEmpty())
                 broken = brokenAxisLabels(&w.form);
             if (broken.isEmpty())
