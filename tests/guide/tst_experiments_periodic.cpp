@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The experiments of docs/experiments.md on Velmora's periodic domain (17
+// to 19), run in the real window with the settings the guide gives: every
+// number the guide quotes is read off the window, formatted as the guide
+// writes it, and looked up in the text of that experiment.
+
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include <cmath>
+
+#include "guide_text.h"
+#include "scheme_rows.h"
+#include "window_probe.h"
+
+namespace {
+
+enum Boundary { HeldEnds, Periodic };
+
+// The settings of an experiment: the pulse's index in its combo box (Gauss,
+// SuperGauss, Rectangle, Step), the boundary, intervals, time steps, the tab.
+struct Settings
+{
+    int pulse;
+    int boundary;
+    int intervals;
+    int steps;
+    int tab;
+};
+
+void apply(Form &window, const Settings &settings)
+{
+    part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(settings.pulse);
+    part<QComboBox>(window, "boundaryComboBox")->setCurrentIndex(settings.boundary);
+    part<QSpinBox>(window, "nxSpinBox")->setValue(settings.intervals);
+    part<QSpinBox>(window, "ntSpinBox")->setValue(settings.steps);
+    part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(settings.tab);
+}
+
+// The guide names the settings as the window shows them: the pulse, the
+// boundary and the tab.
+void checkSettingsNamed(int experiment, const Form &window)
+{
+    const auto *tabs = part<QTabWidget>(window, "schemeTabs");
+    for (const QString &name : {part<QComboBox>(window, "pulseComboBox")->currentText(),
+                                part<QComboBox>(window, "boundaryComboBox")->currentText(),
+                                tabs->tabText(tabs->currentIndex())})
+        checkSays(experiment, name);
+}
+
+QString prefixOf(int tab)
+{
+    return schemeRow(static_cast<advection::Scheme>(tab)).prefix;
+}
+
+QLineSeries *seriesOf(const Form &window, int tab, const char *suffix)
+{
+    return part<QLineSeries>(window, (prefixOf(tab) + QLatin1String(suffix)).toLatin1().constData());
+}
+
+QString labelText(const Form &window, const QString &name)
+{
+    return part<QLabel>(window, name.toLatin1().constData())->text();
+}
+
+// The order chart is computed off the GUI thread: waits until every readout
+// shows its result instead of "…".
+void waitForOrderReadouts(const Form &window)
+{
+    for (const SchemeRow &row : schemeRows()) {
+        const QLabel *label = part<QLabel>(window, (row.prefix + QStringLiteral("OrderLabel")).toLatin1().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(!label->text().isEmpty() && !label->text().endsWith(QChar(0x2026)), 60000);
+    }
+}
+
+// The last number with a decimal point in a readout: "L1 error at t = 5.16:
+// 6.43e-04" gives 6.43e-04.
+double readoutValue(const QString &text)
+{
+    double value = std::nan("");
+    QRegularExpressionMatchIterator numbers =
+        QRegularExpression(QStringLiteral("-?[0-9]+\\.[0-9]+(e[-+][0-9]+)?")).globalMatch(text);
+    while (numbers.hasNext())
+        value = numbers.next().captured(0).toDouble();
+    return value;
+}
+
+// The Gauss pulse u0(x) = exp(-(x - 2.5)^2).
+double gauss(double x)
+{
+    return std::exp(-(x - 2.5) * (x - 2.5));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Settings)
+
+class TestPeriodicExperiments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Experiment 17: at α = 1 upwind is the exact shift. With held ends the
+    // outflow point x = 10 keeps u0(10) and is the only point off the exact
+    // curve; leapfrog carries that point's error inside. Periodic, nothing is
+    // off: the error stays rounding at every step.
+    void exactShiftAtCourantOne_data()
+    {
+        QTest::addColumn<Settings>("settings");
+        QTest::addColumn<bool>("offAtTheEnd");
+        QTest::addColumn<bool>("offInside");
+        QTest::newRow("17 upwind, held ends: the last point only")
+            << Settings{0, HeldEnds, 64, 32, Form::Upwind} << true << false;
+        QTest::newRow("17 upwind, periodic: nowhere") << Settings{0, Periodic, 64, 32, Form::Upwind} << false << false;
+        QTest::newRow("17 leapfrog, held ends: inside too")
+            << Settings{0, HeldEnds, 64, 32, Form::LeapFrog} << true << true;
+    }
+    void exactShiftAtCourantOne()
+    {
+        QFETCH(Settings, settings);
+        QFETCH(bool, offAtTheEnd);
+        QFETCH(bool, offInside);
+
+        Form window;
+        apply(window, settings);
+        part<QCheckBox>(window, "exactCheckBox")->setChecked(true);
+        checkSettingsNamed(17, window);
+        QCOMPARE(labelText(window, QStringLiteral("alphaValueLabel")), QStringLiteral("1.000"));
+        checkSays(17, QStringLiteral("(\u03b1 = 1.000)"));
+        part<QPushButton>(window, "startButton")->click();
+        QTimer *timer = part<QTimer>(window, "timer");
+        const bool periodic = settings.boundary == Periodic;
+        for (int ticks = 0; timer->isActive() && ticks < 100; ++ticks) {
+            invokeSlot(window, "Tick");
+            const QString error = labelText(window, QStringLiteral("solutionErrorLabel"));
+            if (periodic)
+                QVERIFY2(readoutValue(error) < 1e-15, qPrintable(error));
+        }
+        QVERIFY(!timer->isActive());
+        if (periodic)
+            checkSays(17, QStringLiteral("Periodic: the error stays below 10\u207b\u00b9\u2075 to the end"));
+
+        // The exact curve is drawn on 320 intervals, through every grid point.
+        const QLineSeries *exact = seriesOf(window, settings.tab, "ExactSolution");
+        const QList<QPointF> live = seriesOf(window, settings.tab, "CurrentSolution")->points();
+        QCOMPARE(live.size(), 65);
+        double inside = 0.0;
+        for (int i = 0; i + 1 < live.size(); ++i)
+            for (const QPointF &point : exact->points())
+                if (std::abs(point.x() - live[i].x()) < 1e-12)
+                    inside = std::max(inside, std::abs(point.y() - live[i].y()));
+        const double atTheEnd = std::abs(exact->points().last().y() - live.last().y());
+        QCOMPARE(exact->points().last().x(), 10.0);
+        QCOMPARE(atTheEnd > 1e-4, offAtTheEnd);
+        QCOMPARE(inside > 1e-4, offInside);
+        QVERIFY2(offInside || inside < 1e-15, qPrintable(QString::number(inside)));
+        if (settings.tab == Form::Upwind && !periodic) {
+            checkSays(17, QStringLiteral("the live curve lies on the dashed exact one at every point but the last, x = 10"));
+            // The whole error is that one point's: dx |u0(10) - u0(10 - t)| at t = 33 dt.
+            const double t = 33 * 10.0 / 64;
+            checkQuoted(17, t, QStringLiteral("5.16"), QStringLiteral("at t = 5.16 the exact value is u\u2080(4.84) = 0.0041"));
+            checkQuoted(17, 10.0 - t, QStringLiteral("4.84"), QStringLiteral("u\u2080(4.84) = 0.0041"));
+            checkQuoted(17, exact->points().last().y(), QStringLiteral("0.0041"), QStringLiteral("u\u2080(4.84) = 0.0041"));
+            QCOMPARE(live.last().y(), gauss(10.0));
+            const QString error = labelText(window, QStringLiteral("solutionErrorLabel"));
+            QCOMPARE(error, QStringLiteral("L1 error at t = 5.16: 6.43e-04"));
+            checkSays(17, QStringLiteral("\"") + error + QStringLiteral("\""));
+            checkQuoted(17, 10.0 / 64 * atTheEnd, QStringLiteral("6.43e-04"),
+                        QStringLiteral("dx \u00b7 0.0041 = 6.43e-04 is the whole error"));
+        }
+        if (offInside)
+            checkSays(17, QStringLiteral("its live curve is off the exact one inside the domain too"));
+    }
+
+    // Experiment 17: the order readouts at α = 1 on the Gauss pulse, with
+    // held ends (the held point's error, falling with dx) and periodic (no
+    // error but rounding).
+    void readoutsAtCourantOne_data()
+    {
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("readout");
+        QTest::addColumn<QString>("phrase");
+        const QString asFirstOrder = QStringLiteral("the high-resolution scheme all read 1.07");
+        QTest::newRow("17 held ends: upwind") << int(HeldEnds) << int(Form::Upwind) << "1.07" << asFirstOrder;
+        QTest::newRow("17 held ends: Lax-Friedrichs") << int(HeldEnds) << int(Form::Lax) << "1.07" << asFirstOrder;
+        QTest::newRow("17 held ends: Lax-Wendroff") << int(HeldEnds) << int(Form::LaxWendroff) << "1.07" << asFirstOrder;
+        QTest::newRow("17 held ends: high resolution")
+            << int(HeldEnds) << int(Form::HighResolution) << "1.07" << asFirstOrder;
+        QTest::newRow("17 held ends: leapfrog")
+            << int(HeldEnds) << int(Form::LeapFrog) << "0.11, grids still too coarse for the order to show"
+            << "leapfrog's reads 0.11 and \"grids still too coarse for the order to show\"";
+        const QString roundOff = QStringLiteral("all five order readouts say \"exact to round-off\"");
+        for (const SchemeRow &row : schemeRows())
+            QTest::addRow("17 periodic: %s", qPrintable(row.prefix))
+                << int(Periodic) << int(row.scheme) << "exact to round-off" << roundOff;
+    }
+    void readoutsAtCourantOne()
+    {
+        QFETCH(int, boundary);
+        QFETCH(int, tab);
+        QFETCH(QString, readout);
+        QFETCH(QString, phrase);
+
+        Form window;
+        apply(window, Settings{0, boundary, 64, 32, Form::Upwind});
+        waitForOrderReadouts(window);
+        QCOMPARE(labelText(window, prefixOf(tab) + QStringLiteral("OrderLabel")),
+                 schemeRow(static_cast<advection::Scheme>(tab)).title() + QStringLiteral(": ") + readout);
+        checkSays(17, phrase);
+        QCOMPARE(int(schemeRows().size()), 5); // "all five"
+    }
+
+    // Experiment 17: Lax-Wendroff's order at α = 0.8 with either boundary,
+    // and its error on the finest grid, read off the order chart.
+    void laxWendroffOrder_data()
+    {
+        QTest::addColumn<int>("pulse");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<QString>("readout");
+        QTest::addColumn<QString>("finest");
+        QTest::newRow("17 Gauss, held ends") << 0 << int(HeldEnds) << "1.91" << "2.46e-04";
+        QTest::newRow("17 Gauss, periodic")
+            << 0 << int(Periodic) << "1.69, grids still too coarse for the order to show" << "3.10e-04";
+        // Its finer grids disagree too (1.87, then 1.99), and the readout says so.
+        QTest::newRow("17 SuperGauss, held ends")
+            << 1 << int(HeldEnds) << "1.99, grids still too coarse for the order to show" << QString();
+        QTest::newRow("17 SuperGauss, periodic")
+            << 1 << int(Periodic) << "1.99, grids still too coarse for the order to show" << QString();
+    }
+    void laxWendroffOrder()
+    {
+        QFETCH(int, pulse);
+        QFETCH(int, boundary);
+        QFETCH(QString, readout);
+        QFETCH(QString, finest);
+
+        Form window;
+        apply(window, Settings{pulse, boundary, 64, 40, Form::LaxWendroff});
+        checkSettingsNamed(17, window);
+        QCOMPARE(labelText(window, QStringLiteral("alphaValueLabel")), QStringLiteral("0.800"));
+        checkSays(17, QStringLiteral("NT = 40 (\u03b1 = 0.800) on the tab Lax-Wendroff"));
+        waitForOrderReadouts(window);
+        QCOMPARE(labelText(window, QStringLiteral("laxWendroffOrderLabel")), QStringLiteral("Lax-Wendroff: ") + readout);
+        const QString row = pulse == 0 ? QStringLiteral("| Gauss | 1.91 | 1.69, grids still too coarse for the order to show |")
+                                       : QStringLiteral("| SuperGauss | 1.99 | 1.99 |");
+        checkSays(17, row);
+        QVERIFY(row.contains(readout.left(4)));
+        if (finest.isEmpty())
+            return;
+        const QList<QPointF> curve = seriesOf(window, Form::LaxWendroff, "OrderSeries")->points();
+        QCOMPARE(curve.last().x(), 10.0 / 1024);
+        checkQuoted(17, curve.last().y(), finest,
+                    QStringLiteral("the error on 1024 intervals is 2.46e-04 with held ends and 3.10e-04 periodic"));
+    }
+
+    // Experiment 17: the held outflow point's share of Lax-Wendroff's error
+    // on the Gauss pulse, dx |u0(10) - u0(10 - t)| at the end t = 5 + dt of
+    // each grid's run, falls only like dx; without it the two finest grids of
+    // the order chart give 1.96.
+    void laxWendroffWithoutTheHeldPoint()
+    {
+        Form window;
+        apply(window, Settings{0, HeldEnds, 64, 40, Form::LaxWendroff});
+        waitForOrderReadouts(window);
+        const QList<QPointF> curve = seriesOf(window, Form::LaxWendroff, "OrderSeries")->points();
+        QCOMPARE(curve.size(), 5); // 64 ... 1024 intervals
+        const auto withoutHeldPoint = [](const QPointF &point) {
+            const double dx = point.x();
+            const double t = 5.0 + 0.8 * dx; // the steps keep α = 0.8
+            return point.y() - dx * std::abs(gauss(10.0) - gauss(10.0 - t));
+        };
+        checkQuoted(17, std::log2(withoutHeldPoint(curve[3]) / withoutHeldPoint(curve[4])), QStringLiteral("1.96"),
+                    QStringLiteral("without that one point's share of the error the two finest grids would give 1.96"));
+    }
+
+    // Experiment 17: the Gauss pulse is not periodic. Its profile on the
+    // periodic domain closes at 0.0019 = u0(0), while the point before x = 10
+    // is nothing; the super-Gauss pulse is 0 at both ends.
+    void theSeamOfTheGaussPulse()
+    {
+        Form window;
+        apply(window, Settings{0, Periodic, 64, 40, Form::LaxWendroff});
+        const QList<QPointF> profile = pointsOf(window, "profileSeries");
+        QCOMPARE(profile.last().y(), profile.first().y());
+        checkQuoted(17, profile.first().y(), QStringLiteral("0.0019"), QStringLiteral("u\u2080(0) = e^{\u2212" "6.25} = 0.0019"));
+        QVERIFY(profile[profile.size() - 2].y() < 1e-23);
+        checkSays(17, QStringLiteral("makes a jump of 0.0019"));
+
+        part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(1);
+        const QList<QPointF> superGauss = pointsOf(window, "profileSeries");
+        QCOMPARE(superGauss.first().y(), 0.0);
+        QCOMPARE(superGauss[superGauss.size() - 2].y(), 0.0);
+        checkSays(17, QStringLiteral("is 0 at both ends to the last digit"));
+    }
+};
+
+QTEST_MAIN(TestPeriodicExperiments)
+#include "tst_experiments_periodic.moc"
