@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The experiments of docs/experiments.md on Velmora's periodic domain (17
-// to 19), run in the real window with the settings the guide gives: every
-// number the guide quotes is read off the window, formatted as the guide
-// writes it, and looked up in the text of that experiment.
+// The experiments of docs/experiments.md on Velmora's periodic domain, run
+// in the real window with the settings the guide gives: every number the
+// guide quotes is read off the window, formatted as the guide writes it, and
+// looked up in the text of that experiment.
 
 #include <QtTest>
 
@@ -244,13 +244,20 @@ private slots:
         checkSays(17, QStringLiteral("NT = 40 (\u03b1 = 0.800) on the tab Lax-Wendroff"));
         waitForOrderReadouts(window);
         QCOMPARE(labelText(window, QStringLiteral("laxWendroffOrderLabel")), QStringLiteral("Lax-Wendroff: ") + readout);
-        const QString row = pulse == 0 ? QStringLiteral("| Gauss | 1.91 | 1.69, grids still too coarse for the order to show |")
-                                       : QStringLiteral("| SuperGauss | 1.99 | 1.99 |");
+        const QString row =
+            pulse == 0 ? QStringLiteral("| Gauss | 1.91 | 1.69, grids still too coarse for the order to show |")
+                       : QStringLiteral("| SuperGauss | 1.99, grids still too coarse for the order to show | the same |");
         checkSays(17, row);
-        QVERIFY(row.contains(readout.left(4)));
+        QVERIFY(row.contains(boundary == HeldEnds ? QStringLiteral("| ") + readout + QStringLiteral(" |")
+                                                  : (pulse == 0 ? readout : QStringLiteral("the same"))));
+        const QList<QPointF> curve = seriesOf(window, Form::LaxWendroff, "OrderSeries")->points();
+        QCOMPARE(curve.size(), 5); // 64 ... 1024 intervals
+        // The warning: the pair before the finest, 256 and 512 intervals.
+        if (readout.contains(QStringLiteral("too coarse")))
+            checkQuoted(17, std::log2(curve[2].y() / curve[3].y()), QStringLiteral("1.87"),
+                        QStringLiteral("(256 and 512 intervals) gave another order, 1.87 in both"));
         if (finest.isEmpty())
             return;
-        const QList<QPointF> curve = seriesOf(window, Form::LaxWendroff, "OrderSeries")->points();
         QCOMPARE(curve.last().x(), 10.0 / 1024);
         checkQuoted(17, curve.last().y(), finest,
                     QStringLiteral("the error on 1024 intervals is 2.46e-04 with held ends and 3.10e-04 periodic"));
