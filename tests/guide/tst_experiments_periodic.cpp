@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 
 #include <cmath>
 
@@ -18,6 +19,7 @@
 namespace {
 
 enum Boundary { HeldEnds, Periodic };
+enum Pulse { Gauss, SuperGauss, Rectangle, Step, WavePacket };
 
 // The settings of an experiment: the pulse's index in its combo box (Gauss,
 // SuperGauss, Rectangle, Step), the boundary, intervals, time steps, the tab.
@@ -87,10 +89,63 @@ double readoutValue(const QString &text)
     return value;
 }
 
+// A curve read at x: the point there, or the straight line between the two
+// points around it; NaN outside the curve.
+double curveAt(const QLineSeries *series, double x)
+{
+    const QList<QPointF> points = series->points();
+    for (int i = 0; i < points.size(); ++i) {
+        if (std::abs(points[i].x() - x) < 1e-9)
+            return points[i].y();
+        if (i > 0 && points[i - 1].x() < x && x < points[i].x()) {
+            const double share = (x - points[i - 1].x()) / (points[i].x() - points[i - 1].x());
+            return points[i - 1].y() + share * (points[i].y() - points[i - 1].y());
+        }
+    }
+    return std::nan("");
+}
+
 // The Gauss pulse u0(x) = exp(-(x - 2.5)^2).
 double gauss(double x)
 {
     return std::exp(-(x - 2.5) * (x - 2.5));
+}
+
+// The wave packet of wave number kappa0 on the periodic domain, 128
+// intervals, 80 steps (α = 0.8, a run ends at t = 81 dt = 5.0625), on `tab`.
+void applyPacket(Form &window, double kappa0, int tab)
+{
+    apply(window, Settings{WavePacket, Periodic, 128, 80, tab});
+    part<QDoubleSpinBox>(window, "packetWaveNumberSpinBox")->setValue(kappa0);
+    part<QCheckBox>(window, "exactCheckBox")->setChecked(true);
+}
+
+// The energy-weighted centre sum x u^2 / sum u^2 of a periodic level, over
+// its distinct points (the last repeats the first). A plain mean: the
+// packets here lie well inside 0 ... 10.
+double energyCentre(const QList<QPointF> &level)
+{
+    double moment = 0.0;
+    double energy = 0.0;
+    for (int i = 0; i + 1 < level.size(); ++i) {
+        moment += level[i].x() * level[i].y() * level[i].y();
+        energy += level[i].y() * level[i].y();
+    }
+    return moment / energy;
+}
+
+// The x of the vertical line of the group speed on the solution chart of
+// `tab`; NaN when it is not shown there.
+double groupLineAt(const Form &window, int tab)
+{
+    const QByteArray view = (prefixOf(tab) + QStringLiteral("SolutionView")).toLatin1();
+    for (QAbstractSeries *series : chartOf(window, view.constData())->series())
+        if (series->objectName() == QLatin1String("groupPositionSeries") && series->isVisible()) {
+            const QList<QPointF> points = static_cast<QXYSeries *>(series)->points();
+            if (!points.isEmpty() && points.first().x() == points.last().x())
+                return points.first().x();
+        }
+    return std::nan("");
 }
 
 } // namespace
@@ -301,6 +356,146 @@ private slots:
         QCOMPARE(superGauss.first().y(), 0.0);
         QCOMPARE(superGauss[superGauss.size() - 2].y(), 0.0);
         checkSays(17, QStringLiteral("is 0 at both ends to the last digit"));
+    }
+
+    // Experiments 18 and 19: the packet's speeds under the box, and where a
+    // whole run leaves it: its centre of energy beside the line of the group
+    // speed, the exact packet's centre, and its largest value. An empty
+    // quote is a number the guide does not give for that run.
+    void packetRuns_data()
+    {
+        QTest::addColumn<int>("experiment");
+        QTest::addColumn<double>("kappa0");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("speeds");
+        QTest::addColumn<QString>("centre");
+        QTest::addColumn<QString>("centrePhrase");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("linePhrase");
+        QTest::addColumn<QString>("largest");
+        QTest::addColumn<QString>("largestPhrase");
+        QTest::addColumn<QString>("exactPhrase");
+
+        const QString exact18 = QStringLiteral("the exact packet is centred at 7.56");
+        QTest::newRow("18 Lax-Wendroff, 0.125")
+            << 18 << 0.125 << int(Form::LaxWendroff) << "κ₀ = 0.125: phase speed 0.97, group speed 0.91 (exact 1)"
+            << "7.16" << "energy is) is at 7.16" << "7.12" << "puts it, stands at 7.12" << "0.42"
+            << "Its top has fallen from 1 to 0.42" << exact18;
+        QTest::newRow("18 leapfrog, 0.125")
+            << 18 << 0.125 << int(Form::LeapFrog) << "κ₀ = 0.125: phase speed 0.96, group speed 0.86 (exact 1)"
+            << "6.83" << "its centre at 6.83, beside its line at 6.84" << "6.84"
+            << "its centre at 6.83, beside its line at 6.84" << "0.94" << "its top at 0.94" << exact18;
+        const QString exact19 = QStringLiteral("while the exact packet's is at 7.56");
+        QTest::newRow("19 leapfrog, 0.25")
+            << 19 << 0.25 << int(Form::LeapFrog) << "κ₀ = 0.25: phase speed 0.74, group speed 0.00 (exact 1)"
+            << "2.55" << "t = 5.06, it is at 2.55" << "2.50" << "The thin line stays at 2.50" << QString()
+            << QString() << exact19;
+        QTest::newRow("19 Lax-Wendroff, 0.25")
+            << 19 << 0.25 << int(Form::LaxWendroff) << "κ₀ = 0.25: phase speed 0.91, group speed 0.83 (exact 1)"
+            << QString() << QString() << QString() << QString() << "2.5e-04" << "its largest value ends at 2.5e-04, from 1"
+            << exact19;
+    }
+    void packetRuns()
+    {
+        QFETCH(int, experiment);
+        QFETCH(double, kappa0);
+        QFETCH(int, tab);
+        QFETCH(QString, speeds);
+        QFETCH(QString, centre);
+        QFETCH(QString, centrePhrase);
+        QFETCH(QString, line);
+        QFETCH(QString, linePhrase);
+        QFETCH(QString, largest);
+        QFETCH(QString, largestPhrase);
+        QFETCH(QString, exactPhrase);
+
+        Form window;
+        applyPacket(window, kappa0, tab);
+        checkSettingsNamed(experiment, window);
+        QCOMPARE(labelText(window, QStringLiteral("alphaValueLabel")), QStringLiteral("0.800"));
+        checkSays(experiment, QStringLiteral("NX = 128, NT = 80 (α = 0.800)"));
+        checkSays(experiment, QStringLiteral("κ₀ = %1 in its box").arg(kappa0));
+        const QString readout = labelText(window, QStringLiteral("packetSpeedLabel"));
+        QCOMPARE(readout, speeds);
+        checkSays(experiment, QStringLiteral("\"") + speeds + QStringLiteral("\""));
+
+        QCOMPARE(runToEnd(window).ticks, 82); // 81 steps, and the tick that ends the run
+        checkSays(experiment, QStringLiteral("t = 5.06"));
+        const QList<QPointF> level = seriesOf(window, tab, "CurrentSolution")->points();
+        QCOMPARE(level.size(), 129);
+        if (!centre.isEmpty())
+            checkQuoted(experiment, energyCentre(level), centre, centrePhrase);
+        if (!line.isEmpty())
+            checkQuoted(experiment, groupLineAt(window, tab), line, linePhrase);
+        if (!largest.isEmpty()) {
+            // Its top, or (a packet damped to nothing) its largest |u|.
+            const bool top = largestPhrase.contains(QStringLiteral("top"));
+            double value = 0.0;
+            for (const QPointF &point : level)
+                value = std::max(value, top ? point.y() : std::abs(point.y()));
+            checkQuoted(experiment, value, largest, largestPhrase);
+        }
+        checkQuoted(experiment, energyCentre(seriesOf(window, tab, "ExactSolution")->points()), QStringLiteral("7.56"),
+                    exactPhrase);
+    }
+
+    // Experiment 19: under leapfrog at κ0 = 0.25 the line of the group speed
+    // stands at 2.5 at every step, and the packet's centre stays near it: it
+    // wobbles as the crests pass through the envelope, by about a tenth.
+    void standingPacketNeverMoves()
+    {
+        Form window;
+        applyPacket(window, 0.25, Form::LeapFrog);
+        part<QPushButton>(window, "startButton")->click();
+        QTimer *timer = part<QTimer>(window, "timer");
+        double lowest = 10.0;
+        double highest = 0.0;
+        int ticks = 0;
+        for (; timer->isActive() && ticks < 100; ++ticks) {
+            invokeSlot(window, "Tick");
+            QCOMPARE(asQuoted(groupLineAt(window, Form::LeapFrog), QStringLiteral("2.50")), QStringLiteral("2.50"));
+            const double centre = energyCentre(seriesOf(window, Form::LeapFrog, "CurrentSolution")->points());
+            lowest = std::min(lowest, centre);
+            highest = std::max(highest, centre);
+        }
+        QCOMPARE(ticks, 82);
+        checkSays(19, QStringLiteral("The thin line stays at 2.50 through the whole run, and so does the packet"));
+        const QString range = QStringLiteral("Its centre never leaves 2.44 \u2026 2.65");
+        checkQuoted(19, lowest, QStringLiteral("2.44"), range);
+        checkQuoted(19, highest, QStringLiteral("2.65"), range);
+    }
+
+    // Experiment 18: the envelope lags by t (1 - group speed), the crests by
+    // t (1 - phase speed), the phase speed read off the dispersion chart
+    // (arg G / (π α) against exact transport's 2 κ).
+    void envelopeLagsMoreThanTheCrests()
+    {
+        Form window;
+        applyPacket(window, 0.125, Form::LaxWendroff);
+        const double t = 81 * 5.0 / 80;
+        const double phaseSpeed = curveAt(seriesOf(window, Form::LaxWendroff, "DispersionSeries"), 0.125) / 0.25;
+        checkQuoted(18, t * (1.0 - phaseSpeed), QStringLiteral("0.16"), QStringLiteral("its crests lag only 0.16"));
+        runToEnd(window);
+        const double line = groupLineAt(window, Form::LaxWendroff);
+        checkQuoted(18, 2.5 + t - line, QStringLiteral("0.44"),
+                    QStringLiteral("line is 7.56 − 7.12 = 0.44 behind, which is 5.06 · (1 − group speed)"));
+        const double groupSpeed = readoutValue(labelText(window, QStringLiteral("packetSpeedLabel")));
+        QVERIFY(std::abs(t * (1.0 - groupSpeed) - (2.5 + t - line)) < 0.005 * t);
+    }
+
+    // Experiment 19: Lax-Wendroff's damping at κ = 0.25 on its dissipation
+    // chart; and leapfrog's group speed turns negative for shorter waves.
+    void dampingAndTheBackwardPacket()
+    {
+        Form window;
+        applyPacket(window, 0.25, Form::LaxWendroff);
+        checkQuoted(19, curveAt(seriesOf(window, Form::LaxWendroff, "DissipationSeries"), 0.25), QStringLiteral("0.131"),
+                    QStringLiteral("The dissipation chart reads 0.131 at κ/κ_N = 0.25"));
+        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(Form::LeapFrog);
+        part<QDoubleSpinBox>(window, "packetWaveNumberSpinBox")->setValue(0.45);
+        const QString readout = labelText(window, QStringLiteral("packetSpeedLabel"));
+        QVERIFY2(readout.contains(QStringLiteral("group speed -0.98")), qPrintable(readout));
+        checkSays(19, QStringLiteral("at \u03ba\u2080 = 0.45 the readout says \"group speed -0.98\""));
     }
 };
 
