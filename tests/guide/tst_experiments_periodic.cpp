@@ -22,7 +22,8 @@ enum Boundary { HeldEnds, Periodic };
 enum Pulse { Gauss, SuperGauss, Rectangle, Step, WavePacket };
 
 // The settings of an experiment: the pulse's index in its combo box (Gauss,
-// SuperGauss, Rectangle, Step), the boundary, intervals, time steps, the tab.
+// SuperGauss, Rectangle, Step, Wave packet), the boundary, intervals, time
+// steps, the tab.
 struct Settings
 {
     int pulse;
@@ -167,10 +168,10 @@ private slots:
         QTest::addColumn<bool>("offAtTheEnd");
         QTest::addColumn<bool>("offInside");
         QTest::newRow("17 upwind, held ends: the last point only")
-            << Settings{0, HeldEnds, 64, 32, Form::Upwind} << true << false;
-        QTest::newRow("17 upwind, periodic: nowhere") << Settings{0, Periodic, 64, 32, Form::Upwind} << false << false;
+            << Settings{Gauss, HeldEnds, 64, 32, Form::Upwind} << true << false;
+        QTest::newRow("17 upwind, periodic: nowhere") << Settings{Gauss, Periodic, 64, 32, Form::Upwind} << false << false;
         QTest::newRow("17 leapfrog, held ends: inside too")
-            << Settings{0, HeldEnds, 64, 32, Form::LeapFrog} << true << true;
+            << Settings{Gauss, HeldEnds, 64, 32, Form::LeapFrog} << true << true;
     }
     void exactShiftAtCourantOne()
     {
@@ -260,7 +261,7 @@ private slots:
         QFETCH(QString, phrase);
 
         Form window;
-        apply(window, Settings{0, boundary, 64, 32, Form::Upwind});
+        apply(window, Settings{Gauss, boundary, 64, 32, Form::Upwind});
         waitForOrderReadouts(window);
         QCOMPARE(labelText(window, prefixOf(tab) + QStringLiteral("OrderLabel")),
                  schemeRow(static_cast<advection::Scheme>(tab)).title() + QStringLiteral(": ") + readout);
@@ -276,14 +277,14 @@ private slots:
         QTest::addColumn<int>("boundary");
         QTest::addColumn<QString>("readout");
         QTest::addColumn<QString>("finest");
-        QTest::newRow("17 Gauss, held ends") << 0 << int(HeldEnds) << "1.91" << "2.46e-04";
+        QTest::newRow("17 Gauss, held ends") << int(Gauss) << int(HeldEnds) << "1.91" << "2.46e-04";
         QTest::newRow("17 Gauss, periodic")
-            << 0 << int(Periodic) << "1.69, grids still too coarse for the order to show" << "3.10e-04";
+            << int(Gauss) << int(Periodic) << "1.69, grids still too coarse for the order to show" << "3.10e-04";
         // Its finer grids disagree too (1.87, then 1.99), and the readout says so.
         QTest::newRow("17 SuperGauss, held ends")
-            << 1 << int(HeldEnds) << "1.99, grids still too coarse for the order to show" << QString();
+            << int(SuperGauss) << int(HeldEnds) << "1.99, grids still too coarse for the order to show" << QString();
         QTest::newRow("17 SuperGauss, periodic")
-            << 1 << int(Periodic) << "1.99, grids still too coarse for the order to show" << QString();
+            << int(SuperGauss) << int(Periodic) << "1.99, grids still too coarse for the order to show" << QString();
     }
     void laxWendroffOrder()
     {
@@ -300,11 +301,11 @@ private slots:
         waitForOrderReadouts(window);
         QCOMPARE(labelText(window, QStringLiteral("laxWendroffOrderLabel")), QStringLiteral("Lax-Wendroff: ") + readout);
         const QString row =
-            pulse == 0 ? QStringLiteral("| Gauss | 1.91 | 1.69, grids still too coarse for the order to show |")
+            pulse == Gauss ? QStringLiteral("| Gauss | 1.91 | 1.69, grids still too coarse for the order to show |")
                        : QStringLiteral("| SuperGauss | 1.99, grids still too coarse for the order to show | the same |");
         checkSays(17, row);
         QVERIFY(row.contains(boundary == HeldEnds ? QStringLiteral("| ") + readout + QStringLiteral(" |")
-                                                  : (pulse == 0 ? readout : QStringLiteral("the same"))));
+                                                  : (pulse == Gauss ? readout : QStringLiteral("the same"))));
         const QList<QPointF> curve = seriesOf(window, Form::LaxWendroff, "OrderSeries")->points();
         QCOMPARE(curve.size(), 5); // 64 ... 1024 intervals
         // The warning: the pair before the finest, 256 and 512 intervals.
@@ -325,7 +326,7 @@ private slots:
     void laxWendroffWithoutTheHeldPoint()
     {
         Form window;
-        apply(window, Settings{0, HeldEnds, 64, 40, Form::LaxWendroff});
+        apply(window, Settings{Gauss, HeldEnds, 64, 40, Form::LaxWendroff});
         waitForOrderReadouts(window);
         const QList<QPointF> curve = seriesOf(window, Form::LaxWendroff, "OrderSeries")->points();
         QCOMPARE(curve.size(), 5); // 64 ... 1024 intervals
@@ -344,14 +345,14 @@ private slots:
     void theSeamOfTheGaussPulse()
     {
         Form window;
-        apply(window, Settings{0, Periodic, 64, 40, Form::LaxWendroff});
+        apply(window, Settings{Gauss, Periodic, 64, 40, Form::LaxWendroff});
         const QList<QPointF> profile = pointsOf(window, "profileSeries");
         QCOMPARE(profile.last().y(), profile.first().y());
         checkQuoted(17, profile.first().y(), QStringLiteral("0.0019"), QStringLiteral("u\u2080(0) = e^{\u2212" "6.25} = 0.0019"));
         QVERIFY(profile[profile.size() - 2].y() < 1e-23);
         checkSays(17, QStringLiteral("makes a jump of 0.0019"));
 
-        part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(1);
+        part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(SuperGauss);
         const QList<QPointF> superGauss = pointsOf(window, "profileSeries");
         QCOMPARE(superGauss.first().y(), 0.0);
         QCOMPARE(superGauss[superGauss.size() - 2].y(), 0.0);
@@ -465,6 +466,24 @@ private slots:
         checkQuoted(19, highest, QStringLiteral("2.65"), range);
     }
 
+    // Experiment 18: the packet's spectrum bars stand around κ0 = 0.125, where
+    // Lax-Wendroff's dispersion curve lies below exact transport's line 2κ.
+    // Bar j stands at κ = j/128 on 128 intervals.
+    void barsStandAroundTheWaveNumber()
+    {
+        Form window;
+        applyPacket(window, 0.125, Form::LaxWendroff);
+        const QList<qreal> bars = barValues(barSetOf(window, "laxWendroffDispersionBars"));
+        int tallest = 1;
+        for (int j = 1; j < bars.size(); ++j)
+            if (bars[j] > bars[tallest])
+                tallest = j;
+        QCOMPARE(tallest, 16);
+        QVERIFY(curveAt(seriesOf(window, Form::LaxWendroff, "DispersionSeries"), 0.125) < 0.25);
+        checkSays(18, QStringLiteral("its bars on the dispersion chart stand around \u03ba/\u03ba_N = 0.125, where "
+                                     "Lax-Wendroff's curve lies a little below the blue line"));
+    }
+
     // Experiment 18: the envelope lags by t (1 - group speed), the crests by
     // t (1 - phase speed), the phase speed read off the dispersion chart
     // (arg G / (π α) against exact transport's 2 κ).
@@ -489,8 +508,20 @@ private slots:
     {
         Form window;
         applyPacket(window, 0.25, Form::LaxWendroff);
-        checkQuoted(19, curveAt(seriesOf(window, Form::LaxWendroff, "DissipationSeries"), 0.25), QStringLiteral("0.131"),
+        const double damping = curveAt(seriesOf(window, Form::LaxWendroff, "DissipationSeries"), 0.25);
+        checkQuoted(19, damping, QStringLiteral("0.131"),
                     QStringLiteral("The dissipation chart reads 0.131 at κ/κ_N = 0.25"));
+        // 81 steps of it, and what they leave of the wave at exactly κ0.
+        const QString left = QStringLiteral("81 steps take 10.6 off it and leave e^{−" "10.6} = 2.5e-05");
+        checkQuoted(19, 81 * damping, QStringLiteral("10.6"), left);
+        checkQuoted(19, std::exp(-81 * damping), QStringLiteral("2.5e-05"), left);
+        runToEnd(window);
+        double largest = 0.0;
+        for (const QPointF &point : seriesOf(window, Form::LaxWendroff, "CurrentSolution")->points())
+            largest = std::max(largest, std::abs(point.y()));
+        const double times = largest / std::exp(-81 * damping);
+        QVERIFY2(times > 9.5 && times < 10.5, qPrintable(QString::number(times)));
+        checkSays(19, QStringLiteral("What is left of the packet, ten times that, are the longer waves of its band"));
         part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(Form::LeapFrog);
         part<QDoubleSpinBox>(window, "packetWaveNumberSpinBox")->setValue(0.45);
         const QString readout = labelText(window, QStringLiteral("packetSpeedLabel"));
