@@ -169,7 +169,8 @@ private slots:
         QTest::addColumn<bool>("offInside");
         QTest::newRow("17 upwind, held ends: the last point only")
             << Settings{Gauss, HeldEnds, 64, 32, Form::Upwind} << true << false;
-        QTest::newRow("17 upwind, periodic: nowhere") << Settings{Gauss, Periodic, 64, 32, Form::Upwind} << false << false;
+        QTest::newRow("17 upwind, periodic: nowhere")
+            << Settings{Gauss, Periodic, 64, 32, Form::Upwind} << false << false;
         QTest::newRow("17 leapfrog, held ends: inside too")
             << Settings{Gauss, HeldEnds, 64, 32, Form::LeapFrog} << true << true;
     }
@@ -213,12 +214,15 @@ private slots:
         QCOMPARE(inside > 1e-4, offInside);
         QVERIFY2(offInside || inside < 1e-15, qPrintable(QString::number(inside)));
         if (settings.tab == Form::Upwind && !periodic) {
-            checkSays(17, QStringLiteral("the live curve lies on the dashed exact one at every point but the last, x = 10"));
+            checkSays(17, QStringLiteral("the live curve lies on the dashed exact one at every point but the "
+                                         "last, x = 10"));
             // The whole error is that one point's: dx |u0(10) - u0(10 - t)| at t = 33 dt.
             const double t = 33 * 10.0 / 64;
-            checkQuoted(17, t, QStringLiteral("5.16"), QStringLiteral("at t = 5.16 the exact value is u\u2080(4.84) = 0.0041"));
+            checkQuoted(17, t, QStringLiteral("5.16"),
+                        QStringLiteral("at t = 5.16 the exact value is u\u2080(4.84) = 0.0041"));
             checkQuoted(17, 10.0 - t, QStringLiteral("4.84"), QStringLiteral("u\u2080(4.84) = 0.0041"));
-            checkQuoted(17, exact->points().last().y(), QStringLiteral("0.0041"), QStringLiteral("u\u2080(4.84) = 0.0041"));
+            checkQuoted(17, exact->points().last().y(), QStringLiteral("0.0041"),
+                        QStringLiteral("u\u2080(4.84) = 0.0041"));
             QCOMPARE(live.last().y(), gauss(10.0));
             const QString error = labelText(window, QStringLiteral("solutionErrorLabel"));
             QCOMPARE(error, QStringLiteral("L1 error at t = 5.16: 6.43e-04"));
@@ -242,7 +246,8 @@ private slots:
         const QString asFirstOrder = QStringLiteral("the high-resolution scheme all read 1.07");
         QTest::newRow("17 held ends: upwind") << int(HeldEnds) << int(Form::Upwind) << "1.07" << asFirstOrder;
         QTest::newRow("17 held ends: Lax-Friedrichs") << int(HeldEnds) << int(Form::Lax) << "1.07" << asFirstOrder;
-        QTest::newRow("17 held ends: Lax-Wendroff") << int(HeldEnds) << int(Form::LaxWendroff) << "1.07" << asFirstOrder;
+        QTest::newRow("17 held ends: Lax-Wendroff")
+            << int(HeldEnds) << int(Form::LaxWendroff) << "1.07" << asFirstOrder;
         QTest::newRow("17 held ends: high resolution")
             << int(HeldEnds) << int(Form::HighResolution) << "1.07" << asFirstOrder;
         QTest::newRow("17 held ends: leapfrog")
@@ -299,10 +304,12 @@ private slots:
         QCOMPARE(labelText(window, QStringLiteral("alphaValueLabel")), QStringLiteral("0.800"));
         checkSays(17, QStringLiteral("NT = 40 (\u03b1 = 0.800) on the tab Lax-Wendroff"));
         waitForOrderReadouts(window);
-        QCOMPARE(labelText(window, QStringLiteral("laxWendroffOrderLabel")), QStringLiteral("Lax-Wendroff: ") + readout);
+        QCOMPARE(labelText(window, QStringLiteral("laxWendroffOrderLabel")),
+                 QStringLiteral("Lax-Wendroff: ") + readout);
         const QString row =
-            pulse == Gauss ? QStringLiteral("| Gauss | 1.91 | 1.69, grids still too coarse for the order to show |")
-                       : QStringLiteral("| SuperGauss | 1.99, grids still too coarse for the order to show | the same |");
+            pulse == Gauss
+                ? QStringLiteral("| Gauss | 1.91 | 1.69, grids still too coarse for the order to show |")
+                : QStringLiteral("| SuperGauss | 1.99, grids still too coarse for the order to show | the same |");
         checkSays(17, row);
         QVERIFY(row.contains(boundary == HeldEnds ? QStringLiteral("| ") + readout + QStringLiteral(" |")
                                                   : (pulse == Gauss ? readout : QStringLiteral("the same"))));
@@ -348,7 +355,8 @@ private slots:
         apply(window, Settings{Gauss, Periodic, 64, 40, Form::LaxWendroff});
         const QList<QPointF> profile = pointsOf(window, "profileSeries");
         QCOMPARE(profile.last().y(), profile.first().y());
-        checkQuoted(17, profile.first().y(), QStringLiteral("0.0019"), QStringLiteral("u\u2080(0) = e^{\u2212" "6.25} = 0.0019"));
+        checkQuoted(17, profile.first().y(), QStringLiteral("0.0019"),
+                    QStringLiteral("u\u2080(0) = e^{\u2212" "6.25} = 0.0019"));
         QVERIFY(profile[profile.size() - 2].y() < 1e-23);
         checkSays(17, QStringLiteral("makes a jump of 0.0019"));
 
@@ -393,7 +401,8 @@ private slots:
             << QString() << exact19;
         QTest::newRow("19 Lax-Wendroff, 0.25")
             << 19 << 0.25 << int(Form::LaxWendroff) << "κ₀ = 0.25: phase speed 0.91, group speed 0.83 (exact 1)"
-            << QString() << QString() << QString() << QString() << "2.5e-04" << "its largest value ends at 2.5e-04, from 1"
+            << QString() << QString() << QString() << QString() << "2.5e-04"
+            << "its largest value ends at 2.5e-04, from 1"
             << exact19;
     }
     void packetRuns()
