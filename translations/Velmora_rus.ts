@@ -253,8 +253,8 @@
         <translation>Сохранить данные…</translation>
     </message>
     <message>
-        <source>Pulse form: gauss, super-gauss, rectangle or step.</source>
-        <translation>Форма импульса: gauss, super-gauss, rectangle или step.</translation>
+        <source>Pulse form: gauss, super-gauss, rectangle, step or wave-packet (with --packet-wave-number).</source>
+        <translation>Форма импульса: gauss, super-gauss, rectangle, step или wave-packet (волновой пакет, с --packet-wave-number).</translation>
     </message>
     <message>
         <source>Grid intervals NX: a power of two from 1 to 128.</source>
@@ -667,6 +667,10 @@
     <message>
         <source>κ₀ = %1: phase speed %2, group speed %3 (exact 1)</source>
         <translation>κ₀ = %1: фазовая скорость %2, групповая %3 (точная 1)</translation>
+    </message>
+    <message>
+        <source>Wave number κ₀ of the wave packet (with --pulse wave-packet), in units of ϰ_N: from 0.025 to 0.45, three decimals.</source>
+        <translation>Волновое число κ₀ волнового пакета (с --pulse wave-packet) в единицах ϰ_N: от 0.025 до 0.45, три знака после точки.</translation>
     </message>
 </context>
 </TS>
