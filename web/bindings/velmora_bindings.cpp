@@ -2,8 +2,9 @@
 // The page's door to Velmora's core: each function is one whole computation
 // (the readouts, a pulse and its spectrum, the dispersion curves, a run, a
 // limiter curve, a study) handed over as a plain object of typed arrays, so a
-// chart is refilled from one call, never one per point. The shapes are
-// declared in web/src/core/velmora_core.ts.
+// chart is refilled from one call, never one per point. What depends on the
+// ends of the domain takes the boundary last (0 held, 1 periodic). The shapes
+// are declared in web/src/core/velmora_core.ts.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -46,6 +47,11 @@ advection::Scheme schemeOf(double value)
 advection::Limiter limiterOf(double value)
 {
     return static_cast<advection::Limiter>(enumeratorOf(value, 8, "limiter"));
+}
+
+advection::Boundary boundaryOf(double value)
+{
+    return static_cast<advection::Boundary>(enumeratorOf(value, 2, "boundary"));
 }
 
 int countOf(double value)
@@ -96,9 +102,10 @@ val gridReadout(double intervals, double timeSteps)
     return result;
 }
 
-val initialPulse(double pulse, double intervals)
+val initialPulse(double pulse, double intervals, double boundary)
 {
-    const velmoraViews::PulseView view = velmoraViews::pulseView(pulseOf(pulse), countOf(intervals));
+    const velmoraViews::PulseView view =
+        velmoraViews::pulseView(pulseOf(pulse), countOf(intervals), boundaryOf(boundary));
     val result = val::object();
     result.set("refused", refusalValue(view.refusal));
     result.set("x", float64Array(view.x));
@@ -129,12 +136,12 @@ val dispersionCurves(double intervals, double timeSteps)
     return result;
 }
 
-val runScheme(double scheme, double limiter, double pulse, double intervals, double timeSteps)
+val runScheme(double scheme, double limiter, double pulse, double intervals, double timeSteps, double boundary)
 {
     const advection::Scheme s = schemeOf(scheme);
     const advection::Limiter l = limiterOf(limiter);
     const velmoraViews::SchemeRun run =
-        velmoraViews::schemeRun(s, l, pulseOf(pulse), countOf(intervals), countOf(timeSteps));
+        velmoraViews::schemeRun(s, l, pulseOf(pulse), countOf(intervals), countOf(timeSteps), boundaryOf(boundary));
     val result = val::object();
     result.set("refused", refusalValue(run.refusal));
     result.set("scheme", static_cast<int>(s));
@@ -164,9 +171,9 @@ val runScheme(double scheme, double limiter, double pulse, double intervals, dou
     return result;
 }
 
-val exactSolution(double pulse, double time)
+val exactSolution(double pulse, double time, double boundary)
 {
-    return curveObject(velmoraViews::exactCurve(pulseOf(pulse), time));
+    return curveObject(velmoraViews::exactCurve(pulseOf(pulse), time, boundaryOf(boundary)));
 }
 
 val limiterCurve(double limiter)
@@ -202,20 +209,21 @@ val studyObject(const advection::OrderStudy &study)
     return result;
 }
 
-val orderStudy(double scheme, double limiter, double pulse, double intervals, double timeSteps)
+val orderStudy(double scheme, double limiter, double pulse, double intervals, double timeSteps, double boundary)
 {
     return studyObject(velmoraViews::orderStudy(schemeOf(scheme), limiterOf(limiter), pulseOf(pulse),
-                                                countOf(intervals), countOf(timeSteps)));
+                                                countOf(intervals), countOf(timeSteps), boundaryOf(boundary)));
 }
 
-val orderStudies(double limiter, double pulse, double intervals, double timeSteps)
+val orderStudies(double limiter, double pulse, double intervals, double timeSteps, double boundary)
 {
     const advection::Limiter l = limiterOf(limiter);
     const advection::Pulse p = pulseOf(pulse);
+    const advection::Boundary b = boundaryOf(boundary);
     val studies = val::array();
     for (int scheme = 0; scheme < velmoraViews::schemeCount; ++scheme)
         studies.call<void>("push", studyObject(velmoraViews::orderStudy(static_cast<advection::Scheme>(scheme), l, p,
-                                                                        countOf(intervals), countOf(timeSteps))));
+                                                                        countOf(intervals), countOf(timeSteps), b)));
     return studies;
 }
 

@@ -77,7 +77,7 @@ GridReadout gridReadout(int intervals, int timeSteps)
     return view;
 }
 
-PulseView pulseView(advection::Pulse pulse, int intervals)
+PulseView pulseView(advection::Pulse pulse, int intervals, advection::Boundary boundary)
 {
     PulseView view;
     // The pulse does not depend on the time steps; one step makes a valid grid.
@@ -87,7 +87,8 @@ PulseView pulseView(advection::Pulse pulse, int intervals)
     const advection::GridParameters grid = advection::makeGrid(intervals, 1);
     const int points = grid.getNX();
     const double dx = grid.getDx();
-    view.u = advection::samplePulse(pulse, points, dx);
+    // u(x, 0) as the window's initiateState samples it: the exact solution at t = 0.
+    view.u = advection::sampleExactSolution(pulse, points, dx, 0.0, boundary);
     view.x.reserve(view.u.size());
     for (std::size_t i = 0; i < view.u.size(); ++i)
         view.x.push_back(static_cast<double>(i) * dx);
@@ -127,11 +128,11 @@ DispersionView dispersionView(int intervals, int timeSteps)
     return view;
 }
 
-Curve exactCurve(advection::Pulse pulse, double time)
+Curve exactCurve(advection::Pulse pulse, double time, advection::Boundary boundary)
 {
     Curve curve;
     const double step = advection::domainLength / exactCurveIntervals;
-    curve.y = advection::sampleExactSolution(pulse, exactCurveIntervals + 1, step, time);
+    curve.y = advection::sampleExactSolution(pulse, exactCurveIntervals + 1, step, time, boundary);
     curve.x.reserve(curve.y.size());
     for (std::size_t i = 0; i < curve.y.size(); ++i)
         curve.x.push_back(static_cast<double>(i) * step);
@@ -141,7 +142,7 @@ Curve exactCurve(advection::Pulse pulse, double time)
 namespace {
 
 SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
-                  int timeSteps, const std::vector<double> *start)
+                  int timeSteps, advection::Boundary boundary, const std::vector<double> *start)
 {
     SchemeRun run;
     run.dx = run.dt = run.alpha = run.finalTime = run.l1Error = none;
@@ -161,7 +162,8 @@ SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advectio
     run.alpha = grid.getAlpha();
     const double dx = run.dx;
     const double dt = run.dt;
-    std::vector<double> u = start ? *start : advection::samplePulse(pulse, run.points, dx);
+    // u(x, 0) as the window samples it: periodic, u0(x mod 10), whose last point is the first.
+    std::vector<double> u = start ? *start : advection::sampleExactSolution(pulse, run.points, dx, 0.0, boundary);
     if (start) {
         run.refusal = refusalName(advection::checkInitialValues(grid, u));
         if (run.refusal) {
@@ -175,17 +177,19 @@ SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advectio
         run.x.push_back(static_cast<double>(i) * dx);
 
     // The high-resolution step reports the pairs it used; the linear schemes
-    // are the core's steps. The limiter is the same for every step of a run.
+    // are the core's steps (leapfrog's keeps the level before, and makes its
+    // first step as Lax-Wendroff's). The limiter is the same for every step of
+    // a run; on the periodic domain the step wraps across the seam.
     std::vector<advection::SwebyPoint> pairs;
-    const advection::StepFunction step = advection::stepOf(scheme, limiter, &pairs);
+    const advection::StepFunction step = advection::stepOf(scheme, limiter, &pairs, boundary);
 
     double time = 0.0;
     const auto keepLevel = [&]() {
         run.times.push_back(time);
         run.stepNumbers.push_back(static_cast<int>(std::lround(time / dt)));
         run.levels.insert(run.levels.end(), u.begin(), u.end());
-        // ||u - u_exact||_1 = dx * sum_i |u_i - u(x_i, t)| over every grid point.
-        run.l1Errors.push_back(advection::l1Error(pulse, u, dx, time));
+        // ||u - u_exact||_1 = dx * sum_i |u_i - u(x_i, t)| over every (distinct) grid point.
+        run.l1Errors.push_back(advection::l1Error(pulse, u, dx, time, boundary));
         run.totalVariation.push_back(advection::totalVariation(u));
         for (const advection::SwebyPoint &pair : pairs) {
             run.theta.push_back(pair.theta);
@@ -214,7 +218,7 @@ SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advectio
         }
     }
     run.finalTime = time;
-    run.exact = exactCurve(pulse, time);
+    run.exact = exactCurve(pulse, time, boundary);
     run.l1Error = run.l1Errors.back();
     return run;
 }
@@ -222,15 +226,15 @@ SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advectio
 } // namespace
 
 SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
-                    int timeSteps)
+                    int timeSteps, advection::Boundary boundary)
 {
-    return runFrom(scheme, limiter, pulse, intervals, timeSteps, nullptr);
+    return runFrom(scheme, limiter, pulse, intervals, timeSteps, boundary, nullptr);
 }
 
 SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
-                        int intervals, int timeSteps, const std::vector<double> &start)
+                        int intervals, int timeSteps, advection::Boundary boundary, const std::vector<double> &start)
 {
-    return runFrom(scheme, limiter, pulse, intervals, timeSteps, &start);
+    return runFrom(scheme, limiter, pulse, intervals, timeSteps, boundary, &start);
 }
 
 LimiterCurve limiterCurve(advection::Limiter limiter)
@@ -246,9 +250,10 @@ LimiterCurve limiterCurve(advection::Limiter limiter)
 }
 
 advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
-                                 int intervals, int timeSteps)
+                                 int intervals, int timeSteps, advection::Boundary boundary)
 {
-    return advection::studyOrder(advection::studyStepOf(scheme, limiter), pulse, intervals, timeSteps);
+    return advection::studyOrder(advection::studyStepOf(scheme, limiter, boundary), pulse, intervals, timeSteps, {},
+                                 boundary);
 }
 
 const char *orderVerdictName(advection::OrderVerdict verdict)

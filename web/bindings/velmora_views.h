@@ -18,7 +18,7 @@
 // program prints them to compare.
 namespace velmoraViews {
 
-constexpr int schemeCount = 4;
+constexpr int schemeCount = 5;
 
 // Why a computation did not run: the core's refusal (input_check.h) by name,
 // or the page's own ceiling on a run kept whole; nullptr when it ran.
@@ -53,7 +53,9 @@ struct GridReadout
 GridReadout gridReadout(int intervals, int timeSteps);
 
 // The pulse sampled on the grid, x_i = i dx, its amplitude spectrum and the
-// bars drawn behind the dispersion charts.
+// bars drawn behind the dispersion charts. On the periodic domain the pulse
+// is u0(x mod 10), so its last point is its first; the spectrum leaves that
+// point out either way and is the same for both ends.
 struct PulseView
 {
     Refusal refusal = nullptr;
@@ -63,11 +65,13 @@ struct PulseView
     std::vector<double> bars;
 };
 
-PulseView pulseView(advection::Pulse pulse, int intervals);
+PulseView pulseView(advection::Pulse pulse, int intervals, advection::Boundary boundary = advection::Boundary::Held);
 
 // The dispersion and dissipation charts: for kappa = k / (NX - 1),
 // k = 0 ... NX/2, Re omega / (pi a) and Im omega = -ln|G| of each scheme with
-// an amplification factor (all but the high-resolution one, which is empty).
+// an amplification factor (all but the high-resolution one, which is empty;
+// leapfrog's of its physical root). They describe a periodic grid, so they
+// are the same for both ends.
 struct DispersionCurves
 {
     bool analysed = false;
@@ -85,19 +89,22 @@ struct DispersionView
 DispersionView dispersionView(int intervals, int timeSteps);
 
 // The exact solution at time t as the solution chart overlays it: 321 points
-// x = 10/320 i. Empty unless t is finite and at least 0.
+// x = 10/320 i, u0(x - t) with the inflow held, or u0((x - t) mod 10) on the
+// periodic domain. Empty unless t is finite and at least 0.
 struct Curve
 {
     std::vector<double> x;
     std::vector<double> y;
 };
 
-Curve exactCurve(advection::Pulse pulse, double time);
+Curve exactCurve(advection::Pulse pulse, double time, advection::Boundary boundary = advection::Boundary::Held);
 
 // A whole run as the window's animation makes it (Solve, then Tick after
 // Tick): every level, the times summed step by step, the snapshot rows, the
 // L1 error and total variation of each level, the (theta, phi) pairs each
-// high-resolution step used, and how the run ended.
+// high-resolution step used, and how the run ended. On the periodic domain
+// every step wraps across the seam, every level closes (its last point is
+// its first) and the L1 error sums over the distinct points.
 struct SchemeRun
 {
     Refusal refusal = nullptr;
@@ -123,13 +130,13 @@ struct SchemeRun
 };
 
 SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
-                    int timeSteps);
+                    int timeSteps, advection::Boundary boundary = advection::Boundary::Held);
 
 // The same run from a start of its own instead of the pulse sampled (the
 // pulse still gives the exact solution and the L1 error): one finite value
 // per grid point, or the run is refused ("initialValues").
 SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
-                        int intervals, int timeSteps, const std::vector<double> &start);
+                        int intervals, int timeSteps, advection::Boundary boundary, const std::vector<double> &start);
 
 // phi(theta) of a limiter on the Sweby diagram's frame, theta = -1 ... 3 in
 // 400 chords, and whether the limiter lies in the TVD region.
@@ -141,9 +148,10 @@ struct LimiterCurve
 
 LimiterCurve limiterCurve(advection::Limiter limiter);
 
-// The order study of one scheme as the window's order chart runs it.
+// The order study of one scheme as the window's order chart runs it, on the
+// chosen ends.
 advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
-                                 int intervals, int timeSteps);
+                                 int intervals, int timeSteps, advection::Boundary boundary = advection::Boundary::Held);
 
 // "measured", "exactToRoundOff", "notConverging", "unstable", "noOrder".
 const char *orderVerdictName(advection::OrderVerdict verdict);

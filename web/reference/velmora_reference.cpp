@@ -4,12 +4,12 @@
 // library (FFTW's spectrum), printed as JSON in the shapes the bindings return
 // (the names of web/src/core/velmora_core.ts). One request a line on standard
 // input, the answer on a line of standard output:
-//   gridReadout intervals NT                 initialPulse pulse intervals
-//   dispersionCurves intervals NT            exactSolution pulse t
-//   runScheme scheme limiter pulse intervals NT
-//   runSchemeFrom scheme limiter pulse intervals NT u_0 ... u_NX-1   (the run from that start)
-//   limiterCurve limiter                     orderStudy scheme limiter pulse intervals NT
-//   orderStudies limiter pulse intervals NT
+//   gridReadout intervals NT                 initialPulse pulse intervals boundary
+//   dispersionCurves intervals NT            exactSolution pulse t boundary
+//   runScheme scheme limiter pulse intervals NT boundary
+//   runSchemeFrom scheme limiter pulse intervals NT boundary u_0 ... u_NX-1   (the run from that start)
+//   limiterCurve limiter                     orderStudy scheme limiter pulse intervals NT boundary
+//   orderStudies limiter pulse intervals NT boundary
 // Enumerators are the core's numbers; counts and times are read as decimals
 // (a JavaScript number's shortest text reads back as the same double), and a
 // count that is not a whole number is refused by name as the bindings do.
@@ -71,12 +71,14 @@ std::string answer(const std::string &request)
     int scheme = 0;
     int limiter = 0;
     int pulse = 0;
+    int boundary = 0;
     double intervals = 0.0;
     double timeSteps = 0.0;
     double time = 0.0;
     const auto P = [&pulse] { return static_cast<advection::Pulse>(pulse); };
     const auto S = [&scheme] { return static_cast<advection::Scheme>(scheme); };
     const auto L = [&limiter] { return static_cast<advection::Limiter>(limiter); };
+    const auto B = [&boundary] { return static_cast<advection::Boundary>(boundary); };
     const auto I = [&intervals] { return velmoraViews::countFrom(intervals); };
     const auto NT = [&timeSteps] { return velmoraViews::countFrom(timeSteps); };
     Json json;
@@ -86,8 +88,8 @@ std::string answer(const std::string &request)
         refusal(json, view.refusal).key("points").integer(view.points).key("dx").number(view.dx);
         json.key("dt").number(view.dt).key("alpha").number(view.alpha);
         json.key("alphaAboveOne").boolean(view.alphaAboveOne).close('}');
-    } else if (name == "initialPulse" && in >> pulse >> intervals) {
-        const velmoraViews::PulseView view = velmoraViews::pulseView(P(), I());
+    } else if (name == "initialPulse" && in >> pulse >> intervals >> boundary) {
+        const velmoraViews::PulseView view = velmoraViews::pulseView(P(), I(), B());
         json.open('{');
         refusal(json, view.refusal).key("x").numbers(view.x).key("u").numbers(view.u);
         json.key("amplitudes").numbers(view.amplitudes).key("bars").numbers(view.bars).close('}');
@@ -104,17 +106,17 @@ std::string answer(const std::string &request)
             json.key("dissipation").numbers(curves.dissipation).close('}');
         }
         json.close(']').close('}');
-    } else if (name == "exactSolution" && in >> pulse >> time) {
+    } else if (name == "exactSolution" && in >> pulse >> time >> boundary) {
         json.open('{');
-        curve(json, velmoraViews::exactCurve(P(), time)).close('}');
+        curve(json, velmoraViews::exactCurve(P(), time, B())).close('}');
     } else if ((name == "runScheme" || name == "runSchemeFrom")
-               && in >> scheme >> limiter >> pulse >> intervals >> timeSteps) {
+               && in >> scheme >> limiter >> pulse >> intervals >> timeSteps >> boundary) {
         std::vector<double> start;
         for (double value = 0.0; in >> value;)
             start.push_back(value);
         const velmoraViews::SchemeRun run = name == "runScheme"
-                                                ? velmoraViews::schemeRun(S(), L(), P(), I(), NT())
-                                                : velmoraViews::schemeRunFrom(S(), L(), P(), I(), NT(), start);
+                                                ? velmoraViews::schemeRun(S(), L(), P(), I(), NT(), B())
+                                                : velmoraViews::schemeRunFrom(S(), L(), P(), I(), NT(), B(), start);
         const auto last = run.levels.end() - (run.levels.empty() ? 0 : run.points);
         json.open('{');
         refusal(json, run.refusal).key("scheme").integer(scheme).key("limiter").integer(limiter);
@@ -138,12 +140,12 @@ std::string answer(const std::string &request)
         const velmoraViews::LimiterCurve view = velmoraViews::limiterCurve(L());
         json.open('{');
         curve(json, view.curve).key("totalVariationDiminishing").boolean(view.totalVariationDiminishing).close('}');
-    } else if (name == "orderStudy" && in >> scheme >> limiter >> pulse >> intervals >> timeSteps) {
-        study(json, velmoraViews::orderStudy(S(), L(), P(), I(), NT()));
-    } else if (name == "orderStudies" && in >> limiter >> pulse >> intervals >> timeSteps) {
+    } else if (name == "orderStudy" && in >> scheme >> limiter >> pulse >> intervals >> timeSteps >> boundary) {
+        study(json, velmoraViews::orderStudy(S(), L(), P(), I(), NT(), B()));
+    } else if (name == "orderStudies" && in >> limiter >> pulse >> intervals >> timeSteps >> boundary) {
         json.open('[');
         for (int s = 0; s < velmoraViews::schemeCount; ++s)
-            study(json, velmoraViews::orderStudy(static_cast<advection::Scheme>(s), L(), P(), I(), NT()));
+            study(json, velmoraViews::orderStudy(static_cast<advection::Scheme>(s), L(), P(), I(), NT(), B()));
         json.close(']');
     } else {
         return {};
