@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Velmora's page: u_t + u_x = 0 on 0 ≤ x ≤ 10, a pulse carried to the right
-// at speed 1 until t = 5 by four difference schemes, one tab each, as the
-// desktop window shows it. One state (velmora_state.ts) holds the settings;
+// Velmora's page: u_t + u_x = 0 on 0 ≤ x ≤ 10, held at its ends or periodic,
+// a pulse carried to the right at speed 1 until t = 5 by five difference
+// schemes, one tab each, as the desktop window shows it. One state (velmora_state.ts) holds the settings;
 // every view redraws from it, and the address is its serialised form,
 // rewritten at every change.
 import { Chart } from './chart';
 import { chartCsv, saveChartData, saveChartImage } from './chart_export';
-import { Curve, GridReadout, loadVelmoraCore, LimiterType, PulseType, SchemeRun, SchemeType, VelmoraCore } from './core/velmora_core';
+import { BoundaryType, Curve, GridReadout, loadVelmoraCore, LimiterType, PulseType, SchemeRun, SchemeType,
+  VelmoraCore } from './core/velmora_core';
 import { AdvectionClock } from './advection_clock';
 import { AdvectionOrderView } from './advection_order_view';
 import { AdvectionSolutionView } from './advection_solution_view';
@@ -171,8 +172,9 @@ class VelmoraPage {
     history.replaceState(null, '', serialise(this.state));
     this.copyLinkStatus.textContent = '';
     const s = this.state;
-    if (s.pulse !== before.pulse || s.intervals !== before.intervals || s.steps !== before.steps)
-      this.initiateState(s.pulse !== before.pulse || s.intervals !== before.intervals);
+    if (s.pulse !== before.pulse || s.boundary !== before.boundary || s.intervals !== before.intervals
+      || s.steps !== before.steps)
+      this.initiateState(s.pulse !== before.pulse || s.boundary !== before.boundary || s.intervals !== before.intervals);
     if (s.limiter !== before.limiter) this.showLimiter();
     if (s.scheme !== before.scheme) this.selectScheme();
     if (s.exact !== before.exact) this.drawExactSolution();
@@ -185,12 +187,12 @@ class VelmoraPage {
   }
 
   // The window's initiateState: the grid's readouts, the pulse (and, when the
-  // pulse or grid changed, its spectrum), the dispersion curves, every run
-  // taken off, and the order study of these inputs asked for.
+  // pulse, its ends or the grid changed, its spectrum), the dispersion curves,
+  // every run taken off, and the order study of these inputs asked for.
   private initiateState(newSpectrum: boolean): void {
-    const { pulse, intervals, steps, limiter } = this.state;
+    const { pulse, boundary, intervals, steps, limiter } = this.state;
     this.controls.show(this.state, this.grid());
-    const pulseView = this.core.initialPulse(pulse as PulseType, intervals);
+    const pulseView = this.core.initialPulse(pulse as PulseType, intervals, boundary as BoundaryType);
     this.profile.show(pulseView);
     const curves = this.core.dispersionCurves(intervals, steps);
     this.tabs.forEach((t, i) => {
@@ -204,18 +206,18 @@ class VelmoraPage {
     this.showStatus(() => '');
     this.limiter.setPulse(pulse);
     this.limiter.clearRun();
-    this.order.request(limiter, pulse, intervals, steps);
+    this.order.request(limiter, pulse, intervals, steps, boundary);
   }
 
   // The limiter's curve; the points, the variation and the run of the
   // high-resolution tab belong to the limiter it ran with.
   private showLimiter(): void {
-    const { limiter, pulse, intervals, steps } = this.state;
+    const { limiter, pulse, intervals, steps, boundary } = this.state;
     this.limiter.showLimiter(limiter, this.core.limiterCurve(limiter as LimiterType));
     this.clearRunOf(this.tabs[highResolution]);
     this.showSolutionError();
     this.drawExactSolution();
-    this.order.request(limiter, pulse, intervals, steps);
+    this.order.request(limiter, pulse, intervals, steps, boundary);
   }
 
   private clearRunOf(tab: SchemeTab): void {
@@ -241,7 +243,8 @@ class VelmoraPage {
   // run (t = 0, the pulse, before one), when the box asks for it.
   private drawExactSolution(): void {
     const current = this.tabs[this.state.scheme];
-    const exact = this.state.exact ? this.core.exactSolution(this.state.pulse as PulseType, current.runTime) : null;
+    const { exact: shown, pulse, boundary } = this.state;
+    const exact = shown ? this.core.exactSolution(pulse as PulseType, current.runTime, boundary as BoundaryType) : null;
     this.tabs.forEach((t) => {
       t.solution.showExact(t === current ? exact : null);
       t.solution.redraw();
@@ -265,8 +268,9 @@ class VelmoraPage {
     if (this.clock.going) return;
     this.setInputsEnabled(false);
     this.initiateState(false);
-    const { scheme, limiter, pulse, intervals, steps } = this.state;
-    const run = this.core.runScheme(scheme as SchemeType, limiter as LimiterType, pulse as PulseType, intervals, steps);
+    const { scheme, limiter, pulse, intervals, steps, boundary } = this.state;
+    const run = this.core.runScheme(scheme as SchemeType, limiter as LimiterType, pulse as PulseType, intervals, steps,
+      boundary as BoundaryType);
     if (this.state.exact) for (let n = 0; n <= run.steps; ++n) this.exactOfLevel(run, n);
     this.clock.start(run, animate);
   }
@@ -279,7 +283,7 @@ class VelmoraPage {
   private exactOfLevel(run: SchemeRun, n: number): Curve {
     if (this.exactCurves?.run !== run) this.exactCurves = { run, curves: [] };
     const curves = this.exactCurves.curves;
-    curves[n] ??= this.core.exactSolution(this.state.pulse as PulseType, run.times[n]);
+    curves[n] ??= this.core.exactSolution(this.state.pulse as PulseType, run.times[n], this.state.boundary as BoundaryType);
     return curves[n]!;
   }
 

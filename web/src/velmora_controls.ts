@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora's controls, as the window's grid lays them out: the pulse, the
-// fixed L and T, the grid intervals NX (a box and a slider: the slider holds
+// fixed L with the ends of the domain beside it (held or periodic), T, the grid intervals NX (a box and a slider: the slider holds
 // 2^(m+3) = 16 … 128; the box takes a typed number when it is committed and
 // snaps it to the nearest power of two, its arrows double and halve), the
 // time steps NT (box and slider, 10 … 100), the dx, dt and CFL readouts, the
@@ -8,7 +8,7 @@
 import { fixed } from './format';
 import { tr } from './i18n';
 import { element } from './methods';
-import { pulseTitles } from './schemes';
+import { boundaryTitles, pulseTitles } from './schemes';
 import { GridReadout } from './core/velmora_core';
 import { domainLength, integrationTime, snapIntervals, stepsRange, VelmoraState } from './velmora_state';
 
@@ -30,6 +30,7 @@ const sliderOf = (intervals: number) => Math.min(4, Math.max(1, Math.round(Math.
 
 export class VelmoraControls {
   readonly pulseComboBox: HTMLSelectElement;
+  readonly boundaryComboBox: HTMLSelectElement;
   readonly nxSpinBox: HTMLInputElement;
   readonly nxSlider: HTMLInputElement;
   readonly ntSpinBox: HTMLInputElement;
@@ -63,7 +64,12 @@ export class VelmoraControls {
 
     label('gridSizeLabel', 'Grid size', undefined, 'row');
     label('lLabel', ' L = ', undefined, 'name');
-    value('lValueLabel', fixed(domainLength, 1)).classList.add('rest');
+    value('lValueLabel', fixed(domainLength, 1));
+    // The ends of the domain beside its length, in a cell that was empty.
+    this.boundaryComboBox = element('select', { id: 'boundaryComboBox' }, grid);
+    boundaryTitles.forEach((_, i) => element('option', { value: String(i) }, this.boundaryComboBox));
+    this.boundaryComboBox.addEventListener('change', () =>
+      events.change({ boundary: Number(this.boundaryComboBox.value) }));
     label('timeLabel', 'Integration time', undefined, 'row');
     label('tLabel', ' T = ', undefined, 'name');
     value('tValueLabel', fixed(integrationTime, 1)).classList.add('rest');
@@ -154,6 +160,7 @@ export class VelmoraControls {
   show(state: VelmoraState, grid: GridReadout): void {
     this.state = state;
     this.pulseComboBox.value = String(state.pulse);
+    this.boundaryComboBox.value = String(state.boundary);
     this.nxSpinBox.value = String(state.intervals);
     this.nxSpinBox.step = String(state.intervals);
     this.nxSlider.value = String(sliderOf(state.intervals));
@@ -180,7 +187,7 @@ export class VelmoraControls {
   // The inputs of a run; locked while it goes. The exact solution's box
   // stays free, as in the window.
   setEnabled(enabled: boolean): void {
-    for (const control of [this.startButton, this.pulseComboBox, this.nxSpinBox, this.nxSlider, this.ntSpinBox,
+    for (const control of [this.startButton, this.pulseComboBox, this.boundaryComboBox, this.nxSpinBox, this.nxSlider, this.ntSpinBox,
       this.ntSlider])
       control.disabled = !enabled;
   }
@@ -197,6 +204,11 @@ export class VelmoraControls {
     for (const [e, source] of this.texts) e.textContent = tr(source);
     this.pauseButton.textContent = tr(this.runPaused ? 'Resume' : 'Pause');
     Array.from(this.pulseComboBox.options).forEach((option, i) => (option.textContent = tr(pulseTitles[i])));
+    Array.from(this.boundaryComboBox.options).forEach((option, i) => (option.textContent = tr(boundaryTitles[i])));
+    // Its name to a screen reader, the line the desktop's --help gives it.
+    const ends = tr('Ends of the domain: held or periodic.');
+    this.boundaryComboBox.title = ends;
+    this.boundaryComboBox.setAttribute('aria-label', ends);
     this.startButton.title = tr('Space pauses and resumes a run; \u2192 advances one step while paused.');
     this.showAlphaVerdict();
   }

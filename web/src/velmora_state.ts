@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora's page follows from this one small state, and the address is its
 // serialised form, in the desktop command line's names and words
-// (velmora.html?pulse=rectangle&intervals=64&steps=80&scheme=lax-wendroff&exact=1).
+// (velmora.html?pulse=rectangle&boundary=periodic&intervals=64&steps=80&scheme=leapfrog&exact=1).
 import { domainLength, integrationTime } from './core/velmora_core';
 import { fixed } from './format';
 import { tr } from './i18n';
@@ -17,7 +17,8 @@ export { domainLength, integrationTime };
 
 // The command line's words, index = the core's enumeration.
 export const pulseWords = ['gauss', 'super-gauss', 'rectangle', 'step'] as const;
-export const schemeWords = ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution'] as const;
+export const boundaryWords = ['held', 'periodic'] as const;
+export const schemeWords = ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution', 'leapfrog'] as const;
 export const limiterWords = ['minmod', 'superbee', 'mc', 'van-leer', 'beam-warming', 'fromm', 'upwind',
   'lax-wendroff'] as const;
 
@@ -25,15 +26,17 @@ export const highResolution = 3;
 
 export interface VelmoraState {
   pulse: number; // 0 Gauss, 1 super-Gauss, 2 rectangle, 3 step
+  boundary: number; // 0 held ends, 1 periodic
   intervals: number; // NX, a power of two
   steps: number; // NT
-  scheme: number; // the tab: 0 upwind, 1 Lax-Friedrichs, 2 Lax-Wendroff, 3 high resolution
+  scheme: number; // the tab: 0 upwind, 1 Lax-Friedrichs, 2 Lax-Wendroff, 3 high resolution, 4 leapfrog
   limiter: number; // the high-resolution scheme's limiter, in the window's order
   exact: boolean; // the exact solution drawn with the run
 }
 
 // The window as it opens.
-export const initialState: VelmoraState = { pulse: 0, intervals: 16, steps: 10, scheme: 0, limiter: 0, exact: false };
+export const initialState: VelmoraState = { pulse: 0, boundary: 0, intervals: 16, steps: 10, scheme: 0, limiter: 0,
+  exact: false };
 
 // The number of intervals the box's text stands for, as the window's spin box
 // takes it: the power of two nearest on a logarithmic scale; 0 (what the down
@@ -73,8 +76,9 @@ export function parseAddress(query: string): ParsedAddress {
   const state = { ...initialState };
   const notes: string[] = [];
   let run = false;
-  const choices: Record<string, ['pulse' | 'scheme' | 'limiter', readonly string[]]> = {
+  const choices: Record<string, ['pulse' | 'boundary' | 'scheme' | 'limiter', readonly string[]]> = {
     pulse: ['pulse', pulseWords],
+    boundary: ['boundary', boundaryWords],
     scheme: ['scheme', schemeWords],
     limiter: ['limiter', limiterWords],
   };
@@ -109,26 +113,30 @@ export function parseAddress(query: string): ParsedAddress {
 }
 
 // The query string of a state, every setting spelled out, in the command
-// line's order; the exact solution only when it is drawn.
+// line's order; the ends only when periodic (held ends, the default, leave
+// every address as it was before the choice existed), the exact solution only
+// when it is drawn.
 export function serialise(state: VelmoraState): string {
-  const query = new URLSearchParams({
-    pulse: pulseWords[state.pulse],
-    intervals: String(state.intervals),
-    steps: String(state.steps),
-    scheme: schemeWords[state.scheme],
-    limiter: limiterWords[state.limiter],
-  });
+  const query = new URLSearchParams();
+  query.set('pulse', pulseWords[state.pulse]);
+  if (state.boundary !== 0) query.set('boundary', boundaryWords[state.boundary]);
+  query.set('intervals', String(state.intervals));
+  query.set('steps', String(state.steps));
+  query.set('scheme', schemeWords[state.scheme]);
+  query.set('limiter', limiterWords[state.limiter]);
   if (state.exact) query.set('exact', '1');
   return '?' + query.toString();
 }
 
 // The file name without its suffix, as the desktop names its figures: the
-// program, the pulse (every figure depends on it), the scheme for a chart of
+// program, the pulse (every figure depends on it) and, when periodic, the
+// ends (held ends, the default, are a silent word), the scheme for a chart of
 // one tab (and the limiter on the high-resolution tab), the limiter of the
 // limiter's charts, the chart's name, the grid.
 export function figureName(state: VelmoraState, chartName: string, tab: number | null,
                            subject: 'pulse' | 'limiter' | null): string {
   const words = ['velmora', pulseWords[state.pulse]];
+  if (state.boundary !== 0) words.push(boundaryWords[state.boundary]);
   if (tab !== null) {
     words.push(schemeWords[tab]);
     if (tab === highResolution) words.push(limiterWords[state.limiter]);
@@ -139,12 +147,13 @@ export function figureName(state: VelmoraState, chartName: string, tab: number |
 }
 
 // The settings lines of the CSV, as the desktop writes them: every option in
-// the command line's order and words, then the dx, dt and CFL readouts (the
+// the command line's order and words (the ends only when periodic), then the dx, dt and CFL readouts (the
 // core's grid readout for the state) and the run's time T.
 export function figureSettings(state: VelmoraState, grid: { dx: number; dt: number; alpha: number }): string[] {
   const { dx, dt, alpha } = grid;
   return [
     `pulse: ${pulseWords[state.pulse]}`,
+    ...(state.boundary !== 0 ? [`boundary: ${boundaryWords[state.boundary]}`] : []),
     `intervals: ${state.intervals}`,
     `steps: ${state.steps}`,
     `scheme: ${schemeWords[state.scheme]}`,

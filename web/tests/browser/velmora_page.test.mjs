@@ -18,14 +18,11 @@ import { fileURLToPath } from 'node:url';
 
 import { experimentLinks } from '../page/experiment_links.mjs';
 import { launch, openPage, serve } from './browser.mjs';
-import { desktopCsv } from './native.mjs';
+import { desktopCsv, nativeCore } from './native.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
 
-// The desktop's CSV of a chart without the rows of leapfrog, a scheme the
-// page does not offer (its curve on the order chart).
-const desktopVelmoraCsv = (query, chart) =>
-  desktopCsv(query, chart, 'Velmora').split('\n').filter((line) => !line.startsWith('leapFrog')).join('\n');
+const desktopVelmoraCsv = (query, chart) => desktopCsv(query, chart, 'Velmora');
 
 const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
 
@@ -53,7 +50,8 @@ const studyDrawn = (page) => page.waitForFunction(() => window.velmora.orderShow
   && window.velmora.orderShown() > 0, { timeout: 60000 });
 const runButtons = (page) => page.evaluate(() =>
   ['pauseButton', 'stepButton'].map((id) => [document.getElementById(id).textContent, document.getElementById(id).disabled]));
-const schemeIds = ['upwind', 'lax', 'laxWendroff', 'highResolution'];
+const schemeIds = ['upwind', 'lax', 'laxWendroff', 'highResolution', 'leapFrog'];
+const highResolution = 3;
 
 // Stops the page's clock (Chromium's virtual time), so that only the test's
 // own ticks advance a run; advance(ms) lets that much time pass at once.
@@ -123,7 +121,9 @@ describe('loading', () => {
       ['laxWendroffDissipationView', 'Dissipation error of Lax-Wendroff'],
       ['laxWendroffSolutionView', 'Solution of Lax-Wendroff'],
       ['swebyView', 'Limiter'], ['totalVariationView', 'Total variation'],
-      ['highResolutionSolutionView', 'Solution of High resolution']]);
+      ['highResolutionSolutionView', 'Solution of High resolution'],
+      ['leapFrogDispersionView', 'Dispersion error of Leapfrog'], ['leapFrogDissipationView', 'Dissipation error of Leapfrog'],
+      ['leapFrogSolutionView', 'Solution of Leapfrog']]);
     assert.match(alternatives[1][1], /the marker on the current grid of Upwind\.$/);
     // The order study arrives from the Worker, in the window's words.
     await studyDrawn(page);
@@ -149,10 +149,15 @@ const settingsTable = [
   ['super-Gauss at α = 1, Lax-Friedrichs', '?pulse=super-gauss&intervals=64&steps=32&scheme=lax-friedrichs'],
   ['step, high resolution with van Leer, 128 intervals', '?pulse=step&intervals=128&steps=100&scheme=high-resolution&limiter=van-leer&exact=1'],
   ['Gauss at α = 1.28: the run leaves the band', '?pulse=gauss&intervals=128&steps=50&scheme=upwind'],
+  ['Gauss, periodic, leapfrog with the exact solution', '?pulse=gauss&boundary=periodic&intervals=128&steps=80&scheme=leapfrog&exact=1'],
+  ['step, leapfrog on held ends', '?pulse=step&intervals=64&steps=80&scheme=leapfrog&exact=1'],
+  ['rectangle, periodic, high resolution with MC', '?pulse=rectangle&boundary=periodic&intervals=64&steps=40&scheme=high-resolution&limiter=mc&exact=1'],
+  ['step, periodic, upwind: the jump comes round', '?pulse=step&boundary=periodic&intervals=32&steps=20&scheme=upwind&exact=1'],
+  ['super-Gauss at α = 1.28, periodic leapfrog: the run leaves the band', '?pulse=super-gauss&boundary=periodic&intervals=128&steps=50&scheme=leapfrog'],
 ];
 const chartsOf = (scheme) => [
   ['profile', 'profileView'],
-  ...(scheme < 3 ? [['dispersion', schemeIds[scheme] + 'DispersionView'], ['dissipation', schemeIds[scheme] + 'DissipationView']] : []),
+  ...(scheme !== highResolution ? [['dispersion', schemeIds[scheme] + 'DispersionView'], ['dissipation', schemeIds[scheme] + 'DissipationView']] : []),
   ['solution', schemeIds[scheme] + 'SolutionView'],
   ['sweby', 'swebyView'],
   ['total-variation', 'totalVariationView'],
@@ -168,7 +173,7 @@ describe('the charts against the desktop program', () => {
       for (const [chart, view] of chartsOf(state.scheme)) {
         // The desktop brings the chart into view: the limiter's charts on
         // their tab, which the settings lines then name.
-        const tab = chart === 'sweby' || chart === 'total-variation' ? 3 : state.scheme;
+        const tab = chart === 'sweby' || chart === 'total-variation' ? highResolution : state.scheme;
         await page.click('#' + schemeIds[tab] + 'Tab');
         const ours = await hooks(page, 'csv', view);
         const differing = assertSameCsv(ours, desktopVelmoraCsv(query + '&run', chart), `${name}, ${chart}`);
@@ -184,13 +189,14 @@ describe('the charts against the desktop program', () => {
     const { page } = await open('?pulse=super-gauss&intervals=64&steps=32');
     await studyDrawn(page);
     for (const [id, title] of [['upwind', 'Upwind'], ['lax', 'Lax-Friedrichs'], ['laxWendroff', 'Lax-Wendroff'],
-      ['highResolution', 'High resolution']])
+      ['highResolution', 'High resolution'], ['leapFrog', 'Leapfrog']])
       assert.equal(await text(page, id + 'OrderLabel'), `${title}: exact to round-off`);
     await page.close();
     const gauss = await open('?pulse=gauss&intervals=64&steps=40&scheme=high-resolution&limiter=superbee');
     await studyDrawn(gauss.page);
     assert.deepEqual(await Promise.all(schemeIds.map((id) => text(gauss.page, id + 'OrderLabel'))),
-      ['Upwind: 0.99', 'Lax-Friedrichs: 0.97', 'Lax-Wendroff: 1.91', 'High resolution: 1.91']);
+      ['Upwind: 0.99', 'Lax-Friedrichs: 0.97', 'Lax-Wendroff: 1.91', 'High resolution: 1.91',
+        'Leapfrog: 1.08, grids still too coarse for the order to show']);
     await gauss.page.close();
   });
 });
@@ -330,6 +336,64 @@ describe('the order study in its Worker', () => {
   });
 });
 
+// Qt's "e" format with two decimals: a two-digit exponent, 1.46e-02.
+const qtScientific = (v) => v.toExponential(2).replace(/e([+-])(\d)$/, 'e$10$2');
+
+describe('the periodic domain and leapfrog', () => {
+  // The readouts under the orders are log2(e(2h)/e(h)) of the two finest
+  // grids of the desktop's own order chart, on the periodic domain too.
+  test('the order readouts are the desktop order chart\'s two finest grids, periodic', async () => {
+    const query = '?pulse=gauss&boundary=periodic&intervals=64&steps=40&scheme=leapfrog';
+    const { page } = await open(query);
+    await studyDrawn(page);
+    const rows = desktopVelmoraCsv(query, 'order').split('\r\n').filter((l) => l.includes('OrderSeries,'));
+    for (const [i, id] of schemeIds.entries()) {
+      const errors = rows.filter((l) => l.startsWith(id + 'OrderSeries,')).map((l) => Number(l.split(',')[2]));
+      const order = Math.log2(errors.at(-2) / errors.at(-1)).toFixed(2);
+      assert.match(await text(page, id + 'OrderLabel'), new RegExp(`^[^:]+: ${order.replace('.', '\\.')}(,|$)`), id);
+      assert.equal(errors.length, 5, `${id}: 64 … 1024 intervals`);
+      if (i === 2) assert.equal(order, '1.69', 'Lax-Wendroff on the periodic Gauss pulse');
+    }
+    await page.close();
+  });
+
+  test('a leapfrog run on the periodic domain: the ends locked, the readouts the native core\'s, the run cleared by the ends', async () => {
+    const query = '?pulse=gauss&boundary=periodic&intervals=128&steps=80&scheme=leapfrog&exact=1';
+    const { page, problems } = await open(query);
+    await freezeClock(page);
+    assert.deepEqual([await value(page, 'boundaryComboBox'), await page.$eval('#leapFrogPage', (e) => e.hidden)],
+      ['1', false]);
+    assert.equal(await text(page, 'solutionErrorLabel'), 'Leapfrog: no run yet with these settings');
+    await press(page, 'startButton');
+    const locked = () => page.evaluate(() => ['boundaryComboBox', 'pulseComboBox', 'leapFrogTab', 'upwindTab']
+      .map((id) => document.getElementById(id).disabled));
+    assert.deepEqual(await locked(), [true, true, true, true]);
+    // A change of the ends while the run goes is not taken.
+    await page.$eval('#boundaryComboBox', (e) => {
+      e.value = '0';
+      e.dispatchEvent(new Event('change'));
+    });
+    assert.equal((await hooks(page, 'state')).boundary, 1);
+    await runToEnd(page);
+    assert.deepEqual(await locked(), [false, false, false, false]);
+    // dt = 0.0625, α = 0.8: NT + 1 = 81 steps to t = 5.0625.
+    assert.equal(await text(page, 'statusLabel'), 'Leapfrog: finished at t = 5.06 after 81 steps');
+    const [native] = nativeCore(['runScheme 4 0 0 128 80 1'], 'velmora_core_reference');
+    assert.equal(native.finalTime, 5.0625);
+    assert.equal(await text(page, 'solutionErrorLabel'), `L1 error at t = 5.06: ${qtScientific(native.l1Error)}`);
+    assert.equal(await hooks(page, 'fileName', 'leapFrogSolutionView'),
+      'velmora-gauss-periodic-leapfrog-solution-nx128-nt80');
+    // Held ends again: the run belongs to the periodic domain and is taken off.
+    await page.select('#boundaryComboBox', '0');
+    assert.equal(await text(page, 'solutionErrorLabel'), 'Leapfrog: no run yet with these settings');
+    assert.equal(await page.evaluate(() => location.search),
+      '?pulse=gauss&intervals=128&steps=80&scheme=leapfrog&limiter=minmod&exact=1');
+    assert.equal(await hooks(page, 'fileName', 'leapFrogSolutionView'), 'velmora-gauss-leapfrog-solution-nx128-nt80');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
 describe('keys', () => {
   test('Space starts, pauses and resumes; Right steps a paused run', async () => {
     const { page } = await open('?steps=40');
@@ -359,7 +423,8 @@ describe('keys', () => {
       reached.push(await page.evaluate(() => document.activeElement.id));
     }
     for (const id of ['languageComboBox', 'copyLinkButton', 'pulseComboBox', 'nxSpinBox', 'nxSlider', 'ntSpinBox',
-      'ntSlider', 'exactCheckBox', 'startButton', 'upwindTab', 'laxTab', 'laxWendroffTab', 'highResolutionTab'])
+      'ntSlider', 'exactCheckBox', 'startButton', 'upwindTab', 'laxTab', 'laxWendroffTab', 'highResolutionTab',
+      'leapFrogTab', 'boundaryComboBox'])
       assert.ok(reached.includes(id), `${id} in ${reached}`);
     await page.close();
   });
@@ -441,7 +506,7 @@ describe('the address', () => {
   test('a changed setup, opened again from its address, is the same setup', async () => {
     const { page } = await open('?pulse=rectangle&intervals=64&steps=80&scheme=lax-wendroff&exact=1');
     assert.deepEqual(await hooks(page, 'state'),
-      { pulse: 2, intervals: 64, steps: 80, scheme: 2, limiter: 0, exact: true });
+      { pulse: 2, boundary: 0, intervals: 64, steps: 80, scheme: 2, limiter: 0, exact: true });
     assert.equal(await page.$eval('#exactCheckBox', (e) => e.checked), true);
     await page.click('#highResolutionTab');
     await page.select('#limiterComboBox', '3');
@@ -452,7 +517,7 @@ describe('the address', () => {
     const readouts = await Promise.all(['dxValueLabel', 'dtValueLabel', 'alphaValueLabel'].map((id) => text(page, id)));
     const again = await open(address.slice(address.indexOf('?')));
     assert.deepEqual(await hooks(again.page, 'state'),
-      { pulse: 1, intervals: 64, steps: 80, scheme: 3, limiter: 3, exact: false });
+      { pulse: 1, boundary: 0, intervals: 64, steps: 80, scheme: 3, limiter: 3, exact: false });
     assert.deepEqual(await Promise.all(['dxValueLabel', 'dtValueLabel', 'alphaValueLabel'].map((id) => text(again.page, id))),
       readouts);
     assert.deepEqual([await value(again.page, 'nxSlider'), await value(again.page, 'ntSpinBox'),
@@ -473,7 +538,8 @@ describe('the address', () => {
       pulse: ['pulseComboBox', ['gauss', 'super-gauss', 'rectangle', 'step']],
       intervals: ['nxSpinBox', null],
       steps: ['ntSpinBox', null],
-      scheme: ['schemeTabs', ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution']],
+      boundary: ['boundaryComboBox', ['held', 'periodic']],
+      scheme: ['schemeTabs', ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution', 'leapfrog']],
       limiter: ['limiterComboBox', ['minmod', 'superbee', 'mc', 'van-leer', 'beam-warming', 'fromm', 'upwind', 'lax-wendroff']],
       equation: ['equationComboBox', ['decay', 'growth', 'oscillation']],
       time: ['tSpinBox', null],
@@ -508,7 +574,8 @@ describe('bad addresses', () => {
     ['unknown pulse', '?pulse=triangle&steps=20', 'pulse takes gauss, super-gauss, rectangle, step, not "triangle"; ignored'],
     ['a flag with a value', '?exact=maybe&steps=20', 'exact takes 1, 0, not "maybe"; ignored'],
     ['a script as a value', '?scheme=%3Cscript%3Ewindow.hacked%3D1%3C%2Fscript%3E&steps=20',
-      'scheme takes upwind, lax-friedrichs, lax-wendroff, high-resolution, not "<script>window.hacked=1</script>"; ignored'],
+      'scheme takes upwind, lax-friedrichs, lax-wendroff, high-resolution, leapfrog, not "<script>window.hacked=1</script>"; ignored'],
+    ['unknown ends', '?boundary=open&steps=20', 'boundary takes held, periodic, not "open"; ignored'],
     ['markup as a name', '?%3Cimg%20src%3Dx%20onerror%3Dwindow.hacked%3D1%3E=1&steps=20',
       '<img src=x onerror=window.hacked=1>: this page has no such setting; ignored'],
     ['quotes', '?limiter=%22%27%3E%3Cb%3Ebold&steps=20',
