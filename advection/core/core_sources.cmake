@@ -12,6 +12,7 @@ set(advection_core_sources
   leapfrog.h leapfrog.cpp
   spectrum.h spectrum.cpp spectrum_transforms.h
   dispersion_analysis.h dispersion_analysis.cpp
+  packet_position.h packet_position.cpp
   scheme_run.h scheme_run.cpp
   flux_limiter.h flux_limiter.cpp
   exact_solution.h exact_solution.cpp

@@ -47,4 +47,28 @@ std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double
     return {z.imag(), -z.real()};
 }
 
+double phaseSpeed(Scheme scheme, double waveNumber, double courantNumber)
+{
+    const double theta = twoPi * waveNumber;
+    if (!(courantNumber > 0.0) || !(theta != 0.0))
+        return std::numeric_limits<double>::quiet_NaN();
+    return numericalFrequency(scheme, waveNumber, courantNumber).real() / (courantNumber * theta);
+}
+
+double groupSpeed(Scheme scheme, double waveNumber, double courantNumber)
+{
+    if (!(courantNumber > 0.0))
+        return std::numeric_limits<double>::quiet_NaN();
+    // d(arg G)/d theta by the central difference over theta +- h: its error
+    // h^2/6 times the third derivative is some 1e-11, its rounding
+    // 1e-16 / h some 1e-11 too. A difference across arg G's cut at +-pi is
+    // taken back into (-pi, pi].
+    constexpr double h = 1e-5;
+    const double dKappa = h / twoPi;
+    const double ahead = numericalFrequency(scheme, waveNumber + dKappa, courantNumber).real();
+    const double behind = numericalFrequency(scheme, waveNumber - dKappa, courantNumber).real();
+    const double advance = std::remainder(ahead - behind, twoPi);
+    return advance / (2.0 * h) / courantNumber;
+}
+
 } // namespace advection

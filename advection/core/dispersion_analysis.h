@@ -28,4 +28,17 @@ constexpr double twoPi = 2.0 * pi;
 // NaN for both as well when the wave number or a is not finite.
 std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double courantNumber);
 
+// The speeds of a wave packet of wave number kappa (theta = 2 pi kappa per
+// grid step) under the scheme, relative to the exact speed 1:
+//   phase speed  arg G / (a theta)          the crests,
+//   group speed  (1/a) d(arg G)/d theta     the envelope,
+// both from Re omega = arg G above; exact transport gives 1 for both. For
+// leapfrog at a <= 1, arg G = arcsin(a sin theta), so the group speed is
+// cos theta / sqrt(1 - a^2 sin^2 theta): zero at four points per wavelength
+// (kappa = 0.25), -1 at two. The high-resolution scheme has no G: NaN, as
+// for a wave number or a that is not finite, a <= 0, and a phase speed at
+// kappa = 0.
+double phaseSpeed(Scheme scheme, double waveNumber, double courantNumber);
+double groupSpeed(Scheme scheme, double waveNumber, double courantNumber);
+
 } // namespace advection

@@ -25,7 +25,7 @@ double wrapped(double s)
 
 } // namespace
 
-double exactSolution(Pulse pulse, double x, double time, Boundary boundary)
+double exactSolution(const PulseShape &pulse, double x, double time, Boundary boundary)
 {
     if (boundary == Boundary::Periodic)
         return pulseValue(pulse, wrapped(x - time));
@@ -34,7 +34,7 @@ double exactSolution(Pulse pulse, double x, double time, Boundary boundary)
     return x >= time ? pulseValue(pulse, x - time) : pulseValue(pulse, 0.0);
 }
 
-std::vector<double> sampleExactSolution(Pulse pulse, int points, double spatialStep, double time,
+std::vector<double> sampleExactSolution(const PulseShape &pulse, int points, double spatialStep, double time,
                                         Boundary boundary)
 {
     if (!canSample(points, spatialStep, time))
@@ -47,7 +47,7 @@ std::vector<double> sampleExactSolution(Pulse pulse, int points, double spatialS
     return values;
 }
 
-double l1Error(Pulse pulse, const std::vector<double> &solution, double spatialStep, double time,
+double l1Error(const PulseShape &pulse, const std::vector<double> &solution, double spatialStep, double time,
                Boundary boundary)
 {
     // Zero points pass canSample whatever the size of the solution: only the

@@ -15,13 +15,13 @@ namespace advection {
 // On the periodic domain (x = 10 is x = 0) the pulse goes round and round:
 //   u(x, t) = u0((x - t) mod 10),
 // with u0 the pulse's values on 0 <= x < 10, so x = 10 has the value of x = 0.
-double exactSolution(Pulse pulse, double x, double time, Boundary boundary = Boundary::Held);
+double exactSolution(const PulseShape &pulse, double x, double time, Boundary boundary = Boundary::Held);
 
 // The exact solution at x_i = i * spatialStep, i = 0 ... points - 1; nothing
 // unless canSample(points, spatialStep, time) (input_check.h): at most
 // mostIntervals + 1 points, a finite and positive step, a finite time t >= 0.
 // At t = 0 on the periodic domain it is the pulse that a periodic run starts from.
-std::vector<double> sampleExactSolution(Pulse pulse, int points, double spatialStep, double time,
+std::vector<double> sampleExactSolution(const PulseShape &pulse, int points, double spatialStep, double time,
                                         Boundary boundary = Boundary::Held);
 
 // The L1 error dx * sum_i |u_i - u(x_i, t)| over all grid points, x_i = i * dx;
@@ -29,7 +29,7 @@ std::vector<double> sampleExactSolution(Pulse pulse, int points, double spatialS
 // and at least 0 (an infinite t would compare every point with u0(0)).
 // On the periodic domain the sum runs over the distinct points i = 0 ... NX - 1
 // only: the last point repeats the first and would count it twice.
-double l1Error(Pulse pulse, const std::vector<double> &solution, double spatialStep, double time,
+double l1Error(const PulseShape &pulse, const std::vector<double> &solution, double spatialStep, double time,
                Boundary boundary = Boundary::Held);
 
 } // namespace advection

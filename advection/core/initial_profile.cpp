@@ -2,15 +2,34 @@
 #include "initial_profile.h"
 
 #include <cmath>
+#include <limits>
 
 #include "input_check.h"
 
 namespace advection {
 
-double pulseValue(Pulse pulse, double x)
+namespace {
+
+constexpr double twoPi = 2.0 * 3.141592653589793;
+
+} // namespace
+
+bool PulseShape::operator==(const PulseShape &other) const
+{
+    if (form != other.form)
+        return false;
+    return form != Pulse::WavePacket || packetWavelength == other.packetWavelength;
+}
+
+PulseShape wavePacket(double waveNumber, double spatialStep)
+{
+    return {Pulse::WavePacket, spatialStep / waveNumber};
+}
+
+double pulseValue(const PulseShape &pulse, double x)
 {
     // Centre and edges are absolute positions, not fractions of the domain.
-    switch (pulse) {
+    switch (pulse.form) {
     case Pulse::Gauss:
         return std::exp(-(x - 2.5) * (x - 2.5));
     case Pulse::SuperGauss:
@@ -20,11 +39,18 @@ double pulseValue(Pulse pulse, double x)
         return (x > 1.25 && x < 3.75) ? 1.0 : 0.0;
     case Pulse::Step:
         return x < 2.5 ? 0.0 : 1.0;
+    case Pulse::WavePacket: {
+        const double wavelength = pulse.packetWavelength;
+        if (!(wavelength > 0.0) || !std::isfinite(wavelength))
+            return std::numeric_limits<double>::quiet_NaN();
+        const double s = x - 2.5;
+        return std::exp(-s * s) * std::cos(twoPi * s / wavelength);
+    }
     }
     return 0.0;
 }
 
-std::vector<double> samplePulse(Pulse pulse, int points, double spatialStep)
+std::vector<double> samplePulse(const PulseShape &pulse, int points, double spatialStep)
 {
     if (!canSample(points, spatialStep))
         return {};

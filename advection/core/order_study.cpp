@@ -27,7 +27,7 @@ OrderVerdict judgeOrder(double coarserError, double finerError, double solutionS
     return OrderVerdict::Measured;
 }
 
-OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
+OrderStudy studyOrder(const StepFunction &step, const PulseShape &pulse, int intervals, int timeSteps,
                       const StopRequest &stopRequested, Boundary boundary)
 {
     OrderStudy study;

@@ -83,7 +83,9 @@ std::optional<double> observedOrder(double coarserError, double finerError);
 // every grid keeps the Courant number a = (T/NT)/(L/NX). Each grid is a
 // complete run of runScheme (NT + 1 steps to just past t = 5, band check
 // included) from the pulse sampled on that grid, the error taken at the time
-// the run ended. A grid of more than 1024 intervals is studied alone.
+// the run ended. A grid of more than 1024 intervals is studied alone. A wave
+// packet keeps the wavelength in x its shape carries, so every grid samples
+// the one function drawn (its wave number kappa halves from grid to grid).
 // Refused without a step function or unless the counts pass checkStudyCounts.
 // The stop request is asked before every grid and every stepsBetweenStopChecks
 // steps of its run (scheme_run.h); once it says true the study returns at
@@ -91,7 +93,7 @@ std::optional<double> observedOrder(double coarserError, double finerError);
 // On the periodic domain `step` must be a periodic step (studyStepOf with
 // Boundary::Periodic): the runs start from the periodic pulse and the errors
 // are taken over the distinct points against u0((x - t) mod 10).
-OrderStudy studyOrder(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
+OrderStudy studyOrder(const StepFunction &step, const PulseShape &pulse, int intervals, int timeSteps,
                       const StopRequest &stopRequested = {}, Boundary boundary = Boundary::Held);
 
 // The scheme's step as the study calls it: stepOf(scheme, limiter), which

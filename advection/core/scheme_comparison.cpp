@@ -8,7 +8,7 @@
 
 namespace advection {
 
-SchemeOutcome compareScheme(Scheme scheme, Limiter limiter, Pulse pulse, int intervals, int timeSteps)
+SchemeOutcome compareScheme(Scheme scheme, Limiter limiter, const PulseShape &pulse, int intervals, int timeSteps)
 {
     SchemeOutcome outcome;
     outcome.scheme = scheme;
@@ -30,7 +30,7 @@ SchemeOutcome compareScheme(Scheme scheme, Limiter limiter, Pulse pulse, int int
     return outcome;
 }
 
-std::vector<SchemeOutcome> compareSchemes(const std::vector<Scheme> &schemes, Limiter limiter, Pulse pulse,
+std::vector<SchemeOutcome> compareSchemes(const std::vector<Scheme> &schemes, Limiter limiter, const PulseShape &pulse,
                                           int intervals, int timeSteps)
 {
     std::vector<SchemeOutcome> outcomes;

@@ -40,11 +40,11 @@ struct SchemeOutcome
 // `intervals` intervals, `timeSteps` steps of dt = 5 / timeSteps; the
 // flux-limited scheme with `limiter`. The caller lists the schemes, so a new
 // one needs nothing here.
-std::vector<SchemeOutcome> compareSchemes(const std::vector<Scheme> &schemes, Limiter limiter, Pulse pulse,
+std::vector<SchemeOutcome> compareSchemes(const std::vector<Scheme> &schemes, Limiter limiter, const PulseShape &pulse,
                                           int intervals, int timeSteps);
 
 // One of them.
-SchemeOutcome compareScheme(Scheme scheme, Limiter limiter, Pulse pulse, int intervals, int timeSteps);
+SchemeOutcome compareScheme(Scheme scheme, Limiter limiter, const PulseShape &pulse, int intervals, int timeSteps);
 
 // The coarser grid of a comparison on two grids: half the intervals (at least
 // one) with the same time steps, so dx doubles and the Courant number halves.

@@ -71,7 +71,7 @@ RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::v
     return result;
 }
 
-RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
+RunResult runScheme(const StepFunction &step, const PulseShape &pulse, int intervals, int timeSteps,
                     const StepObserver &observer, const StopRequest &stopRequested, Boundary boundary)
 {
     // Checked before the grid is made: intervals + 1 overflows for the largest int.
@@ -86,13 +86,13 @@ RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int ti
     return runScheme(step, grid, std::move(initial), observer, stopRequested);
 }
 
-RunResult runScheme(Scheme scheme, Limiter limiter, Pulse pulse, int intervals, int timeSteps,
+RunResult runScheme(Scheme scheme, Limiter limiter, const PulseShape &pulse, int intervals, int timeSteps,
                     const StepObserver &observer)
 {
     return runScheme(stepOf(scheme, limiter), pulse, intervals, timeSteps, observer);
 }
 
-RunResult runScheme(Scheme scheme, Pulse pulse, int intervals, int timeSteps, const StepObserver &observer)
+RunResult runScheme(Scheme scheme, const PulseShape &pulse, int intervals, int timeSteps, const StepObserver &observer)
 {
     return runScheme(stepOf(scheme), pulse, intervals, timeSteps, observer);
 }

@@ -87,15 +87,15 @@ RunResult runScheme(const StepFunction &step, const GridParameters &grid, std::v
 // refused unless the counts pass checkCounts. On the periodic domain the
 // pulse is u0(x mod 10), so the last point starts equal to the first; the
 // step must then be a periodic one (periodicStep).
-RunResult runScheme(const StepFunction &step, Pulse pulse, int intervals, int timeSteps,
+RunResult runScheme(const StepFunction &step, const PulseShape &pulse, int intervals, int timeSteps,
                     const StepObserver &observer = {}, const StopRequest &stopRequested = {},
                     Boundary boundary = Boundary::Held);
 // The same for a scheme of this workbench, the flux-limited one with `limiter`.
-RunResult runScheme(Scheme scheme, Limiter limiter, Pulse pulse, int intervals, int timeSteps,
+RunResult runScheme(Scheme scheme, Limiter limiter, const PulseShape &pulse, int intervals, int timeSteps,
                     const StepObserver &observer = {});
 // The same for a linear scheme; the flux-limited scheme has no step without
 // its limiter, and its run is refused (Refused::StepFunction).
-RunResult runScheme(Scheme scheme, Pulse pulse, int intervals, int timeSteps,
+RunResult runScheme(Scheme scheme, const PulseShape &pulse, int intervals, int timeSteps,
                     const StepObserver &observer = {});
 
 // A scheme of this workbench as a step function: advanceOneStep with the

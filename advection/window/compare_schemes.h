@@ -20,7 +20,7 @@
 // The window's settings, copied: all a comparison depends on.
 struct SchemeComparisonSettings
 {
-    advection::Pulse pulse = advection::Pulse::Gauss;
+    advection::PulseShape pulse = advection::Pulse::Gauss;
     int intervals = 16;
     int timeSteps = 10;
     advection::Limiter limiter = advection::Limiter::Minmod;

@@ -253,7 +253,7 @@ void Form::initiateState()
     delete gridParameters;
     gridParameters = new advection::GridParameters(advection::makeGrid(nxSpinBox->value(), ntSpinBox->value()));
 
-    const advection::Pulse pulse = chosenPulse();
+    const advection::PulseShape pulse = chosenPulse();
     // u(x, 0): the pulse; periodic, u0(x mod 10), whose last point is the first.
     u = advection::sampleExactSolution(pulse, gridParameters->getNX(), gridParameters->getDx(), 0.0, chosenBoundary());
     uNext.resize(u.size());
@@ -293,7 +293,7 @@ void Form::updateLimiter()
     startOrderStudy();
 }
 
-advection::Pulse Form::chosenPulse() const
+advection::PulseShape Form::chosenPulse() const
 {
     return currentEnum<advection::Pulse>(pulseComboBox);
 }

@@ -125,7 +125,7 @@ private:
     // The end of a run of the current tab's scheme as the status line says it.
     QString runStatusText(const QString &text) const;
     RunProgress runProgress() const;
-    advection::Pulse chosenPulse() const;
+    advection::PulseShape chosenPulse() const;
     advection::Boundary chosenBoundary() const;
     void addSnapshot();
     QList<QPointF> solutionPoints() const;

@@ -192,7 +192,7 @@ void LimiterPart::clearRun()
     emptyCurve(totalVariationSeries);
 }
 
-void LimiterPart::restart(advection::Pulse pulse)
+void LimiterPart::restart(const advection::PulseShape &pulse)
 {
     totalVariationPoints.clear();
     emptyCurve(totalVariationSeries);
@@ -202,7 +202,7 @@ void LimiterPart::restart(advection::Pulse pulse)
     // (the step, TV = 1); the chart shows twice that, so the pulse's own TV
     // sits half-way up and the growth of the non-TVD schemes has room above
     // it (Beam-Warming's largest, 3.8 on the rectangle, stays below 4).
-    const double top = 2.0 * (pulse == advection::Pulse::Step ? 1.0 : 2.0);
+    const double top = 2.0 * (pulse.form == advection::Pulse::Step ? 1.0 : 2.0);
     // A range set again relays the chart out even when unchanged.
     if (variationAxis->max() != top)
         variationAxis->setRange(0.0, top);

@@ -42,7 +42,7 @@ public:
     void drawLimiter();
     // A run starts, or its inputs changed: no pairs and no total variation;
     // the total variation's range follows the pulse.
-    void restart(advection::Pulse pulse);
+    void restart(const advection::PulseShape &pulse);
     // The measures of an earlier run are taken off.
     void clearRun();
     // One step of a run: TV(u) at time t, and the (theta, phi) pairs it used.

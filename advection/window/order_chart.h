@@ -44,7 +44,7 @@ public:
     // The inputs of an order study, copied for the worker thread.
     struct Inputs
     {
-        advection::Pulse pulse = advection::Pulse::Gauss;
+        advection::PulseShape pulse = advection::Pulse::Gauss;
         int intervals = 0;
         int timeSteps = 0;
         advection::Limiter limiter = advection::Limiter::Minmod;
