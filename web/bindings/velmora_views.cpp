@@ -8,6 +8,7 @@
 #include "dispersion_analysis.h"
 #include "exact_solution.h"
 #include "grid_parameters.h"
+#include "packet_position.h"
 #include "scheme_run.h"
 #include "spectrum.h"
 
@@ -52,6 +53,15 @@ Refusal refusalName(Refused refused)
     return "stepFunction";
 }
 
+advection::PulseShape shapeOn(const PulseChoice &pulse, int intervals)
+{
+    if (pulse.form != advection::Pulse::WavePacket)
+        return pulse.form;
+    // dx = L / NX of the window's grid; a refused count leaves no grid, and
+    // whatever it gives is never sampled.
+    return advection::wavePacket(pulse.packetWaveNumber, advection::domainLength / intervals);
+}
+
 int countFrom(double value)
 {
     if (!(std::isfinite(value) && value == std::floor(value)) || std::abs(value) > 1e9)
@@ -77,7 +87,7 @@ GridReadout gridReadout(int intervals, int timeSteps)
     return view;
 }
 
-PulseView pulseView(advection::Pulse pulse, int intervals, advection::Boundary boundary)
+PulseView pulseView(const PulseChoice &pulse, int intervals, advection::Boundary boundary)
 {
     PulseView view;
     // The pulse does not depend on the time steps; one step makes a valid grid.
@@ -88,7 +98,7 @@ PulseView pulseView(advection::Pulse pulse, int intervals, advection::Boundary b
     const int points = grid.getNX();
     const double dx = grid.getDx();
     // u(x, 0) as the window's initiateState samples it: the exact solution at t = 0.
-    view.u = advection::sampleExactSolution(pulse, points, dx, 0.0, boundary);
+    view.u = advection::sampleExactSolution(shapeOn(pulse, intervals), points, dx, 0.0, boundary);
     view.x.reserve(view.u.size());
     for (std::size_t i = 0; i < view.u.size(); ++i)
         view.x.push_back(static_cast<double>(i) * dx);
@@ -128,20 +138,44 @@ DispersionView dispersionView(int intervals, int timeSteps)
     return view;
 }
 
-Curve exactCurve(advection::Pulse pulse, double time, advection::Boundary boundary)
+namespace {
+
+Curve exactCurveOf(const advection::PulseShape &shape, double time, advection::Boundary boundary)
 {
     Curve curve;
     const double step = advection::domainLength / exactCurveIntervals;
-    curve.y = advection::sampleExactSolution(pulse, exactCurveIntervals + 1, step, time, boundary);
+    curve.y = advection::sampleExactSolution(shape, exactCurveIntervals + 1, step, time, boundary);
     curve.x.reserve(curve.y.size());
     for (std::size_t i = 0; i < curve.y.size(); ++i)
         curve.x.push_back(static_cast<double>(i) * step);
     return curve;
 }
 
+} // namespace
+
+Curve exactCurve(const PulseChoice &pulse, int intervals, double time, advection::Boundary boundary)
+{
+    return exactCurveOf(shapeOn(pulse, intervals), time, boundary);
+}
+
+PacketSpeeds packetSpeeds(double waveNumber, int intervals, int timeSteps)
+{
+    PacketSpeeds view;
+    view.refusal = refusalName(advection::checkCounts(intervals, timeSteps));
+    if (view.refusal)
+        return view;
+    const double a = advection::makeGrid(intervals, timeSteps).getAlpha();
+    for (int s = 0; s < schemeCount; ++s) {
+        const auto scheme = static_cast<advection::Scheme>(s);
+        view.phase.push_back(advection::phaseSpeed(scheme, waveNumber, a));
+        view.group.push_back(advection::groupSpeed(scheme, waveNumber, a));
+    }
+    return view;
+}
+
 namespace {
 
-SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
+SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse, int intervals,
                   int timeSteps, advection::Boundary boundary, const std::vector<double> *start)
 {
     SchemeRun run;
@@ -163,7 +197,8 @@ SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advectio
     const double dx = run.dx;
     const double dt = run.dt;
     // u(x, 0) as the window samples it: periodic, u0(x mod 10), whose last point is the first.
-    std::vector<double> u = start ? *start : advection::sampleExactSolution(pulse, run.points, dx, 0.0, boundary);
+    const advection::PulseShape shape = shapeOn(pulse, intervals);
+    std::vector<double> u = start ? *start : advection::sampleExactSolution(shape, run.points, dx, 0.0, boundary);
     if (start) {
         run.refusal = refusalName(advection::checkInitialValues(grid, u));
         if (run.refusal) {
@@ -183,13 +218,21 @@ SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advectio
     std::vector<advection::SwebyPoint> pairs;
     const advection::StepFunction step = advection::stepOf(scheme, limiter, &pairs, boundary);
 
+    // The wave packet's envelope moves at the group speed of the scheme at
+    // kappa0 (NaN for the nonlinear scheme: no line).
+    const double groupSpeed = pulse.form == advection::Pulse::WavePacket
+                                  ? advection::groupSpeed(scheme, pulse.packetWaveNumber, run.alpha)
+                                  : none;
+
     double time = 0.0;
     const auto keepLevel = [&]() {
         run.times.push_back(time);
         run.stepNumbers.push_back(static_cast<int>(std::lround(time / dt)));
         run.levels.insert(run.levels.end(), u.begin(), u.end());
         // ||u - u_exact||_1 = dx * sum_i |u_i - u(x_i, t)| over every (distinct) grid point.
-        run.l1Errors.push_back(advection::l1Error(pulse, u, dx, time, boundary));
+        run.l1Errors.push_back(advection::l1Error(shape, u, dx, time, boundary));
+        if (std::isfinite(groupSpeed))
+            run.groupPositions.push_back(advection::groupPosition(groupSpeed, time, boundary));
         run.totalVariation.push_back(advection::totalVariation(u));
         for (const advection::SwebyPoint &pair : pairs) {
             run.theta.push_back(pair.theta);
@@ -218,20 +261,20 @@ SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advectio
         }
     }
     run.finalTime = time;
-    run.exact = exactCurve(pulse, time, boundary);
+    run.exact = exactCurveOf(shape, time, boundary);
     run.l1Error = run.l1Errors.back();
     return run;
 }
 
 } // namespace
 
-SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
+SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse, int intervals,
                     int timeSteps, advection::Boundary boundary)
 {
     return runFrom(scheme, limiter, pulse, intervals, timeSteps, boundary, nullptr);
 }
 
-SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
+SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
                         int intervals, int timeSteps, advection::Boundary boundary, const std::vector<double> &start)
 {
     return runFrom(scheme, limiter, pulse, intervals, timeSteps, boundary, &start);
@@ -249,11 +292,11 @@ LimiterCurve limiterCurve(advection::Limiter limiter)
     return view;
 }
 
-advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
+advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
                                  int intervals, int timeSteps, advection::Boundary boundary)
 {
-    return advection::studyOrder(advection::studyStepOf(scheme, limiter, boundary), pulse, intervals, timeSteps, {},
-                                 boundary);
+    return advection::studyOrder(advection::studyStepOf(scheme, limiter, boundary), shapeOn(pulse, intervals),
+                                 intervals, timeSteps, {}, boundary);
 }
 
 const char *orderVerdictName(advection::OrderVerdict verdict)

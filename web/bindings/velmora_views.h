@@ -25,6 +25,25 @@ constexpr int schemeCount = 5;
 // "intervals", "timeSteps", "spatialStep", "timeStep", "initialValues",
 // "stepFunction", "runTooLarge".
 using Refusal = const char *;
+
+// The pulse a page chose: its form and, for the wave packet, its wave number
+// kappa0 in the dispersion charts' units kappa / kappa_N (0.5: two points per
+// wavelength), which the other forms leave unread.
+struct PulseChoice
+{
+    advection::Pulse form = advection::Pulse::Gauss;
+    double packetWaveNumber = 0.125;
+
+    PulseChoice(advection::Pulse pulseForm = advection::Pulse::Gauss, double waveNumber = 0.125)
+        : form(pulseForm), packetWaveNumber(waveNumber)
+    {
+    }
+};
+
+// The shape sampled on the grid of `intervals`, as the window makes it: the
+// packet's wavelength dx / kappa0 of that grid, kept in x wherever else it
+// is sampled (the exact curve's fine grid, an order study's finer grids).
+advection::PulseShape shapeOn(const PulseChoice &pulse, int intervals);
 Refusal refusalName(advection::Refused refused);
 
 // A count as a page hands it over, any number: one that is not a whole number,
@@ -65,7 +84,7 @@ struct PulseView
     std::vector<double> bars;
 };
 
-PulseView pulseView(advection::Pulse pulse, int intervals, advection::Boundary boundary = advection::Boundary::Held);
+PulseView pulseView(const PulseChoice &pulse, int intervals, advection::Boundary boundary = advection::Boundary::Held);
 
 // The dispersion and dissipation charts: for kappa = k / (NX - 1),
 // k = 0 ... NX/2, Re omega / (pi a) and Im omega = -ln|G| of each scheme with
@@ -90,14 +109,30 @@ DispersionView dispersionView(int intervals, int timeSteps);
 
 // The exact solution at time t as the solution chart overlays it: 321 points
 // x = 10/320 i, u0(x - t) with the inflow held, or u0((x - t) mod 10) on the
-// periodic domain. Empty unless t is finite and at least 0.
+// periodic domain; the wave packet's shape that of the grid of `intervals`.
+// Empty unless t is finite and at least 0.
 struct Curve
 {
     std::vector<double> x;
     std::vector<double> y;
 };
 
-Curve exactCurve(advection::Pulse pulse, double time, advection::Boundary boundary = advection::Boundary::Held);
+Curve exactCurve(const PulseChoice &pulse, int intervals, double time,
+                 advection::Boundary boundary = advection::Boundary::Held);
+
+// The speeds of the wave packet of wave number kappa0 under each scheme on
+// the grid of `intervals` and `timeSteps`, relative to the exact speed 1:
+// phase speed arg G / (a theta) and group speed (1/a) d(arg G)/d theta at
+// theta = 2 pi kappa0; NaN for the high-resolution scheme, which has no G.
+// Indexed by scheme; empty when refused.
+struct PacketSpeeds
+{
+    Refusal refusal = nullptr;
+    std::vector<double> phase;
+    std::vector<double> group;
+};
+
+PacketSpeeds packetSpeeds(double waveNumber, int intervals, int timeSteps);
 
 // A whole run as the window's animation makes it (Solve, then Tick after
 // Tick): every level, the times summed step by step, the snapshot rows, the
@@ -127,15 +162,20 @@ struct SchemeRun
     double finalTime = 0.0;
     Curve exact;
     double l1Error = 0.0;
+    // The wave packet under a linear scheme: where its group speed puts it
+    // at each level's time, 2.5 + c t (mod 10 when periodic; NaN once it has
+    // left through a held end). Empty for the other pulses and the
+    // high-resolution scheme.
+    std::vector<double> groupPositions;
 };
 
-SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
+SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse, int intervals,
                     int timeSteps, advection::Boundary boundary = advection::Boundary::Held);
 
 // The same run from a start of its own instead of the pulse sampled (the
 // pulse still gives the exact solution and the L1 error): one finite value
 // per grid point, or the run is refused ("initialValues").
-SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
+SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
                         int intervals, int timeSteps, advection::Boundary boundary, const std::vector<double> &start);
 
 // phi(theta) of a limiter on the Sweby diagram's frame, theta = -1 ... 3 in
@@ -150,7 +190,7 @@ LimiterCurve limiterCurve(advection::Limiter limiter);
 
 // The order study of one scheme as the window's order chart runs it, on the
 // chosen ends.
-advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
+advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
                                  int intervals, int timeSteps, advection::Boundary boundary = advection::Boundary::Held);
 
 // "measured", "exactToRoundOff", "notConverging", "unstable", "noOrder".

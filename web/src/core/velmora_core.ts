@@ -7,10 +7,13 @@
 // names what the module returns and loads it.
 
 // The starting pulses, in the order of the window's list; the numbers are the
-// core's enumeration.
-export const Pulse = { Gauss: 0, SuperGauss: 1, Rectangle: 2, Step: 3 } as const;
+// core's enumeration. The wave packet exp(-(x - 2.5)²)·cos(2π·κ₀·(x - 2.5)/dx)
+// takes its wave number κ₀ (in units of κ_N: 0.5 is two points per
+// wavelength) beside it, on the grid of the call's intervals; the other
+// pulses leave that number unread.
+export const Pulse = { Gauss: 0, SuperGauss: 1, Rectangle: 2, Step: 3, WavePacket: 4 } as const;
 export type PulseType = (typeof Pulse)[keyof typeof Pulse];
-export const pulseCount = 4;
+export const pulseCount = 5;
 
 // The schemes, in the order of the window's tabs; every per-scheme array
 // below is indexed by these numbers. Leapfrog makes a level from the two
@@ -157,6 +160,20 @@ export interface SchemeRun {
   leftBandAt: number | null; // the time of the step that left the band
   exact: Curve; // the exact solution at finalTime, as exactSolution gives it
   l1Error: number; // at finalTime
+  // The wave packet under a linear scheme: at each level's time where its
+  // group speed puts it, 2.5 + c·t (mod 10 when periodic; NaN once it has
+  // left through a held end). Empty for the other pulses and the
+  // high-resolution scheme.
+  groupPositions: Float64Array;
+}
+
+// The wave packet's speeds at κ₀ relative to the exact speed 1, indexed by
+// SchemeType: phase speed arg G/(α·θ) and group speed (1/α)·d(arg G)/dθ at
+// θ = 2π·κ₀; NaN for the high-resolution scheme, which has no single speed.
+export interface PacketSpeeds {
+  refused: Refusal | null;
+  phase: Float64Array;
+  group: Float64Array;
 }
 
 // The frame of the Sweby diagram, θ and φ both from swebyLeft to swebyRight.
@@ -195,21 +212,25 @@ export interface OrderStudy {
 export interface VelmoraCore {
   gridReadout(intervals: number, timeSteps: number): GridReadout;
   // The pulse on the grid of `intervals` (it does not depend on the steps).
-  initialPulse(pulse: PulseType, intervals: number, boundary: BoundaryType): PulseView;
+  initialPulse(pulse: PulseType, packetWaveNumber: number, intervals: number, boundary: BoundaryType): PulseView;
   dispersionCurves(intervals: number, timeSteps: number): DispersionView;
   // The limiter matters to the high-resolution scheme only.
   runScheme(
     scheme: SchemeType,
     limiter: LimiterType,
     pulse: PulseType,
+    packetWaveNumber: number,
     intervals: number,
     timeSteps: number,
     boundary: BoundaryType,
   ): SchemeRun;
   // The exact solution at time t on 321 points x = 10/320 · i, the curve the
   // solution chart overlays (t ≥ 0 and finite; otherwise empty arrays):
-  // u0(x - t) with the inflow held, u0((x - t) mod 10) when periodic.
-  exactSolution(pulse: PulseType, time: number, boundary: BoundaryType): Curve;
+  // u0(x - t) with the inflow held, u0((x - t) mod 10) when periodic; the
+  // packet's wavelength that of the grid of `intervals`.
+  exactSolution(pulse: PulseType, packetWaveNumber: number, intervals: number, time: number,
+    boundary: BoundaryType): Curve;
+  packetSpeeds(packetWaveNumber: number, intervals: number, timeSteps: number): PacketSpeeds;
   limiterCurve(limiter: LimiterType): LimiterCurve;
   // One scheme's study (the limiter for the high-resolution scheme), or the
   // five of the window's order chart, indexed by SchemeType; every grid's
@@ -218,16 +239,18 @@ export interface VelmoraCore {
     scheme: SchemeType,
     limiter: LimiterType,
     pulse: PulseType,
+    packetWaveNumber: number,
     intervals: number,
     timeSteps: number,
     boundary: BoundaryType,
   ): OrderStudy;
-  orderStudies(limiter: LimiterType, pulse: PulseType, intervals: number, timeSteps: number,
-    boundary: BoundaryType): OrderStudy[];
+  orderStudies(limiter: LimiterType, pulse: PulseType, packetWaveNumber: number, intervals: number,
+    timeSteps: number, boundary: BoundaryType): OrderStudy[];
 }
 
 // Numbers that are not one of the enumerations above (a scheme 7, a limiter
-// 1.5, a boundary 2) are not computed: the call throws a RangeError.
+// 1.5, a boundary 2), and a wave packet's wave number that is not finite and
+// positive, are not computed: the call throws a RangeError.
 
 export interface LoadOptions {
   // Where the module's JavaScript is: by default velmora_core.js beside the
