@@ -73,8 +73,9 @@ export class AdvectionOrderView {
 
   // A study of these inputs, unless it is the one already asked for (Start
   // makes the state anew from unchanged inputs: the study stands).
-  request(limiter: number, pulse: number, intervals: number, steps: number, boundary: number): void {
-    const inputs = [limiter, pulse, intervals, steps, boundary].join(' ');
+  request(limiter: number, pulse: number, packetWaveNumber: number, intervals: number, steps: number,
+    boundary: number): void {
+    const inputs = [limiter, pulse, packetWaveNumber, intervals, steps, boundary].join(' ');
     if (this.generation > 0 && inputs === this.inputs) return;
     this.inputs = inputs;
     ++this.generation;
@@ -97,7 +98,8 @@ export class AdvectionOrderView {
         throw new Error(`order study: ${event.message}`);
       });
     }
-    const request: StudyRequest = { generation: this.generation, limiter, pulse, intervals, steps, boundary };
+    const request: StudyRequest = { generation: this.generation, limiter, pulse, packetWaveNumber, intervals, steps,
+      boundary };
     this.busy = true;
     this.worker.postMessage(request);
   }

@@ -9,6 +9,7 @@ export interface StudyRequest {
   generation: number;
   limiter: number;
   pulse: number;
+  packetWaveNumber: number;
   intervals: number;
   steps: number;
   boundary: number;
@@ -22,9 +23,9 @@ export interface StudyAnswer {
 const core = loadVelmoraCore();
 
 self.addEventListener('message', (event: MessageEvent<StudyRequest>) => {
-  const { generation, limiter, pulse, intervals, steps, boundary } = event.data;
+  const { generation, limiter, pulse, packetWaveNumber, intervals, steps, boundary } = event.data;
   void core.then((c) => {
-    const studies = c.orderStudies(limiter as LimiterType, pulse as PulseType, intervals, steps,
+    const studies = c.orderStudies(limiter as LimiterType, pulse as PulseType, packetWaveNumber, intervals, steps,
       boundary as BoundaryType);
     const answer: StudyAnswer = { generation, studies };
     (self as unknown as Worker).postMessage(answer);

@@ -30,13 +30,14 @@ export const boundaryTitles = ['Held ends', 'Periodic'] as const;
 export const limiterTitles = ['Minmod', 'Superbee', 'MC', 'van Leer', 'Beam-Warming', 'Fromm',
   'Upwind (\u03c6 = 0)', 'Lax-Wendroff (\u03c6 = 1)'] as const;
 
-export const pulseTitles = ['Gauss', 'SuperGauss', 'Rectangle', 'Step'] as const;
+export const pulseTitles = ['Gauss', 'SuperGauss', 'Rectangle', 'Step', 'Wave packet'] as const;
 
 // The window's colours for what every tab draws alike.
 export const colours = {
   exactLine: '#0000ff', // exact transport, no damping, the starting pulse
   schemeCurve: '#ff0000', // the scheme's dispersion and dissipation, the live solution
   spectrumBars: '#008000',
+  groupPosition: '#008000', // the wave packet's group line, thin, in the bars' green
   exactSolution: '#000000',
   tvdRegion: '#d7e4fa',
   secondOrderRegion: '#96b4e6',

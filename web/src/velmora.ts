@@ -6,13 +6,13 @@
 // rewritten at every change.
 import { Chart } from './chart';
 import { chartCsv, saveChartData, saveChartImage } from './chart_export';
-import { BoundaryType, Curve, GridReadout, loadVelmoraCore, LimiterType, PulseType, SchemeRun, SchemeType,
-  VelmoraCore } from './core/velmora_core';
+import { BoundaryType, Curve, GridReadout, loadVelmoraCore, LimiterType, PacketSpeeds, PulseType, SchemeRun,
+  SchemeType, VelmoraCore } from './core/velmora_core';
 import { AdvectionClock } from './advection_clock';
 import { AdvectionOrderView } from './advection_order_view';
 import { AdvectionSolutionView } from './advection_solution_view';
 import { DispersionViews } from './dispersion_views';
-import { fixed, scientific } from './format';
+import { decimalText, fixed, scientific } from './format';
 import russian from './generated/velmora_rus.json';
 import { hasTranslation, Language, languageNames, languages, preferredLanguage, setLanguage, shownSources, tr,
   useCatalogue } from './i18n';
@@ -21,7 +21,8 @@ import { element } from './methods';
 import { ProfileView } from './profile_view';
 import { schemeTable } from './schemes';
 import { VelmoraControls } from './velmora_controls';
-import { figureName, figureSettings, highResolution, parseAddress, serialise, VelmoraState } from './velmora_state';
+import { figureName, figureSettings, highResolution, packetWaveNumberRange, parseAddress, serialise, VelmoraState,
+  wavePacket } from './velmora_state';
 import { listenToRunKeys } from './run_keys';
 
 const title = 'Velmora \u2014 advection workbench';
@@ -57,6 +58,7 @@ class VelmoraPage {
   private readonly clock: AdvectionClock;
   private readonly notes: HTMLElement;
   private readonly solutionErrorLabel: HTMLElement;
+  private readonly packetSpeedLabel: HTMLElement;
   private readonly statusLabel: HTMLElement;
   private readonly header: [HTMLElement, string][] = [];
   private readonly exportButtons: [HTMLButtonElement, string][] = [];
@@ -120,6 +122,7 @@ class VelmoraPage {
     });
     this.limiter = limiter!;
     this.solutionErrorLabel = element('p', { id: 'solutionErrorLabel', class: 'status' }, right);
+    this.packetSpeedLabel = element('p', { id: 'packetSpeedLabel', class: 'status' }, right);
     this.statusLabel = element('p', { id: 'statusLabel', class: 'status', role: 'status' }, right);
 
     // Save image… and Save data… under every chart, named as the desktop names its files.
@@ -172,9 +175,9 @@ class VelmoraPage {
     history.replaceState(null, '', serialise(this.state));
     this.copyLinkStatus.textContent = '';
     const s = this.state;
-    if (s.pulse !== before.pulse || s.boundary !== before.boundary || s.intervals !== before.intervals
-      || s.steps !== before.steps)
-      this.initiateState(s.pulse !== before.pulse || s.boundary !== before.boundary || s.intervals !== before.intervals);
+    const newPulse = s.pulse !== before.pulse || s.packetWaveNumber !== before.packetWaveNumber
+      || s.boundary !== before.boundary || s.intervals !== before.intervals;
+    if (newPulse || s.steps !== before.steps) this.initiateState(newPulse);
     if (s.limiter !== before.limiter) this.showLimiter();
     if (s.scheme !== before.scheme) this.selectScheme();
     if (s.exact !== before.exact) this.drawExactSolution();
@@ -190,9 +193,9 @@ class VelmoraPage {
   // pulse, its ends or the grid changed, its spectrum), the dispersion curves,
   // every run taken off, and the order study of these inputs asked for.
   private initiateState(newSpectrum: boolean): void {
-    const { pulse, boundary, intervals, steps, limiter } = this.state;
+    const { pulse, packetWaveNumber, boundary, intervals, steps, limiter } = this.state;
     this.controls.show(this.state, this.grid());
-    const pulseView = this.core.initialPulse(pulse as PulseType, intervals, boundary as BoundaryType);
+    const pulseView = this.core.initialPulse(pulse as PulseType, packetWaveNumber, intervals, boundary as BoundaryType);
     this.profile.show(pulseView);
     const curves = this.core.dispersionCurves(intervals, steps);
     this.tabs.forEach((t, i) => {
@@ -206,18 +209,44 @@ class VelmoraPage {
     this.showStatus(() => '');
     this.limiter.setPulse(pulse);
     this.limiter.clearRun();
-    this.order.request(limiter, pulse, intervals, steps, boundary);
+    this.packetSpeeds = pulse === wavePacket ? this.core.packetSpeeds(packetWaveNumber, intervals, steps) : null;
+    this.showPacketSpeeds();
+    this.tabs.forEach((t) => t.solution.setRange(pulse === wavePacket ? [-1.5, 1.5] : [-0.5, 1.5]));
+    this.order.request(limiter, pulse, packetWaveNumber, intervals, steps, boundary);
+  }
+
+  // The wave packet's speeds at κ₀ under every scheme, on the current grid.
+  private packetSpeeds: PacketSpeeds | null = null;
+  private packetSpeedText: () => string = () => '';
+
+  // For the current tab's scheme at κ₀: the phase and group speed relative
+  // to the exact 1; the high-resolution scheme, nonlinear, has no single
+  // speed. Shown only with the wave packet.
+  private showPacketSpeeds(): void {
+    const speeds = this.packetSpeeds;
+    this.packetSpeedLabel.hidden = speeds === null;
+    if (speeds === null) {
+      this.packetSpeedText = () => '';
+    } else {
+      const kappa = decimalText(this.state.packetWaveNumber, packetWaveNumberRange.decimals);
+      const scheme = this.state.scheme;
+      this.packetSpeedText = schemeTable[scheme].analysed
+        ? () => tr('\u03ba\u2080 = %1: phase speed %2, group speed %3 (exact 1)', kappa, fixed(speeds.phase[scheme], 2),
+          fixed(speeds.group[scheme], 2))
+        : () => tr('\u03ba\u2080 = %1: the scheme is not linear, so no single phase or group speed exists', kappa);
+    }
+    this.packetSpeedLabel.textContent = this.packetSpeedText();
   }
 
   // The limiter's curve; the points, the variation and the run of the
   // high-resolution tab belong to the limiter it ran with.
   private showLimiter(): void {
-    const { limiter, pulse, intervals, steps, boundary } = this.state;
+    const { limiter, pulse, packetWaveNumber, intervals, steps, boundary } = this.state;
     this.limiter.showLimiter(limiter, this.core.limiterCurve(limiter as LimiterType));
     this.clearRunOf(this.tabs[highResolution]);
     this.showSolutionError();
     this.drawExactSolution();
-    this.order.request(limiter, pulse, intervals, steps, boundary);
+    this.order.request(limiter, pulse, packetWaveNumber, intervals, steps, boundary);
   }
 
   private clearRunOf(tab: SchemeTab): void {
@@ -236,6 +265,7 @@ class VelmoraPage {
     window.dispatchEvent(new Event('resize'));
     this.drawExactSolution();
     this.showSolutionError();
+    this.showPacketSpeeds();
     this.order.emphasize(scheme);
   }
 
@@ -243,8 +273,10 @@ class VelmoraPage {
   // run (t = 0, the pulse, before one), when the box asks for it.
   private drawExactSolution(): void {
     const current = this.tabs[this.state.scheme];
-    const { exact: shown, pulse, boundary } = this.state;
-    const exact = shown ? this.core.exactSolution(pulse as PulseType, current.runTime, boundary as BoundaryType) : null;
+    const { exact: shown, pulse, packetWaveNumber, intervals, boundary } = this.state;
+    const exact = shown
+      ? this.core.exactSolution(pulse as PulseType, packetWaveNumber, intervals, current.runTime, boundary as BoundaryType)
+      : null;
     this.tabs.forEach((t) => {
       t.solution.showExact(t === current ? exact : null);
       t.solution.redraw();
@@ -268,9 +300,9 @@ class VelmoraPage {
     if (this.clock.going) return;
     this.setInputsEnabled(false);
     this.initiateState(false);
-    const { scheme, limiter, pulse, intervals, steps, boundary } = this.state;
-    const run = this.core.runScheme(scheme as SchemeType, limiter as LimiterType, pulse as PulseType, intervals, steps,
-      boundary as BoundaryType);
+    const { scheme, limiter, pulse, packetWaveNumber, intervals, steps, boundary } = this.state;
+    const run = this.core.runScheme(scheme as SchemeType, limiter as LimiterType, pulse as PulseType, packetWaveNumber,
+      intervals, steps, boundary as BoundaryType);
     if (this.state.exact) for (let n = 0; n <= run.steps; ++n) this.exactOfLevel(run, n);
     this.clock.start(run, animate);
   }
@@ -283,7 +315,9 @@ class VelmoraPage {
   private exactOfLevel(run: SchemeRun, n: number): Curve {
     if (this.exactCurves?.run !== run) this.exactCurves = { run, curves: [] };
     const curves = this.exactCurves.curves;
-    curves[n] ??= this.core.exactSolution(this.state.pulse as PulseType, run.times[n], this.state.boundary as BoundaryType);
+    const { pulse, packetWaveNumber, intervals, boundary } = this.state;
+    curves[n] ??= this.core.exactSolution(pulse as PulseType, packetWaveNumber, intervals, run.times[n],
+      boundary as BoundaryType);
     return curves[n]!;
   }
 
@@ -307,6 +341,8 @@ class VelmoraPage {
     // The run's tab is the current one (the tabs are locked during a run):
     // its exact curve follows the run's time, the other tabs show none.
     t.solution.showExact(this.state.exact ? this.exactOfLevel(run, n) : null);
+    // The wave packet: where the dispersion relation says its envelope must be.
+    t.solution.showGroupPosition(run.groupPositions.length > 0 ? run.groupPositions[n] : NaN);
     t.solution.redraw();
     if (run.scheme !== highResolution) return;
     const times: number[] = [];
@@ -369,6 +405,7 @@ class VelmoraPage {
     this.limiter.translate();
     this.order.translate();
     this.solutionErrorLabel.textContent = this.solutionErrorText();
+    this.packetSpeedLabel.textContent = this.packetSpeedText();
     this.statusLabel.textContent = this.status();
   }
 

@@ -378,7 +378,7 @@ describe('the periodic domain and leapfrog', () => {
     assert.deepEqual(await locked(), [false, false, false, false]);
     // dt = 0.0625, α = 0.8: NT + 1 = 81 steps to t = 5.0625.
     assert.equal(await text(page, 'statusLabel'), 'Leapfrog: finished at t = 5.06 after 81 steps');
-    const [native] = nativeCore(['runScheme 4 0 0 128 80 1'], 'velmora_core_reference');
+    const [native] = nativeCore(['runScheme 4 0 0 0.125 128 80 1'], 'velmora_core_reference');
     assert.equal(native.finalTime, 5.0625);
     assert.equal(await text(page, 'solutionErrorLabel'), `L1 error at t = 5.06: ${qtScientific(native.l1Error)}`);
     assert.equal(await hooks(page, 'fileName', 'leapFrogSolutionView'),
@@ -506,7 +506,7 @@ describe('the address', () => {
   test('a changed setup, opened again from its address, is the same setup', async () => {
     const { page } = await open('?pulse=rectangle&intervals=64&steps=80&scheme=lax-wendroff&exact=1');
     assert.deepEqual(await hooks(page, 'state'),
-      { pulse: 2, boundary: 0, intervals: 64, steps: 80, scheme: 2, limiter: 0, exact: true });
+      { pulse: 2, packetWaveNumber: 0.125, boundary: 0, intervals: 64, steps: 80, scheme: 2, limiter: 0, exact: true });
     assert.equal(await page.$eval('#exactCheckBox', (e) => e.checked), true);
     await page.click('#highResolutionTab');
     await page.select('#limiterComboBox', '3');
@@ -517,7 +517,7 @@ describe('the address', () => {
     const readouts = await Promise.all(['dxValueLabel', 'dtValueLabel', 'alphaValueLabel'].map((id) => text(page, id)));
     const again = await open(address.slice(address.indexOf('?')));
     assert.deepEqual(await hooks(again.page, 'state'),
-      { pulse: 1, boundary: 0, intervals: 64, steps: 80, scheme: 3, limiter: 3, exact: false });
+      { pulse: 1, packetWaveNumber: 0.125, boundary: 0, intervals: 64, steps: 80, scheme: 3, limiter: 3, exact: false });
     assert.deepEqual(await Promise.all(['dxValueLabel', 'dtValueLabel', 'alphaValueLabel'].map((id) => text(again.page, id))),
       readouts);
     assert.deepEqual([await value(again.page, 'nxSlider'), await value(again.page, 'ntSpinBox'),
@@ -535,7 +535,8 @@ describe('the address', () => {
     await index.close();
     assert.equal(hrefs.length, links.length);
     const controlOf = {
-      pulse: ['pulseComboBox', ['gauss', 'super-gauss', 'rectangle', 'step']],
+      pulse: ['pulseComboBox', ['gauss', 'super-gauss', 'rectangle', 'step', 'wave-packet']],
+      'packet-wave-number': ['packetWaveNumberSpinBox', null],
       intervals: ['nxSpinBox', null],
       steps: ['ntSpinBox', null],
       boundary: ['boundaryComboBox', ['held', 'periodic']],
@@ -571,7 +572,9 @@ describe('bad addresses', () => {
     ['intervals out of range', '?intervals=256&steps=20', 'intervals takes a power of two from 1 to 128, not "256"; ignored'],
     ['NT out of range', '?steps=5&intervals=32', 'steps takes a whole number from 10 to 100, not "5"; ignored'],
     ['NT not a number', '?steps=ten&intervals=32', 'steps takes a whole number from 10 to 100, not "ten"; ignored'],
-    ['unknown pulse', '?pulse=triangle&steps=20', 'pulse takes gauss, super-gauss, rectangle, step, not "triangle"; ignored'],
+    ['unknown pulse', '?pulse=triangle&steps=20', 'pulse takes gauss, super-gauss, rectangle, step, wave-packet, not "triangle"; ignored'],
+    ['κ₀ out of range', '?packet-wave-number=0.5&steps=20', 'packet-wave-number takes a number from 0.025 to 0.45 with at most 3 decimals, not "0.5"; ignored'],
+    ['κ₀ with four decimals', '?packet-wave-number=0.1255&steps=20', 'packet-wave-number takes a number from 0.025 to 0.45 with at most 3 decimals, not "0.1255"; ignored'],
     ['a flag with a value', '?exact=maybe&steps=20', 'exact takes 1, 0, not "maybe"; ignored'],
     ['a script as a value', '?scheme=%3Cscript%3Ewindow.hacked%3D1%3C%2Fscript%3E&steps=20',
       'scheme takes upwind, lax-friedrichs, lax-wendroff, high-resolution, leapfrog, not "<script>window.hacked=1</script>"; ignored'],
