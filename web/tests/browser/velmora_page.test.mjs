@@ -394,6 +394,90 @@ describe('the periodic domain and leapfrog', () => {
   });
 });
 
+describe('the wave packet', () => {
+  test('κ₀\'s box: enabled for the packet only and not during a run, held to its range and three decimals', async () => {
+    const { page, problems } = await open('?pulse=gauss&intervals=128&steps=80');
+    await freezeClock(page);
+    const disabled = () => page.$eval('#packetWaveNumberSpinBox', (e) => e.disabled);
+    assert.deepEqual([await value(page, 'packetWaveNumberSpinBox'), await disabled()], ['0.125', true]);
+    assert.equal(await page.$eval('#packetSpeedLabel', (e) => e.hidden), true);
+    await page.select('#pulseComboBox', '4');
+    assert.equal(await disabled(), false);
+    const commit = (typed) => page.$eval('#packetWaveNumberSpinBox', (e, v) => {
+      e.value = v;
+      e.dispatchEvent(new Event('change'));
+    }, typed);
+    for (const [typed, shown] of [['0.3333', '0.333'], ['0.9', '0.450'], ['0.001', '0.025'], ['', '0.025'], ['0.25', '0.250']]) {
+      await commit(typed);
+      assert.equal(await value(page, 'packetWaveNumberSpinBox'), shown, `typed "${typed}"`);
+    }
+    assert.equal(await page.evaluate(() => location.search),
+      '?pulse=wave-packet&packet-wave-number=0.25&intervals=128&steps=80&scheme=upwind&limiter=minmod');
+    await press(page, 'startButton');
+    assert.equal(await disabled(), true, 'locked during a run');
+    await runToEnd(page);
+    assert.equal(await disabled(), false);
+    await page.select('#pulseComboBox', '2');
+    assert.equal(await disabled(), true);
+    assert.equal(await page.evaluate(() => location.search), '?pulse=rectangle&intervals=128&steps=80&scheme=upwind&limiter=minmod');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  // The issue's periodic runs: 128 intervals, 80 steps, α = 0.8, t = 5.0625 at the end.
+  test('the speeds of the current tab\'s scheme, and the group line where they put the packet', async () => {
+    const { page, problems } = await open('?pulse=wave-packet&boundary=periodic&intervals=128&steps=80&scheme=lax-wendroff');
+    await freezeClock(page);
+    const speedsOf = async (tab) => {
+      await press(page, tab + 'Tab');
+      return text(page, 'packetSpeedLabel');
+    };
+    assert.equal(await speedsOf('laxWendroff'), 'κ₀ = 0.125: phase speed 0.97, group speed 0.91 (exact 1)');
+    assert.equal(await speedsOf('leapFrog'), 'κ₀ = 0.125: phase speed 0.96, group speed 0.86 (exact 1)');
+    assert.equal(await speedsOf('highResolution'),
+      'κ₀ = 0.125: the scheme is not linear, so no single phase or group speed exists');
+    const lineAtEnd = async (tab) => {
+      await press(page, tab + 'Tab');
+      await press(page, 'startButton');
+      await runToEnd(page);
+      const csv = await hooks(page, 'csv', tab + 'SolutionView');
+      return csv.split('\r\n').filter((l) => l.startsWith('groupPositionSeries,')).map((l) => l.split(',').slice(1).map(Number));
+    };
+    const [[x, low], [x2, high]] = await lineAtEnd('laxWendroff');
+    assert.deepEqual([x.toFixed(2), x2 === x, low, high], ['7.12', true, -1.5, 1.5]);
+    assert.equal((await lineAtEnd('leapFrog'))[0][0].toFixed(2), '6.84');
+    // Four points per wavelength: leapfrog's packet stands still.
+    await page.$eval('#packetWaveNumberSpinBox', (e) => {
+      e.value = '0.25';
+      e.dispatchEvent(new Event('change'));
+    });
+    assert.equal(await text(page, 'packetSpeedLabel'), 'κ₀ = 0.25: phase speed 0.74, group speed 0.00 (exact 1)');
+    assert.deepEqual(await lineAtEnd('leapFrog'), [[2.5, -1.5], [2.5, 1.5]]);
+    // The nonlinear scheme has no line.
+    assert.deepEqual(await lineAtEnd('highResolution'), []);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test('with held ends the line goes once it has left the domain', async () => {
+    // Lax-Friedrichs at κ₀ = 0.25, α = 0.8: group speed 1.56, past x = 10 at t = 4.8.
+    const { page } = await open('?pulse=wave-packet&packet-wave-number=0.25&intervals=16&steps=10&scheme=lax-friedrichs');
+    await freezeClock(page);
+    await press(page, 'startButton');
+    const line = async () => (await hooks(page, 'csv', 'laxSolutionView')).split('\r\n')
+      .filter((l) => l.startsWith('groupPositionSeries,')).map((l) => Number(l.split(',')[1]));
+    const seen = [];
+    while (await hooks(page, 'going')) {
+      seen.push(await line());
+      await hooks(page, 'tick');
+    }
+    assert.equal(seen[0][0], 2.5);
+    assert.ok(seen.some((l) => l.length === 2 && l[0] > 9), 'the line reaches the right end');
+    assert.deepEqual(seen.at(-1), [], 'and is gone after it');
+    await page.close();
+  });
+});
+
 describe('keys', () => {
   test('Space starts, pauses and resumes; Right steps a paused run', async () => {
     const { page } = await open('?steps=40');
