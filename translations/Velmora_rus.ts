@@ -253,8 +253,8 @@
         <translation>Сохранить данные…</translation>
     </message>
     <message>
-        <source>Pulse form: gauss, super-gauss, rectangle or step.</source>
-        <translation>Форма импульса: gauss, super-gauss, rectangle или step.</translation>
+        <source>Pulse form: gauss, super-gauss, rectangle, step or wave-packet (with --packet-wave-number).</source>
+        <translation>Форма импульса: gauss, super-gauss, rectangle, step или wave-packet (волновой пакет, с --packet-wave-number).</translation>
     </message>
     <message>
         <source>Grid intervals NX: a power of two from 1 to 128.</source>
@@ -643,6 +643,34 @@
     <message>
         <source>%1 takes a number from %2 to %3 with at most %4 decimals, not &quot;%5&quot;</source>
         <translation>%1 принимает число от %2 до %3, не более %4 знаков после точки, а не &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <source>Wave packet</source>
+        <translation>Волновой пакет</translation>
+    </message>
+    <message>
+        <source>κ₀ = </source>
+        <translation>κ₀ = </translation>
+    </message>
+    <message>
+        <source>Wave number κ₀ of the wave packet in units of ϰ_N (0.5: two points per wavelength)</source>
+        <translation>Волновое число κ₀ волнового пакета в единицах ϰ_N (0.5: две точки на длину волны)</translation>
+    </message>
+    <message>
+        <source>x = 2.5 + group speed · t</source>
+        <translation>x = 2.5 + групповая скорость · t</translation>
+    </message>
+    <message>
+        <source>κ₀ = %1: the scheme is not linear, so no single phase or group speed exists</source>
+        <translation>κ₀ = %1: схема нелинейна, и единой фазовой или групповой скорости нет</translation>
+    </message>
+    <message>
+        <source>κ₀ = %1: phase speed %2, group speed %3 (exact 1)</source>
+        <translation>κ₀ = %1: фазовая скорость %2, групповая %3 (точная 1)</translation>
+    </message>
+    <message>
+        <source>Wave number κ₀ of the wave packet (with --pulse wave-packet), in units of ϰ_N: from 0.025 to 0.45, three decimals.</source>
+        <translation>Волновое число κ₀ волнового пакета (с --pulse wave-packet) в единицах ϰ_N: от 0.025 до 0.45, три знака после точки.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -132,6 +133,7 @@ void Form::offerComparison()
     // After the window's own slots have taken the change (and snapped NX).
     const auto follow = [this] { compareCommand->settingsChanged(); };
     connect(pulseComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, follow);
+    connect(packetWaveNumberSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, follow);
     connect(limiterComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, follow);
     for (QSlider *slider : {nxSlider, ntSlider})
         connect(slider, &QSlider::valueChanged, this, follow);

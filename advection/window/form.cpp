@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 
 #include "chart_export.h"
 #include "chart_parts.h"
@@ -30,6 +32,7 @@
 #include "held_chart_layout.h"
 #include "limiter_part.h"
 #include "order_chart.h"
+#include "packet_part.h"
 #include "run_clock.h"
 #include "scheme_tab.h"
 #include "spectrum.h"
@@ -65,6 +68,7 @@ Form::Form(QWidget *parent)
         tabs.push_back(std::make_unique<SchemeTab>(row));
     orderChart = std::make_unique<OrderChart>(this);
     limiterPart = std::make_unique<LimiterPart>();
+    packetPart = std::make_unique<PacketPart>();
     profileView = createProfileView();
     composeWindow(createTabs());
 
@@ -74,7 +78,8 @@ Form::Form(QWidget *parent)
                             [this] { return runProgress(); });
     bindNamedMembers();
     runClock->setLockedInputs(
-        {schemeTabs, pulseComboBox, boundaryComboBox, nxSpinBox, ntSpinBox, nxSlider, ntSlider, limiterComboBox});
+        {schemeTabs, pulseComboBox, packetWaveNumberRow, boundaryComboBox, nxSpinBox, ntSpinBox, nxSlider, ntSlider,
+         limiterComboBox});
     connectControls();
     windowZoom = new WindowZoom(this);
     offerMenusAndExport();
@@ -119,7 +124,12 @@ void Form::composeWindow(QWidget *tabsColumn)
     leftHalf->addLayout(orderChart->createReadouts());
     auto *rightHalf = new QVBoxLayout;
     rightHalf->addWidget(tabsColumn);
-    rightHalf->addWidget(solutionErrorLabel);
+    // The packet's speeds share the error line's row: the window keeps its
+    // height, and the default picture (no packet) its line.
+    auto *readouts = new QHBoxLayout;
+    readouts->addWidget(solutionErrorLabel, 1);
+    readouts->addWidget(packetPart->packetSpeedLabel);
+    rightHalf->addLayout(readouts);
     rightHalf->addWidget(statusLabel);
     auto *window = new QHBoxLayout;
     window->addLayout(leftHalf);
@@ -135,6 +145,7 @@ void Form::connectControls()
 {
     connect(pulseComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::selectionChanged);
     connect(boundaryComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::selectionChanged);
+    connect(packetWaveNumberSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &Form::selectionChanged);
     connect(nxSlider, &QSlider::valueChanged, this, &Form::update_nx_from_slider);
     connect(ntSlider, &QSlider::valueChanged, this, &Form::update_nt);
     connect(nxSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_nx);
@@ -200,7 +211,7 @@ QChartView *Form::createProfileView()
 {
     profileSeries = createLineSeries(QStringLiteral("profileSeries"), Qt::blue);
     profileSeries->setName(QStringLiteral("u(x, 0)"));
-    return createProfileChart(profileSeries);
+    return createProfileChart(profileSeries, &profileHeightAxis);
 }
 
 void Form::update_nx_from_slider(int log_n)
@@ -254,6 +265,8 @@ void Form::initiateState()
     gridParameters = new advection::GridParameters(advection::makeGrid(nxSpinBox->value(), ntSpinBox->value()));
 
     const advection::PulseShape pulse = chosenPulse();
+    packetWaveNumberSpinBox->setEnabled(packetChosen());
+    showPulseRanges();
     // u(x, 0): the pulse; periodic, u0(x mod 10), whose last point is the first.
     u = advection::sampleExactSolution(pulse, gridParameters->getNX(), gridParameters->getDx(), 0.0, chosenBoundary());
     uNext.resize(u.size());
@@ -265,7 +278,7 @@ void Form::initiateState()
     updateDispersionDiffusion();
     clearSolutionCharts();
     statusLabel->clear();
-    limiterPart->restart(pulse);
+    limiterPart->restart(pulse, u);
     swebyPairs.clear();
     startOrderStudy();
 }
@@ -276,6 +289,8 @@ void Form::updateDispersionDiffusion()
     for (const auto &tab : tabs)
         if (tab->row.isLinear())
             tab->drawErrors(gridParameters->getAlpha(), gridParameters->getNX());
+    packetPart->showSpeeds(tabOf(method).row, packetWaveNumberSpinBox->value(), gridParameters->getAlpha(),
+                           packetChosen());
 }
 
 void Form::updateLimiter()
@@ -295,7 +310,29 @@ void Form::updateLimiter()
 
 advection::PulseShape Form::chosenPulse() const
 {
-    return currentEnum<advection::Pulse>(pulseComboBox);
+    if (!packetChosen())
+        return currentEnum<advection::Pulse>(pulseComboBox);
+    // The grid of the boxes, which the order study may ask for before the
+    // window has made its own.
+    const double dx = advection::makeGrid(nxSpinBox->value(), ntSpinBox->value()).getDx();
+    return advection::wavePacket(packetWaveNumberSpinBox->value(), dx);
+}
+
+bool Form::packetChosen() const
+{
+    return currentEnum<advection::Pulse>(pulseComboBox) == advection::Pulse::WavePacket;
+}
+
+void Form::showPulseRanges()
+{
+    // The packet swings between -1 and 1; the other pulses stay within 0 ... 1
+    // and keep the frames they have always had.
+    const bool packet = packetChosen();
+    const double profileLowest = packet ? -1.003 : 0.0;
+    if (profileHeightAxis->min() != profileLowest)
+        profileHeightAxis->setRange(profileLowest, 1.003);
+    for (const auto &tab : tabs)
+        tab->setSolutionRange(packet ? -packetSolutionHeight : -0.5, packet ? packetSolutionHeight : 1.5);
 }
 
 void Form::startOrderStudy()

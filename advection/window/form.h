@@ -20,11 +20,13 @@ class CompareCommand;
 class GridControls;
 class LimiterPart;
 class OrderChart;
+class PacketPart;
 class RunClock;
 class SchemeTab;
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -70,6 +72,7 @@ public:
         SuperGauss = static_cast<int>(advection::Pulse::SuperGauss),
         Rectangle = static_cast<int>(advection::Pulse::Rectangle),
         Step = static_cast<int>(advection::Pulse::Step),
+        WavePacket = static_cast<int>(advection::Pulse::WavePacket),
     };
     Q_ENUM(InitialProfile)
 
@@ -125,7 +128,13 @@ private:
     // The end of a run of the current tab's scheme as the status line says it.
     QString runStatusText(const QString &text) const;
     RunProgress runProgress() const;
+    // The pulse the controls show; the wave packet with the wavelength in x
+    // that its wave number has on the current grid.
     advection::PulseShape chosenPulse() const;
+    bool packetChosen() const;
+    // The range of u on the profile and solution charts: the wave packet
+    // swings below 0, the other pulses do not.
+    void showPulseRanges();
     advection::Boundary chosenBoundary() const;
     void addSnapshot();
     QList<QPointF> solutionPoints() const;
@@ -144,6 +153,9 @@ private:
     std::vector<std::unique_ptr<SchemeTab>> tabs; // index = MethodType
     std::unique_ptr<LimiterPart> limiterPart;
     std::unique_ptr<OrderChart> orderChart;
+    // The wave packet's speeds under the tabs and its group line on the
+    // running scheme's solution chart.
+    std::unique_ptr<PacketPart> packetPart;
     // The timer, the run keys, the inputs locked during a run, the status
     // line and the focus at the end of a run.
     RunClock *runClock;
@@ -151,6 +163,13 @@ private:
     QChartView *profileView;
     QLabel *pulseLabel;
     QComboBox *pulseComboBox;
+    QWidget *packetWaveNumberRow;
+    QLabel *packetWaveNumberLabel;
+    QDoubleSpinBox *packetWaveNumberSpinBox;
+    // "κ₀ = 0.125: phase speed 0.97, group speed 0.91 (exact 1)", with the packet only.
+    QLabel *packetSpeedLabel;
+    // x = 2.5 + c_g t on the running scheme's solution chart.
+    QLineSeries *groupPositionSeries;
     QComboBox *boundaryComboBox;
     QLabel *gridSizeLabel;
     QLabel *lLabel;
@@ -211,6 +230,7 @@ private:
     QChartView *laxWendroffDissipationView;
     QChartView *laxWendroffSolutionView;
     QLineSeries *profileSeries;
+    QValueAxis *profileHeightAxis;
     QLineSeries *upwindExactDispersionSeries;
     QLineSeries *laxExactDispersionSeries;
     QLineSeries *laxWendroffExactDispersionSeries;

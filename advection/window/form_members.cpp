@@ -8,6 +8,7 @@
 #include "grid_controls.h"
 #include "limiter_part.h"
 #include "order_chart.h"
+#include "packet_part.h"
 #include "run_clock.h"
 #include "scheme_tab.h"
 
@@ -18,6 +19,11 @@ void Form::bindNamedMembers()
 
     pulseLabel = controls->pulseLabel;
     pulseComboBox = controls->pulseComboBox;
+    packetWaveNumberRow = controls->packetWaveNumberRow;
+    packetWaveNumberLabel = controls->packetWaveNumberLabel;
+    packetWaveNumberSpinBox = controls->packetWaveNumberSpinBox;
+    packetSpeedLabel = packetPart->packetSpeedLabel;
+    groupPositionSeries = packetPart->groupPositionSeries;
     boundaryComboBox = controls->boundaryComboBox;
     gridSizeLabel = controls->gridSizeLabel;
     lLabel = controls->lLabel;

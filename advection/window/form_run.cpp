@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 
 #include "exact_solution.h"
 #include "limiter_part.h"
+#include "packet_part.h"
 #include "run_clock.h"
 #include "scheme_tab.h"
 
@@ -34,6 +36,8 @@ void Form::Solve()
     if (!tabOf(method).row.isLinear())
         limiterPart->addTotalVariation(currentTime, u);
     showCurrentSolution();
+    packetPart->startRun(tabOf(method), tabOf(method).row, packetWaveNumberSpinBox->value(), gridParameters->getAlpha(),
+                         chosenBoundary(), packetChosen());
     runClock->start();
 }
 
@@ -59,6 +63,7 @@ void Form::Tick()
         limiterPart->showPairs(swebyPairs);
     }
     showCurrentSolution();
+    packetPart->moveTo(currentTime);
 
     if (currentTime > static_cast<double>(nextSnapshotTime)) {
         ++nextSnapshotTime;
@@ -86,6 +91,7 @@ void Form::clearSolutionCharts()
 {
     for (const auto &tab : tabs)
         tab->clearRun();
+    packetPart->clearRun();
     // A new state starts at t = 0: no error yet, the exact solution is the pulse.
     currentTime = 0.0;
     showSolutionError();

@@ -5,7 +5,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QPalette>
@@ -45,7 +47,9 @@ GridControls::GridControls()
     addEnumItem(pulseComboBox, tr("SuperGauss"), advection::Pulse::SuperGauss);
     addEnumItem(pulseComboBox, tr("Rectangle"), advection::Pulse::Rectangle);
     addEnumItem(pulseComboBox, tr("Step"), advection::Pulse::Step);
+    addEnumItem(pulseComboBox, tr("Wave packet"), advection::Pulse::WavePacket);
     pulseComboBox->setCurrentIndex(0);
+    createPacketWaveNumberControls();
     boundaryComboBox = new QComboBox;
     boundaryComboBox->setObjectName(QStringLiteral("boundaryComboBox"));
     addEnumItem(boundaryComboBox, tr("Held ends"), advection::Boundary::Held);
@@ -83,6 +87,32 @@ GridControls::GridControls()
     // box again once the run is over.
     exactCheckBox = new QCheckBox(tr("Exact solution"));
     exactCheckBox->setObjectName(QStringLiteral("exactCheckBox"));
+}
+
+void GridControls::createPacketWaveNumberControls()
+{
+    packetWaveNumberLabel = createLabel(QStringLiteral("packetWaveNumberLabel"), tr("\u03ba\u2080 = "), Qt::AlignRight);
+    packetWaveNumberSpinBox = new QDoubleSpinBox;
+    packetWaveNumberSpinBox->setObjectName(QStringLiteral("packetWaveNumberSpinBox"));
+    packetWaveNumberSpinBox->setDecimals(packetWaveNumberDecimals);
+    packetWaveNumberSpinBox->setRange(lowestPacketWaveNumber, highestPacketWaveNumber);
+    packetWaveNumberSpinBox->setSingleStep(0.025);
+    // Eight points per wavelength: Lax-Wendroff's and leapfrog's packets
+    // visibly lag the exact one within a run.
+    packetWaveNumberSpinBox->setValue(0.125);
+    // Taken on Return, on leaving the box or with the arrows, as NX's box:
+    // every keystroke would restart the order study on a half-typed number.
+    packetWaveNumberSpinBox->setKeyboardTracking(false);
+    packetWaveNumberSpinBox->setToolTip(
+        tr("Wave number \u03ba\u2080 of the wave packet in units of \u03f0_N (0.5: two points per wavelength)"));
+    packetWaveNumberSpinBox->setEnabled(false); // the Gauss pulse comes first
+    packetWaveNumberLabel->setBuddy(packetWaveNumberSpinBox);
+    packetWaveNumberRow = new QWidget;
+    packetWaveNumberRow->setObjectName(QStringLiteral("packetWaveNumberRow"));
+    auto *row = new QHBoxLayout(packetWaveNumberRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(packetWaveNumberLabel);
+    row->addWidget(packetWaveNumberSpinBox, 1);
 }
 
 void GridControls::createGridSizeControls()
@@ -131,7 +161,12 @@ QGridLayout *GridControls::createLayout() const
 {
     auto *controls = new QGridLayout;
     controls->addWidget(pulseLabel, 0, 0, 1, 1);
-    controls->addWidget(pulseComboBox, 0, 1, 1, 3);
+    // The packet's wave number after the pulse's box, in the width the box
+    // alone used to take: no row is added, and the window keeps its height.
+    auto *pulseRow = new QHBoxLayout;
+    pulseRow->addWidget(pulseComboBox, 1);
+    pulseRow->addWidget(packetWaveNumberRow);
+    controls->addLayout(pulseRow, 0, 1, 1, 3);
     controls->addWidget(gridSizeLabel, 1, 0, 1, 1);
     controls->addWidget(lLabel, 1, 1, 1, 1);
     controls->addWidget(lValueLabel, 1, 2, 1, 1);

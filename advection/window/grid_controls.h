@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -34,7 +35,8 @@ IntervalChoice snapIntervals(int typed, int currentIntervals);
 // The intervals of the slider's position: 2^(m + 3).
 IntervalChoice intervalsAtSlider(int sliderValue);
 
-// The left column's controls: the pulse, the fixed domain and time, NX and NT
+// The left column's controls: the pulse (with the wave packet's wave
+// number beside it), the fixed domain and time, NX and NT
 // (each a spin box linked to a slider), the steps and the CFL number they
 // give, the exact-solution box and Start, laid out in one grid.
 class GridControls
@@ -43,6 +45,13 @@ class GridControls
 
 public:
     GridControls();
+
+    // The wave packet's wave number kappa0, in the dispersion charts' units
+    // kappa / kappa_N: 0.025 (forty points per wavelength) to 0.45 (not
+    // quite the two points of kappa = 0.5, where no packet moves at all).
+    static constexpr double lowestPacketWaveNumber = 0.025;
+    static constexpr double highestPacketWaveNumber = 0.45;
+    static constexpr int packetWaveNumberDecimals = 3;
 
     QGridLayout *createLayout() const;
     // Shows a choice in NX's box and slider without their signals; the box's
@@ -53,6 +62,12 @@ public:
 
     QLabel *pulseLabel;
     QComboBox *pulseComboBox;
+    // kappa0 of the wave packet, enabled only for it, beside its caption in
+    // a row that a run locks (so the box's own enabled state stays the
+    // pulse's to say).
+    QWidget *packetWaveNumberRow;
+    QLabel *packetWaveNumberLabel;
+    QDoubleSpinBox *packetWaveNumberSpinBox;
     // Held ends (the default) or the periodic domain, x = 10 being x = 0.
     QComboBox *boundaryComboBox;
     QLabel *gridSizeLabel;
@@ -85,4 +100,5 @@ public:
 
 private:
     void createGridSizeControls();
+    void createPacketWaveNumberControls();
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "limiter_part.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -192,7 +193,7 @@ void LimiterPart::clearRun()
     emptyCurve(totalVariationSeries);
 }
 
-void LimiterPart::restart(const advection::PulseShape &pulse)
+void LimiterPart::restart(const advection::PulseShape &pulse, const std::vector<double> &initial)
 {
     totalVariationPoints.clear();
     emptyCurve(totalVariationSeries);
@@ -202,7 +203,13 @@ void LimiterPart::restart(const advection::PulseShape &pulse)
     // (the step, TV = 1); the chart shows twice that, so the pulse's own TV
     // sits half-way up and the growth of the non-TVD schemes has room above
     // it (Beam-Warming's largest, 3.8 on the rectangle, stays below 4).
-    const double top = 2.0 * (pulse.form == advection::Pulse::Step ? 1.0 : 2.0);
+    // The packet rises and falls once per wavelength under its envelope:
+    // its TV grows with the wave number (about 11 at kappa0 = 0.125 on 128
+    // intervals), and twice the whole number above it leaves the same room.
+    const double start = pulse.form == advection::Pulse::WavePacket ? std::ceil(advection::totalVariation(initial))
+                         : pulse.form == advection::Pulse::Step   ? 1.0
+                                                                  : 2.0;
+    const double top = 2.0 * std::max(start, 1.0);
     // A range set again relays the chart out even when unchanged.
     if (variationAxis->max() != top)
         variationAxis->setRange(0.0, top);

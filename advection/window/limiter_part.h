@@ -41,8 +41,9 @@ public:
     // phi(theta) of the chosen limiter on the diagram, named by the box's text.
     void drawLimiter();
     // A run starts, or its inputs changed: no pairs and no total variation;
-    // the total variation's range follows the pulse.
-    void restart(const advection::PulseShape &pulse);
+    // the total variation's range follows the pulse, and for the wave
+    // packet its starting level `initial`.
+    void restart(const advection::PulseShape &pulse, const std::vector<double> &initial);
     // The measures of an earlier run are taken off.
     void clearRun();
     // One step of a run: TV(u) at time t, and the (theta, phi) pairs it used.

@@ -261,10 +261,15 @@ void SchemeTab::addSnapshot(const QList<QPointF> &level, double time)
             older->setOpacity(0.5);
 
     // The chart gives a new series the first theme colour no other series
-    // holds: the named curves step aside meanwhile, so the snapshots keep
-    // the colours they have always had, and come back on top of them.
-    chart->removeSeries(currentSolution);
-    chart->removeSeries(exactSolution);
+    // holds: the named curves (and a marker it carries) step aside
+    // meanwhile, so the snapshots keep the colours they have always had, and
+    // come back on top of them.
+    QList<QAbstractSeries *> named;
+    for (QAbstractSeries *series : chart->series())
+        if (!isSnapshot(series))
+            named.append(series);
+    for (QAbstractSeries *series : named)
+        chart->removeSeries(series);
     auto *snapshot = new QLineSeries;
     // Named by its time, for the legend of a saved figure and its data file.
     snapshot->setName(tr("t = %1").arg(time, 0, 'f', 2));
@@ -273,7 +278,33 @@ void SchemeTab::addSnapshot(const QList<QPointF> &level, double time)
     chart->addSeries(snapshot);
     snapshot->attachAxis(solutionX);
     snapshot->attachAxis(solutionY);
-    attachComparisonCurves();
+    for (QAbstractSeries *series : named) {
+        chart->addSeries(series);
+        series->attachAxis(solutionX);
+        series->attachAxis(solutionY);
+    }
+}
+
+void SchemeTab::carry(QLineSeries *marker)
+{
+    if (solutionChart->series().contains(marker))
+        return;
+    solutionChart->addSeries(marker);
+    marker->attachAxis(solutionX);
+    marker->attachAxis(solutionY);
+}
+
+void SchemeTab::release(QLineSeries *marker)
+{
+    if (solutionChart->series().contains(marker))
+        solutionChart->removeSeries(marker);
+}
+
+void SchemeTab::setSolutionRange(double lowest, double highest)
+{
+    // A range set again relays the whole chart out even when unchanged.
+    if (solutionY->min() != lowest || solutionY->max() != highest)
+        solutionY->setRange(lowest, highest);
 }
 
 void SchemeTab::showLevel(const QList<QPointF> &level, double time, double error)

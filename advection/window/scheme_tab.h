@@ -51,6 +51,14 @@ public:
     void addSnapshot(const QList<QPointF> &level, double time);
     void showLevel(const QList<QPointF> &level, double time, double error);
     void drawExactSolution(const QList<QPointF> &points);
+    // A marker of a run on the solution chart beside the live and exact
+    // curves (the wave packet's group line), on the chart's axes; released,
+    // it leaves the chart (and is not deleted).
+    void carry(QLineSeries *marker);
+    void release(QLineSeries *marker);
+    // The solution chart's range of u: -0.5 ... 1.5 for the pulses of
+    // height 1 over 0, -1.5 ... 1.5 for the wave packet, which swings to -1.
+    void setSolutionRange(double lowest, double highest);
     // Takes the run off the charts and readouts.
     void clearRun();
     // "L1 error at t = ...", or that it has no run on these settings.

@@ -49,7 +49,7 @@ QLabel *createLabel(const QString &name, const QString &text, Qt::Alignment alig
     return label;
 }
 
-QChartView *createProfileChart(QLineSeries *profile)
+QChartView *createProfileChart(QLineSeries *profile, QValueAxis **height)
 {
     auto *chart = new QChart;
     chart->legend()->setVisible(false);
@@ -68,6 +68,7 @@ QChartView *createProfileChart(QLineSeries *profile)
     y->setRange(0.0, 1.003); // a little headroom so the top of a pulse stays visible
     chart->addAxis(y, Qt::AlignLeft);
     profile->attachAxis(y);
+    *height = y;
 
     QChartView *view = createChartView(chart, QStringLiteral("profileView"));
     showValuesOnHover(view, {QStringLiteral("x"), QStringLiteral("u"), QString()});

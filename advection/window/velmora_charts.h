@@ -42,5 +42,5 @@ class QLineSeries;
 QT_CHARTS_END_NAMESPACE
 
 // The initial profile u(x, 0) over the left half of the domain, where the
-// pulses lie, without tick labels ("profileView").
-QChartView *createProfileChart(QLineSeries *profile);
+// pulses lie, without tick labels ("profileView"); `height` gets its axis of u.
+QChartView *createProfileChart(QLineSeries *profile, QValueAxis **height);

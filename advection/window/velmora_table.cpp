@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velmora_table.h"
 
+#include "grid_controls.h"
 #include "scheme_rows.h"
 #include "window_size.h"
 
@@ -24,6 +25,22 @@ QStringList schemeWords()
     return words;
 }
 
+// kappa0 of the wave packet: "0.125", in figure names "k0.125", said only
+// beside --pulse wave-packet (the other pulses have no wave number).
+WorkbenchOption packetWaveNumberOption()
+{
+    WorkbenchOption option = decimalOption(
+        QStringLiteral("packet-wave-number"), QStringLiteral("k"),
+        {{QStringLiteral("packetWaveNumberSpinBox"), GridControls::lowestPacketWaveNumber,
+          GridControls::highestPacketWaveNumber}},
+        GridControls::packetWaveNumberDecimals, "K",
+        QT_TRANSLATE_NOOP("Form", "Wave number \u03ba\u2080 of the wave packet (with --pulse wave-packet), in units "
+                                  "of \u03f0_N: from 0.025 to 0.45, three decimals."));
+    option.onlyWhileOption = QStringLiteral("pulse");
+    option.onlyWhileWord = QStringLiteral("wave-packet");
+    return option;
+}
+
 // Figures show the window as it opens on a laptop's 1366 x 768 screen, the
 // smallest screen it is made for; its smallest size fits inside that.
 QSize figureSize()
@@ -43,13 +60,18 @@ const WorkbenchTable &velmoraTable()
         // Every figure depends on the pulse, the profile and the spectrum
         // most of all: a Gauss and a super-Gauss figure never share a name.
         // The boundary joins them only when periodic: held ends, the default,
-        // leave names, headers and captions as they were before it existed.
-        {QStringLiteral("pulse"), QStringLiteral("boundary")},
+        // leave names, headers and captions as they were before it existed;
+        // the packet's wave number only with the packet.
+        {QStringLiteral("pulse"), QStringLiteral("packet-wave-number"), QStringLiteral("boundary")},
         {{QStringLiteral("nx"), QStringLiteral("nxSpinBox")}, {QStringLiteral("nt"), QStringLiteral("ntSpinBox")}},
         {
             {QStringLiteral("pulse"), Kind::Choice, QStringLiteral("pulseComboBox"),
-             {QStringLiteral("gauss"), QStringLiteral("super-gauss"), QStringLiteral("rectangle"), QStringLiteral("step")},
-             {}, 0, 0, false, "NAME", QT_TRANSLATE_NOOP("Form", "Pulse form: gauss, super-gauss, rectangle or step.")},
+             {QStringLiteral("gauss"), QStringLiteral("super-gauss"), QStringLiteral("rectangle"), QStringLiteral("step"),
+              QStringLiteral("wave-packet")},
+             {}, 0, 0, false, "NAME",
+             QT_TRANSLATE_NOOP("Form", "Pulse form: gauss, super-gauss, rectangle, step or wave-packet (with "
+                                       "--packet-wave-number).")},
+            packetWaveNumberOption(),
             {QStringLiteral("boundary"), Kind::Choice, QStringLiteral("boundaryComboBox"),
              {QStringLiteral("held"), QStringLiteral("periodic")}, {}, 0, 0, false, "NAME",
              QT_TRANSLATE_NOOP("Form", "Ends of the domain: held or periodic."), {}, 0, {}, {}, QStringLiteral("held")},

@@ -67,6 +67,14 @@ private slots:
         QTest::newRow("total variation, step, minmod")
             << "totalVariationView" << 3 << 16 << 10 << 3 << "velmora-step-minmod-total-variation-nx16-nt10"
             << "velmora-step-high-resolution-minmod-window-nx16-nt10";
+        // The packet's figures carry its wave number (0.125 by default);
+        // no other pulse's name has one.
+        QTest::newRow("solution, wave packet")
+            << "leapFrogSolutionView" << 4 << 128 << 80 << 4 << "velmora-wave-packet-k0.125-leapfrog-solution-nx128-nt80"
+            << "velmora-wave-packet-k0.125-leapfrog-window-nx128-nt80";
+        QTest::newRow("dispersion, wave packet")
+            << "laxWendroffDispersionView" << 2 << 64 << 80 << 4 << "velmora-wave-packet-k0.125-lax-wendroff-dispersion-nx64-nt80"
+            << "velmora-wave-packet-k0.125-lax-wendroff-window-nx64-nt80";
     }
     void suggestedNamesSayWhatTheFigureIs()
     {
@@ -201,6 +209,9 @@ private slots:
         QTest::newRow("step, superbee, exact, run")
             << QStringList{"--pulse", "step", "--scheme", "high-resolution", "--limiter", "superbee", "--exact", "--run"}
             << 3 << 16 << 10 << 3 << 1 << true << 6;
+        QTest::newRow("wave packet, leapfrog, run")
+            << QStringList{"--pulse", "wave-packet", "--packet-wave-number", "0.25", "--scheme", "leapfrog", "--run"}
+            << 4 << 16 << 10 << 4 << 0 << false << 6;
     }
 
     void commandLineSetsUpTheWindow()

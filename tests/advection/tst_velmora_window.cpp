@@ -67,10 +67,11 @@ private slots:
         QCOMPARE(label(window, "tValueLabel"), QStringLiteral("5.0"));
 
         auto *pulse = part<QComboBox>(window, "pulseComboBox");
-        QCOMPARE(pulse->count(), 4);
+        QCOMPARE(pulse->count(), 5);
         QCOMPARE(pulse->currentText(), QStringLiteral("Gauss"));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             QCOMPARE(pulse->itemData(i).toInt(), i);
+        QCOMPARE(pulse->itemText(4), QStringLiteral("Wave packet"));
 
         auto *nx = part<QSpinBox>(window, "nxSpinBox");
         QCOMPARE(nx->value(), 16);

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -48,6 +49,8 @@ struct VelmoraWindow
     QLabel *solutionErrorLabel = find<QLabel>("solutionErrorLabel");
     QObject *orderWatcher = find<QObject>("orderWatcher");
     QAction *colourBlindSafeAction = find<QAction>("colourBlindSafeAction");
+    QDoubleSpinBox *packetWaveNumberSpinBox = find<QDoubleSpinBox>("packetWaveNumberSpinBox");
+    QLabel *packetSpeedLabel = find<QLabel>("packetSpeedLabel");
 
     template <class T>
     T *find(const char *name)
@@ -238,6 +241,8 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
     if (w.boundaryComboBox->currentIndex() == 1)
         for (QChart *chart : charts)
             for (QAbstractSeries *series : chart->series()) {
+                if (series->objectName() == QLatin1String("groupPositionSeries"))
+                    continue; // a vertical line at one x, no level
                 const QList<QPointF> points = static_cast<QLineSeries *>(series)->points();
                 if (points.size() > 1 && points.last().y() != points.first().y())
                     return describe(series->objectName() + " at x = 10", QString::number(points.last().y()),

@@ -66,7 +66,8 @@ private slots:
         QTest::newRow("Velmora, --version") << "Velmora" << "--version" << 0 << "" << "" << "Velmora 1.0";
         QTest::newRow("Velmora, --help names every option")
             << "Velmora" << "--help" << 0 << "" << ""
-            << "--pulse|--intervals|--steps|--scheme|--limiter|--exact|--colour-blind-safe|--run|--chart|--save|--setup";
+            << "--pulse|--packet-wave-number|--boundary|--intervals|--steps|--scheme|--limiter|--exact|--colour-blind-safe|"
+               "--run|--chart|--save|--setup";
         QTest::newRow("Quenlith, global error as data")
             << "Quenlith" << "--equation oscillation --time 10 --steps 40 --run --chart global-error --save %1/g.csv"
             << 0 << "g.csv" << "" << "# equation: oscillation\r\n# time: 10\r\n# steps: 40\r\n";
@@ -87,6 +88,19 @@ private slots:
         QTest::newRow("Velmora, a setup and an option over it")
             << "Velmora" << "--setup %F/rectangle.setup --steps 40 --chart dispersion --save %1/d.csv" << 0 << "d.csv"
             << "" << "# pulse: rectangle\r\n# intervals: 16\r\n# steps: 40\r\n";
+        // The wave packet's run: its wave number in the header after the
+        // pulse, and the group line among the solution chart's curves.
+        QTest::newRow("Velmora, leapfrog's wave packet as data")
+            << "Velmora"
+            << "--pulse wave-packet --packet-wave-number 0.25 --boundary periodic --intervals 128 --steps 80 "
+               "--scheme leapfrog --run --chart solution --save %1/p.csv"
+            << 0 << "p.csv" << ""
+            << "# pulse: wave-packet\r\n# packet-wave-number: 0.25\r\n# boundary: periodic\r\n# intervals: 128\r\n";
+        QTest::newRow("Velmora, the group line in the data")
+            << "Velmora"
+            << "--pulse wave-packet --boundary periodic --intervals 128 --steps 80 --scheme lax-wendroff --run "
+               "--chart solution --save %1/p.csv"
+            << 0 << "p.csv" << "" << "\r\ngroupPositionSeries,7.12";
         QTest::newRow("Quenlith, --help names every option")
             << "Quenlith" << "--help" << 0 << "" << ""
             << "--equation|--lambda|--time|--steps|--method|--colour-blind-safe|--run|--chart|--save";
@@ -106,7 +120,20 @@ private slots:
         QTest::newRow("time not whole") << "Quenlith" << "--time 2.5 --chart solution --save %1/x.png" << 2 << ""
                                         << "Quenlith: --time takes a whole number from 1 to 20, not \"2.5\"" << "";
         QTest::newRow("bad pulse name") << "Velmora" << "--pulse sine --chart profile --save %1/x.png" << 2 << ""
-                                        << "Velmora: --pulse takes gauss, super-gauss, rectangle, step, not \"sine\"" << "";
+                                        << "Velmora: --pulse takes gauss, super-gauss, rectangle, step, wave-packet, not \"sine\"" << "";
+        // kappa0 of the packet: the spin box's range and places.
+        QTest::newRow("packet wave number above the range")
+            << "Velmora" << "--pulse wave-packet --packet-wave-number 0.5 --chart profile --save %1/x.png" << 2 << ""
+            << "Velmora: --packet-wave-number takes a number from 0.025 to 0.45 with at most 3 decimals, not \"0.5\""
+            << "";
+        QTest::newRow("packet wave number with four places")
+            << "Velmora" << "--pulse wave-packet --packet-wave-number 0.1255 --chart profile --save %1/x.png" << 2 << ""
+            << "Velmora: --packet-wave-number takes a number from 0.025 to 0.45 with at most 3 decimals, not \"0.1255\""
+            << "";
+        QTest::newRow("packet wave number not a number")
+            << "Velmora" << "--pulse wave-packet --packet-wave-number quarter --chart profile --save %1/x.png" << 2 << ""
+            << "Velmora: --packet-wave-number takes a number from 0.025 to 0.45 with at most 3 decimals, not \"quarter\""
+            << "";
         QTest::newRow("bad method name") << "Quenlith" << "--method heun --chart solution --save %1/x.png" << 2 << ""
                                          << "Quenlith: --method takes euler, leapfrog, two-step, runge-kutta, backward-euler, trapezoidal, not \"heun\""
                                          << "";

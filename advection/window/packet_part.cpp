@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "packet_part.h"
+
+#include <cmath>
+
+#include <QLabel>
+#include <QPen>
+#include <QtCharts/QLineSeries>
+
+#include "chart_parts.h"
+#include "decimal_value.h"
+#include "dispersion_analysis.h"
+#include "grid_controls.h"
+#include "packet_position.h"
+#include "scheme_tab.h"
+#include "velmora_charts.h"
+
+PacketPart::PacketPart()
+{
+    packetSpeedLabel = createLabel(QStringLiteral("packetSpeedLabel"), QString());
+    packetSpeedLabel->hide();
+
+    // Thin and in the spectrum bars' green, apart from the live curve (red)
+    // and the exact one (dashed black) whose packets it sits among.
+    groupPositionSeries = createLineSeries(QStringLiteral("groupPositionSeries"), Qt::darkGreen);
+    QPen thin = groupPositionSeries->pen();
+    thin.setWidthF(1.0);
+    groupPositionSeries->setPen(thin);
+    groupPositionSeries->setName(tr("x = 2.5 + group speed \u00b7 t"));
+    groupPositionSeries->hide();
+}
+
+PacketPart::~PacketPart()
+{
+    if (!carrier)
+        delete groupPositionSeries;
+}
+
+void PacketPart::showSpeeds(const SchemeRow &row, double waveNumber, double courantNumber, bool packet)
+{
+    packetSpeedLabel->setVisible(packet);
+    if (!packet)
+        return;
+    const QString kappa = decimalText(waveNumber, GridControls::packetWaveNumberDecimals);
+    if (!row.isLinear()) {
+        packetSpeedLabel->setText(
+            tr("\u03ba\u2080 = %1: the scheme is not linear, so no single phase or group speed exists").arg(kappa));
+        return;
+    }
+    const double phase = advection::phaseSpeed(row.scheme, waveNumber, courantNumber);
+    const double group = advection::groupSpeed(row.scheme, waveNumber, courantNumber);
+    packetSpeedLabel->setText(tr("\u03ba\u2080 = %1: phase speed %2, group speed %3 (exact 1)")
+                                  .arg(kappa)
+                                  .arg(phase, 0, 'f', 2)
+                                  .arg(group, 0, 'f', 2));
+}
+
+void PacketPart::startRun(SchemeTab &tab, const SchemeRow &row, double waveNumber, double courantNumber,
+                          advection::Boundary runBoundary, bool packet)
+{
+    clearRun();
+    groupSpeed = advection::groupSpeed(row.scheme, waveNumber, courantNumber);
+    if (!packet || !std::isfinite(groupSpeed))
+        return;
+    boundary = runBoundary;
+    if (carrier != &tab) {
+        // Off one chart and straight onto the next, so it always has one.
+        if (carrier)
+            carrier->release(groupPositionSeries);
+        carrier = &tab;
+        carrier->carry(groupPositionSeries);
+    }
+    following = true;
+    moveTo(0.0);
+}
+
+void PacketPart::moveTo(double time)
+{
+    if (!following)
+        return;
+    const double x = advection::groupPosition(groupSpeed, time, boundary);
+    if (!std::isfinite(x)) {
+        // Out through a held end: nothing is left to point at (and a saved
+        // chart's data holds no line).
+        groupPositionSeries->clear();
+        groupPositionSeries->hide();
+        return;
+    }
+    groupPositionSeries->replace(QList<QPointF>{QPointF(x, -packetSolutionHeight), QPointF(x, packetSolutionHeight)});
+    groupPositionSeries->show();
+}
+
+void PacketPart::clearRun()
+{
+    following = false;
+    groupPositionSeries->clear();
+    groupPositionSeries->hide();
+}
