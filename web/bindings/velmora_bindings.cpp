@@ -119,6 +119,7 @@ val initialPulse(double pulse, double packetWaveNumber, double intervals, double
     result.set("u", float64Array(view.u));
     result.set("amplitudes", float64Array(view.amplitudes));
     result.set("bars", float64Array(view.bars));
+    result.set("totalVariation", view.totalVariation);
     return result;
 }
 

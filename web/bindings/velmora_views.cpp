@@ -104,6 +104,7 @@ PulseView pulseView(const PulseChoice &pulse, int intervals, advection::Boundary
         view.x.push_back(static_cast<double>(i) * dx);
     view.amplitudes = advection::amplitudeSpectrum(view.u);
     view.bars = advection::spectrumBarHeights(view.amplitudes);
+    view.totalVariation = advection::totalVariation(view.u);
     return view;
 }
 

@@ -82,6 +82,8 @@ struct PulseView
     std::vector<double> u;
     std::vector<double> amplitudes;
     std::vector<double> bars;
+    // sum_i |u_{i+1} - u_i|, which the total-variation chart's range follows.
+    double totalVariation = 0.0;
 };
 
 PulseView pulseView(const PulseChoice &pulse, int intervals, advection::Boundary boundary = advection::Boundary::Held);

@@ -97,7 +97,8 @@ std::string answer(const std::string &request)
         const velmoraViews::PulseView view = velmoraViews::pulseView(P(), I(), B());
         json.open('{');
         refusal(json, view.refusal).key("x").numbers(view.x).key("u").numbers(view.u);
-        json.key("amplitudes").numbers(view.amplitudes).key("bars").numbers(view.bars).close('}');
+        json.key("amplitudes").numbers(view.amplitudes).key("bars").numbers(view.bars);
+        json.key("totalVariation").number(view.totalVariation).close('}');
     } else if (name == "dispersionCurves" && in >> intervals >> timeSteps) {
         const velmoraViews::DispersionView view = velmoraViews::dispersionView(I(), NT());
         json.open('{');

@@ -12,7 +12,7 @@ import { AdvectionClock } from './advection_clock';
 import { AdvectionOrderView } from './advection_order_view';
 import { AdvectionSolutionView } from './advection_solution_view';
 import { DispersionViews } from './dispersion_views';
-import { decimalText, fixed, scientific } from './format';
+import { fixed, scientific } from './format';
 import russian from './generated/velmora_rus.json';
 import { hasTranslation, Language, languageNames, languages, preferredLanguage, setLanguage, shownSources, tr,
   useCatalogue } from './i18n';
@@ -21,7 +21,7 @@ import { element } from './methods';
 import { ProfileView } from './profile_view';
 import { schemeTable } from './schemes';
 import { VelmoraControls } from './velmora_controls';
-import { figureName, figureSettings, highResolution, packetWaveNumberRange, parseAddress, serialise, VelmoraState,
+import { figureName, figureSettings, highResolution, packetWaveNumberText, parseAddress, serialise, VelmoraState,
   wavePacket } from './velmora_state';
 import { listenToRunKeys } from './run_keys';
 
@@ -121,8 +121,10 @@ class VelmoraPage {
       this.tabs.push({ tab, page: tabPage, errors, solution, runTime: 0, runError: null });
     });
     this.limiter = limiter!;
-    this.solutionErrorLabel = element('p', { id: 'solutionErrorLabel', class: 'status' }, right);
-    this.packetSpeedLabel = element('p', { id: 'packetSpeedLabel', class: 'status' }, right);
+    // The packet's speeds share the error line's row.
+    const readouts = element('div', { class: 'readouts' }, right);
+    this.solutionErrorLabel = element('p', { id: 'solutionErrorLabel', class: 'status' }, readouts);
+    this.packetSpeedLabel = element('p', { id: 'packetSpeedLabel', class: 'status' }, readouts);
     this.statusLabel = element('p', { id: 'statusLabel', class: 'status', role: 'status' }, right);
 
     // Save image… and Save data… under every chart, named as the desktop names its files.
@@ -196,7 +198,7 @@ class VelmoraPage {
     const { pulse, packetWaveNumber, boundary, intervals, steps, limiter } = this.state;
     this.controls.show(this.state, this.grid());
     const pulseView = this.core.initialPulse(pulse as PulseType, packetWaveNumber, intervals, boundary as BoundaryType);
-    this.profile.show(pulseView);
+    this.profile.show(pulseView, pulse === wavePacket);
     const curves = this.core.dispersionCurves(intervals, steps);
     this.tabs.forEach((t, i) => {
       if (!t.errors) return;
@@ -207,7 +209,7 @@ class VelmoraPage {
     this.showSolutionError();
     this.drawExactSolution();
     this.showStatus(() => '');
-    this.limiter.setPulse(pulse);
+    this.limiter.setPulse(pulse, pulseView.totalVariation);
     this.limiter.clearRun();
     this.packetSpeeds = pulse === wavePacket ? this.core.packetSpeeds(packetWaveNumber, intervals, steps) : null;
     this.showPacketSpeeds();
@@ -228,7 +230,7 @@ class VelmoraPage {
     if (speeds === null) {
       this.packetSpeedText = () => '';
     } else {
-      const kappa = decimalText(this.state.packetWaveNumber, packetWaveNumberRange.decimals);
+      const kappa = packetWaveNumberText(this.state);
       const scheme = this.state.scheme;
       this.packetSpeedText = schemeTable[scheme].analysed
         ? () => tr('\u03ba\u2080 = %1: phase speed %2, group speed %3 (exact 1)', kappa, fixed(speeds.phase[scheme], 2),

@@ -45,6 +45,10 @@ export interface VelmoraState {
 export const initialState: VelmoraState = { pulse: 0, packetWaveNumber: 0.125, boundary: 0, intervals: 16, steps: 10,
   scheme: 0, limiter: 0, exact: false };
 
+// κ₀ as the desktop writes it in addresses, names and headers: "0.125", "0.25".
+export const packetWaveNumberText = (state: VelmoraState) =>
+  decimalText(state.packetWaveNumber, packetWaveNumberRange.decimals);
+
 // κ₀ as the box holds it: three decimals, within its range.
 export function packetWaveNumberOf(value: number): number {
   const { minimum, maximum, decimals } = packetWaveNumberRange;
@@ -143,8 +147,7 @@ export function parseAddress(query: string): ParsedAddress {
 export function serialise(state: VelmoraState): string {
   const query = new URLSearchParams();
   query.set('pulse', pulseWords[state.pulse]);
-  if (state.pulse === wavePacket)
-    query.set('packet-wave-number', decimalText(state.packetWaveNumber, packetWaveNumberRange.decimals));
+  if (state.pulse === wavePacket) query.set('packet-wave-number', packetWaveNumberText(state));
   if (state.boundary !== 0) query.set('boundary', boundaryWords[state.boundary]);
   query.set('intervals', String(state.intervals));
   query.set('steps', String(state.steps));
@@ -155,13 +158,15 @@ export function serialise(state: VelmoraState): string {
 }
 
 // The file name without its suffix, as the desktop names its figures: the
-// program, the pulse (every figure depends on it) and, when periodic, the
-// ends (held ends, the default, are a silent word), the scheme for a chart of
+// program, the pulse (every figure depends on it) with the packet's κ₀
+// ("k0.125") and, when periodic, the ends (held ends, the default, are a
+// silent word), the scheme for a chart of
 // one tab (and the limiter on the high-resolution tab), the limiter of the
 // limiter's charts, the chart's name, the grid.
 export function figureName(state: VelmoraState, chartName: string, tab: number | null,
                            subject: 'pulse' | 'limiter' | null): string {
   const words = ['velmora', pulseWords[state.pulse]];
+  if (state.pulse === wavePacket) words.push('k' + packetWaveNumberText(state));
   if (state.boundary !== 0) words.push(boundaryWords[state.boundary]);
   if (tab !== null) {
     words.push(schemeWords[tab]);
@@ -173,12 +178,14 @@ export function figureName(state: VelmoraState, chartName: string, tab: number |
 }
 
 // The settings lines of the CSV, as the desktop writes them: every option in
-// the command line's order and words (the ends only when periodic), then the dx, dt and CFL readouts (the
+// the command line's order and words (κ₀ only for the packet, the ends only
+// when periodic), then the dx, dt and CFL readouts (the
 // core's grid readout for the state) and the run's time T.
 export function figureSettings(state: VelmoraState, grid: { dx: number; dt: number; alpha: number }): string[] {
   const { dx, dt, alpha } = grid;
   return [
     `pulse: ${pulseWords[state.pulse]}`,
+    ...(state.pulse === wavePacket ? [`packet-wave-number: ${packetWaveNumberText(state)}`] : []),
     ...(state.boundary !== 0 ? [`boundary: ${boundaryWords[state.boundary]}`] : []),
     `intervals: ${state.intervals}`,
     `steps: ${state.steps}`,

@@ -93,6 +93,7 @@ export interface PulseView {
   u: Float64Array;
   amplitudes: Float64Array;
   bars: Float64Array;
+  totalVariation: number; // Σ|u_{i+1} - u_i| of the pulse on the grid
 }
 
 // One analysed scheme's curves against κ = k / (NX - 1), k = 0 … floor(NX/2):

@@ -154,6 +154,10 @@ const settingsTable = [
   ['rectangle, periodic, high resolution with MC', '?pulse=rectangle&boundary=periodic&intervals=64&steps=40&scheme=high-resolution&limiter=mc&exact=1'],
   ['step, periodic, upwind: the jump comes round', '?pulse=step&boundary=periodic&intervals=32&steps=20&scheme=upwind&exact=1'],
   ['super-Gauss at α = 1.28, periodic leapfrog: the run leaves the band', '?pulse=super-gauss&boundary=periodic&intervals=128&steps=50&scheme=leapfrog'],
+  ['the wave packet standing still under leapfrog, periodic, with the exact solution',
+    '?pulse=wave-packet&packet-wave-number=0.25&boundary=periodic&intervals=128&steps=80&scheme=leapfrog&exact=1'],
+  ['the wave packet on held ends, Lax-Wendroff: the line leaves', '?pulse=wave-packet&intervals=32&steps=20&scheme=lax-wendroff&exact=1'],
+  ['the wave packet under high resolution with superbee: no line', '?pulse=wave-packet&packet-wave-number=0.3&intervals=64&steps=80&scheme=high-resolution&limiter=superbee&exact=1'],
 ];
 const chartsOf = (scheme) => [
   ['profile', 'profileView'],

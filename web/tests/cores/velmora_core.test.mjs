@@ -244,6 +244,9 @@ const libraryRounding = {
     'u[]': (native, [i], root, pulse) => pulseValueBound(pulse, native, decoded(root.x[i])),
     'amplitudes[]': (native, indices, root, pulse) => amplitudeBound(root, pulse),
     'bars[]': (native, indices, root, pulse) => barBound(native, indices, root, pulse),
+    // Σ|u_{i+1} - u_i|: each value's bound counts in two terms, each sum rounds once.
+    totalVariation: (native, indices, root, pulse) => root.u.map(decoded)
+      .reduce((sum, u, i) => sum + 2 * pulseValueBound(pulse, u, decoded(root.x[i])), root.u.length * ulp(native)),
   },
   exactSolution: {
     'y[]': (native, [i], root, pulse) => pulseValueBound(pulse, native, decoded(root.x[i])),
