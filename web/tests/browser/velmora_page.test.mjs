@@ -456,6 +456,9 @@ describe('the wave packet', () => {
       e.dispatchEvent(new Event('change'));
     });
     assert.equal(await text(page, 'packetSpeedLabel'), 'κ₀ = 0.25: phase speed 0.74, group speed 0.00 (exact 1)');
+    // Named as the desktop names the figure: κ₀ after the pulse, then the ends.
+    assert.equal(await hooks(page, 'fileName', 'leapFrogSolutionView'),
+      'velmora-wave-packet-k0.25-periodic-leapfrog-solution-nx128-nt80');
     assert.deepEqual(await lineAtEnd('leapFrog'), [[2.5, -1.5], [2.5, 1.5]]);
     // The nonlinear scheme has no line.
     assert.deepEqual(await lineAtEnd('highResolution'), []);
