@@ -3,8 +3,10 @@
 // them the window must still tell the truth about its own state.
 
 #include "curve_looks.h"
+#include "dispersion_analysis.h"
 #include "flux_limiter.h"
 #include "form.h"
+#include "packet_position.h"
 #include "random_user.h"
 #include "scheme_rows.h"
 
@@ -13,6 +15,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QSlider>
 #include <QThreadPool>
@@ -96,6 +99,82 @@ struct VelmoraWindow
 QString describe(const QString &what, const QString &actual, const QString &expected)
 {
     return QStringLiteral("%1: %2, expected %3").arg(what, actual, expected);
+}
+
+// The wave packet: its box enabled exactly for it (and never during a run),
+// its speeds readout the core's for the current tab, and the group line, on
+// the chart of the run it belongs to, at x = 2.5 + c_g t for a time t = n dt
+// the run reached (the time under the tabs, when that run's tab is shown).
+QString brokenPacket(VelmoraWindow &w, bool running, const QList<QChart *> &charts, int runChart)
+{
+    const bool packet = w.pulseComboBox->currentData().toInt() == int(advection::Pulse::WavePacket);
+    if (w.packetWaveNumberSpinBox->isEnabled() != (packet && !running))
+        return describe("packetWaveNumberSpinBox enabled", w.packetWaveNumberSpinBox->isEnabled() ? "yes" : "no",
+                        packet && !running ? "yes" : "no");
+    if (w.packetSpeedLabel->isHidden() == packet)
+        return describe("packetSpeedLabel shown", packet ? "no" : "yes", packet ? "yes" : "no");
+    const double waveNumber = w.packetWaveNumberSpinBox->value();
+    const int intervals = w.nxSpinBox->value();
+    const double dx = 10.0 / intervals;
+    const double dt = 5.0 / w.ntSpinBox->value();
+    const double a = dt / dx;
+    const SchemeRow &current = schemeRows()[static_cast<std::size_t>(w.schemeTabs->currentIndex())];
+    if (packet) {
+        const QString kappa = QString::number(waveNumber, 'f', 3).remove(QRegularExpression(QStringLiteral("0+$")));
+        const QString expected =
+            current.isLinear()
+                ? QStringLiteral("κ₀ = %1: phase speed %2, group speed %3 (exact 1)")
+                      .arg(kappa)
+                      .arg(advection::phaseSpeed(current.scheme, waveNumber, a), 0, 'f', 2)
+                      .arg(advection::groupSpeed(current.scheme, waveNumber, a), 0, 'f', 2)
+                : QStringLiteral("κ₀ = %1: the scheme is not linear, so no single phase or group speed exists").arg(kappa);
+        if (w.packetSpeedLabel->text() != expected)
+            return describe("packetSpeedLabel", w.packetSpeedLabel->text(), expected);
+    }
+
+    QLineSeries *line = nullptr;
+    int lineChart = -1;
+    for (int scheme = 0; scheme < charts.size(); ++scheme)
+        for (QAbstractSeries *series : charts[scheme]->series())
+            if (series->objectName() == QLatin1String("groupPositionSeries")) {
+                if (line)
+                    return QStringLiteral("groupPositionSeries on two charts");
+                line = static_cast<QLineSeries *>(series);
+                lineChart = scheme;
+            }
+    const bool periodic = w.boundaryComboBox->currentIndex() == 1;
+    const bool drawn = line && line->isVisible();
+    // A run of the packet under a linear scheme since the settings changed,
+    // on the periodic domain, always has its line.
+    const bool runOfPacket =
+        packet && runChart >= 0 && schemeRows()[static_cast<std::size_t>(runChart)].isLinear();
+    if (runOfPacket && periodic && !drawn)
+        return QStringLiteral("no group line for the packet's run");
+    if (!drawn)
+        return QString();
+    if (!runOfPacket || lineChart != runChart)
+        return describe("groupPositionSeries on chart", QString::number(lineChart),
+                        runOfPacket ? QString::number(runChart) : QStringLiteral("none shown"));
+    const QList<QPointF> points = line->points();
+    if (points.size() != 2 || points[0].x() != points[1].x() || points[0].y() != -1.5 || points[1].y() != 1.5)
+        return QStringLiteral("groupPositionSeries is no vertical line across the chart");
+    const double x = points[0].x();
+    if (!periodic && !(x >= 0.0 && x <= 10.0))
+        return describe("groupPositionSeries with held ends", QString::number(x), "in 0 ... 10");
+    const advection::Boundary boundary = periodic ? advection::Boundary::Periodic : advection::Boundary::Held;
+    const double speed = advection::groupSpeed(schemeRows()[static_cast<std::size_t>(runChart)].scheme, waveNumber, a);
+    // The time under the tabs, to two places, when the run's tab is shown.
+    const QString error = w.solutionErrorLabel->text();
+    double shownTime = std::nan("");
+    if (runChart == w.schemeTabs->currentIndex() && error.startsWith(QStringLiteral("L1 error at t = ")))
+        shownTime = error.mid(16, error.indexOf(QLatin1Char(':'), 16) - 16).toDouble();
+    for (int n = 0; n <= w.ntSpinBox->value() + 1; ++n) {
+        if (std::abs(advection::groupPosition(speed, n * dt, boundary) - x) < 1e-9
+            && (std::isnan(shownTime) || std::abs(n * dt - shownTime) <= 0.0051))
+            return QString();
+    }
+    return describe("groupPositionSeries at", QString::number(x, 'f', 6),
+                    QStringLiteral("2.5 + %1 t at a time of the run").arg(speed, 0, 'f', 6));
 }
 
 // Every invariant a user could see; the empty string when all hold. A
@@ -204,6 +283,14 @@ QString brokenInvariant(VelmoraWindow &w, bool paused)
     }
     if (chartsWithCurves > 1)
         return describe("solution charts with curves", QString::number(chartsWithCurves), "at most 1");
+    int runChart = -1;
+    for (int scheme = 0; scheme < charts.size(); ++scheme)
+        for (QAbstractSeries *series : charts[scheme]->series())
+            if (series->objectName().isEmpty())
+                runChart = scheme;
+    const QString brokenWavePacket = brokenPacket(w, running, charts, runChart);
+    if (!brokenWavePacket.isEmpty())
+        return brokenWavePacket;
 
     // The error under the tabs is the current tab's run, or says it has
     // none; a tab without a run draws none.
@@ -307,8 +394,28 @@ private slots:
             case 4: action = "arrow on nxSpinBox"; user.pressArrow(w.nxSpinBox); break;
             case 5: action = "arrow on ntSpinBox"; user.pressArrow(w.ntSpinBox); break;
             case 6:
-                action = user.below(3) == 0 ? "pick a boundary" : "pick a pulse";
-                user.pickItem(action == QLatin1String("pick a pulse") ? w.pulseComboBox : w.boundaryComboBox);
+                switch (user.below(4)) {
+                case 0: action = "pick a boundary"; user.pickItem(w.boundaryComboBox); break;
+                case 1: {
+                    // The packet's wave number, typed (in range or not, more
+                    // places than the box keeps) or stepped; a disabled box
+                    // takes no key.
+                    static const char *const texts[] = {"0.025", "0.125", "0.25", "0.45", "0.5", "0.0125",
+                                                        "0.3", "abc", "0", "0.1375"};
+                    if (user.below(2) == 0) {
+                        action = "arrow on packetWaveNumberSpinBox";
+                        QTest::keyClick(w.packetWaveNumberSpinBox, user.below(2) == 0 ? Qt::Key_Up : Qt::Key_Down);
+                    } else {
+                        const QString text = QString::fromLatin1(texts[user.below(int(std::size(texts)))]);
+                        action = QStringLiteral("type %1 into packetWaveNumberSpinBox").arg(text);
+                        QTest::keyClick(w.packetWaveNumberSpinBox, Qt::Key_A, Qt::ControlModifier);
+                        QTest::keyClicks(w.packetWaveNumberSpinBox, text);
+                        QTest::keyClick(w.packetWaveNumberSpinBox, Qt::Key_Return);
+                    }
+                    break;
+                }
+                default: action = "pick a pulse"; user.pickItem(w.pulseComboBox); break;
+                }
                 break;
             case 7: action = "switch tab"; user.switchTab(w.schemeTabs); break;
             case 8: action = "click Start"; QTest::mouseClick(w.startButton, Qt::LeftButton); break;
