@@ -22,7 +22,7 @@ export const dimmedOpacity = 0.5;
 export class AdvectionSolutionView {
   readonly chart: Chart;
   private snapshots = 0;
-  private range: [number, number] = [-0.5, 1.5];
+  private packet = false;
 
   constructor(parent: HTMLElement, scheme: SchemeRow) {
     this.chart = new Chart(parent, {
@@ -30,9 +30,10 @@ export class AdvectionSolutionView {
       height: 300,
       title: () => tr('Solution'),
       description: () => tr('%1 of %2: u against x, a snapshot at every whole time (older ones dimmed), the live curve in red, the exact solution dashed black.',
-        tr('Solution'), tr(scheme.title)),
+        tr('Solution'), tr(scheme.title))
+        + (this.packet ? ' ' + tr('A thin green line where the group speed puts the wave packet.') : ''),
       x: { range: () => [0, domainLength], splits: evenSplits(4), label: () => '', size: 8 },
-      y: { range: () => this.range, splits: evenSplits(4), label: () => '', size: 8 },
+      y: { range: () => this.range(), splits: evenSplits(4), label: () => '', size: 8 },
       series: [
         // A snapshot is named by its time when it is taken, "t = 1.50", as
         // the window names it; until then by its place.
@@ -61,14 +62,20 @@ export class AdvectionSolutionView {
 
   // The range of u: −0.5 … 1.5 for the pulses of height 1 over 0, −1.5 … 1.5
   // for the wave packet.
-  setRange(range: [number, number]): void {
-    this.range = range;
+  private range(): [number, number] {
+    return this.packet ? [-1.5, 1.5] : [-0.5, 1.5];
+  }
+
+  // Whether the pulse is the wave packet: its range, and its line in the text alternative.
+  setPacket(packet: boolean): void {
+    this.packet = packet;
+    this.chart.describe();
   }
 
   // The group line across the chart's range at x; none where x is not a
   // number (no packet, or a line gone out through a held end).
   showGroupPosition(x: number): void {
-    const [lowest, highest] = this.range;
+    const [lowest, highest] = this.range();
     this.chart.setPoints(mostSnapshots + 2, Number.isFinite(x) ? { x: [x, x], y: [lowest, highest] } : { x: [], y: [] });
   }
 

@@ -213,7 +213,7 @@ class VelmoraPage {
     this.limiter.clearRun();
     this.packetSpeeds = pulse === wavePacket ? this.core.packetSpeeds(packetWaveNumber, intervals, steps) : null;
     this.showPacketSpeeds();
-    this.tabs.forEach((t) => t.solution.setRange(pulse === wavePacket ? [-1.5, 1.5] : [-0.5, 1.5]));
+    this.tabs.forEach((t) => t.solution.setPacket(pulse === wavePacket));
     this.order.request(limiter, pulse, packetWaveNumber, intervals, steps, boundary);
   }
 

@@ -462,6 +462,10 @@ describe('the wave packet', () => {
     assert.deepEqual(await lineAtEnd('leapFrog'), [[2.5, -1.5], [2.5, 1.5]]);
     // The nonlinear scheme has no line.
     assert.deepEqual(await lineAtEnd('highResolution'), []);
+    assert.match(await page.$eval('#leapFrogSolutionView [role=img]', (e) => e.getAttribute('aria-label')),
+      /A thin green line where the group speed puts the wave packet\.$/);
+    // Every text the packet brings has its Russian.
+    assert.deepEqual(await hooks(page, 'untranslated'), []);
     assert.deepEqual(problems, []);
     await page.close();
   });
