@@ -402,6 +402,20 @@ test('the comparison tells a fault from the library\'s rounding', () => {
   seamOff.levels[30 * 65 + 64] += ulp(seamOff.levels[30 * 65 + 64]);
   assert.equal(mismatches(leapfrogRun, seamOff), 1, 'a periodic level\'s closing point an ulp off');
 
+  // The wave packet's bounds (exp and cos) pass no real fault either.
+  const packetRun = find('runScheme', [Scheme.LeapFrog, Limiter.Minmod, Pulse.WavePacket, 0.25, 128, 100, Periodic]);
+  assert.equal(mismatches(packetRun, copy(packetRun)), 0);
+  const packetErrorOff = copy(packetRun);
+  packetErrorOff.l1Errors[60] *= 1 + 1e-12;
+  assert.equal(mismatches(packetRun, packetErrorOff), 1, 'a packet run\'s L1 error off by 1e-12');
+  const lineOff = copy(packetRun);
+  lineOff.groupPositions[60] += 1e-6;
+  assert.equal(mismatches(packetRun, lineOff), 1, 'the group line off by 1e-6');
+  const packetStart = find('initialPulse', [Pulse.WavePacket, 0.125, 64, Held]);
+  const packetValueOff = copy(packetStart);
+  packetValueOff.u[20] += 1e-14;
+  assert.equal(mismatches(packetStart, packetValueOff), 1, 'a packet value off by 1e-14');
+
   const spectrum = find('initialPulse', [Pulse.Rectangle, 0.125, 128, Held]);
   const barOff = copy(spectrum);
   barOff.bars[7] *= 1 + 1e-12;
