@@ -428,7 +428,7 @@ describe('the wave packet', () => {
     await page.close();
   });
 
-  // The issue's periodic runs: 128 intervals, 80 steps, α = 0.8, t = 5.0625 at the end.
+  // The periodic runs of the packet's lesson: 128 intervals, 80 steps, α = 0.8, t = 5.0625 at the end.
   test('the speeds of the current tab\'s scheme, and the group line where they put the packet', async () => {
     const { page, problems } = await open('?pulse=wave-packet&boundary=periodic&intervals=128&steps=80&scheme=lax-wendroff');
     await freezeClock(page);
