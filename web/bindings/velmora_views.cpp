@@ -57,8 +57,8 @@ advection::PulseShape shapeOn(const PulseChoice &pulse, int intervals)
 {
     if (pulse.form != advection::Pulse::WavePacket)
         return pulse.form;
-    // dx = L / NX of the window's grid; a refused count leaves no grid, and
-    // whatever it gives is never sampled.
+    // dx = L / (NX - 1) of the window's grid, L / intervals; a refused count
+    // leaves no grid, and whatever it gives here is never sampled.
     return advection::wavePacket(pulse.packetWaveNumber, advection::domainLength / intervals);
 }
 
