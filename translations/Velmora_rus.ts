@@ -661,8 +661,8 @@
         <translation>x = 2.5 + групповая скорость · t</translation>
     </message>
     <message>
-        <source>κ₀ = %1: the scheme is not linear, so no single phase or group speed exists</source>
-        <translation>κ₀ = %1: схема нелинейна, и единой фазовой или групповой скорости нет</translation>
+        <source>κ₀ = %1: the scheme is not linear, no single speed exists</source>
+        <translation>κ₀ = %1: схема нелинейна, единой скорости нет</translation>
     </message>
     <message>
         <source>κ₀ = %1: phase speed %2, group speed %3 (exact 1)</source>

@@ -120,16 +120,14 @@ void Form::composeWindow(QWidget *tabsColumn)
     auto *leftHalf = new QVBoxLayout;
     leftHalf->addWidget(profileView);
     leftHalf->addLayout(controls->createLayout());
+    // Under the controls, shown with the packet only: the tabs' column sets
+    // the window's height, and the profile above gives up the line's height.
+    leftHalf->addWidget(packetPart->packetSpeedLabel);
     leftHalf->addWidget(orderChart->orderView);
     leftHalf->addLayout(orderChart->createReadouts());
     auto *rightHalf = new QVBoxLayout;
     rightHalf->addWidget(tabsColumn);
-    // The packet's speeds share the error line's row: the window keeps its
-    // height, and the default picture (no packet) its line.
-    auto *readouts = new QHBoxLayout;
-    readouts->addWidget(solutionErrorLabel, 1);
-    readouts->addWidget(packetPart->packetSpeedLabel);
-    rightHalf->addLayout(readouts);
+    rightHalf->addWidget(solutionErrorLabel);
     rightHalf->addWidget(statusLabel);
     auto *window = new QHBoxLayout;
     window->addLayout(leftHalf);

@@ -18,6 +18,9 @@
 PacketPart::PacketPart()
 {
     packetSpeedLabel = createLabel(QStringLiteral("packetSpeedLabel"), QString());
+    // The controls' column is wide enough for its texts (some 420 px in
+    // Russian at the smallest size); they must not widen it.
+    packetSpeedLabel->setSizePolicy(QSizePolicy::Ignored, packetSpeedLabel->sizePolicy().verticalPolicy());
     packetSpeedLabel->hide();
 
     // Thin and in the spectrum bars' green, apart from the live curve (red)
@@ -44,7 +47,7 @@ void PacketPart::showSpeeds(const SchemeRow &row, double waveNumber, double cour
     const QString kappa = decimalText(waveNumber, GridControls::packetWaveNumberDecimals);
     if (!row.isLinear()) {
         packetSpeedLabel->setText(
-            tr("\u03ba\u2080 = %1: the scheme is not linear, so no single phase or group speed exists").arg(kappa));
+            tr("\u03ba\u2080 = %1: the scheme is not linear, no single speed exists").arg(kappa));
         return;
     }
     const double phase = advection::phaseSpeed(row.scheme, waveNumber, courantNumber);

@@ -21,8 +21,8 @@ QT_CHARTS_END_NAMESPACE
 QT_CHARTS_USE_NAMESPACE
 
 // What the dispersion relation says of the wave packet, shown only with it:
-// the phase and group speeds of the current tab's scheme at the packet's
-// wave number kappa0, relative to the exact speed 1 ("packetSpeedLabel"),
+// under the controls, the phase and group speeds of the current tab's scheme
+// at the packet's wave number kappa0, relative to the exact speed 1 ("packetSpeedLabel"),
 // and on the running scheme's solution chart a thin vertical line where the
 // group speed puts the envelope, x = 2.5 + c_g t, taken round the periodic
 // domain and gone once it leaves the held one ("groupPositionSeries").

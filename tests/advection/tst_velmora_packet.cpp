@@ -95,7 +95,7 @@ private slots:
             << int(Form::LaxWendroff) << 0.25 << "κ₀ = 0.25: phase speed 0.91, group speed 0.83 (exact 1)";
         QTest::newRow("high resolution")
             << int(Form::HighResolution) << 0.125
-            << "κ₀ = 0.125: the scheme is not linear, so no single phase or group speed exists";
+            << "κ₀ = 0.125: the scheme is not linear, no single speed exists";
     }
     void readoutSaysTheSpeedsOfTheCurrentTab()
     {

@@ -127,7 +127,7 @@ QString brokenPacket(VelmoraWindow &w, bool running, const QList<QChart *> &char
                       .arg(kappa)
                       .arg(advection::phaseSpeed(current.scheme, waveNumber, a), 0, 'f', 2)
                       .arg(advection::groupSpeed(current.scheme, waveNumber, a), 0, 'f', 2)
-                : QStringLiteral("κ₀ = %1: the scheme is not linear, so no single phase or group speed exists").arg(kappa);
+                : QStringLiteral("κ₀ = %1: the scheme is not linear, no single speed exists").arg(kappa);
         if (w.packetSpeedLabel->text() != expected)
             return describe("packetSpeedLabel", w.packetSpeedLabel->text(), expected);
     }
