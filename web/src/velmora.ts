@@ -100,6 +100,8 @@ class VelmoraPage {
       pauseOrResume: () => this.clock.pauseOrResume(),
       step: () => this.clock.step(),
     });
+    // Under the controls, shown with the wave packet only.
+    this.packetSpeedLabel = element('p', { id: 'packetSpeedLabel', class: 'status', hidden: '' }, left);
     this.order = new AdvectionOrderView(left, workerUrl);
 
     // The tabs, index = the core's scheme.
@@ -121,10 +123,7 @@ class VelmoraPage {
       this.tabs.push({ tab, page: tabPage, errors, solution, runTime: 0, runError: null });
     });
     this.limiter = limiter!;
-    // The packet's speeds share the error line's row.
-    const readouts = element('div', { class: 'readouts' }, right);
-    this.solutionErrorLabel = element('p', { id: 'solutionErrorLabel', class: 'status' }, readouts);
-    this.packetSpeedLabel = element('p', { id: 'packetSpeedLabel', class: 'status' }, readouts);
+    this.solutionErrorLabel = element('p', { id: 'solutionErrorLabel', class: 'status' }, right);
     this.statusLabel = element('p', { id: 'statusLabel', class: 'status', role: 'status' }, right);
 
     // Save image… and Save data… under every chart, named as the desktop names its files.
@@ -235,7 +234,7 @@ class VelmoraPage {
       this.packetSpeedText = schemeTable[scheme].analysed
         ? () => tr('\u03ba\u2080 = %1: phase speed %2, group speed %3 (exact 1)', kappa, fixed(speeds.phase[scheme], 2),
           fixed(speeds.group[scheme], 2))
-        : () => tr('\u03ba\u2080 = %1: the scheme is not linear, so no single phase or group speed exists', kappa);
+        : () => tr('\u03ba\u2080 = %1: the scheme is not linear, no single speed exists', kappa);
     }
     this.packetSpeedLabel.textContent = this.packetSpeedText();
   }

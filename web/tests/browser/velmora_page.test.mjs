@@ -407,6 +407,11 @@ describe('the wave packet', () => {
     assert.equal(await page.$eval('#packetSpeedLabel', (e) => e.hidden), true);
     await page.select('#pulseComboBox', '4');
     assert.equal(await disabled(), false);
+    // The speeds readout under the controls, above the order chart.
+    const top = (id) => page.$eval('#' + id, (e) => e.getBoundingClientRect().top);
+    assert.equal(await page.$eval('#packetSpeedLabel', (e) => e.hidden), false);
+    assert.ok((await top('startButton')) < (await top('packetSpeedLabel')));
+    assert.ok((await top('packetSpeedLabel')) < (await top('orderView')));
     const commit = (typed) => page.$eval('#packetWaveNumberSpinBox', (e, v) => {
       e.value = v;
       e.dispatchEvent(new Event('change'));
@@ -439,7 +444,7 @@ describe('the wave packet', () => {
     assert.equal(await speedsOf('laxWendroff'), 'κ₀ = 0.125: phase speed 0.97, group speed 0.91 (exact 1)');
     assert.equal(await speedsOf('leapFrog'), 'κ₀ = 0.125: phase speed 0.96, group speed 0.86 (exact 1)');
     assert.equal(await speedsOf('highResolution'),
-      'κ₀ = 0.125: the scheme is not linear, so no single phase or group speed exists');
+      'κ₀ = 0.125: the scheme is not linear, no single speed exists');
     const lineAtEnd = async (tab) => {
       await press(page, tab + 'Tab');
       await press(page, 'startButton');
