@@ -3,6 +3,7 @@
 // it by the core's step and draws the level, its error and the exact curve.
 #include "form.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCheckBox>
@@ -22,6 +23,18 @@ using advection::integrationTime;
 // The exact solution is drawn on its own fine grid, so a jump of the
 // rectangle or the step stays a jump whatever grid the scheme runs on.
 constexpr int exactCurveIntervals = 320;
+// The wave packet's exact curve gets at least 16 points per wavelength: at
+// kappa0 = 0.45 on 128 intervals the wavelength is 0.17, which 320 intervals
+// would draw with 5 points, a jagged line beside the smooth envelope.
+constexpr double exactPointsPerWavelength = 16.0;
+
+int exactIntervalsFor(const advection::PulseShape &pulse)
+{
+    if (pulse.form != advection::Pulse::WavePacket || !(pulse.packetWavelength > 0.0))
+        return exactCurveIntervals;
+    const double wanted = std::ceil(advection::domainLength / pulse.packetWavelength * exactPointsPerWavelength);
+    return std::max(exactCurveIntervals, static_cast<int>(std::min(wanted, 4096.0)));
+}
 
 } // namespace
 
@@ -145,9 +158,11 @@ void Form::drawExactSolution()
     // At the time of the current tab's own run, t = 0 (the pulse) before it.
     QList<QPointF> points;
     if (exactCheckBox->isChecked()) {
-        const double step = advection::domainLength / exactCurveIntervals;
-        const std::vector<double> exact = advection::sampleExactSolution(
-            chosenPulse(), exactCurveIntervals + 1, step, tabOf(method).runTime, chosenBoundary());
+        const advection::PulseShape pulse = chosenPulse();
+        const int intervals = exactIntervalsFor(pulse);
+        const double step = advection::domainLength / intervals;
+        const std::vector<double> exact = advection::sampleExactSolution(pulse, intervals + 1, step,
+                                                                         tabOf(method).runTime, chosenBoundary());
         points.reserve(static_cast<int>(exact.size()));
         for (std::size_t i = 0; i < exact.size(); ++i)
             points.append(QPointF(static_cast<double>(i) * step, exact[i]));

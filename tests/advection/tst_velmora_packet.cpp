@@ -7,7 +7,10 @@
 
 #include <QDoubleSpinBox>
 
+#include <QCheckBox>
+
 #include "dispersion_analysis.h"
+#include "exact_solution.h"
 #include "packet_position.h"
 #include "window_probe.h"
 
@@ -182,6 +185,32 @@ private slots:
         part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(Form::LaxWendroff);
         runToEnd(window);
         QVERIFY(std::isnan(lineAt(window)));
+    }
+
+    // The exact packet drawn smooth: 16 points per wavelength at least. At
+    // kappa0 = 0.45 on 128 intervals the wavelength is (10/128)/0.45, and
+    // 10 / that * 16 = 921.6, so 922 intervals; 0.125 keeps the 320 of the
+    // other pulses (a wavelength of 0.625: 16 * 16 = 256 points are fewer).
+    void exactPacketIsDrawnSmooth_data()
+    {
+        QTest::addColumn<double>("waveNumber");
+        QTest::addColumn<int>("points");
+        QTest::newRow("kappa0 = 0.45") << 0.45 << 923;
+        QTest::newRow("kappa0 = 0.125") << 0.125 << 321;
+    }
+    void exactPacketIsDrawnSmooth()
+    {
+        QFETCH(double, waveNumber);
+        QFETCH(int, points);
+        Form window;
+        setUpPacket(window, Form::LeapFrog, waveNumber);
+        part<QCheckBox>(window, "exactCheckBox")->setChecked(true);
+        runToEnd(window);
+        const QList<QPointF> exact = pointsOf(window, "leapFrogExactSolution");
+        QCOMPARE(exact.size(), points);
+        const advection::PulseShape packet = advection::wavePacket(waveNumber, 10.0 / 128);
+        for (const QPointF &point : exact)
+            QCOMPARE(point.y(), advection::exactSolution(packet, point.x(), 5.0625, advection::Boundary::Periodic));
     }
 
     // The packet swings from -1 to 1: the profile and the solution charts
