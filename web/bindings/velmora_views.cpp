@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velmora_views.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -23,6 +24,19 @@ constexpr double none = std::numeric_limits<double>::quiet_NaN();
 // The exact overlay of the solution chart: 320 intervals over the domain,
 // fine enough that the rectangle's edges look sharp at any grid offered.
 constexpr int exactCurveIntervals = 320;
+
+// The wave packet's exact curve gets at least 16 points per wavelength, as
+// the window draws it: at kappa0 = 0.45 on 128 intervals the wavelength is
+// 0.17, which 320 intervals would draw with 5 points. At most 4096.
+constexpr double exactPointsPerWavelength = 16.0;
+
+int exactIntervalsFor(const advection::PulseShape &pulse)
+{
+    if (pulse.form != advection::Pulse::WavePacket || !(pulse.packetWavelength > 0.0))
+        return exactCurveIntervals;
+    const double wanted = std::ceil(advection::domainLength / pulse.packetWavelength * exactPointsPerWavelength);
+    return std::max(exactCurveIntervals, static_cast<int>(std::min(wanted, 4096.0)));
+}
 
 // The Sweby diagram's frame, theta and phi from -1 to 3, and its limiter
 // curve in 400 chords: van Leer is curved, the others broken lines.
@@ -144,8 +158,9 @@ namespace {
 Curve exactCurveOf(const advection::PulseShape &shape, double time, advection::Boundary boundary)
 {
     Curve curve;
-    const double step = advection::domainLength / exactCurveIntervals;
-    curve.y = advection::sampleExactSolution(shape, exactCurveIntervals + 1, step, time, boundary);
+    const int intervals = exactIntervalsFor(shape);
+    const double step = advection::domainLength / intervals;
+    curve.y = advection::sampleExactSolution(shape, intervals + 1, step, time, boundary);
     curve.x.reserve(curve.y.size());
     for (std::size_t i = 0; i < curve.y.size(); ++i)
         curve.x.push_back(static_cast<double>(i) * step);

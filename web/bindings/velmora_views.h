@@ -110,7 +110,7 @@ struct DispersionView
 DispersionView dispersionView(int intervals, int timeSteps);
 
 // The exact solution at time t as the solution chart overlays it: 321 points
-// x = 10/320 i, u0(x - t) with the inflow held, or u0((x - t) mod 10) on the
+// x = 10/320 i (the wave packet's at least 16 a wavelength, up to 4097), u0(x - t) with the inflow held, or u0((x - t) mod 10) on the
 // periodic domain; the wave packet's shape that of the grid of `intervals`.
 // Empty unless t is finite and at least 0.
 struct Curve

@@ -225,7 +225,8 @@ export interface VelmoraCore {
     timeSteps: number,
     boundary: BoundaryType,
   ): SchemeRun;
-  // The exact solution at time t on 321 points x = 10/320 · i, the curve the
+  // The exact solution at time t on 321 points x = 10/320 · i (the wave
+  // packet's on at least 16 points per wavelength, up to 4097), the curve the
   // solution chart overlays (t ≥ 0 and finite; otherwise empty arrays):
   // u0(x - t) with the inflow held, u0((x - t) mod 10) when periodic; the
   // packet's wavelength that of the grid of `intervals`.

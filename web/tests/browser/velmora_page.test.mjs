@@ -156,6 +156,8 @@ const settingsTable = [
   ['super-Gauss at α = 1.28, periodic leapfrog: the run leaves the band', '?pulse=super-gauss&boundary=periodic&intervals=128&steps=50&scheme=leapfrog'],
   ['the wave packet standing still under leapfrog, periodic, with the exact solution',
     '?pulse=wave-packet&packet-wave-number=0.25&boundary=periodic&intervals=128&steps=80&scheme=leapfrog&exact=1'],
+  ['the shortest wave packet, κ₀ = 0.45, periodic Lax-Wendroff: its exact curve at 16 points a wavelength',
+    '?pulse=wave-packet&packet-wave-number=0.45&boundary=periodic&intervals=128&steps=80&scheme=lax-wendroff&exact=1'],
   ['the wave packet on held ends, Lax-Wendroff: the line leaves', '?pulse=wave-packet&intervals=32&steps=20&scheme=lax-wendroff&exact=1'],
   ['the wave packet under high resolution with superbee: no line', '?pulse=wave-packet&packet-wave-number=0.3&intervals=64&steps=80&scheme=high-resolution&limiter=superbee&exact=1'],
 ];

@@ -574,8 +574,13 @@ test('the wave packet: phase and group speeds, and the packet where the group sp
         assert.ok(Math.abs(energyCentre(run.final, run.dx, 128) - centre) < 0.005, `${energyCentre(run.final, run.dx, 128)}`);
       else
         assert.ok(Math.abs(Math.max(...run.final.map(Math.abs)) / highest - 1) < 0.01, 'damped away');
-      assert.ok(Math.abs(energyCentre(run.exact.y, 10 / 320, 320) - 7.5625) < 0.005, 'the exact packet');
+      const exactIntervals = run.exact.x.length - 1;
+      assert.ok(Math.abs(energyCentre(run.exact.y, 10 / exactIntervals, exactIntervals) - 7.5625) < 0.005, 'the exact packet');
     });
+  // The packet's exact curve has at least 16 points per wavelength: at κ₀ = 0.45 on 128
+  // intervals the wavelength is 0.174, 922 intervals; at κ₀ = 0.125 the 320 of every pulse.
+  assert.equal(core.exactSolution(Pulse.WavePacket, 0.45, 128, 1, Periodic).x.length, 923);
+  assert.equal(core.exactSolution(Pulse.WavePacket, 0.125, 128, 1, Periodic).x.length, 321);
   // No single speed for the nonlinear scheme, and no line for it or for another pulse.
   assert.ok(Number.isNaN(core.packetSpeeds(0.125, 128, 80).group[Scheme.HighResolution]));
   assert.equal(core.runScheme(Scheme.HighResolution, Limiter.MC, Pulse.WavePacket, 0.125, 128, 80, Periodic)
