@@ -2,8 +2,10 @@
 // The page's door to Velmora's core: each function is one whole computation
 // (the readouts, a pulse and its spectrum, the dispersion curves, a run, a
 // limiter curve, a study) handed over as a plain object of typed arrays, so a
-// chart is refilled from one call, never one per point. The shapes are
-// declared in web/src/core/velmora_core.ts.
+// chart is refilled from one call, never one per point. A pulse comes with
+// the wave packet's wave number kappa0 after it (read for the packet only);
+// what depends on the ends of the domain takes the boundary last (0 held,
+// 1 periodic). The shapes are declared in web/src/core/velmora_core.ts.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -33,9 +35,15 @@ int enumeratorOf(double value, int count, const char *name)
     return static_cast<int>(value);
 }
 
-advection::Pulse pulseOf(double value)
+// A pulse and the wave packet's wave number kappa0, which only the packet
+// reads; for it, a number that is not finite and positive would sample no
+// wave at all and is thrown back.
+velmoraViews::PulseChoice pulseOf(double value, double packetWaveNumber)
 {
-    return static_cast<advection::Pulse>(enumeratorOf(value, 4, "pulse"));
+    const auto form = static_cast<advection::Pulse>(enumeratorOf(value, 5, "pulse"));
+    if (form == advection::Pulse::WavePacket && !(packetWaveNumber > 0.0 && std::isfinite(packetWaveNumber)))
+        refuse("the packet's wave number must be a finite number above 0");
+    return {form, packetWaveNumber};
 }
 
 advection::Scheme schemeOf(double value)
@@ -46,6 +54,11 @@ advection::Scheme schemeOf(double value)
 advection::Limiter limiterOf(double value)
 {
     return static_cast<advection::Limiter>(enumeratorOf(value, 8, "limiter"));
+}
+
+advection::Boundary boundaryOf(double value)
+{
+    return static_cast<advection::Boundary>(enumeratorOf(value, 2, "boundary"));
 }
 
 int countOf(double value)
@@ -96,15 +109,17 @@ val gridReadout(double intervals, double timeSteps)
     return result;
 }
 
-val initialPulse(double pulse, double intervals)
+val initialPulse(double pulse, double packetWaveNumber, double intervals, double boundary)
 {
-    const velmoraViews::PulseView view = velmoraViews::pulseView(pulseOf(pulse), countOf(intervals));
+    const velmoraViews::PulseView view =
+        velmoraViews::pulseView(pulseOf(pulse, packetWaveNumber), countOf(intervals), boundaryOf(boundary));
     val result = val::object();
     result.set("refused", refusalValue(view.refusal));
     result.set("x", float64Array(view.x));
     result.set("u", float64Array(view.u));
     result.set("amplitudes", float64Array(view.amplitudes));
     result.set("bars", float64Array(view.bars));
+    result.set("totalVariation", view.totalVariation);
     return result;
 }
 
@@ -129,12 +144,13 @@ val dispersionCurves(double intervals, double timeSteps)
     return result;
 }
 
-val runScheme(double scheme, double limiter, double pulse, double intervals, double timeSteps)
+val runScheme(double scheme, double limiter, double pulse, double packetWaveNumber, double intervals, double timeSteps,
+              double boundary)
 {
     const advection::Scheme s = schemeOf(scheme);
     const advection::Limiter l = limiterOf(limiter);
-    const velmoraViews::SchemeRun run =
-        velmoraViews::schemeRun(s, l, pulseOf(pulse), countOf(intervals), countOf(timeSteps));
+    const velmoraViews::SchemeRun run = velmoraViews::schemeRun(s, l, pulseOf(pulse, packetWaveNumber),
+                                                                countOf(intervals), countOf(timeSteps), boundaryOf(boundary));
     val result = val::object();
     result.set("refused", refusalValue(run.refusal));
     result.set("scheme", static_cast<int>(s));
@@ -161,12 +177,25 @@ val runScheme(double scheme, double limiter, double pulse, double intervals, dou
     result.set("leftBandAt", run.leftBandAt ? val(*run.leftBandAt) : val::null());
     result.set("exact", curveObject(run.exact));
     result.set("l1Error", run.l1Error);
+    result.set("groupPositions", float64Array(run.groupPositions));
     return result;
 }
 
-val exactSolution(double pulse, double time)
+val exactSolution(double pulse, double packetWaveNumber, double intervals, double time, double boundary)
 {
-    return curveObject(velmoraViews::exactCurve(pulseOf(pulse), time));
+    return curveObject(
+        velmoraViews::exactCurve(pulseOf(pulse, packetWaveNumber), countOf(intervals), time, boundaryOf(boundary)));
+}
+
+val packetSpeeds(double packetWaveNumber, double intervals, double timeSteps)
+{
+    const velmoraViews::PacketSpeeds view =
+        velmoraViews::packetSpeeds(packetWaveNumber, countOf(intervals), countOf(timeSteps));
+    val result = val::object();
+    result.set("refused", refusalValue(view.refusal));
+    result.set("phase", float64Array(view.phase));
+    result.set("group", float64Array(view.group));
+    return result;
 }
 
 val limiterCurve(double limiter)
@@ -202,20 +231,23 @@ val studyObject(const advection::OrderStudy &study)
     return result;
 }
 
-val orderStudy(double scheme, double limiter, double pulse, double intervals, double timeSteps)
+val orderStudy(double scheme, double limiter, double pulse, double packetWaveNumber, double intervals,
+               double timeSteps, double boundary)
 {
-    return studyObject(velmoraViews::orderStudy(schemeOf(scheme), limiterOf(limiter), pulseOf(pulse),
-                                                countOf(intervals), countOf(timeSteps)));
+    return studyObject(velmoraViews::orderStudy(schemeOf(scheme), limiterOf(limiter), pulseOf(pulse, packetWaveNumber),
+                                                countOf(intervals), countOf(timeSteps), boundaryOf(boundary)));
 }
 
-val orderStudies(double limiter, double pulse, double intervals, double timeSteps)
+val orderStudies(double limiter, double pulse, double packetWaveNumber, double intervals, double timeSteps,
+                 double boundary)
 {
     const advection::Limiter l = limiterOf(limiter);
-    const advection::Pulse p = pulseOf(pulse);
+    const velmoraViews::PulseChoice p = pulseOf(pulse, packetWaveNumber);
+    const advection::Boundary b = boundaryOf(boundary);
     val studies = val::array();
     for (int scheme = 0; scheme < velmoraViews::schemeCount; ++scheme)
         studies.call<void>("push", studyObject(velmoraViews::orderStudy(static_cast<advection::Scheme>(scheme), l, p,
-                                                                        countOf(intervals), countOf(timeSteps))));
+                                                                        countOf(intervals), countOf(timeSteps), b)));
     return studies;
 }
 
@@ -228,6 +260,7 @@ EMSCRIPTEN_BINDINGS(velmora_core)
     emscripten::function("dispersionCurves", &dispersionCurves);
     emscripten::function("runScheme", &runScheme);
     emscripten::function("exactSolution", &exactSolution);
+    emscripten::function("packetSpeeds", &packetSpeeds);
     emscripten::function("limiterCurve", &limiterCurve);
     emscripten::function("orderStudy", &orderStudy);
     emscripten::function("orderStudies", &orderStudies);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velmora_views.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -8,6 +9,7 @@
 #include "dispersion_analysis.h"
 #include "exact_solution.h"
 #include "grid_parameters.h"
+#include "packet_position.h"
 #include "scheme_run.h"
 #include "spectrum.h"
 
@@ -22,6 +24,19 @@ constexpr double none = std::numeric_limits<double>::quiet_NaN();
 // The exact overlay of the solution chart: 320 intervals over the domain,
 // fine enough that the rectangle's edges look sharp at any grid offered.
 constexpr int exactCurveIntervals = 320;
+
+// The wave packet's exact curve gets at least 16 points per wavelength, as
+// the window draws it: at kappa0 = 0.45 on 128 intervals the wavelength is
+// 0.17, which 320 intervals would draw with 5 points. At most 4096.
+constexpr double exactPointsPerWavelength = 16.0;
+
+int exactIntervalsFor(const advection::PulseShape &pulse)
+{
+    if (pulse.form != advection::Pulse::WavePacket || !(pulse.packetWavelength > 0.0))
+        return exactCurveIntervals;
+    const double wanted = std::ceil(advection::domainLength / pulse.packetWavelength * exactPointsPerWavelength);
+    return std::max(exactCurveIntervals, static_cast<int>(std::min(wanted, 4096.0)));
+}
 
 // The Sweby diagram's frame, theta and phi from -1 to 3, and its limiter
 // curve in 400 chords: van Leer is curved, the others broken lines.
@@ -52,6 +67,15 @@ Refusal refusalName(Refused refused)
     return "stepFunction";
 }
 
+advection::PulseShape shapeOn(const PulseChoice &pulse, int intervals)
+{
+    if (pulse.form != advection::Pulse::WavePacket)
+        return pulse.form;
+    // dx = L / (NX - 1) of the window's grid, L / intervals; a refused count
+    // leaves no grid, and whatever it gives here is never sampled.
+    return advection::wavePacket(pulse.packetWaveNumber, advection::domainLength / intervals);
+}
+
 int countFrom(double value)
 {
     if (!(std::isfinite(value) && value == std::floor(value)) || std::abs(value) > 1e9)
@@ -77,7 +101,7 @@ GridReadout gridReadout(int intervals, int timeSteps)
     return view;
 }
 
-PulseView pulseView(advection::Pulse pulse, int intervals)
+PulseView pulseView(const PulseChoice &pulse, int intervals, advection::Boundary boundary)
 {
     PulseView view;
     // The pulse does not depend on the time steps; one step makes a valid grid.
@@ -87,12 +111,14 @@ PulseView pulseView(advection::Pulse pulse, int intervals)
     const advection::GridParameters grid = advection::makeGrid(intervals, 1);
     const int points = grid.getNX();
     const double dx = grid.getDx();
-    view.u = advection::samplePulse(pulse, points, dx);
+    // u(x, 0) as the window's initiateState samples it: the exact solution at t = 0.
+    view.u = advection::sampleExactSolution(shapeOn(pulse, intervals), points, dx, 0.0, boundary);
     view.x.reserve(view.u.size());
     for (std::size_t i = 0; i < view.u.size(); ++i)
         view.x.push_back(static_cast<double>(i) * dx);
     view.amplitudes = advection::amplitudeSpectrum(view.u);
     view.bars = advection::spectrumBarHeights(view.amplitudes);
+    view.totalVariation = advection::totalVariation(view.u);
     return view;
 }
 
@@ -127,21 +153,46 @@ DispersionView dispersionView(int intervals, int timeSteps)
     return view;
 }
 
-Curve exactCurve(advection::Pulse pulse, double time)
+namespace {
+
+Curve exactCurveOf(const advection::PulseShape &shape, double time, advection::Boundary boundary)
 {
     Curve curve;
-    const double step = advection::domainLength / exactCurveIntervals;
-    curve.y = advection::sampleExactSolution(pulse, exactCurveIntervals + 1, step, time);
+    const int intervals = exactIntervalsFor(shape);
+    const double step = advection::domainLength / intervals;
+    curve.y = advection::sampleExactSolution(shape, intervals + 1, step, time, boundary);
     curve.x.reserve(curve.y.size());
     for (std::size_t i = 0; i < curve.y.size(); ++i)
         curve.x.push_back(static_cast<double>(i) * step);
     return curve;
 }
 
+} // namespace
+
+Curve exactCurve(const PulseChoice &pulse, int intervals, double time, advection::Boundary boundary)
+{
+    return exactCurveOf(shapeOn(pulse, intervals), time, boundary);
+}
+
+PacketSpeeds packetSpeeds(double waveNumber, int intervals, int timeSteps)
+{
+    PacketSpeeds view;
+    view.refusal = refusalName(advection::checkCounts(intervals, timeSteps));
+    if (view.refusal)
+        return view;
+    const double a = advection::makeGrid(intervals, timeSteps).getAlpha();
+    for (int s = 0; s < schemeCount; ++s) {
+        const auto scheme = static_cast<advection::Scheme>(s);
+        view.phase.push_back(advection::phaseSpeed(scheme, waveNumber, a));
+        view.group.push_back(advection::groupSpeed(scheme, waveNumber, a));
+    }
+    return view;
+}
+
 namespace {
 
-SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
-                  int timeSteps, const std::vector<double> *start)
+SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse, int intervals,
+                  int timeSteps, advection::Boundary boundary, const std::vector<double> *start)
 {
     SchemeRun run;
     run.dx = run.dt = run.alpha = run.finalTime = run.l1Error = none;
@@ -161,7 +212,9 @@ SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advectio
     run.alpha = grid.getAlpha();
     const double dx = run.dx;
     const double dt = run.dt;
-    std::vector<double> u = start ? *start : advection::samplePulse(pulse, run.points, dx);
+    // u(x, 0) as the window samples it: periodic, u0(x mod 10), whose last point is the first.
+    const advection::PulseShape shape = shapeOn(pulse, intervals);
+    std::vector<double> u = start ? *start : advection::sampleExactSolution(shape, run.points, dx, 0.0, boundary);
     if (start) {
         run.refusal = refusalName(advection::checkInitialValues(grid, u));
         if (run.refusal) {
@@ -175,17 +228,27 @@ SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advectio
         run.x.push_back(static_cast<double>(i) * dx);
 
     // The high-resolution step reports the pairs it used; the linear schemes
-    // are the core's steps. The limiter is the same for every step of a run.
+    // are the core's steps (leapfrog's keeps the level before, and makes its
+    // first step as Lax-Wendroff's). The limiter is the same for every step of
+    // a run; on the periodic domain the step wraps across the seam.
     std::vector<advection::SwebyPoint> pairs;
-    const advection::StepFunction step = advection::stepOf(scheme, limiter, &pairs);
+    const advection::StepFunction step = advection::stepOf(scheme, limiter, &pairs, boundary);
+
+    // The wave packet's envelope moves at the group speed of the scheme at
+    // kappa0 (NaN for the nonlinear scheme: no line).
+    const double groupSpeed = pulse.form == advection::Pulse::WavePacket
+                                  ? advection::groupSpeed(scheme, pulse.packetWaveNumber, run.alpha)
+                                  : none;
 
     double time = 0.0;
     const auto keepLevel = [&]() {
         run.times.push_back(time);
         run.stepNumbers.push_back(static_cast<int>(std::lround(time / dt)));
         run.levels.insert(run.levels.end(), u.begin(), u.end());
-        // ||u - u_exact||_1 = dx * sum_i |u_i - u(x_i, t)| over every grid point.
-        run.l1Errors.push_back(advection::l1Error(pulse, u, dx, time));
+        // ||u - u_exact||_1 = dx * sum_i |u_i - u(x_i, t)| over every (distinct) grid point.
+        run.l1Errors.push_back(advection::l1Error(shape, u, dx, time, boundary));
+        if (std::isfinite(groupSpeed))
+            run.groupPositions.push_back(advection::groupPosition(groupSpeed, time, boundary));
         run.totalVariation.push_back(advection::totalVariation(u));
         for (const advection::SwebyPoint &pair : pairs) {
             run.theta.push_back(pair.theta);
@@ -214,23 +277,23 @@ SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, advectio
         }
     }
     run.finalTime = time;
-    run.exact = exactCurve(pulse, time);
+    run.exact = exactCurveOf(shape, time, boundary);
     run.l1Error = run.l1Errors.back();
     return run;
 }
 
 } // namespace
 
-SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
-                    int timeSteps)
+SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse, int intervals,
+                    int timeSteps, advection::Boundary boundary)
 {
-    return runFrom(scheme, limiter, pulse, intervals, timeSteps, nullptr);
+    return runFrom(scheme, limiter, pulse, intervals, timeSteps, boundary, nullptr);
 }
 
-SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
-                        int intervals, int timeSteps, const std::vector<double> &start)
+SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
+                        int intervals, int timeSteps, advection::Boundary boundary, const std::vector<double> &start)
 {
-    return runFrom(scheme, limiter, pulse, intervals, timeSteps, &start);
+    return runFrom(scheme, limiter, pulse, intervals, timeSteps, boundary, &start);
 }
 
 LimiterCurve limiterCurve(advection::Limiter limiter)
@@ -245,10 +308,11 @@ LimiterCurve limiterCurve(advection::Limiter limiter)
     return view;
 }
 
-advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
-                                 int intervals, int timeSteps)
+advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
+                                 int intervals, int timeSteps, advection::Boundary boundary)
 {
-    return advection::studyOrder(advection::studyStepOf(scheme, limiter), pulse, intervals, timeSteps);
+    return advection::studyOrder(advection::studyStepOf(scheme, limiter, boundary), shapeOn(pulse, intervals),
+                                 intervals, timeSteps, {}, boundary);
 }
 
 const char *orderVerdictName(advection::OrderVerdict verdict)

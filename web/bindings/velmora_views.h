@@ -18,13 +18,32 @@
 // program prints them to compare.
 namespace velmoraViews {
 
-constexpr int schemeCount = 4;
+constexpr int schemeCount = 5;
 
 // Why a computation did not run: the core's refusal (input_check.h) by name,
 // or the page's own ceiling on a run kept whole; nullptr when it ran.
 // "intervals", "timeSteps", "spatialStep", "timeStep", "initialValues",
 // "stepFunction", "runTooLarge".
 using Refusal = const char *;
+
+// The pulse a page chose: its form and, for the wave packet, its wave number
+// kappa0 in the dispersion charts' units kappa / kappa_N (0.5: two points per
+// wavelength), which the other forms leave unread.
+struct PulseChoice
+{
+    advection::Pulse form = advection::Pulse::Gauss;
+    double packetWaveNumber = 0.125;
+
+    PulseChoice(advection::Pulse pulseForm = advection::Pulse::Gauss, double waveNumber = 0.125)
+        : form(pulseForm), packetWaveNumber(waveNumber)
+    {
+    }
+};
+
+// The shape sampled on the grid of `intervals`, as the window makes it: the
+// packet's wavelength dx / kappa0 of that grid, kept in x wherever else it
+// is sampled (the exact curve's fine grid, an order study's finer grids).
+advection::PulseShape shapeOn(const PulseChoice &pulse, int intervals);
 Refusal refusalName(advection::Refused refused);
 
 // A count as a page hands it over, any number: one that is not a whole number,
@@ -53,7 +72,9 @@ struct GridReadout
 GridReadout gridReadout(int intervals, int timeSteps);
 
 // The pulse sampled on the grid, x_i = i dx, its amplitude spectrum and the
-// bars drawn behind the dispersion charts.
+// bars drawn behind the dispersion charts. On the periodic domain the pulse
+// is u0(x mod 10), so its last point is its first; the spectrum leaves that
+// point out either way and is the same for both ends.
 struct PulseView
 {
     Refusal refusal = nullptr;
@@ -61,13 +82,17 @@ struct PulseView
     std::vector<double> u;
     std::vector<double> amplitudes;
     std::vector<double> bars;
+    // sum_i |u_{i+1} - u_i|, which the total-variation chart's range follows.
+    double totalVariation = 0.0;
 };
 
-PulseView pulseView(advection::Pulse pulse, int intervals);
+PulseView pulseView(const PulseChoice &pulse, int intervals, advection::Boundary boundary = advection::Boundary::Held);
 
 // The dispersion and dissipation charts: for kappa = k / (NX - 1),
 // k = 0 ... NX/2, Re omega / (pi a) and Im omega = -ln|G| of each scheme with
-// an amplification factor (all but the high-resolution one, which is empty).
+// an amplification factor (all but the high-resolution one, which is empty;
+// leapfrog's of its physical root). They describe a periodic grid, so they
+// are the same for both ends.
 struct DispersionCurves
 {
     bool analysed = false;
@@ -85,19 +110,38 @@ struct DispersionView
 DispersionView dispersionView(int intervals, int timeSteps);
 
 // The exact solution at time t as the solution chart overlays it: 321 points
-// x = 10/320 i. Empty unless t is finite and at least 0.
+// x = 10/320 i (the wave packet's at least 16 a wavelength, up to 4097), u0(x - t) with the inflow held, or u0((x - t) mod 10) on the
+// periodic domain; the wave packet's shape that of the grid of `intervals`.
+// Empty unless t is finite and at least 0.
 struct Curve
 {
     std::vector<double> x;
     std::vector<double> y;
 };
 
-Curve exactCurve(advection::Pulse pulse, double time);
+Curve exactCurve(const PulseChoice &pulse, int intervals, double time,
+                 advection::Boundary boundary = advection::Boundary::Held);
+
+// The speeds of the wave packet of wave number kappa0 under each scheme on
+// the grid of `intervals` and `timeSteps`, relative to the exact speed 1:
+// phase speed arg G / (a theta) and group speed (1/a) d(arg G)/d theta at
+// theta = 2 pi kappa0; NaN for the high-resolution scheme, which has no G.
+// Indexed by scheme; empty when refused.
+struct PacketSpeeds
+{
+    Refusal refusal = nullptr;
+    std::vector<double> phase;
+    std::vector<double> group;
+};
+
+PacketSpeeds packetSpeeds(double waveNumber, int intervals, int timeSteps);
 
 // A whole run as the window's animation makes it (Solve, then Tick after
 // Tick): every level, the times summed step by step, the snapshot rows, the
 // L1 error and total variation of each level, the (theta, phi) pairs each
-// high-resolution step used, and how the run ended.
+// high-resolution step used, and how the run ended. On the periodic domain
+// every step wraps across the seam, every level closes (its last point is
+// its first) and the L1 error sums over the distinct points.
 struct SchemeRun
 {
     Refusal refusal = nullptr;
@@ -120,16 +164,21 @@ struct SchemeRun
     double finalTime = 0.0;
     Curve exact;
     double l1Error = 0.0;
+    // The wave packet under a linear scheme: where its group speed puts it
+    // at each level's time, 2.5 + c t (mod 10 when periodic; NaN once it has
+    // left through a held end). Empty for the other pulses and the
+    // high-resolution scheme.
+    std::vector<double> groupPositions;
 };
 
-SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse, int intervals,
-                    int timeSteps);
+SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse, int intervals,
+                    int timeSteps, advection::Boundary boundary = advection::Boundary::Held);
 
 // The same run from a start of its own instead of the pulse sampled (the
 // pulse still gives the exact solution and the L1 error): one finite value
 // per grid point, or the run is refused ("initialValues").
-SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
-                        int intervals, int timeSteps, const std::vector<double> &start);
+SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
+                        int intervals, int timeSteps, advection::Boundary boundary, const std::vector<double> &start);
 
 // phi(theta) of a limiter on the Sweby diagram's frame, theta = -1 ... 3 in
 // 400 chords, and whether the limiter lies in the TVD region.
@@ -141,9 +190,10 @@ struct LimiterCurve
 
 LimiterCurve limiterCurve(advection::Limiter limiter);
 
-// The order study of one scheme as the window's order chart runs it.
-advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, advection::Pulse pulse,
-                                 int intervals, int timeSteps);
+// The order study of one scheme as the window's order chart runs it, on the
+// chosen ends.
+advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
+                                 int intervals, int timeSteps, advection::Boundary boundary = advection::Boundary::Held);
 
 // "measured", "exactToRoundOff", "notConverging", "unstable", "noOrder".
 const char *orderVerdictName(advection::OrderVerdict verdict);

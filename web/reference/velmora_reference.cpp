@@ -4,12 +4,14 @@
 // library (FFTW's spectrum), printed as JSON in the shapes the bindings return
 // (the names of web/src/core/velmora_core.ts). One request a line on standard
 // input, the answer on a line of standard output:
-//   gridReadout intervals NT                 initialPulse pulse intervals
-//   dispersionCurves intervals NT            exactSolution pulse t
-//   runScheme scheme limiter pulse intervals NT
-//   runSchemeFrom scheme limiter pulse intervals NT u_0 ... u_NX-1   (the run from that start)
-//   limiterCurve limiter                     orderStudy scheme limiter pulse intervals NT
-//   orderStudies limiter pulse intervals NT
+//   gridReadout intervals NT                 initialPulse pulse K intervals boundary
+//   dispersionCurves intervals NT            exactSolution pulse K intervals t boundary
+//   runScheme scheme limiter pulse K intervals NT boundary
+//   runSchemeFrom scheme limiter pulse K intervals NT boundary u_0 ... u_NX-1   (the run from that start)
+//   limiterCurve limiter                     orderStudy scheme limiter pulse K intervals NT boundary
+//   orderStudies limiter pulse K intervals NT boundary
+//   packetSpeeds K intervals NT
+// (K the wave packet's wave number, read for the packet only.)
 // Enumerators are the core's numbers; counts and times are read as decimals
 // (a JavaScript number's shortest text reads back as the same double), and a
 // count that is not a whole number is refused by name as the bindings do.
@@ -71,12 +73,17 @@ std::string answer(const std::string &request)
     int scheme = 0;
     int limiter = 0;
     int pulse = 0;
+    int boundary = 0;
     double intervals = 0.0;
     double timeSteps = 0.0;
     double time = 0.0;
-    const auto P = [&pulse] { return static_cast<advection::Pulse>(pulse); };
+    double waveNumber = 0.0;
+    const auto P = [&pulse, &waveNumber] {
+        return velmoraViews::PulseChoice(static_cast<advection::Pulse>(pulse), waveNumber);
+    };
     const auto S = [&scheme] { return static_cast<advection::Scheme>(scheme); };
     const auto L = [&limiter] { return static_cast<advection::Limiter>(limiter); };
+    const auto B = [&boundary] { return static_cast<advection::Boundary>(boundary); };
     const auto I = [&intervals] { return velmoraViews::countFrom(intervals); };
     const auto NT = [&timeSteps] { return velmoraViews::countFrom(timeSteps); };
     Json json;
@@ -86,11 +93,12 @@ std::string answer(const std::string &request)
         refusal(json, view.refusal).key("points").integer(view.points).key("dx").number(view.dx);
         json.key("dt").number(view.dt).key("alpha").number(view.alpha);
         json.key("alphaAboveOne").boolean(view.alphaAboveOne).close('}');
-    } else if (name == "initialPulse" && in >> pulse >> intervals) {
-        const velmoraViews::PulseView view = velmoraViews::pulseView(P(), I());
+    } else if (name == "initialPulse" && in >> pulse >> waveNumber >> intervals >> boundary) {
+        const velmoraViews::PulseView view = velmoraViews::pulseView(P(), I(), B());
         json.open('{');
         refusal(json, view.refusal).key("x").numbers(view.x).key("u").numbers(view.u);
-        json.key("amplitudes").numbers(view.amplitudes).key("bars").numbers(view.bars).close('}');
+        json.key("amplitudes").numbers(view.amplitudes).key("bars").numbers(view.bars);
+        json.key("totalVariation").number(view.totalVariation).close('}');
     } else if (name == "dispersionCurves" && in >> intervals >> timeSteps) {
         const velmoraViews::DispersionView view = velmoraViews::dispersionView(I(), NT());
         json.open('{');
@@ -104,17 +112,22 @@ std::string answer(const std::string &request)
             json.key("dissipation").numbers(curves.dissipation).close('}');
         }
         json.close(']').close('}');
-    } else if (name == "exactSolution" && in >> pulse >> time) {
+    } else if (name == "exactSolution" && in >> pulse >> waveNumber >> intervals >> time >> boundary) {
         json.open('{');
-        curve(json, velmoraViews::exactCurve(P(), time)).close('}');
+        curve(json, velmoraViews::exactCurve(P(), I(), time, B())).close('}');
+    } else if (name == "packetSpeeds" && in >> waveNumber >> intervals >> timeSteps) {
+        const velmoraViews::PacketSpeeds view = velmoraViews::packetSpeeds(waveNumber, I(), NT());
+        json.open('{');
+        refusal(json, view.refusal);
+        json.key("phase").numbers(view.phase).key("group").numbers(view.group).close('}');
     } else if ((name == "runScheme" || name == "runSchemeFrom")
-               && in >> scheme >> limiter >> pulse >> intervals >> timeSteps) {
+               && in >> scheme >> limiter >> pulse >> waveNumber >> intervals >> timeSteps >> boundary) {
         std::vector<double> start;
         for (double value = 0.0; in >> value;)
             start.push_back(value);
         const velmoraViews::SchemeRun run = name == "runScheme"
-                                                ? velmoraViews::schemeRun(S(), L(), P(), I(), NT())
-                                                : velmoraViews::schemeRunFrom(S(), L(), P(), I(), NT(), start);
+                                                ? velmoraViews::schemeRun(S(), L(), P(), I(), NT(), B())
+                                                : velmoraViews::schemeRunFrom(S(), L(), P(), I(), NT(), B(), start);
         const auto last = run.levels.end() - (run.levels.empty() ? 0 : run.points);
         json.open('{');
         refusal(json, run.refusal).key("scheme").integer(scheme).key("limiter").integer(limiter);
@@ -133,17 +146,17 @@ std::string answer(const std::string &request)
             json.null();
         json.key("exact").open('{');
         curve(json, run.exact).close('}');
-        json.key("l1Error").number(run.l1Error).close('}');
+        json.key("l1Error").number(run.l1Error).key("groupPositions").numbers(run.groupPositions).close('}');
     } else if (name == "limiterCurve" && in >> limiter) {
         const velmoraViews::LimiterCurve view = velmoraViews::limiterCurve(L());
         json.open('{');
         curve(json, view.curve).key("totalVariationDiminishing").boolean(view.totalVariationDiminishing).close('}');
-    } else if (name == "orderStudy" && in >> scheme >> limiter >> pulse >> intervals >> timeSteps) {
-        study(json, velmoraViews::orderStudy(S(), L(), P(), I(), NT()));
-    } else if (name == "orderStudies" && in >> limiter >> pulse >> intervals >> timeSteps) {
+    } else if (name == "orderStudy" && in >> scheme >> limiter >> pulse >> waveNumber >> intervals >> timeSteps >> boundary) {
+        study(json, velmoraViews::orderStudy(S(), L(), P(), I(), NT(), B()));
+    } else if (name == "orderStudies" && in >> limiter >> pulse >> waveNumber >> intervals >> timeSteps >> boundary) {
         json.open('[');
         for (int s = 0; s < velmoraViews::schemeCount; ++s)
-            study(json, velmoraViews::orderStudy(static_cast<advection::Scheme>(s), L(), P(), I(), NT()));
+            study(json, velmoraViews::orderStudy(static_cast<advection::Scheme>(s), L(), P(), I(), NT(), B()));
         json.close(']');
     } else {
         return {};

@@ -62,7 +62,7 @@ export class AdvectionOrderView {
       x: { range: () => [0.005, 1], log: true, splits: decades, label: (v) => String(v), title: () => tr('dx') },
       y: { range: () => [1e-5, 10], log: true, splits: decades, label: exponentLabel, title: () => tr('L1 error') },
       series: [
-        ...schemeTable.map((s) => ({ name: s.name + 'OrderSeries', colour: s.colour, pointsShown: true })),
+        ...schemeTable.map((s) => ({ name: s.name + 'OrderSeries', colour: s.colour, dash: s.dash, pointsShown: true })),
         { name: 'orderMarker', colour: schemeTable[0].colour, marker: true, filledMarker: true },
       ],
       columns: ['dx', 'L1 error'],
@@ -73,8 +73,9 @@ export class AdvectionOrderView {
 
   // A study of these inputs, unless it is the one already asked for (Start
   // makes the state anew from unchanged inputs: the study stands).
-  request(limiter: number, pulse: number, intervals: number, steps: number): void {
-    const inputs = [limiter, pulse, intervals, steps].join(' ');
+  request(limiter: number, pulse: number, packetWaveNumber: number, intervals: number, steps: number,
+    boundary: number): void {
+    const inputs = [limiter, pulse, packetWaveNumber, intervals, steps, boundary].join(' ');
     if (this.generation > 0 && inputs === this.inputs) return;
     this.inputs = inputs;
     ++this.generation;
@@ -97,7 +98,8 @@ export class AdvectionOrderView {
         throw new Error(`order study: ${event.message}`);
       });
     }
-    const request: StudyRequest = { generation: this.generation, limiter, pulse, intervals, steps };
+    const request: StudyRequest = { generation: this.generation, limiter, pulse, packetWaveNumber, intervals, steps,
+      boundary };
     this.busy = true;
     this.worker.postMessage(request);
   }

@@ -4,7 +4,9 @@
 // picture rather than squeezing the pulse flat). A run draws a snapshot at
 // its start and each time t passes a whole number, the older ones dimmed to
 // half; the live curve is the newest level, thin and red; the exact solution
-// at the run's time dashed black over it.
+// at the run's time dashed black over it; for the wave packet, a thin green
+// line at x = 2.5 + (group speed)·t, where the dispersion relation says the
+// numerical packet must be, on the range −1.5 … 1.5 that the packet swings in.
 import { Chart, evenSplits, Points } from './chart';
 import { Curve } from './core/velmora_core';
 import { fixed } from './format';
@@ -20,6 +22,7 @@ export const dimmedOpacity = 0.5;
 export class AdvectionSolutionView {
   readonly chart: Chart;
   private snapshots = 0;
+  private packet = false;
 
   constructor(parent: HTMLElement, scheme: SchemeRow) {
     this.chart = new Chart(parent, {
@@ -27,9 +30,10 @@ export class AdvectionSolutionView {
       height: 300,
       title: () => tr('Solution'),
       description: () => tr('%1 of %2: u against x, a snapshot at every whole time (older ones dimmed), the live curve in red, the exact solution dashed black.',
-        tr('Solution'), tr(scheme.title)),
+        tr('Solution'), tr(scheme.title))
+        + (this.packet ? ' ' + tr('A thin green line where the group speed puts the wave packet.') : ''),
       x: { range: () => [0, domainLength], splits: evenSplits(4), label: () => '', size: 8 },
-      y: { range: () => [-0.5, 1.5], splits: evenSplits(4), label: () => '', size: 8 },
+      y: { range: () => this.range(), splits: evenSplits(4), label: () => '', size: 8 },
       series: [
         // A snapshot is named by its time when it is taken, "t = 1.50", as
         // the window names it; until then by its place.
@@ -38,6 +42,7 @@ export class AdvectionSolutionView {
         })),
         { name: scheme.name + 'CurrentSolution', colour: colours.schemeCurve, width: 1 },
         { name: scheme.name + 'ExactSolution', colour: colours.exactSolution, width: 1.5, dash: [6, 3] },
+        { name: 'groupPositionSeries', colour: colours.groupPosition, width: 1 },
       ],
       columns: ['x', 'u'],
     });
@@ -51,7 +56,27 @@ export class AdvectionSolutionView {
     }
     this.snapshots = 0;
     this.chart.setPoints(mostSnapshots, { x: [], y: [] });
+    this.chart.setPoints(mostSnapshots + 2, { x: [], y: [] });
     this.chart.redraw();
+  }
+
+  // The range of u: −0.5 … 1.5 for the pulses of height 1 over 0, −1.5 … 1.5
+  // for the wave packet.
+  private range(): [number, number] {
+    return this.packet ? [-1.5, 1.5] : [-0.5, 1.5];
+  }
+
+  // Whether the pulse is the wave packet: its range, and its line in the text alternative.
+  setPacket(packet: boolean): void {
+    this.packet = packet;
+    this.chart.describe();
+  }
+
+  // The group line across the chart's range at x; none where x is not a
+  // number (no packet, or a line gone out through a held end).
+  showGroupPosition(x: number): void {
+    const [lowest, highest] = this.range();
+    this.chart.setPoints(mostSnapshots + 2, Number.isFinite(x) ? { x: [x, x], y: [lowest, highest] } : { x: [], y: [] });
   }
 
   // A level kept as a snapshot at time t; the ones before it dimmed.

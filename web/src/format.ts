@@ -43,6 +43,15 @@ export function shortest(value: number): string {
   return `${sign}${digits.slice(0, pointAt)}.${digits.slice(pointAt)}`;
 }
 
+// A decimal as the desktop writes a setting's number (decimalText): at most
+// `decimals` places, trailing zeros and a bare point dropped ("0.125",
+// "0.25", "0.1"), never "-0".
+export function decimalText(value: number, decimals: number): string {
+  let text = fixed(value, decimals);
+  if (text.includes('.')) text = text.replace(/0+$/, '').replace(/\.$/, '');
+  return text === '-0' ? '0' : text;
+}
+
 // z with three decimals, as the window shows z = λΔt: "-0.500", "0.500i",
 // "1.000 - 2.000i".
 export function complexText(re: number, im: number): string {

@@ -11,7 +11,7 @@
 //  TV (2 for a pulse that rises and falls, 1 for the step), so growth has
 //  room above it (Beam-Warming's largest, 3.8 on the rectangle, stays below 4).
 import { Chart, evenSplits } from './chart';
-import { LimiterCurve, swebyLeft, swebyRight } from './core/velmora_core';
+import { LimiterCurve, Pulse, swebyLeft, swebyRight } from './core/velmora_core';
 import { fixed } from './format';
 import { tr } from './i18n';
 import { element } from './methods';
@@ -76,8 +76,13 @@ export class LimiterViews {
   }
 
   // The range for the pulse: twice its own total variation.
-  setPulse(pulse: number): void {
-    this.variationTop = 2 * (pulse === 3 ? 1 : 2);
+  // The starting pulse rises to 1 and falls back (TV = 2), or only rises
+  // (the step, TV = 1); the chart shows twice that, so the pulse's own TV
+  // sits half-way up. The wave packet rises and falls once per wavelength:
+  // twice the whole number above its own TV leaves the same room.
+  setPulse(pulse: number, totalVariation: number): void {
+    const start = pulse === Pulse.WavePacket ? Math.ceil(totalVariation) : pulse === Pulse.Step ? 1 : 2;
+    this.variationTop = 2 * Math.max(start, 1);
   }
 
   clearRun(): void {

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Velmora's four schemes in tab order (index = the core's enumeration): the
+// Velmora's five schemes in tab order (index = the core's enumeration): the
 // first word of their parts' names, their title, whether they have an
 // amplification analysis (the nonlinear high-resolution scheme has none),
 // and their colour on the order chart, as the desktop draws it: upwind red,
-// Lax-Friedrichs dark green, Lax-Wendroff blue, high resolution magenta.
+// Lax-Friedrichs dark green, Lax-Wendroff blue, high resolution magenta,
+// leapfrog orange. Leapfrog's curve also has the desktop's dash-dot-dot
+// (Qt's 4, 2, 1, 2, 1, 2 pen widths, at the chart's width of 2), which tells
+// it from the four solid ones without colour.
 export interface SchemeRow {
   name: string;
   title: string; // an English source text, shown through tr()
   analysed: boolean;
   colour: string;
+  dash?: number[];
 }
 
 export const schemeTable: readonly SchemeRow[] = [
@@ -16,19 +20,24 @@ export const schemeTable: readonly SchemeRow[] = [
   { name: 'lax', title: 'Lax-Friedrichs', analysed: true, colour: '#008000' },
   { name: 'laxWendroff', title: 'Lax-Wendroff', analysed: true, colour: '#0000ff' },
   { name: 'highResolution', title: 'High resolution', analysed: false, colour: '#ff00ff' },
+  { name: 'leapFrog', title: 'Leapfrog', analysed: true, colour: '#ff8c00', dash: [8, 4, 2, 4, 2, 4] },
 ];
+
+// The ends of the domain, in the window's list order (index = the core's enumeration).
+export const boundaryTitles = ['Held ends', 'Periodic'] as const;
 
 // The limiters in the window's list order (index = the core's enumeration).
 export const limiterTitles = ['Minmod', 'Superbee', 'MC', 'van Leer', 'Beam-Warming', 'Fromm',
   'Upwind (\u03c6 = 0)', 'Lax-Wendroff (\u03c6 = 1)'] as const;
 
-export const pulseTitles = ['Gauss', 'SuperGauss', 'Rectangle', 'Step'] as const;
+export const pulseTitles = ['Gauss', 'SuperGauss', 'Rectangle', 'Step', 'Wave packet'] as const;
 
 // The window's colours for what every tab draws alike.
 export const colours = {
   exactLine: '#0000ff', // exact transport, no damping, the starting pulse
   schemeCurve: '#ff0000', // the scheme's dispersion and dissipation, the live solution
   spectrumBars: '#008000',
+  groupPosition: '#008000', // the wave packet's group line, thin, in the bars' green
   exactSolution: '#000000',
   tvdRegion: '#d7e4fa',
   secondOrderRegion: '#96b4e6',

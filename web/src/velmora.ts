@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Velmora's page: u_t + u_x = 0 on 0 ≤ x ≤ 10, a pulse carried to the right
-// at speed 1 until t = 5 by four difference schemes, one tab each, as the
-// desktop window shows it. One state (velmora_state.ts) holds the settings;
+// Velmora's page: u_t + u_x = 0 on 0 ≤ x ≤ 10, held at its ends or periodic,
+// a pulse carried to the right at speed 1 until t = 5 by five difference
+// schemes, one tab each, as the desktop window shows it. One state (velmora_state.ts) holds the settings;
 // every view redraws from it, and the address is its serialised form,
 // rewritten at every change.
 import { Chart } from './chart';
 import { chartCsv, saveChartData, saveChartImage } from './chart_export';
-import { Curve, GridReadout, loadVelmoraCore, LimiterType, PulseType, SchemeRun, SchemeType, VelmoraCore } from './core/velmora_core';
+import { BoundaryType, Curve, GridReadout, loadVelmoraCore, LimiterType, PacketSpeeds, PulseType, SchemeRun,
+  SchemeType, VelmoraCore } from './core/velmora_core';
 import { AdvectionClock } from './advection_clock';
 import { AdvectionOrderView } from './advection_order_view';
 import { AdvectionSolutionView } from './advection_solution_view';
@@ -20,7 +21,8 @@ import { element } from './methods';
 import { ProfileView } from './profile_view';
 import { schemeTable } from './schemes';
 import { VelmoraControls } from './velmora_controls';
-import { figureName, figureSettings, highResolution, parseAddress, serialise, VelmoraState } from './velmora_state';
+import { figureName, figureSettings, highResolution, packetWaveNumberText, parseAddress, serialise, VelmoraState,
+  wavePacket } from './velmora_state';
 import { listenToRunKeys } from './run_keys';
 
 const title = 'Velmora \u2014 advection workbench';
@@ -56,6 +58,7 @@ class VelmoraPage {
   private readonly clock: AdvectionClock;
   private readonly notes: HTMLElement;
   private readonly solutionErrorLabel: HTMLElement;
+  private readonly packetSpeedLabel: HTMLElement;
   private readonly statusLabel: HTMLElement;
   private readonly header: [HTMLElement, string][] = [];
   private readonly exportButtons: [HTMLButtonElement, string][] = [];
@@ -97,6 +100,8 @@ class VelmoraPage {
       pauseOrResume: () => this.clock.pauseOrResume(),
       step: () => this.clock.step(),
     });
+    // Under the controls, shown with the wave packet only.
+    this.packetSpeedLabel = element('p', { id: 'packetSpeedLabel', class: 'status', hidden: '' }, left);
     this.order = new AdvectionOrderView(left, workerUrl);
 
     // The tabs, index = the core's scheme.
@@ -171,8 +176,9 @@ class VelmoraPage {
     history.replaceState(null, '', serialise(this.state));
     this.copyLinkStatus.textContent = '';
     const s = this.state;
-    if (s.pulse !== before.pulse || s.intervals !== before.intervals || s.steps !== before.steps)
-      this.initiateState(s.pulse !== before.pulse || s.intervals !== before.intervals);
+    const newPulse = s.pulse !== before.pulse || s.packetWaveNumber !== before.packetWaveNumber
+      || s.boundary !== before.boundary || s.intervals !== before.intervals;
+    if (newPulse || s.steps !== before.steps) this.initiateState(newPulse);
     if (s.limiter !== before.limiter) this.showLimiter();
     if (s.scheme !== before.scheme) this.selectScheme();
     if (s.exact !== before.exact) this.drawExactSolution();
@@ -185,13 +191,13 @@ class VelmoraPage {
   }
 
   // The window's initiateState: the grid's readouts, the pulse (and, when the
-  // pulse or grid changed, its spectrum), the dispersion curves, every run
-  // taken off, and the order study of these inputs asked for.
+  // pulse, its ends or the grid changed, its spectrum), the dispersion curves,
+  // every run taken off, and the order study of these inputs asked for.
   private initiateState(newSpectrum: boolean): void {
-    const { pulse, intervals, steps, limiter } = this.state;
+    const { pulse, packetWaveNumber, boundary, intervals, steps, limiter } = this.state;
     this.controls.show(this.state, this.grid());
-    const pulseView = this.core.initialPulse(pulse as PulseType, intervals);
-    this.profile.show(pulseView);
+    const pulseView = this.core.initialPulse(pulse as PulseType, packetWaveNumber, intervals, boundary as BoundaryType);
+    this.profile.show(pulseView, pulse === wavePacket);
     const curves = this.core.dispersionCurves(intervals, steps);
     this.tabs.forEach((t, i) => {
       if (!t.errors) return;
@@ -202,20 +208,46 @@ class VelmoraPage {
     this.showSolutionError();
     this.drawExactSolution();
     this.showStatus(() => '');
-    this.limiter.setPulse(pulse);
+    this.limiter.setPulse(pulse, pulseView.totalVariation);
     this.limiter.clearRun();
-    this.order.request(limiter, pulse, intervals, steps);
+    this.packetSpeeds = pulse === wavePacket ? this.core.packetSpeeds(packetWaveNumber, intervals, steps) : null;
+    this.showPacketSpeeds();
+    this.tabs.forEach((t) => t.solution.setPacket(pulse === wavePacket));
+    this.order.request(limiter, pulse, packetWaveNumber, intervals, steps, boundary);
+  }
+
+  // The wave packet's speeds at κ₀ under every scheme, on the current grid.
+  private packetSpeeds: PacketSpeeds | null = null;
+  private packetSpeedText: () => string = () => '';
+
+  // For the current tab's scheme at κ₀: the phase and group speed relative
+  // to the exact 1; the high-resolution scheme, nonlinear, has no single
+  // speed. Shown only with the wave packet.
+  private showPacketSpeeds(): void {
+    const speeds = this.packetSpeeds;
+    this.packetSpeedLabel.hidden = speeds === null;
+    if (speeds === null) {
+      this.packetSpeedText = () => '';
+    } else {
+      const kappa = packetWaveNumberText(this.state);
+      const scheme = this.state.scheme;
+      this.packetSpeedText = schemeTable[scheme].analysed
+        ? () => tr('\u03ba\u2080 = %1: phase speed %2, group speed %3 (exact 1)', kappa, fixed(speeds.phase[scheme], 2),
+          fixed(speeds.group[scheme], 2))
+        : () => tr('\u03ba\u2080 = %1: the scheme is not linear, no single speed exists', kappa);
+    }
+    this.packetSpeedLabel.textContent = this.packetSpeedText();
   }
 
   // The limiter's curve; the points, the variation and the run of the
   // high-resolution tab belong to the limiter it ran with.
   private showLimiter(): void {
-    const { limiter, pulse, intervals, steps } = this.state;
+    const { limiter, pulse, packetWaveNumber, intervals, steps, boundary } = this.state;
     this.limiter.showLimiter(limiter, this.core.limiterCurve(limiter as LimiterType));
     this.clearRunOf(this.tabs[highResolution]);
     this.showSolutionError();
     this.drawExactSolution();
-    this.order.request(limiter, pulse, intervals, steps);
+    this.order.request(limiter, pulse, packetWaveNumber, intervals, steps, boundary);
   }
 
   private clearRunOf(tab: SchemeTab): void {
@@ -234,6 +266,7 @@ class VelmoraPage {
     window.dispatchEvent(new Event('resize'));
     this.drawExactSolution();
     this.showSolutionError();
+    this.showPacketSpeeds();
     this.order.emphasize(scheme);
   }
 
@@ -241,7 +274,10 @@ class VelmoraPage {
   // run (t = 0, the pulse, before one), when the box asks for it.
   private drawExactSolution(): void {
     const current = this.tabs[this.state.scheme];
-    const exact = this.state.exact ? this.core.exactSolution(this.state.pulse as PulseType, current.runTime) : null;
+    const { exact: shown, pulse, packetWaveNumber, intervals, boundary } = this.state;
+    const exact = shown
+      ? this.core.exactSolution(pulse as PulseType, packetWaveNumber, intervals, current.runTime, boundary as BoundaryType)
+      : null;
     this.tabs.forEach((t) => {
       t.solution.showExact(t === current ? exact : null);
       t.solution.redraw();
@@ -265,8 +301,9 @@ class VelmoraPage {
     if (this.clock.going) return;
     this.setInputsEnabled(false);
     this.initiateState(false);
-    const { scheme, limiter, pulse, intervals, steps } = this.state;
-    const run = this.core.runScheme(scheme as SchemeType, limiter as LimiterType, pulse as PulseType, intervals, steps);
+    const { scheme, limiter, pulse, packetWaveNumber, intervals, steps, boundary } = this.state;
+    const run = this.core.runScheme(scheme as SchemeType, limiter as LimiterType, pulse as PulseType, packetWaveNumber,
+      intervals, steps, boundary as BoundaryType);
     if (this.state.exact) for (let n = 0; n <= run.steps; ++n) this.exactOfLevel(run, n);
     this.clock.start(run, animate);
   }
@@ -279,7 +316,9 @@ class VelmoraPage {
   private exactOfLevel(run: SchemeRun, n: number): Curve {
     if (this.exactCurves?.run !== run) this.exactCurves = { run, curves: [] };
     const curves = this.exactCurves.curves;
-    curves[n] ??= this.core.exactSolution(this.state.pulse as PulseType, run.times[n]);
+    const { pulse, packetWaveNumber, intervals, boundary } = this.state;
+    curves[n] ??= this.core.exactSolution(pulse as PulseType, packetWaveNumber, intervals, run.times[n],
+      boundary as BoundaryType);
     return curves[n]!;
   }
 
@@ -303,6 +342,8 @@ class VelmoraPage {
     // The run's tab is the current one (the tabs are locked during a run):
     // its exact curve follows the run's time, the other tabs show none.
     t.solution.showExact(this.state.exact ? this.exactOfLevel(run, n) : null);
+    // The wave packet: where the dispersion relation says its envelope must be.
+    t.solution.showGroupPosition(run.groupPositions.length > 0 ? run.groupPositions[n] : NaN);
     t.solution.redraw();
     if (run.scheme !== highResolution) return;
     const times: number[] = [];
@@ -365,6 +406,7 @@ class VelmoraPage {
     this.limiter.translate();
     this.order.translate();
     this.solutionErrorLabel.textContent = this.solutionErrorText();
+    this.packetSpeedLabel.textContent = this.packetSpeedText();
     this.statusLabel.textContent = this.status();
   }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Velmora's controls, as the window's grid lays them out: the pulse, the
-// fixed L and T, the grid intervals NX (a box and a slider: the slider holds
+// Velmora's controls, as the window's grid lays them out: the pulse (with
+// the wave packet's wave number κ₀ beside it, enabled for the packet only:
+// 0.025 … 0.45 in steps of 0.025, three decimals), the fixed L with the ends of the domain beside it (held or periodic), T, the grid intervals NX (a box and a slider: the slider holds
 // 2^(m+3) = 16 … 128; the box takes a typed number when it is committed and
 // snaps it to the nearest power of two, its arrows double and halve), the
 // time steps NT (box and slider, 10 … 100), the dx, dt and CFL readouts, the
@@ -8,9 +9,10 @@
 import { fixed } from './format';
 import { tr } from './i18n';
 import { element } from './methods';
-import { pulseTitles } from './schemes';
+import { boundaryTitles, pulseTitles } from './schemes';
 import { GridReadout } from './core/velmora_core';
-import { domainLength, integrationTime, snapIntervals, stepsRange, VelmoraState } from './velmora_state';
+import { domainLength, integrationTime, packetWaveNumberOf, packetWaveNumberRange, snapIntervals, stepsRange,
+  VelmoraState, wavePacket } from './velmora_state';
 
 export interface ControlsEvents {
   change(next: Partial<VelmoraState>): void;
@@ -30,6 +32,8 @@ const sliderOf = (intervals: number) => Math.min(4, Math.max(1, Math.round(Math.
 
 export class VelmoraControls {
   readonly pulseComboBox: HTMLSelectElement;
+  readonly packetWaveNumberSpinBox: HTMLInputElement;
+  readonly boundaryComboBox: HTMLSelectElement;
   readonly nxSpinBox: HTMLInputElement;
   readonly nxSlider: HTMLInputElement;
   readonly ntSpinBox: HTMLInputElement;
@@ -46,6 +50,7 @@ export class VelmoraControls {
   private state: VelmoraState | null = null;
   private alphaAboveOne = false;
   private runPaused = false;
+  private inputsEnabled = true;
 
   constructor(parent: HTMLElement, events: ControlsEvents) {
     const grid = element('div', { id: 'controls', class: 'controls' }, parent);
@@ -57,13 +62,35 @@ export class VelmoraControls {
     const value = (id: string, text: string) => element('output', { id, text }, grid);
 
     label('pulseLabel', 'Pulse form', 'pulseComboBox', 'row');
-    this.pulseComboBox = element('select', { id: 'pulseComboBox', class: 'wide' }, grid);
+    this.pulseComboBox = element('select', { id: 'pulseComboBox', class: 'pulse' }, grid);
     pulseTitles.forEach((_, i) => element('option', { value: String(i) }, this.pulseComboBox));
     this.pulseComboBox.addEventListener('change', () => events.change({ pulse: Number(this.pulseComboBox.value) }));
+    // κ₀ in the pulse's row, where the list used to reach across: no row is added.
+    const packetRow = element('span', { id: 'packetWaveNumberRow', class: 'packet' }, grid);
+    const packetLabel = element('label', { id: 'packetWaveNumberLabel', for: 'packetWaveNumberSpinBox', class: 'name' },
+      packetRow);
+    this.texts.push([packetLabel, '\u03ba\u2080 = ']);
+    const { minimum, maximum, step } = packetWaveNumberRange;
+    this.packetWaveNumberSpinBox = element('input', { id: 'packetWaveNumberSpinBox', type: 'number', min: String(minimum),
+      max: String(maximum), step: String(step), inputmode: 'decimal' }, packetRow);
+    // Taken when committed (Enter, leaving the box, an arrow), as NX's box:
+    // every keystroke would ask for a study of a half-typed number. Held to
+    // the range and three decimals, as the window's box holds it.
+    this.packetWaveNumberSpinBox.addEventListener('change', () => {
+      const k = Number(this.packetWaveNumberSpinBox.value);
+      if (this.packetWaveNumberSpinBox.value !== '' && Number.isFinite(k))
+        events.change({ packetWaveNumber: packetWaveNumberOf(k) });
+      this.refreshBoxes();
+    });
 
     label('gridSizeLabel', 'Grid size', undefined, 'row');
     label('lLabel', ' L = ', undefined, 'name');
-    value('lValueLabel', fixed(domainLength, 1)).classList.add('rest');
+    value('lValueLabel', fixed(domainLength, 1));
+    // The ends of the domain beside its length, in a cell that was empty.
+    this.boundaryComboBox = element('select', { id: 'boundaryComboBox' }, grid);
+    boundaryTitles.forEach((_, i) => element('option', { value: String(i) }, this.boundaryComboBox));
+    this.boundaryComboBox.addEventListener('change', () =>
+      events.change({ boundary: Number(this.boundaryComboBox.value) }));
     label('timeLabel', 'Integration time', undefined, 'row');
     label('tLabel', ' T = ', undefined, 'name');
     value('tValueLabel', fixed(integrationTime, 1)).classList.add('rest');
@@ -145,6 +172,7 @@ export class VelmoraControls {
 
   private refreshBoxes(): void {
     if (!this.state) return;
+    this.packetWaveNumberSpinBox.value = fixed(this.state.packetWaveNumber, packetWaveNumberRange.decimals);
     this.nxSpinBox.value = String(this.state.intervals);
     this.ntSpinBox.value = String(this.state.steps);
   }
@@ -154,6 +182,9 @@ export class VelmoraControls {
   show(state: VelmoraState, grid: GridReadout): void {
     this.state = state;
     this.pulseComboBox.value = String(state.pulse);
+    this.packetWaveNumberSpinBox.value = fixed(state.packetWaveNumber, packetWaveNumberRange.decimals);
+    this.packetWaveNumberSpinBox.disabled = !this.inputsEnabled || state.pulse !== wavePacket;
+    this.boundaryComboBox.value = String(state.boundary);
     this.nxSpinBox.value = String(state.intervals);
     this.nxSpinBox.step = String(state.intervals);
     this.nxSlider.value = String(sliderOf(state.intervals));
@@ -180,7 +211,9 @@ export class VelmoraControls {
   // The inputs of a run; locked while it goes. The exact solution's box
   // stays free, as in the window.
   setEnabled(enabled: boolean): void {
-    for (const control of [this.startButton, this.pulseComboBox, this.nxSpinBox, this.nxSlider, this.ntSpinBox,
+    this.inputsEnabled = enabled;
+    this.packetWaveNumberSpinBox.disabled = !enabled || this.state?.pulse !== wavePacket;
+    for (const control of [this.startButton, this.pulseComboBox, this.boundaryComboBox, this.nxSpinBox, this.nxSlider, this.ntSpinBox,
       this.ntSlider])
       control.disabled = !enabled;
   }
@@ -197,7 +230,14 @@ export class VelmoraControls {
     for (const [e, source] of this.texts) e.textContent = tr(source);
     this.pauseButton.textContent = tr(this.runPaused ? 'Resume' : 'Pause');
     Array.from(this.pulseComboBox.options).forEach((option, i) => (option.textContent = tr(pulseTitles[i])));
+    Array.from(this.boundaryComboBox.options).forEach((option, i) => (option.textContent = tr(boundaryTitles[i])));
+    // Its name to a screen reader, the line the desktop's --help gives it.
+    const ends = tr('Ends of the domain: held or periodic.');
+    this.boundaryComboBox.title = ends;
+    this.boundaryComboBox.setAttribute('aria-label', ends);
     this.startButton.title = tr('Space pauses and resumes a run; \u2192 advances one step while paused.');
+    this.packetWaveNumberSpinBox.title =
+      tr('Wave number \u03ba\u2080 of the wave packet in units of \u03f0_N (0.5: two points per wavelength)');
     this.showAlphaVerdict();
   }
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora's page follows from this one small state, and the address is its
 // serialised form, in the desktop command line's names and words
-// (velmora.html?pulse=rectangle&intervals=64&steps=80&scheme=lax-wendroff&exact=1).
+// (velmora.html?pulse=rectangle&boundary=periodic&intervals=64&steps=80&scheme=leapfrog&exact=1).
 import { domainLength, integrationTime } from './core/velmora_core';
-import { fixed } from './format';
+import { decimalText, fixed } from './format';
 import { tr } from './i18n';
 
 // The grid intervals NX: a power of two. The slider reaches 16 … 128, the box
@@ -12,28 +12,48 @@ export const intervalsRange = { minimum: 1, maximum: 128 } as const;
 // The time steps NT over t = 0 … 5, as the window's box and slider take them.
 export const stepsRange = { minimum: 10, maximum: 100 } as const;
 
+// The wave packet's wave number κ₀ in units of κ_N (0.5: two points per
+// wavelength), as the window's box takes it: 0.025 (forty points per
+// wavelength) to 0.45, in steps of 0.025, three decimals.
+export const packetWaveNumberRange = { minimum: 0.025, maximum: 0.45, step: 0.025, decimals: 3 } as const;
+export const wavePacket = 4;
+
 // The fixed domain 0 ≤ x ≤ L and the integration time T of every run.
 export { domainLength, integrationTime };
 
 // The command line's words, index = the core's enumeration.
-export const pulseWords = ['gauss', 'super-gauss', 'rectangle', 'step'] as const;
-export const schemeWords = ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution'] as const;
+export const pulseWords = ['gauss', 'super-gauss', 'rectangle', 'step', 'wave-packet'] as const;
+export const boundaryWords = ['held', 'periodic'] as const;
+export const schemeWords = ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution', 'leapfrog'] as const;
 export const limiterWords = ['minmod', 'superbee', 'mc', 'van-leer', 'beam-warming', 'fromm', 'upwind',
   'lax-wendroff'] as const;
 
 export const highResolution = 3;
 
 export interface VelmoraState {
-  pulse: number; // 0 Gauss, 1 super-Gauss, 2 rectangle, 3 step
+  pulse: number; // 0 Gauss, 1 super-Gauss, 2 rectangle, 3 step, 4 wave packet
+  packetWaveNumber: number; // κ₀ of the wave packet, read for it only
+  boundary: number; // 0 held ends, 1 periodic
   intervals: number; // NX, a power of two
   steps: number; // NT
-  scheme: number; // the tab: 0 upwind, 1 Lax-Friedrichs, 2 Lax-Wendroff, 3 high resolution
+  scheme: number; // the tab: 0 upwind, 1 Lax-Friedrichs, 2 Lax-Wendroff, 3 high resolution, 4 leapfrog
   limiter: number; // the high-resolution scheme's limiter, in the window's order
   exact: boolean; // the exact solution drawn with the run
 }
 
 // The window as it opens.
-export const initialState: VelmoraState = { pulse: 0, intervals: 16, steps: 10, scheme: 0, limiter: 0, exact: false };
+export const initialState: VelmoraState = { pulse: 0, packetWaveNumber: 0.125, boundary: 0, intervals: 16, steps: 10,
+  scheme: 0, limiter: 0, exact: false };
+
+// κ₀ as the desktop writes it in addresses, names and headers: "0.125", "0.25".
+export const packetWaveNumberText = (state: VelmoraState) =>
+  decimalText(state.packetWaveNumber, packetWaveNumberRange.decimals);
+
+// κ₀ as the box holds it: three decimals, within its range.
+export function packetWaveNumberOf(value: number): number {
+  const { minimum, maximum, decimals } = packetWaveNumberRange;
+  return Number(Math.min(maximum, Math.max(minimum, value)).toFixed(decimals));
+}
 
 // The number of intervals the box's text stands for, as the window's spin box
 // takes it: the power of two nearest on a logarithmic scale; 0 (what the down
@@ -63,6 +83,9 @@ function wholeNumber(text: string): number | null {
 
 const isPowerOfTwo = (n: number) => n > 0 && (n & (n - 1)) === 0;
 
+// A decimal number with at most three places (κ₀'s box has three).
+const threeDecimals = /^[+-]?(\d+(\.\d{0,3})?|\.\d{1,3})$/;
+
 // The words a flag takes in the address: present (with no value) or 1 for on,
 // 0 for off.
 const flagWords: Record<string, boolean> = { '': true, '1': true, '0': false };
@@ -73,8 +96,9 @@ export function parseAddress(query: string): ParsedAddress {
   const state = { ...initialState };
   const notes: string[] = [];
   let run = false;
-  const choices: Record<string, ['pulse' | 'scheme' | 'limiter', readonly string[]]> = {
+  const choices: Record<string, ['pulse' | 'boundary' | 'scheme' | 'limiter', readonly string[]]> = {
     pulse: ['pulse', pulseWords],
+    boundary: ['boundary', boundaryWords],
     scheme: ['scheme', schemeWords],
     limiter: ['limiter', limiterWords],
   };
@@ -91,6 +115,14 @@ export function parseAddress(query: string): ParsedAddress {
         notes.push(tr('%1 takes a whole number from %2 to %3, not "%4"; ignored', name, stepsRange.minimum,
           stepsRange.maximum, value));
       else state.steps = n;
+    } else if (name === 'packet-wave-number') {
+      // A decimal with at most three places, as the command line takes it.
+      const { minimum, maximum, decimals } = packetWaveNumberRange;
+      const k = threeDecimals.test(value.trim()) ? Number(value) : NaN;
+      if (!(k >= minimum && k <= maximum))
+        notes.push(tr('%1 takes a number from %2 to %3 with at most %4 decimals, not "%5"; ignored', name, minimum,
+          maximum, decimals, value));
+      else state.packetWaveNumber = k;
     } else if (name in choices) {
       const [key, words] = choices[name];
       const index = words.indexOf(value);
@@ -109,26 +141,33 @@ export function parseAddress(query: string): ParsedAddress {
 }
 
 // The query string of a state, every setting spelled out, in the command
-// line's order; the exact solution only when it is drawn.
+// line's order; κ₀ only for the wave packet, the ends only when periodic
+// (held ends, the default, leave every address as it was before the choice
+// existed), the exact solution only when it is drawn.
 export function serialise(state: VelmoraState): string {
-  const query = new URLSearchParams({
-    pulse: pulseWords[state.pulse],
-    intervals: String(state.intervals),
-    steps: String(state.steps),
-    scheme: schemeWords[state.scheme],
-    limiter: limiterWords[state.limiter],
-  });
+  const query = new URLSearchParams();
+  query.set('pulse', pulseWords[state.pulse]);
+  if (state.pulse === wavePacket) query.set('packet-wave-number', packetWaveNumberText(state));
+  if (state.boundary !== 0) query.set('boundary', boundaryWords[state.boundary]);
+  query.set('intervals', String(state.intervals));
+  query.set('steps', String(state.steps));
+  query.set('scheme', schemeWords[state.scheme]);
+  query.set('limiter', limiterWords[state.limiter]);
   if (state.exact) query.set('exact', '1');
   return '?' + query.toString();
 }
 
 // The file name without its suffix, as the desktop names its figures: the
-// program, the pulse (every figure depends on it), the scheme for a chart of
+// program, the pulse (every figure depends on it) with the packet's κ₀
+// ("k0.125") and, when periodic, the ends (held ends, the default, are a
+// silent word), the scheme for a chart of
 // one tab (and the limiter on the high-resolution tab), the limiter of the
 // limiter's charts, the chart's name, the grid.
 export function figureName(state: VelmoraState, chartName: string, tab: number | null,
                            subject: 'pulse' | 'limiter' | null): string {
   const words = ['velmora', pulseWords[state.pulse]];
+  if (state.pulse === wavePacket) words.push('k' + packetWaveNumberText(state));
+  if (state.boundary !== 0) words.push(boundaryWords[state.boundary]);
   if (tab !== null) {
     words.push(schemeWords[tab]);
     if (tab === highResolution) words.push(limiterWords[state.limiter]);
@@ -139,12 +178,15 @@ export function figureName(state: VelmoraState, chartName: string, tab: number |
 }
 
 // The settings lines of the CSV, as the desktop writes them: every option in
-// the command line's order and words, then the dx, dt and CFL readouts (the
+// the command line's order and words (κ₀ only for the packet, the ends only
+// when periodic), then the dx, dt and CFL readouts (the
 // core's grid readout for the state) and the run's time T.
 export function figureSettings(state: VelmoraState, grid: { dx: number; dt: number; alpha: number }): string[] {
   const { dx, dt, alpha } = grid;
   return [
     `pulse: ${pulseWords[state.pulse]}`,
+    ...(state.pulse === wavePacket ? [`packet-wave-number: ${packetWaveNumberText(state)}`] : []),
+    ...(state.boundary !== 0 ? [`boundary: ${boundaryWords[state.boundary]}`] : []),
     `intervals: ${state.intervals}`,
     `steps: ${state.steps}`,
     `scheme: ${schemeWords[state.scheme]}`,

@@ -7,16 +7,26 @@
 // names what the module returns and loads it.
 
 // The starting pulses, in the order of the window's list; the numbers are the
-// core's enumeration.
-export const Pulse = { Gauss: 0, SuperGauss: 1, Rectangle: 2, Step: 3 } as const;
+// core's enumeration. The wave packet exp(-(x - 2.5)²)·cos(2π·κ₀·(x - 2.5)/dx)
+// takes its wave number κ₀ (in units of κ_N: 0.5 is two points per
+// wavelength) beside it, on the grid of the call's intervals; the other
+// pulses leave that number unread.
+export const Pulse = { Gauss: 0, SuperGauss: 1, Rectangle: 2, Step: 3, WavePacket: 4 } as const;
 export type PulseType = (typeof Pulse)[keyof typeof Pulse];
-export const pulseCount = 4;
+export const pulseCount = 5;
 
 // The schemes, in the order of the window's tabs; every per-scheme array
-// below is indexed by these numbers.
-export const Scheme = { Upwind: 0, Lax: 1, LaxWendroff: 2, HighResolution: 3 } as const;
+// below is indexed by these numbers. Leapfrog makes a level from the two
+// before it; its run's first step is a Lax-Wendroff step.
+export const Scheme = { Upwind: 0, Lax: 1, LaxWendroff: 2, HighResolution: 3, LeapFrog: 4 } as const;
 export type SchemeType = (typeof Scheme)[keyof typeof Scheme];
-export const schemeCount = 4;
+export const schemeCount = 5;
+
+// The ends of the domain 0 … 10: held (the inflow value u0(0) at x = 0, the
+// outflow point frozen) or periodic (x = 10 is x = 0: every scheme takes its
+// neighbours across the seam, the last grid point repeats the first).
+export const Boundary = { Held: 0, Periodic: 1 } as const;
+export type BoundaryType = (typeof Boundary)[keyof typeof Boundary];
 
 // The limiters φ(θ) of the high-resolution scheme, in the order of the
 // window's list: the first four are second-order TVD, the last four linear.
@@ -72,7 +82,8 @@ export interface GridReadout {
   alphaAboveOne: boolean;
 }
 
-// The pulse sampled on the grid, x_i = i·dx, and its spectrum: |X_j| of the
+// The pulse sampled on the grid, x_i = i·dx (periodic: u0(x mod 10), so the
+// last point is the first), and its spectrum, the same for both ends: |X_j| of the
 // DFT of the first NX - 1 samples, j = 0 … floor((NX-1)/2) - 1, and the bars
 // drawn behind the dispersion charts, a_j / max(a_1 …) · 1.5. Bar j stands at
 // κ = j / (NX - 1).
@@ -82,6 +93,7 @@ export interface PulseView {
   u: Float64Array;
   amplitudes: Float64Array;
   bars: Float64Array;
+  totalVariation: number; // Σ|u_{i+1} - u_i| of the pulse on the grid
 }
 
 // One analysed scheme's curves against κ = k / (NX - 1), k = 0 … floor(NX/2):
@@ -94,7 +106,8 @@ export interface DispersionCurves {
 
 // The dispersion and dissipation charts of a grid. schemes is indexed by
 // SchemeType; the high-resolution scheme is nonlinear and has no such curve
-// (null there).
+// (null there); leapfrog's are those of its physical root (the one of larger
+// modulus where α·sin θ > 1). They describe a periodic grid: one for both ends.
 export interface DispersionView {
   refused: Refusal | null;
   kappa: Float64Array;
@@ -109,6 +122,8 @@ export type StopReason = 'finished' | 'leftTheBand';
 // A whole run exactly as the window's animation makes it, one tick per step:
 // index n is the level after n steps (n = 0 the pulse), t_n summed step by
 // step. Every level is kept, so the page animates by showing them in turn.
+// On the periodic domain every level closes (its last point is its first),
+// and the L1 errors sum over the distinct points against u0((x - t) mod 10).
 export interface SchemeRun {
   refused: Refusal | null;
   scheme: SchemeType;
@@ -146,6 +161,20 @@ export interface SchemeRun {
   leftBandAt: number | null; // the time of the step that left the band
   exact: Curve; // the exact solution at finalTime, as exactSolution gives it
   l1Error: number; // at finalTime
+  // The wave packet under a linear scheme: at each level's time where its
+  // group speed puts it, 2.5 + c·t (mod 10 when periodic; NaN once it has
+  // left through a held end). Empty for the other pulses and the
+  // high-resolution scheme.
+  groupPositions: Float64Array;
+}
+
+// The wave packet's speeds at κ₀ relative to the exact speed 1, indexed by
+// SchemeType: phase speed arg G/(α·θ) and group speed (1/α)·d(arg G)/dθ at
+// θ = 2π·κ₀; NaN for the high-resolution scheme, which has no single speed.
+export interface PacketSpeeds {
+  refused: Refusal | null;
+  phase: Float64Array;
+  group: Float64Array;
 }
 
 // The frame of the Sweby diagram, θ and φ both from swebyLeft to swebyRight.
@@ -184,34 +213,46 @@ export interface OrderStudy {
 export interface VelmoraCore {
   gridReadout(intervals: number, timeSteps: number): GridReadout;
   // The pulse on the grid of `intervals` (it does not depend on the steps).
-  initialPulse(pulse: PulseType, intervals: number): PulseView;
+  initialPulse(pulse: PulseType, packetWaveNumber: number, intervals: number, boundary: BoundaryType): PulseView;
   dispersionCurves(intervals: number, timeSteps: number): DispersionView;
   // The limiter matters to the high-resolution scheme only.
   runScheme(
     scheme: SchemeType,
     limiter: LimiterType,
     pulse: PulseType,
+    packetWaveNumber: number,
     intervals: number,
     timeSteps: number,
+    boundary: BoundaryType,
   ): SchemeRun;
-  // The exact solution at time t on 321 points x = 10/320 · i, the curve the
-  // solution chart overlays (t ≥ 0 and finite; otherwise empty arrays).
-  exactSolution(pulse: PulseType, time: number): Curve;
+  // The exact solution at time t on 321 points x = 10/320 · i (the wave
+  // packet's on at least 16 points per wavelength, up to 4097), the curve the
+  // solution chart overlays (t ≥ 0 and finite; otherwise empty arrays):
+  // u0(x - t) with the inflow held, u0((x - t) mod 10) when periodic; the
+  // packet's wavelength that of the grid of `intervals`.
+  exactSolution(pulse: PulseType, packetWaveNumber: number, intervals: number, time: number,
+    boundary: BoundaryType): Curve;
+  packetSpeeds(packetWaveNumber: number, intervals: number, timeSteps: number): PacketSpeeds;
   limiterCurve(limiter: LimiterType): LimiterCurve;
   // One scheme's study (the limiter for the high-resolution scheme), or the
-  // four of the window's order chart, indexed by SchemeType.
+  // five of the window's order chart, indexed by SchemeType; every grid's
+  // run on the chosen ends.
   orderStudy(
     scheme: SchemeType,
     limiter: LimiterType,
     pulse: PulseType,
+    packetWaveNumber: number,
     intervals: number,
     timeSteps: number,
+    boundary: BoundaryType,
   ): OrderStudy;
-  orderStudies(limiter: LimiterType, pulse: PulseType, intervals: number, timeSteps: number): OrderStudy[];
+  orderStudies(limiter: LimiterType, pulse: PulseType, packetWaveNumber: number, intervals: number,
+    timeSteps: number, boundary: BoundaryType): OrderStudy[];
 }
 
 // Numbers that are not one of the enumerations above (a scheme 7, a limiter
-// 1.5) are not computed: the call throws a RangeError.
+// 1.5, a boundary 2), and a wave packet's wave number that is not finite and
+// positive, are not computed: the call throws a RangeError.
 
 export interface LoadOptions {
   // Where the module's JavaScript is: by default velmora_core.js beside the

@@ -35,11 +35,12 @@ export function desktopCsv(query, chart, program = 'Quenlith') {
   }
 }
 
-// The native core's answers, one request a line: "stabilityReadout 2 10 40".
-export function nativeCore(requests) {
-  const result = spawnSync(join(bin, 'quenlith_core_reference'), {
+// The native core's answers, one request a line: "stabilityReadout 2 10 40"
+// (Quenlith's printer) or "runScheme 4 0 0 128 80 1" (Velmora's).
+export function nativeCore(requests, program = 'quenlith_core_reference') {
+  const result = spawnSync(join(bin, program), {
     input: requests.join('\n') + '\n', encoding: 'utf8', maxBuffer: 1 << 28,
   });
-  if (result.status !== 0) throw new Error(`quenlith_core_reference: ${result.error ?? result.stderr}`);
+  if (result.status !== 0) throw new Error(`${program}: ${result.error ?? result.stderr}`);
   return result.stdout.trim().split('\n').map((line) => JSON.parse(line));
 }

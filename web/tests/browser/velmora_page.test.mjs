@@ -18,14 +18,11 @@ import { fileURLToPath } from 'node:url';
 
 import { experimentLinks } from '../page/experiment_links.mjs';
 import { launch, openPage, serve } from './browser.mjs';
-import { desktopCsv } from './native.mjs';
+import { desktopCsv, nativeCore } from './native.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
 
-// The desktop's CSV of a chart without the rows of leapfrog, a scheme the
-// page does not offer (its curve on the order chart).
-const desktopVelmoraCsv = (query, chart) =>
-  desktopCsv(query, chart, 'Velmora').split('\n').filter((line) => !line.startsWith('leapFrog')).join('\n');
+const desktopVelmoraCsv = (query, chart) => desktopCsv(query, chart, 'Velmora');
 
 const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
 
@@ -53,7 +50,8 @@ const studyDrawn = (page) => page.waitForFunction(() => window.velmora.orderShow
   && window.velmora.orderShown() > 0, { timeout: 60000 });
 const runButtons = (page) => page.evaluate(() =>
   ['pauseButton', 'stepButton'].map((id) => [document.getElementById(id).textContent, document.getElementById(id).disabled]));
-const schemeIds = ['upwind', 'lax', 'laxWendroff', 'highResolution'];
+const schemeIds = ['upwind', 'lax', 'laxWendroff', 'highResolution', 'leapFrog'];
+const highResolution = 3;
 
 // Stops the page's clock (Chromium's virtual time), so that only the test's
 // own ticks advance a run; advance(ms) lets that much time pass at once.
@@ -123,7 +121,9 @@ describe('loading', () => {
       ['laxWendroffDissipationView', 'Dissipation error of Lax-Wendroff'],
       ['laxWendroffSolutionView', 'Solution of Lax-Wendroff'],
       ['swebyView', 'Limiter'], ['totalVariationView', 'Total variation'],
-      ['highResolutionSolutionView', 'Solution of High resolution']]);
+      ['highResolutionSolutionView', 'Solution of High resolution'],
+      ['leapFrogDispersionView', 'Dispersion error of Leapfrog'], ['leapFrogDissipationView', 'Dissipation error of Leapfrog'],
+      ['leapFrogSolutionView', 'Solution of Leapfrog']]);
     assert.match(alternatives[1][1], /the marker on the current grid of Upwind\.$/);
     // The order study arrives from the Worker, in the window's words.
     await studyDrawn(page);
@@ -149,10 +149,21 @@ const settingsTable = [
   ['super-Gauss at α = 1, Lax-Friedrichs', '?pulse=super-gauss&intervals=64&steps=32&scheme=lax-friedrichs'],
   ['step, high resolution with van Leer, 128 intervals', '?pulse=step&intervals=128&steps=100&scheme=high-resolution&limiter=van-leer&exact=1'],
   ['Gauss at α = 1.28: the run leaves the band', '?pulse=gauss&intervals=128&steps=50&scheme=upwind'],
+  ['Gauss, periodic, leapfrog with the exact solution', '?pulse=gauss&boundary=periodic&intervals=128&steps=80&scheme=leapfrog&exact=1'],
+  ['step, leapfrog on held ends', '?pulse=step&intervals=64&steps=80&scheme=leapfrog&exact=1'],
+  ['rectangle, periodic, high resolution with MC', '?pulse=rectangle&boundary=periodic&intervals=64&steps=40&scheme=high-resolution&limiter=mc&exact=1'],
+  ['step, periodic, upwind: the jump comes round', '?pulse=step&boundary=periodic&intervals=32&steps=20&scheme=upwind&exact=1'],
+  ['super-Gauss at α = 1.28, periodic leapfrog: the run leaves the band', '?pulse=super-gauss&boundary=periodic&intervals=128&steps=50&scheme=leapfrog'],
+  ['the wave packet standing still under leapfrog, periodic, with the exact solution',
+    '?pulse=wave-packet&packet-wave-number=0.25&boundary=periodic&intervals=128&steps=80&scheme=leapfrog&exact=1'],
+  ['the shortest wave packet, κ₀ = 0.45, periodic Lax-Wendroff: its exact curve at 16 points a wavelength',
+    '?pulse=wave-packet&packet-wave-number=0.45&boundary=periodic&intervals=128&steps=80&scheme=lax-wendroff&exact=1'],
+  ['the wave packet on held ends, Lax-Wendroff: the line leaves', '?pulse=wave-packet&intervals=32&steps=20&scheme=lax-wendroff&exact=1'],
+  ['the wave packet under high resolution with superbee: no line', '?pulse=wave-packet&packet-wave-number=0.3&intervals=64&steps=80&scheme=high-resolution&limiter=superbee&exact=1'],
 ];
 const chartsOf = (scheme) => [
   ['profile', 'profileView'],
-  ...(scheme < 3 ? [['dispersion', schemeIds[scheme] + 'DispersionView'], ['dissipation', schemeIds[scheme] + 'DissipationView']] : []),
+  ...(scheme !== highResolution ? [['dispersion', schemeIds[scheme] + 'DispersionView'], ['dissipation', schemeIds[scheme] + 'DissipationView']] : []),
   ['solution', schemeIds[scheme] + 'SolutionView'],
   ['sweby', 'swebyView'],
   ['total-variation', 'totalVariationView'],
@@ -168,7 +179,7 @@ describe('the charts against the desktop program', () => {
       for (const [chart, view] of chartsOf(state.scheme)) {
         // The desktop brings the chart into view: the limiter's charts on
         // their tab, which the settings lines then name.
-        const tab = chart === 'sweby' || chart === 'total-variation' ? 3 : state.scheme;
+        const tab = chart === 'sweby' || chart === 'total-variation' ? highResolution : state.scheme;
         await page.click('#' + schemeIds[tab] + 'Tab');
         const ours = await hooks(page, 'csv', view);
         const differing = assertSameCsv(ours, desktopVelmoraCsv(query + '&run', chart), `${name}, ${chart}`);
@@ -184,13 +195,14 @@ describe('the charts against the desktop program', () => {
     const { page } = await open('?pulse=super-gauss&intervals=64&steps=32');
     await studyDrawn(page);
     for (const [id, title] of [['upwind', 'Upwind'], ['lax', 'Lax-Friedrichs'], ['laxWendroff', 'Lax-Wendroff'],
-      ['highResolution', 'High resolution']])
+      ['highResolution', 'High resolution'], ['leapFrog', 'Leapfrog']])
       assert.equal(await text(page, id + 'OrderLabel'), `${title}: exact to round-off`);
     await page.close();
     const gauss = await open('?pulse=gauss&intervals=64&steps=40&scheme=high-resolution&limiter=superbee');
     await studyDrawn(gauss.page);
     assert.deepEqual(await Promise.all(schemeIds.map((id) => text(gauss.page, id + 'OrderLabel'))),
-      ['Upwind: 0.99', 'Lax-Friedrichs: 0.97', 'Lax-Wendroff: 1.91', 'High resolution: 1.91']);
+      ['Upwind: 0.99', 'Lax-Friedrichs: 0.97', 'Lax-Wendroff: 1.91', 'High resolution: 1.91',
+        'Leapfrog: 1.08, grids still too coarse for the order to show']);
     await gauss.page.close();
   });
 });
@@ -330,6 +342,160 @@ describe('the order study in its Worker', () => {
   });
 });
 
+// Qt's "e" format with two decimals: a two-digit exponent, 1.46e-02.
+const qtScientific = (v) => v.toExponential(2).replace(/e([+-])(\d)$/, 'e$10$2');
+
+describe('the periodic domain and leapfrog', () => {
+  // The readouts under the orders are log2(e(2h)/e(h)) of the two finest
+  // grids of the desktop's own order chart, on the periodic domain too.
+  test('the order readouts are the desktop order chart\'s two finest grids, periodic', async () => {
+    const query = '?pulse=gauss&boundary=periodic&intervals=64&steps=40&scheme=leapfrog';
+    const { page } = await open(query);
+    await studyDrawn(page);
+    const rows = desktopVelmoraCsv(query, 'order').split('\r\n').filter((l) => l.includes('OrderSeries,'));
+    for (const [i, id] of schemeIds.entries()) {
+      const errors = rows.filter((l) => l.startsWith(id + 'OrderSeries,')).map((l) => Number(l.split(',')[2]));
+      const order = Math.log2(errors.at(-2) / errors.at(-1)).toFixed(2);
+      assert.match(await text(page, id + 'OrderLabel'), new RegExp(`^[^:]+: ${order.replace('.', '\\.')}(,|$)`), id);
+      assert.equal(errors.length, 5, `${id}: 64 … 1024 intervals`);
+      if (i === 2) assert.equal(order, '1.69', 'Lax-Wendroff on the periodic Gauss pulse');
+    }
+    await page.close();
+  });
+
+  test('a leapfrog run on the periodic domain: the ends locked, the readouts the native core\'s, the run cleared by the ends', async () => {
+    const query = '?pulse=gauss&boundary=periodic&intervals=128&steps=80&scheme=leapfrog&exact=1';
+    const { page, problems } = await open(query);
+    await freezeClock(page);
+    assert.deepEqual([await value(page, 'boundaryComboBox'), await page.$eval('#leapFrogPage', (e) => e.hidden)],
+      ['1', false]);
+    assert.equal(await text(page, 'solutionErrorLabel'), 'Leapfrog: no run yet with these settings');
+    await press(page, 'startButton');
+    const locked = () => page.evaluate(() => ['boundaryComboBox', 'pulseComboBox', 'leapFrogTab', 'upwindTab']
+      .map((id) => document.getElementById(id).disabled));
+    assert.deepEqual(await locked(), [true, true, true, true]);
+    // A change of the ends while the run goes is not taken.
+    await page.$eval('#boundaryComboBox', (e) => {
+      e.value = '0';
+      e.dispatchEvent(new Event('change'));
+    });
+    assert.equal((await hooks(page, 'state')).boundary, 1);
+    await runToEnd(page);
+    assert.deepEqual(await locked(), [false, false, false, false]);
+    // dt = 0.0625, α = 0.8: NT + 1 = 81 steps to t = 5.0625.
+    assert.equal(await text(page, 'statusLabel'), 'Leapfrog: finished at t = 5.06 after 81 steps');
+    const [native] = nativeCore(['runScheme 4 0 0 0.125 128 80 1'], 'velmora_core_reference');
+    assert.equal(native.finalTime, 5.0625);
+    assert.equal(await text(page, 'solutionErrorLabel'), `L1 error at t = 5.06: ${qtScientific(native.l1Error)}`);
+    assert.equal(await hooks(page, 'fileName', 'leapFrogSolutionView'),
+      'velmora-gauss-periodic-leapfrog-solution-nx128-nt80');
+    // Held ends again: the run belongs to the periodic domain and is taken off.
+    await page.select('#boundaryComboBox', '0');
+    assert.equal(await text(page, 'solutionErrorLabel'), 'Leapfrog: no run yet with these settings');
+    assert.equal(await page.evaluate(() => location.search),
+      '?pulse=gauss&intervals=128&steps=80&scheme=leapfrog&limiter=minmod&exact=1');
+    assert.equal(await hooks(page, 'fileName', 'leapFrogSolutionView'), 'velmora-gauss-leapfrog-solution-nx128-nt80');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
+describe('the wave packet', () => {
+  test('κ₀\'s box: enabled for the packet only and not during a run, held to its range and three decimals', async () => {
+    const { page, problems } = await open('?pulse=gauss&intervals=128&steps=80');
+    await freezeClock(page);
+    const disabled = () => page.$eval('#packetWaveNumberSpinBox', (e) => e.disabled);
+    assert.deepEqual([await value(page, 'packetWaveNumberSpinBox'), await disabled()], ['0.125', true]);
+    assert.equal(await page.$eval('#packetSpeedLabel', (e) => e.hidden), true);
+    await page.select('#pulseComboBox', '4');
+    assert.equal(await disabled(), false);
+    // The speeds readout under the controls, above the order chart.
+    const top = (id) => page.$eval('#' + id, (e) => e.getBoundingClientRect().top);
+    assert.equal(await page.$eval('#packetSpeedLabel', (e) => e.hidden), false);
+    assert.ok((await top('startButton')) < (await top('packetSpeedLabel')));
+    assert.ok((await top('packetSpeedLabel')) < (await top('orderView')));
+    const commit = (typed) => page.$eval('#packetWaveNumberSpinBox', (e, v) => {
+      e.value = v;
+      e.dispatchEvent(new Event('change'));
+    }, typed);
+    for (const [typed, shown] of [['0.3333', '0.333'], ['0.9', '0.450'], ['0.001', '0.025'], ['', '0.025'], ['0.25', '0.250']]) {
+      await commit(typed);
+      assert.equal(await value(page, 'packetWaveNumberSpinBox'), shown, `typed "${typed}"`);
+    }
+    assert.equal(await page.evaluate(() => location.search),
+      '?pulse=wave-packet&packet-wave-number=0.25&intervals=128&steps=80&scheme=upwind&limiter=minmod');
+    await press(page, 'startButton');
+    assert.equal(await disabled(), true, 'locked during a run');
+    await runToEnd(page);
+    assert.equal(await disabled(), false);
+    await page.select('#pulseComboBox', '2');
+    assert.equal(await disabled(), true);
+    assert.equal(await page.evaluate(() => location.search), '?pulse=rectangle&intervals=128&steps=80&scheme=upwind&limiter=minmod');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  // The periodic runs of the packet's lesson: 128 intervals, 80 steps, α = 0.8, t = 5.0625 at the end.
+  test('the speeds of the current tab\'s scheme, and the group line where they put the packet', async () => {
+    const { page, problems } = await open('?pulse=wave-packet&boundary=periodic&intervals=128&steps=80&scheme=lax-wendroff');
+    await freezeClock(page);
+    const speedsOf = async (tab) => {
+      await press(page, tab + 'Tab');
+      return text(page, 'packetSpeedLabel');
+    };
+    assert.equal(await speedsOf('laxWendroff'), 'κ₀ = 0.125: phase speed 0.97, group speed 0.91 (exact 1)');
+    assert.equal(await speedsOf('leapFrog'), 'κ₀ = 0.125: phase speed 0.96, group speed 0.86 (exact 1)');
+    assert.equal(await speedsOf('highResolution'),
+      'κ₀ = 0.125: the scheme is not linear, no single speed exists');
+    const lineAtEnd = async (tab) => {
+      await press(page, tab + 'Tab');
+      await press(page, 'startButton');
+      await runToEnd(page);
+      const csv = await hooks(page, 'csv', tab + 'SolutionView');
+      return csv.split('\r\n').filter((l) => l.startsWith('groupPositionSeries,')).map((l) => l.split(',').slice(1).map(Number));
+    };
+    const [[x, low], [x2, high]] = await lineAtEnd('laxWendroff');
+    assert.deepEqual([x.toFixed(2), x2 === x, low, high], ['7.12', true, -1.5, 1.5]);
+    assert.equal((await lineAtEnd('leapFrog'))[0][0].toFixed(2), '6.84');
+    // Four points per wavelength: leapfrog's packet stands still.
+    await page.$eval('#packetWaveNumberSpinBox', (e) => {
+      e.value = '0.25';
+      e.dispatchEvent(new Event('change'));
+    });
+    assert.equal(await text(page, 'packetSpeedLabel'), 'κ₀ = 0.25: phase speed 0.74, group speed 0.00 (exact 1)');
+    // Named as the desktop names the figure: κ₀ after the pulse, then the ends.
+    assert.equal(await hooks(page, 'fileName', 'leapFrogSolutionView'),
+      'velmora-wave-packet-k0.25-periodic-leapfrog-solution-nx128-nt80');
+    assert.deepEqual(await lineAtEnd('leapFrog'), [[2.5, -1.5], [2.5, 1.5]]);
+    // The nonlinear scheme has no line.
+    assert.deepEqual(await lineAtEnd('highResolution'), []);
+    assert.match(await page.$eval('#leapFrogSolutionView [role=img]', (e) => e.getAttribute('aria-label')),
+      /A thin green line where the group speed puts the wave packet\.$/);
+    // Every text the packet brings has its Russian.
+    assert.deepEqual(await hooks(page, 'untranslated'), []);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test('with held ends the line goes once it has left the domain', async () => {
+    // Lax-Friedrichs at κ₀ = 0.25, α = 0.8: group speed 1.56, past x = 10 at t = 4.8.
+    const { page } = await open('?pulse=wave-packet&packet-wave-number=0.25&intervals=16&steps=10&scheme=lax-friedrichs');
+    await freezeClock(page);
+    await press(page, 'startButton');
+    const line = async () => (await hooks(page, 'csv', 'laxSolutionView')).split('\r\n')
+      .filter((l) => l.startsWith('groupPositionSeries,')).map((l) => Number(l.split(',')[1]));
+    const seen = [];
+    while (await hooks(page, 'going')) {
+      seen.push(await line());
+      await hooks(page, 'tick');
+    }
+    assert.equal(seen[0][0], 2.5);
+    assert.ok(seen.some((l) => l.length === 2 && l[0] > 9), 'the line reaches the right end');
+    assert.deepEqual(seen.at(-1), [], 'and is gone after it');
+    await page.close();
+  });
+});
+
 describe('keys', () => {
   test('Space starts, pauses and resumes; Right steps a paused run', async () => {
     const { page } = await open('?steps=40');
@@ -359,7 +525,8 @@ describe('keys', () => {
       reached.push(await page.evaluate(() => document.activeElement.id));
     }
     for (const id of ['languageComboBox', 'copyLinkButton', 'pulseComboBox', 'nxSpinBox', 'nxSlider', 'ntSpinBox',
-      'ntSlider', 'exactCheckBox', 'startButton', 'upwindTab', 'laxTab', 'laxWendroffTab', 'highResolutionTab'])
+      'ntSlider', 'exactCheckBox', 'startButton', 'upwindTab', 'laxTab', 'laxWendroffTab', 'highResolutionTab',
+      'leapFrogTab', 'boundaryComboBox'])
       assert.ok(reached.includes(id), `${id} in ${reached}`);
     await page.close();
   });
@@ -441,7 +608,7 @@ describe('the address', () => {
   test('a changed setup, opened again from its address, is the same setup', async () => {
     const { page } = await open('?pulse=rectangle&intervals=64&steps=80&scheme=lax-wendroff&exact=1');
     assert.deepEqual(await hooks(page, 'state'),
-      { pulse: 2, intervals: 64, steps: 80, scheme: 2, limiter: 0, exact: true });
+      { pulse: 2, packetWaveNumber: 0.125, boundary: 0, intervals: 64, steps: 80, scheme: 2, limiter: 0, exact: true });
     assert.equal(await page.$eval('#exactCheckBox', (e) => e.checked), true);
     await page.click('#highResolutionTab');
     await page.select('#limiterComboBox', '3');
@@ -452,7 +619,7 @@ describe('the address', () => {
     const readouts = await Promise.all(['dxValueLabel', 'dtValueLabel', 'alphaValueLabel'].map((id) => text(page, id)));
     const again = await open(address.slice(address.indexOf('?')));
     assert.deepEqual(await hooks(again.page, 'state'),
-      { pulse: 1, intervals: 64, steps: 80, scheme: 3, limiter: 3, exact: false });
+      { pulse: 1, packetWaveNumber: 0.125, boundary: 0, intervals: 64, steps: 80, scheme: 3, limiter: 3, exact: false });
     assert.deepEqual(await Promise.all(['dxValueLabel', 'dtValueLabel', 'alphaValueLabel'].map((id) => text(again.page, id))),
       readouts);
     assert.deepEqual([await value(again.page, 'nxSlider'), await value(again.page, 'ntSpinBox'),
@@ -470,10 +637,12 @@ describe('the address', () => {
     await index.close();
     assert.equal(hrefs.length, links.length);
     const controlOf = {
-      pulse: ['pulseComboBox', ['gauss', 'super-gauss', 'rectangle', 'step']],
+      pulse: ['pulseComboBox', ['gauss', 'super-gauss', 'rectangle', 'step', 'wave-packet']],
+      'packet-wave-number': ['packetWaveNumberSpinBox', null],
       intervals: ['nxSpinBox', null],
       steps: ['ntSpinBox', null],
-      scheme: ['schemeTabs', ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution']],
+      boundary: ['boundaryComboBox', ['held', 'periodic']],
+      scheme: ['schemeTabs', ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution', 'leapfrog']],
       limiter: ['limiterComboBox', ['minmod', 'superbee', 'mc', 'van-leer', 'beam-warming', 'fromm', 'upwind', 'lax-wendroff']],
       equation: ['equationComboBox', ['decay', 'growth', 'oscillation', 'custom']],
       time: ['tSpinBox', null],
@@ -509,10 +678,13 @@ describe('bad addresses', () => {
     ['intervals out of range', '?intervals=256&steps=20', 'intervals takes a power of two from 1 to 128, not "256"; ignored'],
     ['NT out of range', '?steps=5&intervals=32', 'steps takes a whole number from 10 to 100, not "5"; ignored'],
     ['NT not a number', '?steps=ten&intervals=32', 'steps takes a whole number from 10 to 100, not "ten"; ignored'],
-    ['unknown pulse', '?pulse=triangle&steps=20', 'pulse takes gauss, super-gauss, rectangle, step, not "triangle"; ignored'],
+    ['unknown pulse', '?pulse=triangle&steps=20', 'pulse takes gauss, super-gauss, rectangle, step, wave-packet, not "triangle"; ignored'],
+    ['κ₀ out of range', '?packet-wave-number=0.5&steps=20', 'packet-wave-number takes a number from 0.025 to 0.45 with at most 3 decimals, not "0.5"; ignored'],
+    ['κ₀ with four decimals', '?packet-wave-number=0.1255&steps=20', 'packet-wave-number takes a number from 0.025 to 0.45 with at most 3 decimals, not "0.1255"; ignored'],
     ['a flag with a value', '?exact=maybe&steps=20', 'exact takes 1, 0, not "maybe"; ignored'],
     ['a script as a value', '?scheme=%3Cscript%3Ewindow.hacked%3D1%3C%2Fscript%3E&steps=20',
-      'scheme takes upwind, lax-friedrichs, lax-wendroff, high-resolution, not "<script>window.hacked=1</script>"; ignored'],
+      'scheme takes upwind, lax-friedrichs, lax-wendroff, high-resolution, leapfrog, not "<script>window.hacked=1</script>"; ignored'],
+    ['unknown ends', '?boundary=open&steps=20', 'boundary takes held, periodic, not "open"; ignored'],
     ['markup as a name', '?%3Cimg%20src%3Dx%20onerror%3Dwindow.hacked%3D1%3E=1&steps=20',
       '<img src=x onerror=window.hacked=1>: this page has no such setting; ignored'],
     ['quotes', '?limiter=%22%27%3E%3Cb%3Ebold&steps=20',

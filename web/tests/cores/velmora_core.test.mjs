@@ -43,48 +43,65 @@ async function importLoader() {
   }
 }
 
-const { loadVelmoraCore, Pulse, Scheme, Limiter } = await importLoader();
+const { loadVelmoraCore, Pulse, Scheme, Limiter, Boundary } = await importLoader();
 const core = await loadVelmoraCore({
   moduleUrl: pathToFileURL(path.join(wasmDir, 'velmora_core.js')).href,
   wasmBinary: fs.readFileSync(path.join(wasmDir, 'velmora_core.wasm')),
 });
 
-const pulses = Object.entries(Pulse); // [['Gauss', 0], …]
+// Every pulse with the wave number κ₀ beside it that the calls take (read for
+// the wave packet only): the packet at eight points per wavelength, the
+// window's start, and at four, where leapfrog's group speed is zero.
+const pulses = [...Object.entries(Pulse).filter(([, p]) => p !== Pulse.WavePacket).map(([name, p]) => [name, p, 0.125]),
+  ['WavePacket κ₀ = 0.125', Pulse.WavePacket, 0.125], ['WavePacket κ₀ = 0.25', Pulse.WavePacket, 0.25]];
 const limiters = Object.entries(Limiter);
-const linearSchemes = [Scheme.Upwind, Scheme.Lax, Scheme.LaxWendroff];
+const boundaries = Object.entries(Boundary); // [['Held', 0], ['Periodic', 1]]
+// The schemes with an amplification factor; leapfrog makes a level from two.
+const linearSchemes = [Scheme.Upwind, Scheme.Lax, Scheme.LaxWendroff, Scheme.LeapFrog];
+const { Held, Periodic } = Boundary;
 
-// The cases: every pulse, scheme and limiter; grids of 16 … 128 intervals
-// with time steps that give α = 0.8 (the window's start), α = 1 (an exact
-// shift for the linear schemes), α = 1.28 and 6.4 (unstable runs that stop),
-// α = 0.64 over the window's most steps, and α = 0.4.
+// The cases: every pulse, scheme and limiter on both ends; grids of 16 … 128
+// intervals with time steps that give α = 0.8 (the window's start), α = 1
+// (an exact shift for the linear schemes), α = 1.28 and 6.4 (unstable runs
+// that stop), α = 0.64 over the window's most steps, and α = 0.4. A pulse
+// is followed by κ₀; the boundary is every ends-dependent function's last
+// argument.
 const grids = [[16, 10], [32, 16], [64, 25], [128, 10], [128, 100], [64, 80]];
 const cases = [];
 const add = (fn, args, name) => cases.push({ fn, args, name: `${fn}: ${name}` });
 for (const [I, NT] of grids) {
   add('gridReadout', [I, NT], `${I} intervals, NT = ${NT}`);
   add('dispersionCurves', [I, NT], `${I} intervals, NT = ${NT}`);
+  for (const K of [0.025, 0.125, 0.25, 0.45])
+    add('packetSpeeds', [K, I, NT], `κ₀ = ${K}, ${I} intervals, NT = ${NT}`);
 }
-for (const [pulse, p] of pulses) {
-  for (const I of [16, 32, 64, 128])
-    add('initialPulse', [p, I], `${pulse}, ${I} intervals`);
-  for (const t of [0, 1.5, 2.4, 5.05])
-    add('exactSolution', [p, t], `${pulse}, t = ${t}`);
-  for (const [I, NT] of grids) {
-    const where = `${pulse}, ${I} intervals, NT = ${NT}`;
-    for (const s of linearSchemes)
-      add('runScheme', [s, Limiter.Minmod, p, I, NT], `scheme ${s}, ${where}`);
-    for (const [limiter, l] of limiters)
-      add('runScheme', [Scheme.HighResolution, l, p, I, NT], `high resolution, ${limiter}, ${where}`);
+for (const [ends, b] of boundaries) {
+  for (const [pulse, p, K] of pulses) {
+    for (const I of [16, 32, 64, 128])
+      add('initialPulse', [p, K, I, b], `${pulse}, ${I} intervals, ${ends}`);
+    for (const [I, t] of [[64, 0], [64, 1.5], [16, 2.4], [128, 5.05], [32, 12.3]])
+      add('exactSolution', [p, K, I, t, b], `${pulse}, ${I} intervals, t = ${t}, ${ends}`);
+    for (const [I, NT] of grids) {
+      const where = `${pulse}, ${I} intervals, NT = ${NT}, ${ends}`;
+      for (const s of linearSchemes)
+        add('runScheme', [s, Limiter.Minmod, p, K, I, NT, b], `scheme ${s}, ${where}`);
+      for (const [limiter, l] of limiters)
+        add('runScheme', [Scheme.HighResolution, l, p, K, I, NT, b], `high resolution, ${limiter}, ${where}`);
+    }
   }
 }
 for (const [limiter, l] of limiters)
   add('limiterCurve', [l], limiter);
 // The window's start (Gauss, 16 intervals, 10 steps), an exact shift (α = 1)
-// and an unstable study (α = 1.28); one scheme alone on the step.
-add('orderStudies', [Limiter.Minmod, Pulse.Gauss, 16, 10], 'Gauss, minmod, 16 intervals, NT = 10');
-add('orderStudies', [Limiter.MC, Pulse.Rectangle, 32, 16], 'rectangle, MC, 32 intervals, NT = 16');
-add('orderStudies', [Limiter.Superbee, Pulse.SuperGauss, 64, 25], 'super-Gauss, superbee, 64 intervals, NT = 25');
-add('orderStudy', [Scheme.HighResolution, Limiter.VanLeer, Pulse.Step, 16, 20], 'step, van Leer, 16 intervals, NT = 20');
+// and an unstable study (α = 1.28), on both ends; one scheme alone on the step.
+for (const [ends, b] of boundaries) {
+  add('orderStudies', [Limiter.Minmod, Pulse.Gauss, 0.125, 16, 10, b], `Gauss, minmod, 16 intervals, NT = 10, ${ends}`);
+  add('orderStudies', [Limiter.MC, Pulse.Rectangle, 0.125, 32, 16, b], `rectangle, MC, 32 intervals, NT = 16, ${ends}`);
+  add('orderStudies', [Limiter.Superbee, Pulse.SuperGauss, 0.125, 64, 25, b], `super-Gauss, superbee, 64 intervals, NT = 25, ${ends}`);
+  add('orderStudies', [Limiter.VanLeer, Pulse.WavePacket, 0.125, 32, 20, b], `wave packet κ₀ = 0.125, van Leer, 32 intervals, NT = 20, ${ends}`);
+  add('orderStudy', [Scheme.HighResolution, Limiter.VanLeer, Pulse.Step, 0.125, 16, 20, b], `step, van Leer, 16 intervals, NT = 20, ${ends}`);
+  add('orderStudy', [Scheme.LeapFrog, Limiter.Minmod, Pulse.Rectangle, 0.125, 64, 80, b], `leapfrog, rectangle, 64 intervals, NT = 80, ${ends}`);
+}
 
 // What the module answers, computed once. A run is compared with the native
 // run from the module's own start (runSchemeFrom): the start is where exp and
@@ -133,13 +150,25 @@ const epsilon = Number.EPSILON; // 2^-52, one ulp of 1
 // becomes a relative change of ulp(p) in u, magnified by exp (p = 52 at
 // u = 1.6e-23, where the two differ by 39 ulps of u). The rectangle and the
 // step are comparisons only: to the bit.
-function pulseValueBound(pulse, u) {
+// The wave packet u = e·c, e = exp(-s²), c = cos(2π s/λ), s = x - 2.5: exp
+// and cos may each round to a neighbour (the argument 2π s/λ is the same
+// double in both builds), so u moves by ulp(e)·|c| + e·ulp(c), twice that
+// for the bits either side, plus its own rounding.
+function pulseValueBound(pulse, u, x) {
   if (pulse === Pulse.Gauss)
     return 2 * ulp(u);
   if (pulse === Pulse.SuperGauss)
     return 2 * ulp(u) + (u > 0 ? 2 * u * ulp(-Math.log(u)) : 0);
+  if (pulse === Pulse.WavePacket) {
+    const e = Math.exp(-(x - 2.5) * (x - 2.5));
+    const c = e > 0 ? Math.min(1, Math.abs(u / e)) : 1;
+    return 2 * (ulp(e) * c + e * ulp(c)) + 2 * ulp(u);
+  }
   return 0;
 }
+// Through exp or cos of the C library: the pulses whose values, errors and
+// studies are held to bounds rather than to the bit.
+const throughLibm = (pulse) => pulse === Pulse.Gauss || pulse === Pulse.SuperGauss || pulse === Pulse.WavePacket;
 
 // The spectrum: FFTW natively, KissFFT in the module (with twiddles from
 // musl's cos and sin). Either transform's error is within log2(M) roundings
@@ -150,7 +179,7 @@ function amplitudeBound(nativePulse, pulse) {
   const u = nativePulse.u.slice(0, -1).map(decoded);
   const M = u.length;
   const norm = Math.sqrt(M * u.reduce((sum, v) => sum + v * v, 0));
-  const start = u.reduce((sum, v) => sum + pulseValueBound(pulse, v), 0);
+  const start = u.reduce((sum, v, n) => sum + pulseValueBound(pulse, v, decoded(nativePulse.x[n])), 0);
   return 4 * Math.log2(M) * epsilon * norm + start;
 }
 
@@ -180,14 +209,23 @@ function dispersionBound(native, [s, k], root, I, NT) {
 }
 
 // The L1 error dx Σ|u_i - u(x_i, t)| of the same level: each exact value may
-// differ by its pulse's bound (at most 3ε: u ulp(p) <= ε u p <= ε/e), each
-// term's and each partial sum's rounding by an ulp of the sum S = error/dx.
+// differ by its pulse's bound (at most 3ε: u ulp(p) <= ε u p <= ε/e; the
+// packet's at most 6ε), each term's and each partial sum's rounding by an ulp
+// of the sum S = error/dx.
 function l1Bound(native, indices, root, scheme, limiter, pulse) {
-  if (pulse !== Pulse.Gauss && pulse !== Pulse.SuperGauss)
+  if (!throughLibm(pulse))
     return 0;
   const dx = decoded(root.dx);
-  return dx * root.points * (3 * epsilon + 2 * epsilon * (native / dx));
+  const value = pulse === Pulse.WavePacket ? 6 * epsilon : 3 * epsilon;
+  return dx * root.points * (value + 2 * epsilon * (native / dx));
 }
+
+// The packet's speeds: arg G through cos, sin and atan2 as in the dispersion
+// charts, the group speed a difference quotient over θ ± 1e-5 of two such
+// phases, so their last bits become some 1e-11 of it. Held to 1e-9, far below
+// the 0.005 its readout rounds to; the line 2.5 + c·t to 1e-9 of t more.
+const speedBound = () => 1e-9;
+const groupPositionBound = (native, [n], root) => 1e-9 * (1 + decoded(root.times[n])) + 2 * ulp(native);
 
 // An order study samples the pulse on every grid, so exp and pow's last bits
 // reach its errors through whole runs of up to 100 × 64 steps. They are held
@@ -195,21 +233,27 @@ function l1Bound(native, indices, root, scheme, limiter, pulse) {
 // can turn on them (the verdicts compare errors at 1e-10 of the solution and
 // orders at 0.1), yet far beyond what the last bits made in every case here
 // (3.6e-13). The rectangle and the step use no libm: to the bit.
-const studyErrorBound = (native, pulse) => (pulse === Pulse.Gauss || pulse === Pulse.SuperGauss ? 1e-9 * native : 0);
-const studyOrderBound = (native, pulse) =>
-  (pulse === Pulse.Gauss || pulse === Pulse.SuperGauss ? (2e-9 / Math.LN2) + 2 * ulp(native) : 0);
+const studyErrorBound = (native, pulse) => (throughLibm(pulse) ? 1e-9 * native : 0);
+const studyOrderBound = (native, pulse) => (throughLibm(pulse) ? (2e-9 / Math.LN2) + 2 * ulp(native) : 0);
 
 // Per function, the fields that touch the C library or the transform, named by
 // their path with the indices left out, and the largest difference each may
 // show; everything else is + - × / on doubles and must agree to the bit.
 const libraryRounding = {
   initialPulse: {
-    'u[]': (native, indices, root, pulse) => pulseValueBound(pulse, native),
+    'u[]': (native, [i], root, pulse) => pulseValueBound(pulse, native, decoded(root.x[i])),
     'amplitudes[]': (native, indices, root, pulse) => amplitudeBound(root, pulse),
     'bars[]': (native, indices, root, pulse) => barBound(native, indices, root, pulse),
+    // Σ|u_{i+1} - u_i|: each value's bound counts in two terms, each sum rounds once.
+    totalVariation: (native, indices, root, pulse) => root.u.map(decoded)
+      .reduce((sum, u, i) => sum + 2 * pulseValueBound(pulse, u, decoded(root.x[i])), root.u.length * ulp(native)),
   },
   exactSolution: {
-    'y[]': (native, indices, root, pulse) => pulseValueBound(pulse, native),
+    'y[]': (native, [i], root, pulse) => pulseValueBound(pulse, native, decoded(root.x[i])),
+  },
+  packetSpeeds: {
+    'phase[]': speedBound,
+    'group[]': speedBound,
   },
   dispersionCurves: {
     'schemes[].dispersion[]': dispersionBound,
@@ -218,7 +262,8 @@ const libraryRounding = {
   runScheme: {
     'l1Errors[]': l1Bound,
     l1Error: l1Bound,
-    'exact.y[]': (native, indices, root, scheme, limiter, pulse) => pulseValueBound(pulse, native),
+    'exact.y[]': (native, [i], root, scheme, limiter, pulse) => pulseValueBound(pulse, native, decoded(root.exact.x[i])),
+    'groupPositions[]': groupPositionBound,
   },
   orderStudies: {
     '[].errors[]': (native, indices, root, limiter, pulse) => studyErrorBound(native, pulse),
@@ -306,7 +351,8 @@ test('the module computes what the native core computes: to the bit, but for lib
 });
 
 // The module's runs start from its own pulse; that start is the native pulse
-// but for exp and pow's last bits.
+// (on the periodic domain u0(x mod 10), closing at x = 10) but for exp and
+// pow's last bits.
 test('every run starts from the pulse the native core samples', async (t) => {
   const nativePulse = new Map();
   cases.forEach((c, i) => {
@@ -316,14 +362,13 @@ test('every run starts from the pulse the native core samples', async (t) => {
   for (const [i, c] of cases.entries()) {
     if (c.fn !== 'runScheme')
       continue;
-    const [, , pulse, intervals] = c.args;
+    const [, , pulse, K, intervals, , boundary] = c.args;
     await t.test(c.name, () => {
       const run = modules[i];
-      const start = { u: Array.from(run.levels.subarray(0, run.points)) };
-      const native = { u: nativePulse.get([pulse, intervals].join()).u };
-      const { mismatches } = compare('initialPulse', [pulse, intervals], start, native);
+      const start = { u: Array.from(run.levels.subarray(0, run.points)), x: Array.from(run.x) };
+      const native = nativePulse.get([pulse, K, intervals, boundary].join());
+      const { mismatches } = compare('initialPulse', [pulse, K, intervals, boundary], start, { u: native.u, x: native.x });
       assert.deepEqual(mismatches, []);
-      assert.deepEqual(Array.from(run.x), nativePulse.get([pulse, intervals].join()).x);
     });
   }
 });
@@ -334,7 +379,7 @@ test('the comparison tells a fault from the library\'s rounding', () => {
   const copy = (i) => JSON.parse(JSON.stringify(answers[i]), (key, value) => decoded(value));
   const mismatches = (i, changed) => compare(cases[i].fn, cases[i].args, changed, answers[i]).mismatches.length;
 
-  const run = find('runScheme', [Scheme.HighResolution, Limiter.VanLeer, Pulse.Gauss, 64, 80]);
+  const run = find('runScheme', [Scheme.HighResolution, Limiter.VanLeer, Pulse.Gauss, 0.125, 64, 80, Held]);
   assert.equal(mismatches(run, copy(run)), 0);
   const levelOff = copy(run);
   levelOff.levels[40 * 65 + 20] += ulp(levelOff.levels[40 * 65 + 20]);
@@ -346,12 +391,32 @@ test('the comparison tells a fault from the library\'s rounding', () => {
   errorOff.l1Errors[50] *= 1 + 1e-12;
   assert.equal(mismatches(run, errorOff), 1, 'an L1 error off by 1e-12');
 
-  const rectangleRun = find('runScheme', [Scheme.LaxWendroff, Limiter.Minmod, Pulse.Rectangle, 64, 80]);
+  const rectangleRun = find('runScheme', [Scheme.LaxWendroff, Limiter.Minmod, Pulse.Rectangle, 0.125, 64, 80, Held]);
   const exactOff = copy(rectangleRun);
   exactOff.l1Errors[10] += ulp(exactOff.l1Errors[10]);
   assert.equal(mismatches(rectangleRun, exactOff), 1, 'the rectangle\'s L1 error is held to the bit');
+  // Leapfrog's second level onwards reads two levels: one off shows.
+  const leapfrogRun = find('runScheme', [Scheme.LeapFrog, Limiter.Minmod, Pulse.Gauss, 0.125, 64, 80, Periodic]);
+  assert.equal(mismatches(leapfrogRun, copy(leapfrogRun)), 0);
+  const seamOff = copy(leapfrogRun);
+  seamOff.levels[30 * 65 + 64] += ulp(seamOff.levels[30 * 65 + 64]);
+  assert.equal(mismatches(leapfrogRun, seamOff), 1, 'a periodic level\'s closing point an ulp off');
 
-  const spectrum = find('initialPulse', [Pulse.Rectangle, 128]);
+  // The wave packet's bounds (exp and cos) pass no real fault either.
+  const packetRun = find('runScheme', [Scheme.LeapFrog, Limiter.Minmod, Pulse.WavePacket, 0.25, 128, 100, Periodic]);
+  assert.equal(mismatches(packetRun, copy(packetRun)), 0);
+  const packetErrorOff = copy(packetRun);
+  packetErrorOff.l1Errors[60] *= 1 + 1e-12;
+  assert.equal(mismatches(packetRun, packetErrorOff), 1, 'a packet run\'s L1 error off by 1e-12');
+  const lineOff = copy(packetRun);
+  lineOff.groupPositions[60] += 1e-6;
+  assert.equal(mismatches(packetRun, lineOff), 1, 'the group line off by 1e-6');
+  const packetStart = find('initialPulse', [Pulse.WavePacket, 0.125, 64, Held]);
+  const packetValueOff = copy(packetStart);
+  packetValueOff.u[20] += 1e-14;
+  assert.equal(mismatches(packetStart, packetValueOff), 1, 'a packet value off by 1e-14');
+
+  const spectrum = find('initialPulse', [Pulse.Rectangle, 0.125, 128, Held]);
   const barOff = copy(spectrum);
   barOff.bars[7] *= 1 + 1e-12;
   assert.equal(mismatches(spectrum, barOff), 1, 'a bar off by 1e-12 of itself');
@@ -361,7 +426,7 @@ test('the comparison tells a fault from the library\'s rounding', () => {
   phaseOff.schemes[Scheme.LaxWendroff].dispersion[10] += 1e-13;
   assert.equal(mismatches(curves, phaseOff), 1, 'a phase off by 1e-13');
 
-  const study = find('orderStudies', [Limiter.Minmod, Pulse.Gauss, 16, 10]);
+  const study = find('orderStudies', [Limiter.Minmod, Pulse.Gauss, 0.125, 16, 10, Held]);
   const studyOff = copy(study);
   studyOff[Scheme.Upwind].errors[3] *= 1 + 1e-8;
   assert.equal(mismatches(study, studyOff), 1, 'a study\'s error off by 1e-8 of itself');
@@ -392,7 +457,7 @@ test('every readout reads the same to the decimals shown', async (t) => {
 test('the window\'s start: 16 intervals and 10 steps, a run of 11 steps with its snapshots', () => {
   const grid = core.gridReadout(16, 10);
   assert.deepEqual(grid, { refused: null, points: 17, dx: 0.625, dt: 0.5, alpha: 0.8, alphaAboveOne: false });
-  const run = core.runScheme(Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 16, 10);
+  const run = core.runScheme(Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 0.125, 16, 10, Held);
   assert.equal(run.steps, 11, 'NT + 1 steps, to t = 5.5');
   assert.equal(run.finalTime, 5.5);
   assert.equal(run.levels.length, 12 * 17);
@@ -409,30 +474,142 @@ test('the window\'s start: 16 intervals and 10 steps, a run of 11 steps with its
   assert.equal(run.theta.length, 0, 'no (θ, φ) pairs but the high-resolution scheme\'s');
 });
 
-test('at α = 1 the linear schemes shift the rectangle exactly', () => {
+test('at α = 1 the linear schemes shift the rectangle exactly, on either ends', () => {
   // 32 intervals and 16 steps: dt = dx = 0.3125, one point a step; the run
-  // ends at t = 17 dt, and the level is the pulse moved by 17 points.
+  // ends at t = 17 dt, and the level is the pulse moved by 17 points: with
+  // the inflow value u0(0) coming in at x = 0 when held, round the seam when
+  // periodic (the 32 distinct points, the 33rd repeating the first).
   for (const s of linearSchemes) {
-    const run = core.runScheme(s, Limiter.Minmod, Pulse.Rectangle, 32, 16);
-    assert.equal(run.alpha, 1);
-    const start = run.levels.subarray(0, 33);
-    const moved = Array.from(start, (value, i) => (i >= 17 ? start[i - 17] : start[0]));
-    assert.deepEqual(Array.from(run.final), moved, `scheme ${s}`);
-    assert.equal(run.l1Error, 0, `scheme ${s}`);
+    for (const [ends, b] of boundaries) {
+      const run = core.runScheme(s, Limiter.Minmod, Pulse.Rectangle, 0.125, 32, 16, b);
+      assert.equal(run.alpha, 1);
+      const start = run.levels.subarray(0, 33);
+      const moved = Array.from(start, (value, i) =>
+        b === Periodic ? start[(i + 32 - 17) % 32] : i >= 17 ? start[i - 17] : start[0]);
+      assert.deepEqual(Array.from(run.final), moved, `scheme ${s}, ${ends}`);
+      assert.equal(run.l1Error, 0, `scheme ${s}, ${ends}`);
+    }
   }
+});
+
+// On the periodic domain x = 10 is x = 0: every level of every scheme
+// closes, and the exact solution is u0((x - t) mod 10), so at t = 10 the
+// pulse is back where it started and at t = 12.3 it stands where t = 2.3 has it.
+test('the periodic domain: every level closes, the exact solution goes round', async (t) => {
+  for (const [I, NT] of grids)
+    await t.test(`${I} intervals, NT = ${NT}`, () => {
+      const runs = [...linearSchemes.map((s) => core.runScheme(s, Limiter.Minmod, Pulse.Step, 0.125, I, NT, Periodic)),
+        ...limiters.map(([, l]) => core.runScheme(Scheme.HighResolution, l, Pulse.Step, 0.125, I, NT, Periodic))];
+      for (const run of runs) {
+        for (let n = 0; n <= run.steps; ++n)
+          assert.equal(run.levels[n * run.points + run.points - 1], run.levels[n * run.points], `level ${n}`);
+        assert.equal(run.exact.y[320], run.exact.y[0]);
+      }
+      // The step pulse, periodic, starts as 0 at x = 0 and at x = 10 too.
+      assert.equal(runs[0].levels[I], 0);
+      assert.equal(core.initialPulse(Pulse.Step, 0.125, I, Held).u[I], 1);
+    });
+  for (const [pulse, p, K] of pulses) {
+    const exact = (t) => core.exactSolution(p, K, 64, t, Periodic).y;
+    const start = exact(0);
+    assert.deepEqual(exact(10), start, `${pulse}: once round`);
+    // 320 points over 10: t = 2.5 is 80 points, and the curve at t = 12.5 the same.
+    assert.deepEqual(exact(12.5), exact(2.5), pulse);
+    assert.equal(exact(2.5)[40], start[40 + 320 - 80], `${pulse}: from across the seam`);
+  }
+});
+
+// Leapfrog keeps every wave's height for α <= 1: its dissipation is zero at
+// every wave number (to rounding), and its dispersion falls back to zero at
+// the shortest wave (κ = 0.5), which stands still. Above α = 1 it amplifies
+// where α·sin θ > 1, the damping negative there.
+test('leapfrog: no damping for α up to 1, the shortest wave standing; growth above', async (t) => {
+  for (const [I, NT] of grids)
+    await t.test(`${I} intervals, NT = ${NT}`, () => {
+      const { kappa, schemes } = core.dispersionCurves(I, NT);
+      const { alpha } = core.gridReadout(I, NT);
+      const { dispersion, dissipation } = schemes[Scheme.LeapFrog];
+      assert.equal(dispersion[0], 0);
+      if (alpha <= 1) {
+        assert.ok(dissipation.every((d) => Math.abs(d) < 1e-15), `${Math.max(...dissipation.map(Math.abs))}`);
+        if (kappa.at(-1) === 0.5)
+          assert.ok(Math.abs(dispersion.at(-1)) < 1e-15, `${dispersion.at(-1)}`);
+      } else {
+        assert.ok(Math.min(...dissipation) < -0.1, `${Math.min(...dissipation)}`);
+      }
+    });
+});
+
+// The wave packet on the periodic domain, 128 intervals, 80 steps (α = 0.8,
+// a run ends at t = 5.0625): its envelope goes where the group speed puts it,
+// 2.5 + c·t, while the exact packet's centre reaches 2.5 + t = 7.5625. The
+// centre is the energy-weighted one, Σ x u² / Σ u² over the distinct points.
+// Under leapfrog a packet of four points per wavelength has group speed 0:
+// it stands still. Lax-Wendroff damps that packet to some 2.5e-4 of its height.
+const energyCentre = (u, dx, points) => {
+  let moment = 0;
+  let energy = 0;
+  for (let i = 0; i < points; ++i) {
+    moment += i * dx * u[i] * u[i];
+    energy += u[i] * u[i];
+  }
+  return moment / energy;
+};
+test('the wave packet: phase and group speeds, and the packet where the group speed puts it', async (t) => {
+  for (const [name, scheme, K, phase, group, centre, line, highest] of [
+    ['Lax-Wendroff, κ₀ = 0.125', Scheme.LaxWendroff, 0.125, '0.97', '0.91', 7.16, '7.12', null],
+    ['leapfrog, κ₀ = 0.125', Scheme.LeapFrog, 0.125, '0.96', '0.86', 6.83, '6.84', null],
+    ['leapfrog, κ₀ = 0.25', Scheme.LeapFrog, 0.25, '0.74', '0.00', 2.55, '2.50', null],
+    ['Lax-Wendroff, κ₀ = 0.25', Scheme.LaxWendroff, 0.25, '0.91', '0.83', null, '6.71', 2.5e-4],
+  ])
+    await t.test(name, () => {
+      const speeds = core.packetSpeeds(K, 128, 80);
+      assert.deepEqual([speeds.phase[scheme].toFixed(2), speeds.group[scheme].toFixed(2)], [phase, group]);
+      const run = core.runScheme(scheme, Limiter.Minmod, Pulse.WavePacket, K, 128, 80, Periodic);
+      assert.equal(run.finalTime, 5.0625);
+      assert.equal(run.groupPositions.length, run.steps + 1);
+      assert.equal(run.groupPositions[0], 2.5);
+      assert.equal(run.groupPositions.at(-1).toFixed(2), line);
+      if (centre !== null)
+        assert.ok(Math.abs(energyCentre(run.final, run.dx, 128) - centre) < 0.005, `${energyCentre(run.final, run.dx, 128)}`);
+      else
+        assert.ok(Math.abs(Math.max(...run.final.map(Math.abs)) / highest - 1) < 0.01, 'damped away');
+      const exactIntervals = run.exact.x.length - 1;
+      assert.ok(Math.abs(energyCentre(run.exact.y, 10 / exactIntervals, exactIntervals) - 7.5625) < 0.005, 'the exact packet');
+    });
+  // The packet's exact curve has at least 16 points per wavelength: at κ₀ = 0.45 on 128
+  // intervals the wavelength is 0.174, 922 intervals; at κ₀ = 0.125 the 320 of every pulse.
+  assert.equal(core.exactSolution(Pulse.WavePacket, 0.45, 128, 1, Periodic).x.length, 923);
+  assert.equal(core.exactSolution(Pulse.WavePacket, 0.125, 128, 1, Periodic).x.length, 321);
+  // No single speed for the nonlinear scheme, and no line for it or for another pulse.
+  assert.ok(Number.isNaN(core.packetSpeeds(0.125, 128, 80).group[Scheme.HighResolution]));
+  assert.equal(core.runScheme(Scheme.HighResolution, Limiter.MC, Pulse.WavePacket, 0.125, 128, 80, Periodic)
+    .groupPositions.length, 0);
+  assert.equal(core.runScheme(Scheme.LeapFrog, Limiter.Minmod, Pulse.Gauss, 0.125, 128, 80, Periodic)
+    .groupPositions.length, 0);
+  // With held ends a line that has left 0 … 10 is gone (NaN): Lax-Friedrichs at κ₀ = 0.25 on
+  // 16 intervals (α = 0.8) runs at group speed 1.56 and passes x = 10 at t = 4.8.
+  const held = core.runScheme(Scheme.Lax, Limiter.Minmod, Pulse.WavePacket, 0.25, 16, 10, Held);
+  const c = core.packetSpeeds(0.25, 16, 10).group[Scheme.Lax];
+  held.groupPositions.forEach((x, n) => {
+    const expected = 2.5 + c * held.times[n];
+    if (expected <= 10) assert.ok(Math.abs(x - expected) < 1e-12, `level ${n}`);
+    else assert.ok(Number.isNaN(x), `level ${n}: ${x}`);
+  });
+  assert.ok(held.groupPositions.some(Number.isNaN), 'the line leaves through x = 10');
 });
 
 // The α readout's verdict against what the runs do: below 1 every scheme
 // runs to the end; above 1 the linear schemes and the high-resolution scheme
 // with every TVD limiter leave the band and stop with the time they did.
 test('α above 1 is the runs that leave the band', async (t) => {
-  for (const [I, NT] of grids) {
-    await t.test(`${I} intervals, NT = ${NT}`, () => {
+  for (const [I, NT] of grids) for (const [ends, b] of boundaries) {
+    await t.test(`${I} intervals, NT = ${NT}, ${ends}`, () => {
       const { alphaAboveOne } = core.gridReadout(I, NT);
       const runs = [
-        ...linearSchemes.map((s) => core.runScheme(s, Limiter.Minmod, Pulse.Rectangle, I, NT)),
+        ...linearSchemes.map((s) => core.runScheme(s, Limiter.Minmod, Pulse.Rectangle, 0.125, I, NT, b)),
         ...[Limiter.Minmod, Limiter.Superbee, Limiter.MC, Limiter.VanLeer, Limiter.Upwind].map((l) =>
-          core.runScheme(Scheme.HighResolution, l, Pulse.Rectangle, I, NT)),
+          core.runScheme(Scheme.HighResolution, l, Pulse.Rectangle, 0.125, I, NT, b)),
       ];
       for (const run of runs) {
         assert.equal(run.stopReason, alphaAboveOne ? 'leftTheBand' : 'finished');
@@ -454,7 +631,7 @@ test('α above 1 is the runs that leave the band', async (t) => {
 test('the Beam-Warming limiter runs to the end up to α = 2, and leaves the band above', () => {
   for (const [I, NT, alpha, stopReason] of [[128, 50, 1.28, 'finished'], [128, 40, 1.6, 'finished'],
     [128, 26, 128 / 52, 'leftTheBand']]) {
-    const run = core.runScheme(Scheme.HighResolution, Limiter.BeamWarming, Pulse.Rectangle, I, NT);
+    const run = core.runScheme(Scheme.HighResolution, Limiter.BeamWarming, Pulse.Rectangle, 0.125, I, NT, Held);
     assert.ok(Math.abs(run.alpha - alpha) < 1e-12, `α = ${run.alpha}`);
     assert.equal(run.stopReason, stopReason, `α = ${alpha}`);
   }
@@ -467,7 +644,7 @@ test('the TVD limiters keep the total variation, the verdict says which', async 
   for (const [limiter, l] of limiters) {
     await t.test(limiter, () => {
       const { totalVariationDiminishing } = core.limiterCurve(l);
-      const run = core.runScheme(Scheme.HighResolution, l, Pulse.Rectangle, 64, 80);
+      const run = core.runScheme(Scheme.HighResolution, l, Pulse.Rectangle, 0.125, 64, 80, Held);
       assert.equal(run.totalVariation[0], 2);
       const grows = run.totalVariation.some((tv, n) => n > 0 && tv > run.totalVariation[n - 1] + 1e-12);
       if (totalVariationDiminishing) {
@@ -482,27 +659,37 @@ test('the TVD limiters keep the total variation, the verdict says which', async 
         assert.ok(Math.max(...run.totalVariation) > 3, 'Beam-Warming oscillates');
     });
   }
-  const run = core.runScheme(Scheme.HighResolution, Limiter.VanLeer, Pulse.Rectangle, 64, 80);
+  const run = core.runScheme(Scheme.HighResolution, Limiter.VanLeer, Pulse.Rectangle, 0.125, 64, 80, Held);
   assert.equal(run.pairStart[0], 0);
   assert.equal(run.pairStart[run.steps], run.theta.length);
   assert.ok(run.pairStart.every((start, n) => n === 0 || start >= run.pairStart[n - 1]));
 });
 
-test('the order study of the window\'s start: first order, first order, second, second', () => {
-  const studies = core.orderStudies(Limiter.Minmod, Pulse.Gauss, 16, 10);
-  assert.equal(studies.length, 4);
-  for (const study of studies) {
-    assert.deepEqual(Array.from(study.intervals), [16, 32, 64, 128, 256, 512, 1024]);
-    assert.deepEqual(Array.from(study.timeSteps), [10, 20, 40, 80, 160, 320, 640]);
-    assert.equal(study.verdict, 'measured');
-  }
-  assert.deepEqual(studies.map((s) => Math.round(s.observedOrder)), [1, 1, 2, 2]);
-  // At α = 1 the linear schemes shift exactly: rounding, not truncation.
-  const exact = core.orderStudies(Limiter.MC, Pulse.Rectangle, 32, 16);
-  assert.deepEqual(exact.slice(0, 3).map((s) => s.verdict), ['exactToRoundOff', 'exactToRoundOff', 'exactToRoundOff']);
-  const unstable = core.orderStudies(Limiter.Superbee, Pulse.SuperGauss, 64, 25);
-  assert.deepEqual(unstable.map((s) => [s.verdict, s.leftTheBand, s.observedOrder]),
-    Array(4).fill(['unstable', true, null]));
+// The orders the order chart's readouts show at the window's start, on either
+// ends. Leapfrog's Gauss pulse reaches only 1.08 with held ends (the frozen
+// outflow point and the inflow value e^-6.25 that a two-level step carries
+// as an odd-even wiggle); periodic, the pulse u0(x mod 10) jumps by that
+// e^-6.25 ≈ 1.9e-3 at the seam, which Lax-Wendroff (1.69) and leapfrog
+// (1.26) carry round as a small jump of their own.
+test('the order study of the window\'s start: first order, first order, second, second, and leapfrog', async (t) => {
+  for (const [ends, b, orders] of [['held', Held, ['0.99', '0.97', '1.91', '1.86', '1.08']],
+    ['periodic', Periodic, ['0.99', '0.97', '1.69', '1.78', '1.26']]])
+    await t.test(ends, () => {
+      const studies = core.orderStudies(Limiter.Minmod, Pulse.Gauss, 0.125, 16, 10, b);
+      assert.equal(studies.length, 5);
+      for (const study of studies) {
+        assert.deepEqual(Array.from(study.intervals), [16, 32, 64, 128, 256, 512, 1024]);
+        assert.deepEqual(Array.from(study.timeSteps), [10, 20, 40, 80, 160, 320, 640]);
+        assert.equal(study.verdict, 'measured');
+      }
+      assert.deepEqual(studies.map((s) => s.observedOrder.toFixed(2)), orders);
+      // At α = 1 the linear schemes shift exactly: rounding, not truncation.
+      const exact = core.orderStudies(Limiter.MC, Pulse.Rectangle, 0.125, 32, 16, b);
+      assert.deepEqual([0, 1, 2, 4].map((s) => exact[s].verdict), Array(4).fill('exactToRoundOff'));
+      const unstable = core.orderStudies(Limiter.Superbee, Pulse.SuperGauss, 0.125, 64, 25, b);
+      assert.deepEqual(unstable.map((s) => [s.verdict, s.leftTheBand, s.observedOrder]),
+        Array(5).fill(['unstable', true, null]));
+    });
 });
 
 // What the core's input check refuses comes back by name, with nothing
@@ -511,13 +698,16 @@ const refusals = {
   'no interval': ['gridReadout', [0, 10], 'intervals'],
   '4097 intervals': ['gridReadout', [4097, 10], 'intervals'],
   '1.5 intervals': ['dispersionCurves', [1.5, 10], 'intervals'],
-  'NaN intervals': ['initialPulse', [Pulse.Gauss, NaN], 'intervals'],
+  'NaN intervals': ['initialPulse', [Pulse.Gauss, 0.125, NaN, Held], 'intervals'],
   'no time step': ['gridReadout', [16, 0], 'timeSteps'],
-  '131073 time steps': ['runScheme', [Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 16, 131073], 'timeSteps'],
-  '-5 time steps': ['runScheme', [Scheme.Lax, Limiter.Minmod, Pulse.Step, 16, -5], 'timeSteps'],
-  'a run too large to keep whole': ['runScheme', [Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 4096, 131072], 'runTooLarge'],
-  'a study whose finest grid needs too many steps': ['orderStudy', [Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 16, 4096], 'timeSteps'],
-  'a study of no interval': ['orderStudy', [Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 0, 10], 'intervals'],
+  '131073 time steps': ['runScheme', [Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 0.125, 16, 131073, Held], 'timeSteps'],
+  '-5 time steps': ['runScheme', [Scheme.Lax, Limiter.Minmod, Pulse.Step, 0.125, 16, -5, Periodic], 'timeSteps'],
+  'a run too large to keep whole': ['runScheme', [Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 0.125, 4096, 131072, Held], 'runTooLarge'],
+  'a leapfrog run too large to keep whole': ['runScheme', [Scheme.LeapFrog, Limiter.Minmod, Pulse.Gauss, 0.125, 4096, 131072, Periodic], 'runTooLarge'],
+  'a study whose finest grid needs too many steps': ['orderStudy', [Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 0.125, 16, 4096, Held], 'timeSteps'],
+  'a study of no interval': ['orderStudy', [Scheme.LeapFrog, Limiter.Minmod, Pulse.Gauss, 0.125, 0, 10, Periodic], 'intervals'],
+  'a packet of no interval': ['initialPulse', [Pulse.WavePacket, 0.25, 0, Periodic], 'intervals'],
+  'packet speeds of no time step': ['packetSpeeds', [0.25, 16, 0], 'timeSteps'],
 };
 test('input the core refuses comes back as a refusal by name', async (t) => {
   for (const [name, [fn, args, refusal]] of Object.entries(refusals)) {
@@ -531,15 +721,23 @@ test('input the core refuses comes back as a refusal by name', async (t) => {
   }
   // The largest grid the core takes is computed.
   assert.equal(core.gridReadout(4096, 131072).refused, null);
-  assert.equal(core.runScheme(Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 4096, 40).refused, null);
+  assert.equal(core.runScheme(Scheme.Upwind, Limiter.Minmod, Pulse.Gauss, 0.125, 4096, 40, Held).refused, null);
+  assert.equal(core.runScheme(Scheme.LeapFrog, Limiter.Minmod, Pulse.Gauss, 0.125, 4096, 40, Periodic).refused, null);
 });
 
 const thrown = {
-  'scheme 4': ['runScheme', [4, 0, 0, 16, 10]],
+  'scheme 5': ['runScheme', [5, 0, 0, 0.125, 16, 10, 0]],
   'limiter 8': ['limiterCurve', [8]],
-  'limiter 1.5': ['orderStudies', [1.5, 0, 16, 10]],
-  'pulse -1': ['initialPulse', [-1, 16]],
-  'pulse NaN': ['exactSolution', [NaN, 1]],
+  'limiter 1.5': ['orderStudies', [1.5, 0, 0.125, 16, 10, 0]],
+  'pulse -1': ['initialPulse', [-1, 0.125, 16, 0]],
+  'pulse 5': ['initialPulse', [5, 0.125, 16, 0]],
+  'pulse NaN': ['exactSolution', [NaN, 0.125, 16, 1, 0]],
+  'boundary 2': ['runScheme', [0, 0, 0, 0.125, 16, 10, 2]],
+  'boundary 0.5': ['exactSolution', [0, 0.125, 16, 1, 0.5]],
+  'boundary -1': ['orderStudy', [4, 0, 0, 0.125, 16, 10, -1]],
+  'a packet of wave number 0': ['runScheme', [4, 0, 4, 0, 16, 10, 1]],
+  'a packet of wave number NaN': ['orderStudies', [0, 4, NaN, 16, 10, 0]],
+  'a packet of wave number -0.1': ['exactSolution', [4, -0.1, 16, 1, 0]],
 };
 test('numbers that are not an enumerator are thrown back as a RangeError', async (t) => {
   for (const [name, [fn, args]] of Object.entries(thrown)) {
@@ -548,6 +746,6 @@ test('numbers that are not an enumerator are thrown back as a RangeError', async
       assert.equal(core.gridReadout(16, 10).dx, 0.625, 'still usable');
     });
   }
-  assert.deepEqual(core.exactSolution(Pulse.Gauss, -1), { x: new Float64Array(), y: new Float64Array() },
+  assert.deepEqual(core.exactSolution(Pulse.Gauss, 0.125, 64, -1, Held), { x: new Float64Array(), y: new Float64Array() },
     'no exact solution before t = 0');
 });

@@ -16,9 +16,10 @@ const index = readFileSync(new URL('../../pages/index.html', import.meta.url), '
 
 
 const words = {
-  pulse: { Gauss: 'gauss', SuperGauss: 'super-gauss', Rectangle: 'rectangle', Step: 'step' },
+  pulse: { Gauss: 'gauss', SuperGauss: 'super-gauss', Rectangle: 'rectangle', Step: 'step', 'Wave packet': 'wave-packet' },
+  boundary: { 'Held ends': 'held', Periodic: 'periodic' },
   scheme: { Upwind: 'upwind', 'Lax-Friedrichs': 'lax-friedrichs', 'Lax-Wendroff': 'lax-wendroff',
-    'High resolution': 'high-resolution' },
+    'High resolution': 'high-resolution', Leapfrog: 'leapfrog' },
   limiter: { Minmod: 'minmod', Superbee: 'superbee', MC: 'mc', 'van Leer': 'van-leer', 'Beam-Warming': 'beam-warming',
     Fromm: 'fromm', 'Upwind (φ = 0)': 'upwind', 'Lax-Wendroff (φ = 1)': 'lax-wendroff' },
   equation: { "y' = −y": 'decay', "y' = y": 'growth', "y' = iy": 'oscillation', "y' = λy": 'custom' },
@@ -38,6 +39,8 @@ function guideSettings(paragraph, velmora) {
   };
   if (velmora) {
     take('pulse', new RegExp(`Pulse (${alternatives(words.pulse)})`), (m) => words.pulse[m[1]]);
+    take('packet-wave-number', /κ₀ = (\d*\.\d+)/);
+    take('boundary', new RegExp(`(?:ends|boundary) (${alternatives(words.boundary)})`, 'i'), (m) => words.boundary[m[1]]);
     take('intervals', /NX = (\d+)/);
     take('steps', /NT = (\d+)/);
     take('scheme', new RegExp(`tab (${alternatives(words.scheme)})|(${alternatives(words.scheme)}) tab`),
