@@ -134,10 +134,10 @@ void limiter(benchmark::State &state)
 // Any tick of a run that neither draws a snapshot nor ends the run: the
 // preparation skips the others (and restarts the run at its end), and the
 // check confirms afterwards that the measured tick drew nothing new.
-void quietTick(benchmark::State &state, int tab, bool exactSolution)
+void quietTick(benchmark::State &state, int tab, bool exactSolution, int pulse = Form::Gauss)
 {
     LargestGrid grid(tab);
-    grid.pulse->setCurrentIndex(0);
+    grid.pulse->setCurrentIndex(pulse);
     grid.exact->setChecked(exactSolution);
     grid.settleOrderStudy();
     const std::vector<bool> eventful = grid.eventfulTicks();
@@ -311,6 +311,12 @@ BENCHMARK_CAPTURE(quietTick, lax, int(Form::Lax), true)
     ->Name("Velmora/tick/lax/live_and_exact")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(quietTick, laxWendroff, int(Form::LaxWendroff), true)
     ->Name("Velmora/tick/lax_wendroff/live_and_exact")->UseManualTime()->Unit(benchmark::kMillisecond);
+// Leapfrog keeps the level before the last: a tick like the others. With the
+// wave packet the tick also moves the group-speed line.
+BENCHMARK_CAPTURE(quietTick, leapFrog, int(Form::LeapFrog), true)
+    ->Name("Velmora/tick/leapfrog/live_and_exact")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(quietTick, leapFrogPacket, int(Form::LeapFrog), true, int(Form::WavePacket))
+    ->Name("Velmora/tick/leapfrog/wave_packet")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tickWithSixthSnapshot, upwind, int(Form::Upwind))
     ->Name("Velmora/tick/sixth_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(quietTick, high_resolution, int(Form::HighResolution), true)
