@@ -644,6 +644,7 @@ describe('the address', () => {
       boundary: ['boundaryComboBox', ['held', 'periodic']],
       scheme: ['schemeTabs', ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution', 'leapfrog']],
       limiter: ['limiterComboBox', ['minmod', 'superbee', 'mc', 'van-leer', 'beam-warming', 'fromm', 'upwind', 'lax-wendroff']],
+      exact: ['exactCheckBox', null],
       equation: ['equationComboBox', ['decay', 'growth', 'oscillation', 'custom']],
       time: ['tSpinBox', null],
       method: ['methodTabs', ['euler', 'leapfrog', 'two-step', 'runge-kutta', 'backward-euler', 'trapezoidal']],
@@ -657,13 +658,17 @@ describe('the address', () => {
       assert.equal(await page.$eval('#addressNotes', (e) => e.hidden), true, href);
       for (const [name, word] of Object.entries(settings)) {
         const [id, words] = controlOf[name];
-        // A tab is shown by its selected tab, a choice by its list's value, a number by its box.
+        // A tab is shown by its selected tab, a choice by its list's value, a number by its box,
+        // a flag by its tick.
         const shown = id.endsWith('Tabs')
           ? await page.$eval(`#${id} [aria-selected=true]`, (e) => [...e.parentNode.children].indexOf(e))
+          : id.endsWith('CheckBox') ? await page.$eval(`#${id}`, (e) => (e.checked ? '1' : '0'))
           : id === 'lambdaBoxes'
             ? await page.$$eval('#lambdaBoxes input', ([re, im]) => String(Number(re.value)) + (Number(im.value) ? `,${Number(im.value)}` : ''))
             : await value(page, id);
-        assert.equal(String(shown), words ? String(words.indexOf(word)) : word, `${program}: ${name} of ${href}`);
+        // κ₀'s box shows three decimals: 0.25 of the address is its 0.250.
+        if (id.endsWith('SpinBox')) assert.equal(Number(shown), Number(word), `${program}: ${name} of ${href}`);
+        else assert.equal(String(shown), words ? String(words.indexOf(word)) : word, `${program}: ${name} of ${href}`);
       }
       await page.close();
     }

@@ -40,12 +40,14 @@ function guideSettings(paragraph, velmora) {
   if (velmora) {
     take('pulse', new RegExp(`Pulse (${alternatives(words.pulse)})`), (m) => words.pulse[m[1]]);
     take('packet-wave-number', /κ₀ = (\d*\.\d+)/);
-    take('boundary', new RegExp(`(?:ends|boundary) (${alternatives(words.boundary)})`, 'i'), (m) => words.boundary[m[1]]);
+    // The ends a paragraph names first: "run once with Held ends, then choose Periodic" is held.
+    take('boundary', new RegExp(`\\b(${alternatives(words.boundary)})\\b`), (m) => words.boundary[m[1]]);
     take('intervals', /NX = (\d+)/);
     take('steps', /NT = (\d+)/);
     take('scheme', new RegExp(`tab (${alternatives(words.scheme)})|(${alternatives(words.scheme)}) tab`),
       (m) => words.scheme[m[1] ?? m[2]]);
     take('limiter', new RegExp(`limiter (${alternatives(words.limiter)})`), (m) => words.limiter[m[1]]);
+    take('exact', /"Exact solution" ticked/, () => '1');
   } else {
     take('equation', new RegExp(`Equation (${alternatives(words.equation)})[,. ]`), (m) => words.equation[m[1]]);
     // λ of y' = λy, in the command line's word: "λ = −50" is lambda=-50.
@@ -58,11 +60,13 @@ function guideSettings(paragraph, velmora) {
 }
 
 // The guide's experiments: number, title, program and settings; those its
-// settings mark as the desktop program's only have no link.
+// settings mark as the desktop program's only have no link. An experiment
+// belongs to the program whose section heading ("## Velmora…", "## Quenlith…")
+// stands last before it.
 function guideExperiments(text) {
-  const quenlithFrom = text.indexOf('## Quenlith');
+  const sections = [...text.matchAll(/^## (Velmora|Quenlith)\b.*$/gm)];
   return [...text.matchAll(/^## (\d+)\. (.*)$/gm)].map((m) => {
-    const velmora = m.index < quenlithFrom;
+    const velmora = sections.filter((s) => s.index < m.index).at(-1)[1] === 'Velmora';
     const rest = text.slice(m.index);
     const paragraph = rest.match(/\*\*Settings\.\*\*([\s\S]*?)\n\n/)[1];
     return { number: Number(m[1]), title: m[2], page: velmora ? 'velmora.html' : 'quenlith.html',
@@ -73,7 +77,7 @@ function guideExperiments(text) {
 test('every experiment of the guide has its link, in order, to its program', () => {
   const experiments = guideExperiments(guide);
   const links = experimentLinks(index);
-  assert.equal(experiments.length, 16);
+  assert.equal(experiments.length, 19);
   assert.deepEqual(links.map(([page]) => page), experiments.map((e) => e.page));
 });
 
@@ -88,6 +92,14 @@ test('the settings are read from the guide\'s words, not assumed', () => {
   assert.deepEqual(guideSettings('Pulse Rectangle, NX = 64, NT = 40 (α = 0.800), tab High resolution. Run with the '
     + 'limiter Lax-Wendroff (φ = 1), then Superbee.', true),
   { pulse: 'rectangle', intervals: '64', steps: '40', scheme: 'high-resolution', limiter: 'lax-wendroff' });
+  assert.deepEqual(guideSettings('Periodic, Pulse Wave packet with κ₀ = 0.125 in its box beside the pulse, NX = 128, '
+    + 'NT = 80 (α = 0.800), tab Lax-Wendroff, "Exact solution" ticked. Then the same on the tab Leapfrog.', true),
+  { boundary: 'periodic', pulse: 'wave-packet', 'packet-wave-number': '0.125', intervals: '128', steps: '80',
+    scheme: 'lax-wendroff', exact: '1' });
+  // A run that changes the ends: the first run's.
+  assert.deepEqual(guideSettings('Pulse Gauss, NX = 64, NT = 32 (α = 1.000), tab Upwind; run once with Held ends, '
+    + 'then choose Periodic and run again.', true),
+  { pulse: 'gauss', intervals: '64', steps: '32', scheme: 'upwind', boundary: 'held' });
   assert.deepEqual(guideSettings("Equation y' = iy, T = 10, NT = 20 (Δt = 0.500), tab Euler.", false),
     { equation: 'oscillation', time: '10', steps: '20', method: 'euler' });
   assert.deepEqual(guideSettings("Equation y' = λy with λ = −50 (Re −50, Im 0), T = 1, NT = 10, tab Backward Euler.", false),
