@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exact_solution.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "input_check.h"
+#include "scheme_run.h"
 
 namespace advection {
 
@@ -61,6 +63,17 @@ double l1Error(const PulseShape &pulse, const std::vector<double> &solution, dou
     for (int i = 0; i < points; ++i)
         sum += std::abs(solution[i] - exactSolution(pulse, static_cast<double>(i) * spatialStep, time, boundary));
     return spatialStep * sum;
+}
+
+int exactCurveIntervals(const PulseShape &pulse)
+{
+    constexpr int fineIntervals = 320;
+    constexpr double pointsPerWavelength = 16.0;
+    constexpr double mostCurveIntervals = 4096.0;
+    if (pulse.form != Pulse::WavePacket || !(pulse.packetWavelength > 0.0))
+        return fineIntervals;
+    const double wanted = std::ceil(domainLength / pulse.packetWavelength * pointsPerWavelength);
+    return std::max(fineIntervals, static_cast<int>(std::min(wanted, mostCurveIntervals)));
 }
 
 } // namespace advection

@@ -32,4 +32,13 @@ std::vector<double> sampleExactSolution(const PulseShape &pulse, int points, dou
 double l1Error(const PulseShape &pulse, const std::vector<double> &solution, double spatialStep, double time,
                Boundary boundary = Boundary::Held);
 
+// The intervals over the domain on which the exact curve is drawn, finer
+// than any grid a scheme runs on, so a jump of the rectangle or the step
+// stays a jump: 320 (dx = 1/32). The wave packet gets at least 16 points per
+// wavelength, ceil(10 / lambda * 16): at kappa0 = 0.45 on 128 intervals
+// lambda = 0.17, which 320 intervals would draw with 5 points, a jagged line
+// beside the smooth envelope. At most 4096, so the shortest wavelength a grid
+// offers still costs a few thousand points.
+int exactCurveIntervals(const PulseShape &pulse);
+
 } // namespace advection

@@ -8,21 +8,25 @@
 
 namespace advection {
 
-SchemeOutcome compareScheme(Scheme scheme, Limiter limiter, const PulseShape &pulse, int intervals, int timeSteps)
+SchemeOutcome compareScheme(Scheme scheme, Limiter limiter, const PulseShape &pulse, int intervals, int timeSteps,
+                            Boundary boundary)
 {
     SchemeOutcome outcome;
     outcome.scheme = scheme;
-    RunResult run = runScheme(scheme, limiter, pulse, intervals, timeSteps);
+    RunResult run = runScheme(stepOf(scheme, limiter, nullptr, boundary), pulse, intervals, timeSteps, {}, {}, boundary);
     outcome.refused = run.refused;
     if (run.refused != Refused::Nothing)
         return outcome;
     const double dx = makeGrid(intervals, timeSteps).getDx();
-    const std::vector<double> initial = samplePulse(pulse, intervals + 1, dx);
+    // The level the run started from: on the periodic domain u0(x mod 10).
+    const std::vector<double> initial = boundary == Boundary::Periodic
+                                            ? sampleExactSolution(pulse, intervals + 1, dx, 0.0, boundary)
+                                            : samplePulse(pulse, intervals + 1, dx);
     const auto [lowest, highest] = std::minmax_element(initial.begin(), initial.end());
     const auto [low, high] = std::minmax_element(run.solution.begin(), run.solution.end());
     outcome.overshoot = std::max(0.0, *high - *highest);
     outcome.undershoot = std::max(0.0, *lowest - *low);
-    outcome.l1Error = l1Error(pulse, run.solution, dx, run.finalTime);
+    outcome.l1Error = l1Error(pulse, run.solution, dx, run.finalTime, boundary);
     outcome.totalVariation = totalVariation(run.solution);
     outcome.finalTime = run.finalTime;
     outcome.leftBandAt = run.leftBandAt;
@@ -31,12 +35,12 @@ SchemeOutcome compareScheme(Scheme scheme, Limiter limiter, const PulseShape &pu
 }
 
 std::vector<SchemeOutcome> compareSchemes(const std::vector<Scheme> &schemes, Limiter limiter, const PulseShape &pulse,
-                                          int intervals, int timeSteps)
+                                          int intervals, int timeSteps, Boundary boundary)
 {
     std::vector<SchemeOutcome> outcomes;
     outcomes.reserve(schemes.size());
     for (Scheme scheme : schemes)
-        outcomes.push_back(compareScheme(scheme, limiter, pulse, intervals, timeSteps));
+        outcomes.push_back(compareScheme(scheme, limiter, pulse, intervals, timeSteps, boundary));
     return outcomes;
 }
 

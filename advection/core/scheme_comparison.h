@@ -39,12 +39,16 @@ struct SchemeOutcome
 // The runs of `schemes`, in the order given, from `pulse` sampled on
 // `intervals` intervals, `timeSteps` steps of dt = 5 / timeSteps; the
 // flux-limited scheme with `limiter`. The caller lists the schemes, so a new
-// one needs nothing here.
+// one needs nothing here. On the periodic domain each run is the periodic
+// one (runScheme with periodicStep) and the measures are taken against the
+// pulse going round: the L1 error over the distinct points i = 0 ... NX - 1,
+// the exact solution u0((x - t) mod 10), the extremes of the periodic start.
 std::vector<SchemeOutcome> compareSchemes(const std::vector<Scheme> &schemes, Limiter limiter, const PulseShape &pulse,
-                                          int intervals, int timeSteps);
+                                          int intervals, int timeSteps, Boundary boundary = Boundary::Held);
 
 // One of them.
-SchemeOutcome compareScheme(Scheme scheme, Limiter limiter, const PulseShape &pulse, int intervals, int timeSteps);
+SchemeOutcome compareScheme(Scheme scheme, Limiter limiter, const PulseShape &pulse, int intervals, int timeSteps,
+                            Boundary boundary = Boundary::Held);
 
 // The coarser grid of a comparison on two grids: half the intervals (at least
 // one) with the same time steps, so dx doubles and the Courant number halves.

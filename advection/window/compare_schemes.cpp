@@ -20,9 +20,6 @@
 
 namespace {
 
-// The exact solution on the solution tabs' own fine grid, so a jump stays sharp.
-constexpr int exactCurveIntervals = 320;
-
 QString form(const char *text)
 {
     return QCoreApplication::translate("Form", text);
@@ -46,7 +43,8 @@ double addGrid(Comparison &comparison, const SchemeComparisonSettings &settings,
     for (const SchemeRow &row : schemeRows())
         schemes.push_back(row.scheme);
     const std::vector<advection::SchemeOutcome> outcomes =
-        advection::compareSchemes(schemes, settings.limiter, settings.pulse, intervals, settings.timeSteps);
+        advection::compareSchemes(schemes, settings.limiter, settings.pulse, intervals, settings.timeSteps,
+                                  settings.boundary);
     const double dx = advection::makeGrid(intervals, settings.timeSteps).getDx();
     for (std::size_t k = 0; k < outcomes.size(); ++k) {
         const advection::SchemeOutcome &outcome = outcomes[k];
@@ -95,9 +93,11 @@ Comparison compareEveryScheme(const SchemeComparisonSettings &settings, const Sc
     const double time = addGrid(comparison, settings, texts, settings.intervals, false);
     if (twoGrids)
         addGrid(comparison, settings, texts, advection::coarserIntervals(settings.intervals), true);
-    const double step = advection::domainLength / exactCurveIntervals;
+    // On the tabs' own fine grid, so a jump stays sharp and the packet smooth.
+    const int exactIntervals = advection::exactCurveIntervals(settings.pulse);
+    const double step = advection::domainLength / exactIntervals;
     const std::vector<double> exact =
-        advection::sampleExactSolution(settings.pulse, exactCurveIntervals + 1, step, time);
+        advection::sampleExactSolution(settings.pulse, exactIntervals + 1, step, time, settings.boundary);
     comparison.charts[0].curves.prepend(
         ComparedCurve{texts.exact, CurveLook{Qt::black, Qt::SolidLine}, levelPoints(exact, step), false});
     comparison.charts[0].title = texts.chartTitle.arg(schemeNumber::time(time));
@@ -125,7 +125,8 @@ void Form::offerComparison()
     compareCommand = new CompareCommand(this, windowMenus->viewMenu, compareButton, tr("Compare schemes"), [this] {
         const SchemeComparisonSettings settings{
             chosenPulse(), nxSpinBox->value(), ntSpinBox->value(), limiterPart->chosen(),
-            colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe : CurvePalette::Standard};
+            colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe : CurvePalette::Standard,
+            chosenBoundary()};
         const SchemeComparisonTexts texts = schemeComparisonTexts();
         return ComparisonJob([settings, texts](bool twoGrids) { return compareEveryScheme(settings, texts, twoGrids); });
     });
@@ -134,7 +135,8 @@ void Form::offerComparison()
     const auto follow = [this] { compareCommand->settingsChanged(); };
     connect(pulseComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, follow);
     connect(packetWaveNumberSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, follow);
-    connect(limiterComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, follow);
+    for (QComboBox *box : {limiterComboBox, boundaryComboBox})
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, follow);
     for (QSlider *slider : {nxSlider, ntSlider})
         connect(slider, &QSlider::valueChanged, this, follow);
     for (QSpinBox *box : {nxSpinBox, ntSpinBox})

@@ -8,10 +8,11 @@
 #include "curve_looks.h"
 #include "flux_limiter.h"
 #include "initial_profile.h"
+#include "schemes.h"
 
 // "Compare schemes": every scheme of the rows (scheme_rows.h) run to t = 5
-// on the window's pulse, grid and steps, the flux-limited one with the
-// window's limiter, overlaid with the exact solution, and a table of each
+// on the window's pulse (the packet with its kappa0), grid, steps and ends,
+// the flux-limited one with the window's limiter, overlaid with the exact solution, and a table of each
 // final level's L1 error, total variation, overshoot above the pulse's
 // largest value and undershoot below its smallest, and the time its run
 // stopped. With two grids the same on half the intervals (same steps, so
@@ -25,6 +26,9 @@ struct SchemeComparisonSettings
     int timeSteps = 10;
     advection::Limiter limiter = advection::Limiter::Minmod;
     CurvePalette palette = CurvePalette::Standard;
+    // Held ends, or the periodic domain: the runs, their measures and the
+    // exact curve all on the window's ends.
+    advection::Boundary boundary = advection::Boundary::Held;
 };
 
 // The comparison's texts, translated on the GUI thread before a job goes to

@@ -20,22 +20,6 @@ namespace {
 
 using advection::integrationTime;
 
-// The exact solution is drawn on its own fine grid, so a jump of the
-// rectangle or the step stays a jump whatever grid the scheme runs on.
-constexpr int exactCurveIntervals = 320;
-// The wave packet's exact curve gets at least 16 points per wavelength: at
-// kappa0 = 0.45 on 128 intervals the wavelength is 0.17, which 320 intervals
-// would draw with 5 points, a jagged line beside the smooth envelope.
-constexpr double exactPointsPerWavelength = 16.0;
-
-int exactIntervalsFor(const advection::PulseShape &pulse)
-{
-    if (pulse.form != advection::Pulse::WavePacket || !(pulse.packetWavelength > 0.0))
-        return exactCurveIntervals;
-    const double wanted = std::ceil(advection::domainLength / pulse.packetWavelength * exactPointsPerWavelength);
-    return std::max(exactCurveIntervals, static_cast<int>(std::min(wanted, 4096.0)));
-}
-
 } // namespace
 
 void Form::Solve()
@@ -159,7 +143,7 @@ void Form::drawExactSolution()
     QList<QPointF> points;
     if (exactCheckBox->isChecked()) {
         const advection::PulseShape pulse = chosenPulse();
-        const int intervals = exactIntervalsFor(pulse);
+        const int intervals = advection::exactCurveIntervals(pulse);
         const double step = advection::domainLength / intervals;
         const std::vector<double> exact = advection::sampleExactSolution(pulse, intervals + 1, step,
                                                                          tabOf(method).runTime, chosenBoundary());

@@ -56,6 +56,38 @@ private slots:
         QCOMPARE(outcome.solution[16], start[16]);
     }
 
+    // The same on the periodic domain: the level is the periodic start turned
+    // round by 9 points, nothing held at either end, so the Gauss pulse that
+    // kept an error at the held right end is exact too; the L1 error runs
+    // over the 16 distinct points and the last point repeats the first.
+    void courantNumberOneIsExactOnThePeriodicDomain_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<Pulse>("pulse");
+        QTest::newRow("upwind, gauss") << Scheme::Upwind << Pulse::Gauss;
+        QTest::newRow("lax-friedrichs, super-gauss") << Scheme::Lax << Pulse::SuperGauss;
+        QTest::newRow("lax-wendroff, gauss") << Scheme::LaxWendroff << Pulse::Gauss;
+        QTest::newRow("high resolution, super-gauss") << Scheme::HighResolution << Pulse::SuperGauss;
+    }
+    void courantNumberOneIsExactOnThePeriodicDomain()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(Pulse, pulse);
+        const auto periodic = advection::Boundary::Periodic;
+        const advection::SchemeOutcome outcome =
+            advection::compareScheme(scheme, Limiter::Minmod, pulse, 16, 8, periodic);
+        QCOMPARE(outcome.refused, advection::Refused::Nothing);
+        QCOMPARE(outcome.finalTime, 9 * 0.625);
+        QVERIFY2(outcome.l1Error < 1e-14, qPrintable(QString::number(outcome.l1Error)));
+        const std::vector<double> start = advection::sampleExactSolution(pulse, 17, 0.625, 0.0, periodic);
+        for (int i = 0; i < 16; ++i)
+            QCOMPARE(outcome.solution[i], start[(i + 16 - 9) % 16]);
+        QCOMPARE(outcome.solution[16], outcome.solution[0]);
+        // Held ends on the same grid: the Gauss pulse's 0.03 at x = 10 stays.
+        if (pulse == Pulse::Gauss)
+            QVERIFY(advection::compareScheme(scheme, Limiter::Minmod, pulse, 16, 8).l1Error > 1e-3);
+    }
+
     // The rectangle's total variation is 2 (up by 1, down by 1). Upwind is
     // monotone: no new extremum, the variation cannot grow. Lax-Wendroff
     // overshoots after the jump and undershoots before it (Gibbs-like

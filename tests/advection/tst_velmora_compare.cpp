@@ -21,6 +21,7 @@
 #include "window_probe.h"
 
 Q_DECLARE_METATYPE(advection::Pulse)
+Q_DECLARE_METATYPE(advection::Boundary)
 
 namespace {
 
@@ -62,11 +63,15 @@ QLineSeries *curveNamed(const CompareWindow &compare, const QString &name)
     return nullptr;
 }
 
-void setUp(Form &window, advection::Pulse pulse, int intervals, int timeSteps, int limiter)
+void setUp(Form &window, advection::Pulse pulse, int intervals, int timeSteps, int limiter,
+           advection::Boundary boundary = advection::Boundary::Held, double packetWaveNumber = 0.0)
 {
     part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(static_cast<int>(pulse));
+    part<QComboBox>(window, "boundaryComboBox")->setCurrentIndex(static_cast<int>(boundary));
     part<QSpinBox>(window, "nxSpinBox")->setValue(intervals);
     part<QSpinBox>(window, "ntSpinBox")->setValue(timeSteps);
+    if (packetWaveNumber > 0.0)
+        part<QDoubleSpinBox>(window, "packetWaveNumberSpinBox")->setValue(packetWaveNumber);
     part<QComboBox>(window, "limiterComboBox")->setCurrentIndex(limiter);
 }
 
@@ -83,11 +88,29 @@ private slots:
         QTest::addColumn<int>("intervals");
         QTest::addColumn<int>("timeSteps");
         QTest::addColumn<int>("limiter");
-        QTest::newRow("rectangle, 64 intervals, 50 steps, minmod") << advection::Pulse::Rectangle << 64 << 50 << 0;
-        QTest::newRow("gauss, 32 intervals, 23 steps, superbee") << advection::Pulse::Gauss << 32 << 23 << 1;
-        QTest::newRow("step, 128 intervals, 100 steps, van Leer") << advection::Pulse::Step << 128 << 100 << 3;
+        QTest::addColumn<advection::Boundary>("boundary");
+        QTest::addColumn<double>("packetWaveNumber"); // 0: not the packet
+        const auto held = advection::Boundary::Held;
+        const auto periodic = advection::Boundary::Periodic;
+        QTest::newRow("rectangle, 64 intervals, 50 steps, minmod")
+            << advection::Pulse::Rectangle << 64 << 50 << 0 << held << 0.0;
+        QTest::newRow("gauss, 32 intervals, 23 steps, superbee")
+            << advection::Pulse::Gauss << 32 << 23 << 1 << held << 0.0;
+        QTest::newRow("step, 128 intervals, 100 steps, van Leer")
+            << advection::Pulse::Step << 128 << 100 << 3 << held << 0.0;
         // alpha = 6.4: every run leaves the band and stops early.
-        QTest::newRow("super-gauss, 128 intervals, 10 steps (unstable)") << advection::Pulse::SuperGauss << 128 << 10 << 0;
+        QTest::newRow("super-gauss, 128 intervals, 10 steps (unstable)")
+            << advection::Pulse::SuperGauss << 128 << 10 << 0 << held << 0.0;
+        // The step goes round: its jump comes in again at x = 0 where held
+        // ends would hold u0(0).
+        QTest::newRow("periodic step, 64 intervals, 50 steps, minmod")
+            << advection::Pulse::Step << 64 << 50 << 0 << periodic << 0.0;
+        QTest::newRow("periodic rectangle, 32 intervals, 23 steps, MC")
+            << advection::Pulse::Rectangle << 32 << 23 << 2 << periodic << 0.0;
+        QTest::newRow("periodic wave packet, 128 intervals, 80 steps, kappa0 = 0.25")
+            << advection::Pulse::WavePacket << 128 << 80 << 0 << periodic << 0.25;
+        QTest::newRow("held wave packet, 64 intervals, 40 steps, kappa0 = 0.4")
+            << advection::Pulse::WavePacket << 64 << 40 << 1 << held << 0.4;
     }
     void curvesAndTableAreTheTabsRuns()
     {
@@ -95,9 +118,15 @@ private slots:
         QFETCH(int, intervals);
         QFETCH(int, timeSteps);
         QFETCH(int, limiter);
+        QFETCH(advection::Boundary, boundary);
+        QFETCH(double, packetWaveNumber);
         Form window;
-        setUp(window, pulse, intervals, timeSteps, limiter);
+        setUp(window, pulse, intervals, timeSteps, limiter, boundary, packetWaveNumber);
         part<QCheckBox>(window, "exactCheckBox")->setChecked(true);
+        const bool periodic = boundary == advection::Boundary::Periodic;
+        const double dx = 10.0 / intervals;
+        const advection::PulseShape shape =
+            packetWaveNumber > 0.0 ? advection::wavePacket(packetWaveNumber, dx) : advection::PulseShape(pulse);
         CompareWindow *compare = openComparison(window);
         QVERIFY(compare);
         QVERIFY(compare->isVisible());
@@ -106,7 +135,8 @@ private slots:
         QCOMPARE(curvesOf(*compare).size(), 1 + int(rows.size()));
         QCOMPARE(compare->compareTable->rowCount(), int(rows.size()));
 
-        const std::vector<double> start = advection::samplePulse(pulse, intervals + 1, 10.0 / intervals);
+        // The level every run starts from: on the periodic domain u0(x mod 10).
+        const std::vector<double> start = advection::sampleExactSolution(shape, intervals + 1, dx, 0.0, boundary);
         const double highest = *std::max_element(start.begin(), start.end());
         const double lowest = *std::min_element(start.begin(), start.end());
         double lastRunTime = 0.0;
@@ -123,16 +153,19 @@ private slots:
             const auto cell = [&](int column) { return compare->compareTable->item(line, column)->text(); };
             QCOMPARE(cell(0), row.title());
             const advection::RunResult run = advection::runScheme(
-                row.scheme, static_cast<advection::Limiter>(limiter), pulse, intervals, timeSteps);
+                advection::stepOf(row.scheme, static_cast<advection::Limiter>(limiter), nullptr, boundary), shape,
+                intervals, timeSteps, {}, {}, boundary);
             double l1 = 0.0, variation = 0.0, top = tab[0].y(), bottom = tab[0].y();
             for (int i = 0; i < tab.size(); ++i) {
-                l1 += std::abs(tab[i].y() - advection::exactSolution(pulse, tab[i].x(), run.finalTime));
+                // Periodic: x = 10 is x = 0, counted once.
+                if (!periodic || i + 1 < tab.size())
+                    l1 += std::abs(tab[i].y() - advection::exactSolution(shape, tab[i].x(), run.finalTime, boundary));
                 if (i > 0)
                     variation += std::abs(tab[i].y() - tab[i - 1].y());
                 top = std::max(top, tab[i].y());
                 bottom = std::min(bottom, tab[i].y());
             }
-            l1 *= 10.0 / intervals;
+            l1 *= dx;
             QCOMPARE(cell(1).toDouble(), std::stod(QString::number(l1, 'e', 3).toStdString()));
             QCOMPARE(cell(2), QString::number(variation, 'f', 4));
             QCOMPARE(cell(3), QString::number(std::max(0.0, top - highest), 'e', 3));
@@ -183,6 +216,54 @@ private slots:
         QVERIFY(compare->isVisible());
         QTRY_VERIFY(compare->isUpToDate());
         QCOMPARE(compare->compareTable->item(0, 5)->text(), QStringLiteral("5.10"));
+    }
+
+    // The ends and the packet's kappa0 are settings too: the exact curve is
+    // the one on the window's ends, on the packet's own fine grid.
+    void followsTheEndsAndThePacket()
+    {
+        Form window;
+        setUp(window, advection::Pulse::Step, 64, 50, 0);
+        CompareWindow *compare = openComparison(window);
+        QVERIFY(compare);
+        const QString exactName = tr("Exact solution");
+        // The time every complete run on 50 steps ends at, summed as the runs sum it.
+        const double time = advection::runScheme(advection::Scheme::Upwind, advection::Pulse::Gauss, 64, 50).finalTime;
+        const auto exactIs = [&](const advection::PulseShape &shape, advection::Boundary boundary) {
+            const int intervals = advection::exactCurveIntervals(shape);
+            const std::vector<double> exact =
+                advection::sampleExactSolution(shape, intervals + 1, 10.0 / intervals, time, boundary);
+            const QList<QPointF> points = curveNamed(*compare, exactName)->points();
+            if (points.size() != int(exact.size()))
+                return false;
+            for (int i = 0; i < points.size(); ++i)
+                if (points[i].y() != exact[i])
+                    return false;
+            return true;
+        };
+        QVERIFY(exactIs(advection::Pulse::Step, advection::Boundary::Held));
+        const QString heldError = compare->compareTable->item(0, 1)->text();
+
+        part<QComboBox>(window, "boundaryComboBox")->setCurrentIndex(int(advection::Boundary::Periodic));
+        QVERIFY(!compare->isUpToDate());
+        QTRY_VERIFY(compare->isUpToDate());
+        QVERIFY(exactIs(advection::Pulse::Step, advection::Boundary::Periodic));
+        QVERIFY(!exactIs(advection::Pulse::Step, advection::Boundary::Held));
+        QVERIFY(compare->compareTable->item(0, 1)->text() != heldError);
+
+        part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(int(advection::Pulse::WavePacket));
+        QTRY_VERIFY(compare->isUpToDate());
+        for (double waveNumber : {0.25, 0.45}) {
+            const QString before = compare->compareTable->item(0, 1)->text();
+            part<QDoubleSpinBox>(window, "packetWaveNumberSpinBox")->setValue(waveNumber);
+            QVERIFY(!compare->isUpToDate());
+            QTRY_VERIFY(compare->isUpToDate());
+            QVERIFY(exactIs(advection::wavePacket(waveNumber, 10.0 / 64), advection::Boundary::Periodic));
+            QVERIFY(compare->compareTable->item(0, 1)->text() != before);
+        }
+        // kappa0 = 0.45 on 64 intervals: lambda = dx / 0.45 = 0.347, and 16
+        // points per wavelength take ceil(10 / 0.347 * 16) = 461 intervals.
+        QCOMPARE(curveNamed(*compare, exactName)->count(), 462);
     }
 
     // Each curve in its row's colour and dash, following the palette.

@@ -21,23 +21,6 @@ namespace {
 
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
-// The exact overlay of the solution chart: 320 intervals over the domain,
-// fine enough that the rectangle's edges look sharp at any grid offered.
-constexpr int exactCurveIntervals = 320;
-
-// The wave packet's exact curve gets at least 16 points per wavelength, as
-// the window draws it: at kappa0 = 0.45 on 128 intervals the wavelength is
-// 0.17, which 320 intervals would draw with 5 points. At most 4096.
-constexpr double exactPointsPerWavelength = 16.0;
-
-int exactIntervalsFor(const advection::PulseShape &pulse)
-{
-    if (pulse.form != advection::Pulse::WavePacket || !(pulse.packetWavelength > 0.0))
-        return exactCurveIntervals;
-    const double wanted = std::ceil(advection::domainLength / pulse.packetWavelength * exactPointsPerWavelength);
-    return std::max(exactCurveIntervals, static_cast<int>(std::min(wanted, 4096.0)));
-}
-
 // The Sweby diagram's frame, theta and phi from -1 to 3, and its limiter
 // curve in 400 chords: van Leer is curved, the others broken lines.
 constexpr double swebyLeft = -1.0;
@@ -158,7 +141,7 @@ namespace {
 Curve exactCurveOf(const advection::PulseShape &shape, double time, advection::Boundary boundary)
 {
     Curve curve;
-    const int intervals = exactIntervalsFor(shape);
+    const int intervals = advection::exactCurveIntervals(shape);
     const double step = advection::domainLength / intervals;
     curve.y = advection::sampleExactSolution(shape, intervals + 1, step, time, boundary);
     curve.x.reserve(curve.y.size());
