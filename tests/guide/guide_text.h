@@ -54,10 +54,12 @@ inline void checkSays(int number, const QString &phrase)
 }
 
 // The window shows `value`, which the guide quotes as `quoted` inside
-// `phrase`, in the text of experiment `number`.
-inline void checkQuoted(int number, double value, const QString &quoted, const QString &phrase)
+// `phrase` (the quoted number alone when no phrase is given), in the text of
+// experiment `number`.
+inline void checkQuoted(int number, double value, const QString &quoted, const QString &phrase = QString())
 {
     QCOMPARE(asQuoted(value, quoted), quoted);
-    QVERIFY2(phrase.contains(quoted), qPrintable(phrase));
-    checkSays(number, phrase);
+    const QString wanted = phrase.isEmpty() ? quoted : phrase;
+    QVERIFY2(wanted.contains(quoted), qPrintable(wanted));
+    checkSays(number, wanted);
 }

@@ -15,22 +15,10 @@
 
 #include "compare_window.h"
 #include "form.h"
+#include "guide_text.h"
 #include "scheme_rows.h"
 
 namespace {
-
-// The guide's text of experiment `number`, white space made single spaces.
-QString guideSection(int number)
-{
-    QFile file(QStringLiteral(GUIDE_PATH));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the guide %s", GUIDE_PATH);
-    const QString guide = QString::fromUtf8(file.readAll());
-    const QString heading = QStringLiteral("\n## %1. ").arg(number);
-    const int start = guide.indexOf(heading);
-    const int end = guide.indexOf(QStringLiteral("\n## "), start + heading.size());
-    return start < 0 ? QString() : guide.mid(start, end < 0 ? -1 : end - start).simplified();
-}
 
 // The table's cell of `scheme` (the coarser grid's line with `coarser`).
 QString cell(const CompareWindow &compare, advection::Scheme scheme, int column, bool coarser = false)

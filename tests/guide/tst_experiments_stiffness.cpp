@@ -16,28 +16,12 @@
 #include <QtCharts/QXYSeries>
 
 #include "form.h"
+#include "guide_text.h"
 #include "invoke_slot.h"
 
 QT_CHARTS_USE_NAMESPACE
 
 namespace {
-
-// The guide's text of experiment `number`, white space made single spaces.
-QString guideSection(int number)
-{
-    static const QString guide = [] {
-        QFile file(QStringLiteral(GUIDE_PATH));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("cannot read the guide %s", GUIDE_PATH);
-        return QString::fromUtf8(file.readAll());
-    }();
-    const QString heading = QStringLiteral("\n## %1. ").arg(number);
-    const int start = guide.indexOf(heading);
-    if (start < 0)
-        return QString();
-    const int end = guide.indexOf(QStringLiteral("\n## "), start + heading.size());
-    return guide.mid(start, end < 0 ? -1 : end - start).simplified();
-}
 
 // y' = λy with λ = re (real), T and NT, through the controls.
 void apply(Form &window, double re, int T, int NT)
@@ -73,12 +57,6 @@ QString asGuideWrites(double value)
     if (text.startsWith(QLatin1Char('-')))
         text.replace(0, 1, QChar(0x2212));
     return text;
-}
-
-void checkSays(int experiment, const QString &phrase)
-{
-    QVERIFY2(guideSection(experiment).contains(phrase),
-             qPrintable(QStringLiteral("experiment %1 does not say \"%2\"").arg(experiment).arg(phrase)));
 }
 
 } // namespace
