@@ -20,16 +20,8 @@ private slots:
     // and leaves nothing behind.
     void windowsClosedWhileTheirStudiesRun()
     {
-        for (int i = 0; i < 20; ++i) {
-            auto *window = new Form;
-            window->findChild<QSpinBox *>(QStringLiteral("ntSpinBox"))->setValue(100);
-            window->show();
-            QCoreApplication::processEvents();
-            delete window;
-        }
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
-        QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+        closeTwentyWhileTheirStudiesRun(
+            [](Form &window, int) { window.findChild<QSpinBox *>(QStringLiteral("ntSpinBox"))->setValue(100); });
     }
 
     void hundredRunsOnTheLargestGridKeepMemoryFlat()
@@ -47,17 +39,10 @@ private slots:
     // that change tab and wave number keep memory flat.
     void wavePacketRunsOnEveryTabKeepMemoryFlat()
     {
-        for (int i = 0; i < 20; ++i) {
-            auto *window = new Form;
-            choosePeriodicPacket(*window);
-            window->findChild<QDoubleSpinBox *>(QStringLiteral("packetWaveNumberSpinBox"))->setValue(0.025 * (i % 18 + 1));
-            window->show();
-            QCoreApplication::processEvents();
-            delete window;
-        }
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
-        QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+        closeTwentyWhileTheirStudiesRun([](Form &window, int i) {
+            choosePeriodicPacket(window);
+            window.findChild<QDoubleSpinBox *>(QStringLiteral("packetWaveNumberSpinBox"))->setValue(0.025 * (i % 18 + 1));
+        });
 
         Form window;
         choosePeriodicPacket(window);
@@ -90,6 +75,23 @@ private slots:
     }
 
 private:
+    // Twenty windows, each set up by `configure` (given the window's number),
+    // shown and deleted while the study it started runs on the pool.
+    template <class Configure>
+    static void closeTwentyWhileTheirStudiesRun(Configure configure)
+    {
+        for (int i = 0; i < 20; ++i) {
+            auto *window = new Form;
+            configure(*window, i);
+            window->show();
+            QCoreApplication::processEvents();
+            delete window;
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+    }
+
     static void choosePeriodicPacket(Form &window)
     {
         auto *pulse = window.findChild<QComboBox *>(QStringLiteral("pulseComboBox"));
