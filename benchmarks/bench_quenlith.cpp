@@ -156,11 +156,10 @@ void mapDrag(benchmark::State &state)
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, ends[1 - next]);
 }
 
-// The 96th of the run's 101 steps: every series nearly full.
-void tickNearEnd(benchmark::State &state)
+// The 96th of the run's 101 steps of whatever equation `run` shows: every
+// series nearly full.
+void measureTickNearEnd(benchmark::State &state, LongestRun &run)
 {
-    LongestRun run;
-    run.equation->setCurrentIndex(2);
     bench::measureAgainstRepaint(state, run.window,
         [&] {
             // The last run ends first: "Start" can only be pressed once a
@@ -179,6 +178,13 @@ void tickNearEnd(benchmark::State &state)
         });
 }
 
+void tickNearEnd(benchmark::State &state)
+{
+    LongestRun run;
+    run.equation->setCurrentIndex(2);
+    measureTickNearEnd(state, run);
+}
+
 // The 96th step of y' = λy with λ = 1, where the error charts' ranges cover
 // what is drawn: the errors grow by about e^0.2 a step, so a tick crosses a
 // decade (and lays its error charts out again) only every dozen steps; the
@@ -188,20 +194,7 @@ void ownLambdaTickNearEnd(benchmark::State &state)
     LongestRun run;
     run.equation->setCurrentIndex(run.equation->findData(static_cast<int>(Form::EquationType::Custom)));
     run.window.findChild<QDoubleSpinBox *>("lambdaRealSpinBox")->setValue(1.0);
-    bench::measureAgainstRepaint(state, run.window,
-        [&] {
-            while (run.running())
-                run.tick();
-            run.solve();
-            for (int step = 0; step < 95; ++step)
-                run.tick();
-        },
-        [&] { run.tick(); },
-        [&] {
-            if (!run.running())
-                return QStringLiteral("the run ended before the measured tick");
-            return QString();
-        });
+    measureTickNearEnd(state, run);
 }
 
 // "Compare methods" opened on y' = iy (both charts), T = 20, NT = 100.

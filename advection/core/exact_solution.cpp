@@ -10,27 +10,18 @@
 
 namespace advection {
 
-namespace {
-
-// The length of the domain 0 ... 10 (scheme_run.h's domainLength; this file
-// does not depend on the runs).
-constexpr double periodLength = 10.0;
-
-// s mod 10 in 0 <= s < 10.
-double wrapped(double s)
+double periodicPosition(double x)
 {
-    double r = std::fmod(s, periodLength);
+    double r = std::fmod(x, domainLength);
     if (r < 0.0)
-        r += periodLength;
-    return r >= periodLength ? 0.0 : r; // -1e-17 + 10 rounds to 10
+        r += domainLength;
+    return r >= domainLength ? 0.0 : r; // -1e-17 + 10 rounds to 10
 }
-
-} // namespace
 
 double exactSolution(const PulseShape &pulse, double x, double time, Boundary boundary)
 {
     if (boundary == Boundary::Periodic)
-        return pulseValue(pulse, wrapped(x - time));
+        return pulseValue(pulse, periodicPosition(x - time));
     // The characteristic x - t = const through (x, t) starts on the initial
     // line for x >= t and on the inflow boundary x = 0 otherwise.
     return x >= time ? pulseValue(pulse, x - time) : pulseValue(pulse, 0.0);

@@ -15,6 +15,9 @@ namespace advection {
 // On the periodic domain (x = 10 is x = 0) the pulse goes round and round:
 //   u(x, t) = u0((x - t) mod 10),
 // with u0 the pulse's values on 0 <= x < 10, so x = 10 has the value of x = 0.
+// x taken round the periodic domain: x mod 10, into 0 <= x < 10.
+double periodicPosition(double x);
+
 double exactSolution(const PulseShape &pulse, double x, double time, Boundary boundary = Boundary::Held);
 
 // The exact solution at x_i = i * spatialStep, i = 0 ... points - 1; nothing

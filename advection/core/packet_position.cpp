@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "exact_solution.h"
+#include "scheme_run.h"
+
 namespace advection {
 
 namespace {
-
-// The length of the domain 0 ... 10 (scheme_run.h's domainLength).
-constexpr double periodLength = 10.0;
 
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
@@ -39,13 +39,9 @@ double groupPosition(double groupSpeed, double time, Boundary boundary)
     const double x = packetStart + groupSpeed * time;
     if (!std::isfinite(x))
         return none;
-    if (boundary == Boundary::Periodic) {
-        double r = std::fmod(x, periodLength);
-        if (r < 0.0)
-            r += periodLength;
-        return r >= periodLength ? 0.0 : r; // -1e-17 + 10 rounds to 10
-    }
-    return x >= 0.0 && x <= periodLength ? x : none;
+    if (boundary == Boundary::Periodic)
+        return periodicPosition(x);
+    return x >= 0.0 && x <= domainLength ? x : none;
 }
 
 } // namespace advection

@@ -30,6 +30,7 @@
 #include <limits>
 
 #include "form.h"
+#include "curve_reading.h"
 #include "guide_text.h"
 #include "invoke_slot.h"
 
@@ -58,22 +59,6 @@ T *seriesOf(const QWidget &window, const QString &name)
                     return found;
     qFatal("the window has no series %s", qPrintable(name));
     return nullptr;
-}
-
-// A curve read at x, as an eye reads it: the point there, or the straight
-// line between the two points around it. NaN outside the curve.
-double curveAt(const QLineSeries *series, double x)
-{
-    const QList<QPointF> points = series->points();
-    for (int i = 0; i < points.size(); ++i) {
-        if (std::abs(points[i].x() - x) < 1e-9)
-            return points[i].y();
-        if (i > 0 && points[i - 1].x() < x && x < points[i].x()) {
-            const double share = (x - points[i - 1].x()) / (points[i].x() - points[i - 1].x());
-            return points[i - 1].y() + share * (points[i].y() - points[i - 1].y());
-        }
-    }
-    return std::numeric_limits<double>::quiet_NaN();
 }
 
 // Presses Start and calls Tick until the run stops the timer; the number of

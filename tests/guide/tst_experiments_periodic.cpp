@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include "curve_reading.h"
 #include "guide_text.h"
 #include "scheme_rows.h"
 #include "window_probe.h"
@@ -88,22 +89,6 @@ double readoutValue(const QString &text)
     while (numbers.hasNext())
         value = numbers.next().captured(0).toDouble();
     return value;
-}
-
-// A curve read at x: the point there, or the straight line between the two
-// points around it; NaN outside the curve.
-double curveAt(const QLineSeries *series, double x)
-{
-    const QList<QPointF> points = series->points();
-    for (int i = 0; i < points.size(); ++i) {
-        if (std::abs(points[i].x() - x) < 1e-9)
-            return points[i].y();
-        if (i > 0 && points[i - 1].x() < x && x < points[i].x()) {
-            const double share = (x - points[i - 1].x()) / (points[i].x() - points[i - 1].x());
-            return points[i - 1].y() + share * (points[i].y() - points[i - 1].y());
-        }
-    }
-    return std::nan("");
 }
 
 // The Gauss pulse u0(x) = exp(-(x - 2.5)^2).
