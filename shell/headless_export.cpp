@@ -19,6 +19,7 @@
 #include "command_line.h"
 #include "decimal_value.h"
 #include "figure_names.h"
+#include "window_zoom.h"
 #include "workbench_table.h"
 
 QT_CHARTS_USE_NAMESPACE
@@ -170,6 +171,10 @@ QString saveFigure(QWidget &window, const WorkbenchTable &table, const CommandLi
     for (const QFutureWatcherBase *study : window.findChildren<QFutureWatcherBase *>())
         while (!study->isFinished())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Its result drawn, and the window laid out for the texts it brought
+    // (a readout may wrap to another line).
+    QCoreApplication::processEvents();
+    settleLayout(&window);
     qInstallMessageHandler(forwardedMessages);
 
     QWidget *figure = viewOf(window, table, *table.chart(line.chart), tabOf(&window, table));

@@ -209,16 +209,6 @@ private:
     bool boundedByScreen = false;
 };
 
-// Runs the layout requests a zoom step leaves, from the charts up through
-// the scroll area to the window (each level posts the next one's).
-void settleLayout(QWidget *window)
-{
-    for (int level = 0; level < 4; ++level)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (QLayout *layout = window->layout())
-        layout->activate();
-}
-
 QAction *addZoomAction(QWidget *window, const char *name, const QString &text, const QList<QKeySequence> &keys)
 {
     auto *action = new QAction(text, window);
@@ -319,6 +309,14 @@ bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
         if (auto *view = qobject_cast<QChartView *>(watched->parent()))
             rescaleChart(view->chart(), factor());
     return QObject::eventFilter(watched, event);
+}
+
+void settleLayout(QWidget *window)
+{
+    for (int level = 0; level < 4; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout *layout = window->layout())
+        layout->activate();
 }
 
 void layOutZoomable(QWidget *window, QLayout *content)

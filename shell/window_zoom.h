@@ -49,6 +49,11 @@ private:
     QSize unzoomedSize;
 };
 
+// Runs the layout requests a change leaves (a zoom step, a text that wraps
+// anew), from the charts up through the scroll area to the window, each
+// level posting the next one's.
+void settleLayout(QWidget *window);
+
 // Sets `content` as the window's layout inside a frameless scroll area that
 // the window's own layout holds (a menu bar goes over it: window->layout()).
 // The window's smallest size is the content's, as with a plain layout,
