@@ -2,7 +2,8 @@
 // Velmora's floor: the charts of its window at start-up, in its layout.
 //
 //   left:  initial profile (17 points), the controls, the order chart
-//          (5 curves of 7 points and the current grid), 5 order readouts
+//          (5 curves of 7 points and the current grid) with 5 order
+//          readouts and their footnote beside it
 //   right: 5 scheme tabs, each with its dispersion and dissipation charts
 //          (8 spectrum bars, 2-point exact line, 9-point scheme line, four
 //          axes: labelled wave number, hidden bar axis, grid axis, value)
@@ -292,24 +293,30 @@ QGridLayout *controls()
     return grid;
 }
 
-// The readouts under the order chart, three in a row, and the texts they
-// show once the order study has run.
+// The readouts beside the order chart, one to a line, with the footnote to
+// the marked one under them, and the texts they show once the order study
+// has run.
 const char *const orderReadouts[] = {"Upwind: 0.99", "Lax-Friedrichs: 0.97", "Lax-Wendroff: 1.91",
-                                     "High resolution: 1.86", "Leapfrog: 1.99"};
+                                     "High resolution: 1.86", "Leapfrog: 1.08*",
+                                     "* grids still too coarse for the order to show"};
 
 // The readouts start empty and are appended to `readouts`.
 QVBoxLayout *leftColumn(QList<QLabel *> &readouts)
 {
-    auto *readoutGrid = new QGridLayout;
-    for (int i = 0; i < 5; ++i) {
+    auto *readoutColumn = new QVBoxLayout;
+    readoutColumn->setSpacing(2);
+    for (int i = 0; i < 6; ++i) {
         readouts.append(readout(QString()));
-        readoutGrid->addWidget(readouts.last(), i / 3, i % 3);
+        readoutColumn->addWidget(readouts.last());
     }
+    readoutColumn->addStretch();
+    auto *order = new QHBoxLayout;
+    order->addWidget(orderChart(), 3);
+    order->addLayout(readoutColumn, 2);
     auto *column = new QVBoxLayout;
     column->addWidget(profileChart());
     column->addLayout(controls());
-    column->addWidget(orderChart());
-    column->addLayout(readoutGrid);
+    column->addLayout(order);
     return column;
 }
 

@@ -596,5 +596,9 @@
         <source>no value (singular step or overflow)</source>
         <translation>нет значения (вырожденный шаг или переполнение)</translation>
     </message>
+    <message>
+        <source>* steps still too coarse for the order to show</source>
+        <translation>* шаг ещё слишком крупный, чтобы порядок проявился</translation>
+    </message>
 </context>
 </TS>

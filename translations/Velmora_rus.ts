@@ -672,5 +672,9 @@
         <source>Wave number κ₀ of the wave packet (with --pulse wave-packet), in units of ϰ_N: from 0.025 to 0.45, three decimals.</source>
         <translation>Волновое число κ₀ волнового пакета (с --pulse wave-packet) в единицах ϰ_N: от 0.025 до 0.45, три знака после точки.</translation>
     </message>
+    <message>
+        <source>* grids still too coarse for the order to show</source>
+        <translation>* сетки ещё грубы, порядок не проявился</translation>
+    </message>
 </context>
 </TS>

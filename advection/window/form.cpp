@@ -123,8 +123,7 @@ void Form::composeWindow(QWidget *tabsColumn)
     // Under the controls, shown with the packet only: the tabs' column sets
     // the window's height, and the profile above gives up the line's height.
     leftHalf->addWidget(packetPart->packetSpeedLabel);
-    leftHalf->addWidget(orderChart->orderView);
-    leftHalf->addLayout(orderChart->createReadouts());
+    leftHalf->addLayout(orderChart->createLayout());
     auto *rightHalf = new QVBoxLayout;
     rightHalf->addWidget(tabsColumn);
     rightHalf->addWidget(solutionErrorLabel);

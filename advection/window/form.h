@@ -214,6 +214,7 @@ private:
     QLabel *laxWendroffOrderLabel;
     QLabel *highResolutionOrderLabel;
     QLabel *leapFrogOrderLabel;
+    QLabel *orderFootnoteLabel;
     QTabWidget *schemeTabs;
     // Under the tabs: where the run is, or how the last one ended.
     QLabel *statusLabel;

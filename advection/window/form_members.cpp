@@ -63,6 +63,7 @@ void Form::bindNamedMembers()
     laxWendroffOrderLabel = orderChart->curves[LaxWendroff].label;
     highResolutionOrderLabel = orderChart->curves[HighResolution].label;
     leapFrogOrderLabel = orderChart->curves[LeapFrog].label;
+    orderFootnoteLabel = orderChart->orderFootnoteLabel;
 
     const SchemeTab &upwind = tabOf(Upwind);
     upwindPage = upwind.page;

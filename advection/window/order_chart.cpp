@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QtCharts/QChart>
@@ -21,11 +21,19 @@
 
 namespace {
 
-// Five readouts in two rows of three: a third row would make the window
-// taller than a laptop's screen allows at its smallest width.
-constexpr int readoutColumns = 3;
+// The readouts stand in a column beside the chart, two fifths of the row:
+// wide enough for the longest scheme name with a verdict in words on two
+// lines, so that five of them and the footnote are no taller than the chart.
+constexpr int chartStretch = 3;
+constexpr int readoutStretch = 2;
+// Each readout has its own colour: two pixels between them are enough, and
+// leave room for five of two lines each in Russian at the smallest size.
+constexpr int readoutSpacing = 2;
 
-// The core's verdict on a study in words; a number only where it measured one.
+// The core's verdict on a study, short enough for the readout's line: a
+// number only where it measured one, marked with an asterisk (and explained
+// by the footnote) where the two finest grid pairs still disagree by more
+// than the core's settled spread.
 QString verdictText(const advection::OrderStudy &study)
 {
     QString value = QStringLiteral("\u2013");
@@ -33,7 +41,7 @@ QString verdictText(const advection::OrderStudy &study)
     case advection::OrderVerdict::Measured:
         value = QString::number(*study.observedOrder, 'f', 2);
         if (study.stillTooCoarse)
-            value = QCoreApplication::translate("Form", "%1, grids still too coarse for the order to show").arg(value);
+            value += QLatin1Char('*');
         break;
     case advection::OrderVerdict::ExactToRoundOff:
         value = QCoreApplication::translate("Form", "exact to round-off");
@@ -48,6 +56,13 @@ QString verdictText(const advection::OrderStudy &study)
         break;
     }
     return value;
+}
+
+// The whole verdict of a marked readout, for its tooltip.
+QString tooCoarseText(const advection::OrderStudy &study)
+{
+    return QCoreApplication::translate("Form", "%1, grids still too coarse for the order to show")
+        .arg(QString::number(*study.observedOrder, 'f', 2));
 }
 
 } // namespace
@@ -76,6 +91,11 @@ OrderChart::OrderChart(QObject *owner)
         label->setWordWrap(true);
         curves.push_back({row, series, label});
     }
+    orderFootnoteLabel =
+        createLabel(QStringLiteral("orderFootnoteLabel"), tr("* grids still too coarse for the order to show"));
+    orderFootnoteLabel->setSizePolicy(QSizePolicy::Ignored, orderFootnoteLabel->sizePolicy().verticalPolicy());
+    orderFootnoteLabel->setWordWrap(true);
+    orderFootnoteLabel->hide();
     orderMarker = new QScatterSeries;
     orderMarker->setObjectName(QStringLiteral("orderMarker"));
     orderMarker->setMarkerSize(11.0);
@@ -130,13 +150,18 @@ QChartView *OrderChart::createView()
     return view;
 }
 
-QGridLayout *OrderChart::createReadouts() const
+QLayout *OrderChart::createLayout() const
 {
-    auto *readouts = new QGridLayout;
-    for (std::size_t i = 0; i < curves.size(); ++i)
-        readouts->addWidget(curves[i].label, static_cast<int>(i / readoutColumns),
-                            static_cast<int>(i % readoutColumns));
-    return readouts;
+    auto *readouts = new QVBoxLayout;
+    readouts->setSpacing(readoutSpacing);
+    for (const Curve &curve : curves)
+        readouts->addWidget(curve.label);
+    readouts->addWidget(orderFootnoteLabel);
+    readouts->addStretch();
+    auto *layout = new QHBoxLayout;
+    layout->addWidget(orderView, chartStretch);
+    layout->addLayout(readouts, readoutStretch);
+    return layout;
 }
 
 void OrderChart::start(const Inputs &wanted)
@@ -158,7 +183,9 @@ void OrderChart::start(const Inputs &wanted)
     for (const Curve &curve : curves) {
         emptyCurve(curve.series);
         curve.label->setText(tr("%1: %2").arg(curve.row.title(), QStringLiteral("\u2026")));
+        curve.label->setToolTip(QString());
     }
+    orderFootnoteLabel->hide();
     emptyCurve(orderMarker);
 
     studies.erase(std::remove_if(studies.begin(), studies.end(),
@@ -214,6 +241,7 @@ void OrderChart::show()
         return; // stopped, or asked for inputs that have changed since
     result = std::move(finished);
 
+    bool anyMarked = false;
     for (const Curve &curve : curves) {
         const advection::OrderStudy &study = result.studies[static_cast<std::size_t>(curve.row.index())];
         // A logarithmic axis has no place for an error of 0 (a = 1 is exact).
@@ -223,7 +251,11 @@ void OrderChart::show()
                 points.append(QPointF(grid.spatialStep, *grid.error));
         refillCurve(curve.series, points);
         curve.label->setText(tr("%1: %2").arg(curve.row.title(), verdictText(study)));
+        const bool marked = study.verdict == advection::OrderVerdict::Measured && study.stillTooCoarse;
+        curve.label->setToolTip(marked ? tr("%1: %2").arg(curve.row.title(), tooCoarseText(study)) : QString());
+        anyMarked = anyMarked || marked;
     }
+    orderFootnoteLabel->setVisible(anyMarked);
     emphasize(current);
 }
 

@@ -16,7 +16,7 @@
 #include "order_study.h"
 #include "scheme_rows.h"
 
-class QGridLayout;
+class QLayout;
 class QLabel;
 class QObject;
 
@@ -66,8 +66,9 @@ public:
     explicit OrderChart(QObject *owner);
     ~OrderChart();
 
-    // The readouts under the chart, two to a row.
-    QGridLayout *createReadouts() const;
+    // The chart with its readouts beside it, one to a line, and under them
+    // the footnote to a marked readout.
+    QLayout *createLayout() const;
 
     // The study of these inputs, unless it already stands; the curves are
     // emptied meanwhile.
@@ -88,6 +89,8 @@ public:
     };
     QChartView *orderView;
     std::vector<Curve> curves; // index = advection::Scheme
+    // Shown while a readout carries the asterisk: what the asterisk means.
+    QLabel *orderFootnoteLabel;
     // The current tab's error on the current grid, on its curve.
     QScatterSeries *orderMarker;
 

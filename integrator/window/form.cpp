@@ -214,6 +214,7 @@ void Form::bindParts()
     rungeKuttaOrderLabel = orderChart->orderLabel(MethodType::RungeKutta);
     backwardEulerOrderLabel = orderChart->orderLabel(MethodType::BackwardEuler);
     trapezoidalOrderLabel = orderChart->orderLabel(MethodType::Trapezoidal);
+    orderFootnoteLabel = orderChart->footnoteLabel();
 }
 
 void Form::layOutParts()
@@ -238,6 +239,7 @@ void Form::layOutParts()
         stabilityColumn->addWidget(stabilityMap->amplificationLabel(row.method));
         orderColumn->addWidget(orderChart->orderLabel(row.method));
     }
+    orderColumn->addWidget(orderFootnoteLabel);
     auto *pictures = new QHBoxLayout;
     pictures->addLayout(stabilityColumn, 1);
     pictures->addLayout(orderColumn, 1);

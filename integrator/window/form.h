@@ -200,6 +200,7 @@ private:
     QLabel *rungeKuttaOrderLabel;
     QLabel *backwardEulerOrderLabel;
     QLabel *trapezoidalOrderLabel;
+    QLabel *orderFootnoteLabel;
     // Checked: the methods' colours come from the colour-blind-safe palette.
     QAction *colourBlindSafeAction;
     // The timer, the run keys, the inputs locked during a run and the status

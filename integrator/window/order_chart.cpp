@@ -69,6 +69,14 @@ OrderChart::OrderChart()
 
     for (const MethodRow &row : methodRows())
         orderLabels[static_cast<int>(row.method)] = createReadoutLabel(row.objectName("OrderLabel"));
+    footnote = createReadoutLabel(QStringLiteral("orderFootnoteLabel"));
+    footnote->setText(tr("* steps still too coarse for the order to show"));
+    // Its room stays when it is hidden: a pick on the stability map beside
+    // it changes the study, and the map must not move under the pointer.
+    QSizePolicy keepRoom = footnote->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    footnote->setSizePolicy(keepRoom);
+    footnote->hide();
 }
 
 void OrderChart::show(const integrator::ModelEquation &equation, double integrationTime, int steps, double timeStep)
@@ -92,6 +100,7 @@ void OrderChart::show(const integrator::ModelEquation &equation, double integrat
 
 void OrderChart::refill()
 {
+    bool anyMarked = false;
     double smallest = std::numeric_limits<double>::infinity();
     double largest = 0.0;
     for (const MethodRow &row : methodRows()) {
@@ -106,8 +115,12 @@ void OrderChart::refill()
             largest = std::max(largest, errors[i]);
         }
         refillCurve(series(row.method), curve);
-        orderLabel(row.method)->setText(orderText(row.method, row.translatedTitle()));
+        const integrator::OrderReading reading = integrator::readOrder(study, row.method, studiedEquation, studiedT);
+        orderLabel(row.method)->setText(orderText(reading, row.translatedTitle()));
+        orderLabel(row.method)->setToolTip(orderToolTip(reading, row.translatedTitle()));
+        anyMarked = anyMarked || !orderLabel(row.method)->toolTip().isEmpty();
     }
+    footnote->setVisible(anyMarked);
 
     stepAxis->setRange(studiedT / integrator::mostStudySteps / stepAxisPadding,
                        studiedT / integrator::fewestStudySteps * stepAxisPadding);
@@ -132,16 +145,18 @@ void OrderChart::refill()
     errorAxis->setRange(std::pow(10.0, low), std::pow(10.0, high));
 }
 
-// The core's verdict in words; a number only where it measured one.
-QString OrderChart::orderText(integrator::MethodType method, const QString &title) const
+// The core's verdict, short enough for the readout's line: a number only
+// where it measured one, marked with an asterisk (explained by the footnote
+// and the readout's tooltip) where the halving before disagrees by more than
+// the core's settled spread.
+QString OrderChart::orderText(const integrator::OrderReading &reading, const QString &title)
 {
-    const integrator::OrderReading reading = integrator::readOrder(study, method, studiedEquation, studiedT);
     switch (reading.verdict) {
     case integrator::OrderVerdict::Measured: {
-        const QString text = reading.stillTooCoarse
-                                 ? tr("%1: observed order %2, steps still too coarse for the order to show")
-                                 : tr("%1: observed order %2");
-        return text.arg(title, QString::number(reading.order, 'f', 2));
+        QString order = QString::number(reading.order, 'f', 2);
+        if (reading.stillTooCoarse)
+            order += QLatin1Char('*');
+        return tr("%1: observed order %2").arg(title, order);
     }
     case integrator::OrderVerdict::ExactToRoundOff:
         return tr("%1: exact to round-off").arg(title);
@@ -151,6 +166,14 @@ QString OrderChart::orderText(integrator::MethodType method, const QString &titl
         break;
     }
     return tr("%1: observed order %2").arg(title, QStringLiteral("\u2014"));
+}
+
+QString OrderChart::orderToolTip(const integrator::OrderReading &reading, const QString &title)
+{
+    if (reading.verdict != integrator::OrderVerdict::Measured || !reading.stillTooCoarse)
+        return QString();
+    return tr("%1: observed order %2, steps still too coarse for the order to show")
+        .arg(title, QString::number(reading.order, 'f', 2));
 }
 
 void OrderChart::highlight(int selectedTab)

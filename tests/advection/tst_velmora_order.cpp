@@ -321,7 +321,7 @@ private slots:
         QTest::addColumn<int>("timeSteps");
         QTest::addColumn<QStringList>("readouts");
         const QString exact = QStringLiteral("exact to round-off");
-        const QString coarse = QStringLiteral(", grids still too coarse for the order to show");
+        const QString coarse = QStringLiteral("*");
         QTest::newRow("super-Gauss, 64 intervals, 32 steps (a = 1)")
             << Pulse::SuperGauss << 64 << 32 << QStringList{exact, exact, exact, exact, exact};
         QTest::newRow("rectangle, 128 intervals, 64 steps (a = 1)")
@@ -344,6 +344,7 @@ private slots:
         part<QSpinBox>(window, "nxSpinBox")->setValue(intervals);
         part<QSpinBox>(window, "ntSpinBox")->setValue(timeSteps);
         QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
+        const QString coarse = QStringLiteral("*");
         const QStringList titles{"Upwind", "Lax-Friedrichs", "Lax-Wendroff", "High resolution", "Leapfrog"};
         for (int scheme = 0; scheme < schemeCount; ++scheme) {
             QCOMPARE(part<QLabel>(window, named(scheme, "OrderLabel"))->text(),
@@ -353,8 +354,23 @@ private slots:
                 advection::studyStepOf(static_cast<Scheme>(scheme), advection::Limiter::Minmod), pulse, intervals,
                 timeSteps);
             QCOMPARE(study.verdict == advection::OrderVerdict::ExactToRoundOff, readouts[scheme] == exactWords());
-            QCOMPARE(study.stillTooCoarse, readouts[scheme].contains(QLatin1String("coarse")));
+            QCOMPARE(study.stillTooCoarse, readouts[scheme].endsWith(coarse));
+            // A marked readout says the whole verdict when pointed at.
+            QCOMPARE(part<QLabel>(window, named(scheme, "OrderLabel"))->toolTip(),
+                     study.stillTooCoarse ? titles[scheme] + QStringLiteral(": ") + readouts[scheme].chopped(1)
+                                                + QStringLiteral(", grids still too coarse for the order to show")
+                                          : QString());
         }
+        // The footnote under the readouts says what the asterisk means,
+        // while a readout carries one.
+        auto *footnote = part<QLabel>(window, "orderFootnoteLabel");
+        QCOMPARE(footnote->text(), QStringLiteral("* grids still too coarse for the order to show"));
+        QCOMPARE(footnote->isVisibleTo(&window), readouts.join(QString()).contains(coarse));
+        // A new study marks nothing until it is drawn.
+        part<QSpinBox>(window, "ntSpinBox")->setValue(timeSteps + 1);
+        QVERIFY(!studyDrawn(window));
+        QVERIFY(!footnote->isVisibleTo(&window));
+        QCOMPARE(part<QLabel>(window, "upwindOrderLabel")->toolTip(), QString());
     }
 
     // Every readout and curve on a tab is that tab's scheme's, or the tab

@@ -12,10 +12,18 @@
 //   status LABEL TEXT   the status line's width and its longest text's
 //   line LABEL TEXT     a one-line readout's width and its text's, on every
 //                       tab (Velmora's error line under the tabs)
+//   readout NEED HAVE BOTTOM WINDOW
+//                       an order readout, or the readouts' footnote, in the
+//                       fullest pictures a study leaves (not maximized): the
+//                       height its text needs at the label's width, the
+//                       label's height, where its bottom lies in the window
+//                       and the window's height
 //   zoomed W H          the window's size after the zoom steps, if any
 // Usage: probe initial|maximized|minimum [catalogue.qm] [zoom-steps]
 // With zoom steps the window is zoomed in that many times (Ctrl++) once shown,
 // and everything after "zoomed" is measured on the zoomed window.
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QGraphicsScene>
@@ -77,6 +85,70 @@ void reportElidedTexts(QWidget &window)
     }
 }
 
+// The order readouts in the two fullest pictures a study can leave: every
+// readout a verdict in words (the widest of them; no order is marked then),
+// and every readout an order marked as unsettled with the footnote under
+// them. Each must get the height its text needs, inside the window, and
+// every chart text must stay whole beside them. The texts are the window's,
+// as a student reads them: Velmora's after the scheme's name, Quenlith's in
+// sentences of their own.
+void reportOrderReadouts(QWidget &window)
+{
+    auto *footnote = window.findChild<QLabel *>(QStringLiteral("orderFootnoteLabel"));
+    if (!footnote)
+        return;
+    const bool velmora = window.findChild<QLabel *>(QStringLiteral("solutionErrorLabel"));
+    const auto words = [](const char *source) { return QCoreApplication::translate("Form", source); };
+    // An order is measured only where the error falls, so it is positive;
+    // two digits before the point are more than any study gives.
+    const QString marked = QStringLiteral("10.00*");
+    const auto verdicts = [velmora, &words](const QString &title) {
+        if (velmora)
+            return QStringList{words("%1: %2").arg(title, words("exact to round-off")),
+                               words("%1: %2").arg(title, words("not converging")),
+                               words("%1: %2").arg(title, words("unstable"))};
+        return QStringList{words("%1: exact to round-off").arg(title), words("%1: not converging").arg(title)};
+    };
+    const auto markedOrder = [velmora, &words, &marked](const QString &title) {
+        return (velmora ? words("%1: %2") : words("%1: observed order %2")).arg(title, marked);
+    };
+
+    QList<QLabel *> labels;
+    QStringList titles;
+    for (QLabel *label : window.findChildren<QLabel *>())
+        if (label->objectName().endsWith(QLatin1String("OrderLabel")))
+            labels.append(label);
+    // Velmora's study must not replace these texts afterwards.
+    const auto studyUnderWay = [&labels] {
+        return std::any_of(labels.begin(), labels.end(),
+                           [](const QLabel *label) { return label->text().endsWith(QChar(0x2026)); });
+    };
+    for (int wait = 0; wait < 1200 && studyUnderWay(); ++wait)
+        QTest::qWait(50);
+    for (const QLabel *label : labels)
+        titles.append(label->text().section(QStringLiteral(": "), 0, 0));
+
+    for (const bool marking : {false, true}) {
+        for (int i = 0; i < labels.size(); ++i) {
+            QString widest;
+            for (const QString &text : marking ? QStringList{markedOrder(titles[i])} : verdicts(titles[i]))
+                if (labels[i]->fontMetrics().horizontalAdvance(text) > labels[i]->fontMetrics().horizontalAdvance(widest))
+                    widest = text;
+            labels[i]->setText(widest);
+        }
+        footnote->setVisible(marking);
+        settle();
+        QList<QLabel *> shown = labels;
+        if (marking)
+            shown.append(footnote);
+        for (const QLabel *label : shown)
+            out << "readout " << label->heightForWidth(label->contentsRect().width()) << ' '
+                << label->contentsRect().height() << ' ' << label->mapTo(&window, QPoint(0, label->height())).y()
+                << ' ' << window.height() << '\n';
+        reportElidedTexts(window);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -134,6 +206,9 @@ int main(int argc, char *argv[])
             out << "line " << line->contentsRect().width() << ' '
                 << line->fontMetrics().horizontalAdvance(line->text()) << '\n';
     }
+
+    if (state != QLatin1String("maximized"))
+        reportOrderReadouts(window);
 
     auto *status = window.findChild<QLabel *>(QStringLiteral("statusLabel"));
     const RunProgress widest{20.0, 20.0, 101, 100};

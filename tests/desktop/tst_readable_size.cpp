@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of every chart is drawn whole, on every tab, in both windows on
 // a real X server: on a laptop's 1366 x 768 screen and on 1920 x 1080, at the
-// size the window opens with, maximized and at its smallest size. At its
+// size the window opens with, maximized and at its smallest size, and so is
+// every order readout in the fullest pictures a study leaves. At its
 // smallest size the status line's longest texts fit as well; all of it in
 // English and in Russian. Each case starts its own X server of the screen's
 // size (through xvfb-run) and a probe that opens the window as its program
@@ -19,6 +20,7 @@ struct ProbeReport {
     QStringList elided;
     QList<QPair<int, int>> status; // the line's width, a longest text's width
     QList<QPair<int, int>> lines;  // a one-line readout's width, its text's width
+    QList<QList<int>> readouts;    // needed and given height, bottom, window height
 };
 
 QSize sizeOf(const QStringList &words)
@@ -63,6 +65,33 @@ bool runProbe(const QString &probe, const QSize &screen, const QString &state, c
             report.status.append({words.value(1).toInt(), words.value(2).toInt()});
         else if (words.first() == QLatin1String("line"))
             report.lines.append({words.value(1).toInt(), words.value(2).toInt()});
+        else if (words.first() == QLatin1String("readout"))
+            report.readouts.append({words.value(1).toInt(), words.value(2).toInt(), words.value(3).toInt(),
+                                    words.value(4).toInt()});
+    }
+    return true;
+}
+
+// The order readouts (Velmora's five, Quenlith's six) all in words, then all
+// marked with their footnote under them: each as tall as its wrapped text.
+// At the size the window opens with they also lie inside it; at its smallest
+// size a window may scroll instead (Quenlith's, whose smallest size is far
+// below a laptop's screen and whose readouts wrap there), but never cut a
+// readout short.
+bool orderReadoutsWhole(const QString &probe, const QString &state, const ProbeReport &report)
+{
+    if (state == QLatin1String("maximized"))
+        return report.readouts.isEmpty();
+    const int readouts = probe == QLatin1String(VELMORA_PROBE) ? 5 : 6;
+    if (report.readouts.size() != 2 * readouts + 1)
+        return false;
+    for (const QList<int> &readout : report.readouts) {
+        const int needed = readout[0], given = readout[1], bottom = readout[2], window = readout[3];
+        if (needed > given || (state == QLatin1String("initial") && bottom > window)) {
+            qWarning("a readout needs %d px and has %d, its bottom at %d in a window %d px tall", needed, given,
+                     bottom, window);
+            return false;
+        }
     }
     return true;
 }
@@ -134,6 +163,7 @@ private slots:
                                 .arg(report.minimum.width())
                                 .arg(report.minimum.height())));
         QCOMPARE(report.elided, QStringList());
+        QVERIFY(orderReadoutsWhole(probe, state, report));
     }
 
     // For a projector: zoomed in to 2× on a laptop's screen and to 3× on

@@ -844,9 +844,12 @@ private slots:
         Form window;
         apply(window, QuenlithSettings{Decay, 1, 10});
         const QString readout = labelText(window, QStringLiteral("leapFrogOrderLabel"));
-        QVERIFY2(readout.endsWith(QStringLiteral(", steps still too coarse for the order to show")), qPrintable(readout));
-        QVERIFY(guideSection(13).contains(
-            QStringLiteral("Leapfrog's readout adds \"steps still too coarse for the order to show\"")));
+        QVERIFY2(readout.endsWith(QLatin1Char('*')), qPrintable(readout));
+        QCOMPARE(labelText(window, QStringLiteral("orderFootnoteLabel")),
+                 QStringLiteral("* steps still too coarse for the order to show"));
+        QVERIFY(guideSection(13).contains(QStringLiteral(
+            "Leapfrog's readout carries an asterisk, and the footnote under the readouts says \"* steps still too "
+            "coarse for the order to show\"")));
         const QLineSeries *curve = seriesOf(window, QStringLiteral("leapFrogOrderSeries"));
         const double at24 = curveAt(curve, 1.0 / 24);
         const double at25 = curveAt(curve, 1.0 / 25);

@@ -236,8 +236,9 @@ private slots:
         QTest::newRow("17 held ends: high resolution")
             << int(HeldEnds) << int(Form::HighResolution) << "1.07" << asFirstOrder;
         QTest::newRow("17 held ends: leapfrog")
-            << int(HeldEnds) << int(Form::LeapFrog) << "0.11, grids still too coarse for the order to show"
-            << "leapfrog's reads 0.11 and \"grids still too coarse for the order to show\"";
+            << int(HeldEnds) << int(Form::LeapFrog) << "0.11*"
+            << "leapfrog's reads 0.11*, and the footnote under the readouts says "
+               "\"* grids still too coarse for the order to show\"";
         const QString roundOff = QStringLiteral("all five order readouts say \"exact to round-off\"");
         for (const SchemeRow &row : schemeRows())
             QTest::addRow("17 periodic: %s", qPrintable(row.prefix))
@@ -269,12 +270,12 @@ private slots:
         QTest::addColumn<QString>("finest");
         QTest::newRow("17 Gauss, held ends") << int(Gauss) << int(HeldEnds) << "1.91" << "2.46e-04";
         QTest::newRow("17 Gauss, periodic")
-            << int(Gauss) << int(Periodic) << "1.69, grids still too coarse for the order to show" << "3.10e-04";
+            << int(Gauss) << int(Periodic) << "1.69*" << "3.10e-04";
         // Its finer grids disagree too (1.87, then 1.99), and the readout says so.
         QTest::newRow("17 SuperGauss, held ends")
-            << int(SuperGauss) << int(HeldEnds) << "1.99, grids still too coarse for the order to show" << QString();
+            << int(SuperGauss) << int(HeldEnds) << "1.99*" << QString();
         QTest::newRow("17 SuperGauss, periodic")
-            << int(SuperGauss) << int(Periodic) << "1.99, grids still too coarse for the order to show" << QString();
+            << int(SuperGauss) << int(Periodic) << "1.99*" << QString();
     }
     void laxWendroffOrder()
     {
@@ -293,8 +294,8 @@ private slots:
                  QStringLiteral("Lax-Wendroff: ") + readout);
         const QString row =
             pulse == Gauss
-                ? QStringLiteral("| Gauss | 1.91 | 1.69, grids still too coarse for the order to show |")
-                : QStringLiteral("| SuperGauss | 1.99, grids still too coarse for the order to show | the same |");
+                ? QStringLiteral("| Gauss | 1.91 | 1.69* |")
+                : QStringLiteral("| SuperGauss | 1.99* | the same |");
         checkSays(17, row);
         QVERIFY(row.contains(boundary == HeldEnds ? QStringLiteral("| ") + readout + QStringLiteral(" |")
                                                   : (pulse == Gauss ? readout : QStringLiteral("the same"))));

@@ -316,11 +316,30 @@ private slots:
         probe::setInputs(window, equation, T, 37);
         const QStringList titles{"Euler", "Leapfrog", "Two-step", "Runge-Kutta"};
         for (int i = 0; i < 4; ++i) {
+            const bool coarse = orders[i].endsWith(QLatin1String("coarse"));
             QString expected = QStringLiteral("%1: observed order %2").arg(titles[i], orders[i].left(4));
-            if (orders[i].endsWith(QLatin1String("coarse")))
-                expected += QStringLiteral(", steps still too coarse for the order to show");
+            if (coarse)
+                expected += QLatin1Char('*');
             QCOMPARE(labelText(window, methodNames[i] + "OrderLabel"), expected);
+            // The whole verdict behind the asterisk, when pointed at.
+            QCOMPARE(window.findChild<QLabel *>(methodNames[i] + "OrderLabel")->toolTip(),
+                     coarse ? QStringLiteral("%1: observed order %2, steps still too coarse for the order to show")
+                                  .arg(titles[i], orders[i].left(4))
+                            : QString());
         }
+        // The footnote says what the asterisk means, while a readout of any
+        // of the six methods has one.
+        const auto type = static_cast<integrator::EquationType>(equation);
+        const integrator::OrderStudy study = integrator::studyOrder(type, T);
+        bool anyMarked = false;
+        for (int method = 0; method < integrator::methodCount; ++method) {
+            const integrator::OrderReading reading =
+                integrator::readOrder(study, static_cast<integrator::MethodType>(method), type, T);
+            anyMarked = anyMarked || (reading.verdict == integrator::OrderVerdict::Measured && reading.stillTooCoarse);
+        }
+        const QLabel *footnote = window.findChild<QLabel *>(QStringLiteral("orderFootnoteLabel"));
+        QCOMPARE(footnote->text(), QStringLiteral("* steps still too coarse for the order to show"));
+        QCOMPARE(footnote->isVisibleTo(&window), anyMarked);
     }
 
     // The readout's verdict is the core's, for every method on every
@@ -349,7 +368,7 @@ private slots:
                 case integrator::OrderVerdict::Measured:
                     expected = QStringLiteral("%1: observed order %2").arg(titles[i]).arg(reading.order, 0, 'f', 2);
                     if (reading.stillTooCoarse)
-                        expected += QStringLiteral(", steps still too coarse for the order to show");
+                        expected += QLatin1Char('*');
                     break;
                 case integrator::OrderVerdict::ExactToRoundOff:
                     expected = titles[i] + QStringLiteral(": exact to round-off");

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -134,8 +135,10 @@ integrator::ModelEquation equationOf(QuenlithWindow &w)
 // for the next frame, which picks the last of them; the release picks a move
 // still waiting. Nothing picks during a run. A pick in the plot area sets
 // y' = λy with λ = z/Δt, each part rounded to the boxes' two decimals and
-// clamped to their range; outside it nothing changes. Each event returns
-// what it broke, or the empty string.
+// clamped to their range; outside it nothing changes. The point is read on
+// the map as the event meets it: what a pick changes may lay the window out
+// anew (a readout that wraps to another line moves the map), and the next
+// event meets that. Each event returns what it broke, or the empty string.
 class MapHand
 {
 public:
@@ -167,12 +170,13 @@ public:
         // The press takes the focus to the map: a λ box that had it commits
         // the text typed into it, before the pick.
         const QWidget *focused = QApplication::focusWidget();
+        const std::optional<integrator::Complex> picked = pickedAt(at);
         QTest::mousePress(w.stabilityView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         if ((focused == w.lambdaRealSpinBox || focused == w.lambdaImagSpinBox) && QApplication::focusWidget() != focused)
             begin();
         if (!locked()) {
             dragging = true;
-            pick(at);
+            take(picked);
         }
         return broken("press", at);
     }
@@ -197,18 +201,18 @@ public:
         if (!dragging)
             return QStringLiteral("mapPickTimer waits for a frame outside a drag");
         w.mapPickTimer->stop();
-        QMetaObject::invokeMethod(w.mapPickTimer, "timeout");
         takePending();
+        QMetaObject::invokeMethod(w.mapPickTimer, "timeout");
         return broken("frame", pendingAt);
     }
 
     QString release(QPoint at)
     {
-        QTest::mouseRelease(w.stabilityView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         if (dragging) {
             dragging = false;
             takePending();
         }
+        QTest::mouseRelease(w.stabilityView->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         if (w.mapPickTimer->isActive())
             return QStringLiteral("mapPickTimer still waits after the release");
         return broken("release", at);
@@ -221,24 +225,31 @@ private:
     {
         if (pending) {
             pending = false;
-            pick(pendingAt);
+            take(pickedAt(pendingAt));
         }
     }
 
-    void pick(QPoint at)
+    // The λ a pick at `at` gives on the map as it stands; none outside the
+    // plot area.
+    std::optional<integrator::Complex> pickedAt(QPoint at) const
     {
-        if (locked())
-            return;
         QChart *chart = w.stabilityView->chart();
         const QPointF inChart = chart->mapFromScene(w.stabilityView->mapToScene(at));
         if (!chart->plotArea().contains(inChart))
-            return;
+            return std::nullopt;
         const QPointF z = chart->mapToValue(inChart, w.namedSeries(QStringLiteral("stabilityMarkerSeries")));
         const double dt = double(w.tSpinBox->value()) / w.ntSpinBox->value();
         const auto rounded = [](double part, const QDoubleSpinBox *box) {
             return std::clamp(std::round(part * 100.0) / 100.0, box->minimum(), box->maximum());
         };
-        lambda = {rounded(z.x() / dt, w.lambdaRealSpinBox), rounded(z.y() / dt, w.lambdaImagSpinBox)};
+        return integrator::Complex(rounded(z.x() / dt, w.lambdaRealSpinBox), rounded(z.y() / dt, w.lambdaImagSpinBox));
+    }
+
+    void take(const std::optional<integrator::Complex> &picked)
+    {
+        if (locked() || !picked)
+            return;
+        lambda = *picked;
         ownLambda = true;
     }
 
@@ -317,6 +328,7 @@ QString brokenTheory(QuenlithWindow &w)
         return QStringLiteral("stabilityMarkerLabel: ") + w.stabilityMarkerLabel->text();
 
     const integrator::OrderStudy &study = studyOf(equation, T);
+    bool anyMarked = false;
     const QList<QPointF> orderMarkers = w.namedSeries("orderMarkerSeries")->points();
     // A marker on each curve whose error at NT can be drawn: a singular
     // step leaves none.
@@ -357,7 +369,7 @@ QString brokenTheory(QuenlithWindow &w)
         else if (reading.verdict == integrator::OrderVerdict::NotConverging)
             order = QStringLiteral("not converging");
         else if (reading.stillTooCoarse)
-            order += QStringLiteral(", steps still too coarse for the order to show");
+            order += QLatin1Char('*');
         const QString orderText = w.find<QLabel>(name + "OrderLabel")->text();
         if (!orderText.endsWith(QLatin1Char(' ') + order))
             return QStringLiteral("%1OrderLabel: %2, expected %3").arg(name, orderText, order);
@@ -366,7 +378,11 @@ QString brokenTheory(QuenlithWindow &w)
                                          [](double error) { return std::isfinite(error) && error > 0.0; });
         if (w.namedSeries(name + "OrderSeries")->count() != drawn)
             return describe(name + "OrderSeries points", w.namedSeries(name + "OrderSeries")->count(), drawn);
+        anyMarked = anyMarked || order.endsWith(QLatin1Char('*'));
     }
+    // The footnote explains the asterisk exactly while a readout has one.
+    if (w.find<QLabel>("orderFootnoteLabel")->isVisibleTo(&w.form) != anyMarked)
+        return QStringLiteral("orderFootnoteLabel shown: %1").arg(!anyMarked);
     return QString();
 }
 
