@@ -95,6 +95,9 @@ void Form::createParts()
     controls = std::make_unique<RunControls>();
     methodTabs = new QTabWidget;
     methodTabs->setObjectName(QStringLiteral("methodTabs"));
+    // Every tab's title in sight: the bar never scrolls, so the window is
+    // at least as wide as all the titles.
+    methodTabs->setUsesScrollButtons(false);
     for (const MethodRow &row : methodRows()) {
         solutions.push_back(std::make_unique<SolutionChart>(row, this));
         auto *page = new QWidget;

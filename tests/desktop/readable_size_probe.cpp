@@ -9,6 +9,7 @@
 //   view NAME W H       a chart view's size, on every tab it shows on
 //   elided VIEW TEXT    a chart text drawn cut short, on any tab ("tab" for
 //                       a tab's title)
+//   hidden TITLE        a tab scrolled out of its bar's sight
 //   status LABEL TEXT   the status line's width and its longest text's
 //   line LABEL TEXT     a one-line readout's width and its text's, on every
 //                       tab (Velmora's error line under the tabs)
@@ -63,10 +64,14 @@ void settle()
 void reportElidedTexts(QWidget &window)
 {
     // A tab's title narrower than its text is cut short as well.
+    // A tab scrolled out of the bar's sight is reported apart.
     for (QTabBar *bar : window.findChildren<QTabBar *>())
-        for (int tab = 0; tab < bar->count(); ++tab)
+        for (int tab = 0; tab < bar->count(); ++tab) {
             if (bar->isVisible() && bar->tabRect(tab).width() < bar->fontMetrics().horizontalAdvance(bar->tabText(tab)))
                 out << "elided tab " << bar->tabText(tab) << '\n';
+            if (bar->isVisible() && !bar->rect().contains(bar->tabRect(tab)))
+                out << "hidden " << bar->tabText(tab) << '\n';
+        }
     for (QChartView *view : window.findChildren<QChartView *>()) {
         if (!view->isVisible())
             continue;

@@ -18,6 +18,7 @@ struct ProbeReport {
     QSize minimum;
     QSize zoomed;
     QStringList elided;
+    QStringList hidden; // tabs scrolled out of sight
     QList<QPair<int, int>> status; // the line's width, a longest text's width
     QList<QPair<int, int>> lines;  // a one-line readout's width, its text's width
     QList<QList<int>> readouts;    // needed and given height, bottom, window height
@@ -61,6 +62,8 @@ bool runProbe(const QString &probe, const QSize &screen, const QString &state, c
             report.zoomed = sizeOf(words);
         else if (words.first() == QLatin1String("elided"))
             report.elided << line.mid(7);
+        else if (words.first() == QLatin1String("hidden"))
+            report.hidden << line.mid(7);
         else if (words.first() == QLatin1String("status"))
             report.status.append({words.value(1).toInt(), words.value(2).toInt()});
         else if (words.first() == QLatin1String("line"))
@@ -164,6 +167,11 @@ private slots:
                                 .arg(report.minimum.height())));
         QCOMPARE(report.elided, QStringList());
         QVERIFY(orderReadoutsWhole(probe, state, report));
+        // Every one of Quenlith's six method tabs in sight, its bar never
+        // scrolled. Velmora's bar scrolls in Russian below 1247 pixels: its
+        // five Russian titles need that much, more than a laptop's screen.
+        if (probe == QLatin1String(QUENLITH_PROBE) || catalogue.isEmpty())
+            QCOMPARE(report.hidden, QStringList());
     }
 
     // For a projector: zoomed in to 2× on a laptop's screen and to 3× on
