@@ -29,6 +29,13 @@ constexpr int largestDecade = 300;
 // Room beside the largest and smallest Δt, so their markers are not cut.
 constexpr double stepAxisPadding = 1.5;
 
+// An order measured while the halving before still disagrees: marked with
+// the asterisk the footnote explains.
+bool unsettled(const integrator::OrderReading &reading)
+{
+    return reading.verdict == integrator::OrderVerdict::Measured && reading.stillTooCoarse;
+}
+
 QLogValueAxis *createLogAxis(const QString &labelFormat)
 {
     auto *axis = new QLogValueAxis;
@@ -118,7 +125,7 @@ void OrderChart::refill()
         const integrator::OrderReading reading = integrator::readOrder(study, row.method, studiedEquation, studiedT);
         orderLabel(row.method)->setText(orderText(reading, row.translatedTitle()));
         orderLabel(row.method)->setToolTip(orderToolTip(reading, row.translatedTitle()));
-        anyMarked = anyMarked || !orderLabel(row.method)->toolTip().isEmpty();
+        anyMarked = anyMarked || unsettled(reading);
     }
     footnote->setVisible(anyMarked);
 
@@ -154,7 +161,7 @@ QString OrderChart::orderText(const integrator::OrderReading &reading, const QSt
     switch (reading.verdict) {
     case integrator::OrderVerdict::Measured: {
         QString order = QString::number(reading.order, 'f', 2);
-        if (reading.stillTooCoarse)
+        if (unsettled(reading))
             order += QLatin1Char('*');
         return tr("%1: observed order %2").arg(title, order);
     }
@@ -170,7 +177,7 @@ QString OrderChart::orderText(const integrator::OrderReading &reading, const QSt
 
 QString OrderChart::orderToolTip(const integrator::OrderReading &reading, const QString &title)
 {
-    if (reading.verdict != integrator::OrderVerdict::Measured || !reading.stillTooCoarse)
+    if (!unsettled(reading))
         return QString();
     return tr("%1: observed order %2, steps still too coarse for the order to show")
         .arg(title, QString::number(reading.order, 'f', 2));

@@ -63,15 +63,18 @@ void settle()
 
 void reportElidedTexts(QWidget &window)
 {
-    // A tab's title narrower than its text is cut short as well.
-    // A tab scrolled out of the bar's sight is reported apart.
-    for (QTabBar *bar : window.findChildren<QTabBar *>())
+    // A tab's title narrower than its text is cut short as well; a tab
+    // scrolled out of the bar's sight is reported apart.
+    for (QTabBar *bar : window.findChildren<QTabBar *>()) {
+        if (!bar->isVisible())
+            continue;
         for (int tab = 0; tab < bar->count(); ++tab) {
-            if (bar->isVisible() && bar->tabRect(tab).width() < bar->fontMetrics().horizontalAdvance(bar->tabText(tab)))
+            if (bar->tabRect(tab).width() < bar->fontMetrics().horizontalAdvance(bar->tabText(tab)))
                 out << "elided tab " << bar->tabText(tab) << '\n';
-            if (bar->isVisible() && !bar->rect().contains(bar->tabRect(tab)))
+            if (!bar->rect().contains(bar->tabRect(tab)))
                 out << "hidden " << bar->tabText(tab) << '\n';
         }
+    }
     for (QChartView *view : window.findChildren<QChartView *>()) {
         if (!view->isVisible())
             continue;
@@ -117,6 +120,11 @@ void reportOrderReadouts(QWidget &window)
     const auto markedOrder = [velmora, &words, &marked](const QString &title) {
         return (velmora ? words("%1: %2") : words("%1: observed order %2")).arg(title, marked);
     };
+    const auto widestOf = [](const QStringList &texts, const QLabel &label) {
+        return *std::max_element(texts.begin(), texts.end(), [&label](const QString &a, const QString &b) {
+            return label.fontMetrics().horizontalAdvance(a) < label.fontMetrics().horizontalAdvance(b);
+        });
+    };
 
     QList<QLabel *> labels;
     QStringList titles;
@@ -134,13 +142,8 @@ void reportOrderReadouts(QWidget &window)
         titles.append(label->text().section(QStringLiteral(": "), 0, 0));
 
     for (const bool marking : {false, true}) {
-        for (int i = 0; i < labels.size(); ++i) {
-            QString widest;
-            for (const QString &text : marking ? QStringList{markedOrder(titles[i])} : verdicts(titles[i]))
-                if (labels[i]->fontMetrics().horizontalAdvance(text) > labels[i]->fontMetrics().horizontalAdvance(widest))
-                    widest = text;
-            labels[i]->setText(widest);
-        }
+        for (int i = 0; i < labels.size(); ++i)
+            labels[i]->setText(marking ? markedOrder(titles[i]) : widestOf(verdicts(titles[i]), *labels[i]));
         footnote->setVisible(marking);
         settle();
         QList<QLabel *> shown = labels;
