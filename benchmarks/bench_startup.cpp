@@ -25,6 +25,10 @@
 
 namespace {
 
+// Set when a floor no longer builds its window's charts: the ratios of that
+// run measure nothing, so the program ends with a failure status, not 0.
+bool floorMismatch = false;
+
 struct Start
 {
     double seconds = 0;
@@ -89,6 +93,7 @@ void startup(benchmark::State &state, const char *program, Floors floors)
         // A floor that no longer builds the window's charts (a tab, a chart or
         // an axis added to the window only) would make the ratio meaningless.
         if (floors.plain && floorCharts != start.charts) {
+            floorMismatch = true;
             state.SkipWithError("the floor's charts are no longer the window's: see startup_floor.h");
             return;
         }
@@ -140,5 +145,5 @@ int main(int argc, char **argv)
     benchmark::Initialize(&count, arguments.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return floorMismatch ? 1 : 0;
 }
