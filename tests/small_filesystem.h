@@ -24,23 +24,18 @@ class SmallFilesystem
 public:
     explicit SmallFilesystem(qint64 bytes)
     {
-        const bool superuser = geteuid() == 0;
-        QStringList arguments = superuser ? QStringList{"--mount"}
-                                          : QStringList{"--user", "--map-root-user", "--mount"};
-        arguments << "sh" << "-c"
-                  << QStringLiteral("mount -t tmpfs -o size=%1 workbench \"$1\" && echo mounted && read -r _")
-                         .arg(bytes)
-                  << "sh" << mountPoint.path();
-        holder.start(QStringLiteral("unshare"), arguments);
-        const QDeadlineTimer deadline(20000);
-        while (!holder.canReadLine() && holder.state() != QProcess::NotRunning && !deadline.hasExpired())
-            holder.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
-        if (holder.readLine().trimmed() == "mounted") {
-            userNamespace = !superuser;
-            return;
+        // The superuser first tries a mount namespace alone (a container
+        // may refuse it that and still allow a user namespace).
+        QList<QStringList> ways{{"--user", "--map-root-user", "--mount"}};
+        if (geteuid() == 0)
+            ways.prepend({"--mount"});
+        for (const QStringList &way : ways) {
+            if (start(way, bytes)) {
+                userNamespace = way.contains(QStringLiteral("--user"));
+                reason.clear();
+                return;
+            }
         }
-        reason = QStringLiteral("no tmpfs of its own could be mounted: %1 %2")
-                     .arg(holder.errorString(), QString::fromLocal8Bit(holder.readAllStandardError()).trimmed());
     }
 
     ~SmallFilesystem()
@@ -90,6 +85,28 @@ public:
     }
 
 private:
+    // Starts the shell that mounts the file system and then waits; true once
+    // it says the file system is there.
+    bool start(const QStringList &way, qint64 bytes)
+    {
+        holder.start(QStringLiteral("unshare"),
+                     QStringList(way) << "sh" << "-c"
+                                      << QStringLiteral("mount -t tmpfs -o size=%1 workbench \"$1\" && echo mounted && read -r _")
+                                             .arg(bytes)
+                                      << "sh" << mountPoint.path());
+        const QDeadlineTimer deadline(20000);
+        while (!holder.canReadLine() && holder.state() != QProcess::NotRunning && !deadline.hasExpired())
+            holder.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        if (holder.readLine().trimmed() == "mounted")
+            return true;
+        reason = QStringLiteral("no tmpfs of its own could be mounted (unshare %1): %2 %3")
+                     .arg(way.join(QLatin1Char(' ')), holder.errorString(),
+                          QString::fromLocal8Bit(holder.readAllStandardError()).trimmed());
+        holder.kill();
+        holder.waitForFinished(10000);
+        return false;
+    }
+
     QTemporaryDir mountPoint;
     QProcess holder;
     bool userNamespace = false;
