@@ -41,7 +41,10 @@ QString writeAndSync(int descriptor, const QByteArray &bytes)
     // A file system that cannot sync at all (EINVAL, ENOTSUP) is taken as
     // it is; one that fails to (EIO, ENOSPC, EDQUOT on a network disk) has
     // not kept the bytes.
-    if (::fdatasync(descriptor) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
+    int synced = ::fdatasync(descriptor);
+    while (synced != 0 && errno == EINTR)
+        synced = ::fdatasync(descriptor);
+    if (synced != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
         return systemReason(errno);
     return QString();
 }

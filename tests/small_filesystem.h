@@ -28,7 +28,7 @@ public:
         // may refuse it that and still allow a user namespace).
         QList<QStringList> ways{{"--user", "--map-root-user", "--mount"}};
         if (geteuid() == 0)
-            ways.prepend({"--mount"});
+            ways.prepend(QStringList{QStringLiteral("--mount")});
         for (const QStringList &way : ways) {
             if (start(way, bytes)) {
                 userNamespace = way.contains(QStringLiteral("--user"));
