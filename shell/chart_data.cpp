@@ -3,13 +3,14 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QSaveFile>
 #include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 #include <QtCharts/QXYSeries>
+
+#include "whole_file.h"
 
 namespace {
 
@@ -145,12 +146,7 @@ QString saveChartData(QChartView *view, const QString &fileName, const QStringLi
         }
     }
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(text.toUtf8()) < 0 || !file.commit())
-        return file.errorString();
-    return QString();
+    return writeWholeFile(fileName, text.toUtf8());
 }
 
 void setDataColumns(QChart *chart, const QStringList &columns)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart_export.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -10,7 +11,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QtCharts/QChart>
@@ -20,6 +20,7 @@
 #include "chart_ranges.h"
 #include "figure_dress.h"
 #include "figure_names.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -106,12 +107,16 @@ void exportWith(QWidget *parent, const QString &suggestedName, const QString &ti
                              .arg(QDir::toNativeSeparators(fileName), error));
 }
 
-// Draws a widget into an SVG file: its own pixels as SVG user units.
-QString saveDrawing(QSaveFile &file, const QString &title, const QRect &area,
-                    const std::function<void(QPainter &)> &draw)
+// Draws a widget as an SVG drawing: its own pixels as SVG user units.
+// Drawn in memory first, so the file is written in one piece whose every
+// byte is checked (whole_file.h).
+QString drawingBytes(QByteArray &bytes, const QString &title, const QRect &area,
+                     const std::function<void(QPainter &)> &draw)
 {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&buffer);
     generator.setSize(area.size());
     generator.setViewBox(area);
     generator.setTitle(title);
@@ -124,12 +129,13 @@ QString saveDrawing(QSaveFile &file, const QString &title, const QRect &area,
 
 // grab() paints at the screen's device pixel ratio: a view of 400 × 300 on a
 // screen of ratio 2 gives 800 × 600 pixels.
-QString savePicture(QSaveFile &file, const QPixmap &picture)
+QString pictureBytes(QByteArray &bytes, const QPixmap &picture)
 {
-    if (picture.save(&file, "PNG"))
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.save(&buffer, "PNG"))
         return QString();
-    return file.error() != QFileDevice::NoError ? file.errorString()
-                                                : QCoreApplication::translate("Form", "The picture could not be encoded.");
+    return QCoreApplication::translate("Form", "The picture could not be encoded.");
 }
 
 } // namespace
@@ -149,9 +155,6 @@ QRect captionArea(const QFont &font, const QString &caption, int width)
 
 QString saveChartImage(QChartView *view, const QString &fileName, const QString &caption)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
     // A chart as small as a laptop's window leaves it would elide its
     // legend and labels: the figure is at least the smallest size at which
     // they stay whole, larger where the view is.
@@ -173,9 +176,10 @@ QString saveChartImage(QChartView *view, const QString &fileName, const QString 
         painter.drawText(below.adjusted(margin, margin, -margin, -margin), Qt::TextWordWrap | Qt::AlignLeft,
                          caption);
     };
+    QByteArray bytes;
     QString error;
     if (isSvg(fileName)) {
-        error = saveDrawing(file, chart->title(), area, draw);
+        error = drawingBytes(bytes, chart->title(), area, draw);
     } else {
         // At the screen's device pixel ratio: 400 × 300 units on a screen of
         // ratio 2 give 800 × 600 pixels.
@@ -187,29 +191,19 @@ QString saveChartImage(QChartView *view, const QString &fileName, const QString 
             painter.setRenderHints(view->renderHints());
             draw(painter);
         }
-        error = savePicture(file, picture);
+        error = pictureBytes(bytes, picture);
     }
-    if (!error.isEmpty())
-        return error;
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return error.isEmpty() ? writeWholeFile(fileName, bytes) : error;
 }
 
 QString saveWindowImage(QWidget *window, const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    QByteArray bytes;
     const QString error = isSvg(fileName)
-                              ? saveDrawing(file, window->windowTitle(), window->rect(),
-                                            [window](QPainter &painter) { window->render(&painter); })
-                              : savePicture(file, window->grab());
-    if (!error.isEmpty())
-        return error;
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+                              ? drawingBytes(bytes, window->windowTitle(), window->rect(),
+                                             [window](QPainter &painter) { window->render(&painter); })
+                              : pictureBytes(bytes, window->grab());
+    return error.isEmpty() ? writeWholeFile(fileName, bytes) : error;
 }
 
 void setImageFileChooser(ImageFileChooser newChooser)

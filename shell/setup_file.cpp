@@ -4,11 +4,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QWidget>
 
 #include "decimal_value.h"
 #include "figure_names.h"
+#include "whole_file.h"
 #include "workbench_table.h"
 
 namespace {
@@ -181,13 +181,7 @@ QString setupCommandLine(const QWidget *window, const WorkbenchTable &table)
 
 QString saveSetupFile(const QWidget *window, const WorkbenchTable &table, const QString &fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return file.errorString();
-    file.write(setupText(window, table).toUtf8());
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return writeWholeFile(fileName, setupText(window, table).toUtf8());
 }
 
 Settings mergedSettings(const WorkbenchTable &table, const Settings &earlier, const Settings &later)

@@ -62,7 +62,7 @@ QString setupText(const QWidget *window, const WorkbenchTable &table);
 // when on).
 QString setupCommandLine(const QWidget *window, const WorkbenchTable &table);
 
-// Writes the window's setup to the file at once or not at all (QSaveFile).
+// Writes the window's setup to the file whole or not at all (whole_file.h).
 // Returns the reason it could not, or an empty string.
 QString saveSetupFile(const QWidget *window, const WorkbenchTable &table, const QString &fileName);
 
