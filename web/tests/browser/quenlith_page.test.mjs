@@ -810,7 +810,8 @@ describe('bad addresses', () => {
       '<img src=x onerror=window.hacked=1>: this page has no such setting; ignored'],
     ['quotes', '?equation=%22%27%3E%3Cb%3Ebold&time=3',
       'equation takes decay, growth, oscillation, custom, not ""\'><b>bold"; ignored'],
-    ...['-100.5', '11', '-1,101', '-1.234', '1e2', '-5,2,3', 'inf', ''].map((lambda) =>
+    // -1e1 reads as -10, within the range: only its form refuses it.
+    ...['-100.5', '11', '-1,101', '-1.234', '1e2', '-1e1', '-5,2,3', 'inf', ''].map((lambda) =>
       [`λ ${lambda === '' ? 'empty' : lambda}`, `?equation=custom&lambda=${lambda}&time=3`,
         `lambda takes a number from -100 to 10, or that and a second one from -100 to 100 after a comma, with at most 2 decimals, not "${lambda}"; ignored`]),
   ];

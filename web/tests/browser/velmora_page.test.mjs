@@ -629,6 +629,17 @@ describe('the address', () => {
     await again.page.close();
   });
 
+  // The flag's words: present alone or 1 for on, 0 for off (the start value is off).
+  for (const [query, exact] of [['?exact', true], ['?exact=1', true], ['?exact=0', false]])
+    test(`${query}: the exact solution ${exact ? 'on' : 'off'}`, async () => {
+      const { page, problems } = await open(query);
+      assert.deepEqual(problems, []);
+      assert.equal(await page.$eval('#addressNotes', (e) => e.hidden), true);
+      assert.equal((await hooks(page, 'state')).exact, exact);
+      assert.equal(await page.$eval('#exactCheckBox', (e) => e.checked), exact);
+      await page.close();
+    });
+
   test('each experiment of the guide, opened from index.html, sets the page\'s controls', async () => {
     const links = experimentLinks(readFileSync(join(root, 'web/pages/index.html'), 'utf8'));
     const index = await chromium.browser.newPage();
