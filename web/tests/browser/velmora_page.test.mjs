@@ -54,13 +54,18 @@ const schemeIds = ['upwind', 'lax', 'laxWendroff', 'highResolution', 'leapFrog']
 const highResolution = 3;
 
 // Stops the page's clock (Chromium's virtual time), so that only the test's
-// own ticks advance a run; advance(ms) lets that much time pass at once.
+// own ticks advance a run; advance(ms) lets that much time pass at once, and
+// fails if Chromium has not let it pass within ten seconds of real time.
 async function freezeClock(page) {
   const session = await page.createCDPSession();
   await session.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
   return {
-    advance: (ms) => new Promise((done) => {
-      session.once('Emulation.virtualTimeBudgetExpired', done);
+    advance: (ms) => new Promise((done, fail) => {
+      const late = setTimeout(() => fail(new Error(`${ms} ms of the page's time did not pass`)), 10000);
+      session.once('Emulation.virtualTimeBudgetExpired', () => {
+        clearTimeout(late);
+        done();
+      });
       void session.send('Emulation.setVirtualTimePolicy', { policy: 'pauseIfNetworkFetchesPending', budget: ms });
     }),
   };
