@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <thread>
@@ -310,6 +311,9 @@ private slots:
     // ends it: 636 + 256 = 892 steps, six complete grids.
     void stopSetFromAnotherThreadDuringARun()
     {
+        // The study takes well under a millisecond: a fault that never
+        // reaches step 700 fails here in seconds instead of waiting for ever.
+        constexpr std::chrono::seconds patience(10);
         std::atomic<bool> stop{false};
         std::promise<void> reachedStep700;
         std::promise<void> stopSet;
@@ -322,17 +326,20 @@ private slots:
                                                      std::vector<double> &next) {
                 if (++made == 700) {
                     reachedStep700.set_value();
-                    stopSetSeen.wait();
+                    stopSetSeen.wait_for(patience);
                 }
                 upwind(a, current, next);
             };
             study = advection::studyOrder(step, Pulse::Gauss, 16, 10,
                                           [&stop] { return stop.load(std::memory_order_relaxed); });
         });
-        reachedStep700.get_future().wait();
+        // Whether or not step 700 comes, the worker is released and joined
+        // before any check can return.
+        const std::future_status reached = reachedStep700.get_future().wait_for(patience);
         stop.store(true);
         stopSet.set_value();
         worker.join();
+        QVERIFY2(reached == std::future_status::ready, qPrintable(QStringLiteral("no step 700: the study made %1").arg(made)));
         QVERIFY(study.stopped);
         QCOMPARE(int(study.grids.size()), 6);
         QCOMPARE(made, 892);

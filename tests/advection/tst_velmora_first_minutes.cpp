@@ -433,7 +433,7 @@ private slots:
         Form window;
         window.resize(1200, 700);
         showActive(window);
-        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
         QTRY_VERIFY(part<QLineSeries>(window, "laxOrderSeries")->count() > 0);
         QChartView *order = part<QChartView>(window, "orderView");
         QLineSeries *lax = part<QLineSeries>(window, "laxOrderSeries");

@@ -460,15 +460,15 @@ private slots:
         QCoreApplication::processEvents();
         // A study finished but not yet reported when the inputs change.
         nx->setValue(32);
-        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
         nt->setValue(37);
-        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
         nx->setValue(64);
         QCoreApplication::processEvents();
         QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
         // And once more from a drawn study.
         pulse->setCurrentIndex(Form::Rectangle);
-        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
         nt->setValue(50);
         QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
 
@@ -514,7 +514,7 @@ private slots:
             part<QSpinBox>(*window, "ntSpinBox")->setValue(100);
             window.reset();
         }
-        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
         QCoreApplication::processEvents();
     }
 };

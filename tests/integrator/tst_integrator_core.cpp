@@ -110,6 +110,32 @@ private slots:
         QCOMPARE(complexExact.real(), exact);
     }
 
+    // A λ of the student's own: y = e^{λt}, whose imaginary part turns the
+    // same way as Im λ (e^{iπt/2} reaches i at t = 1, not -i).
+    void customExactSolutionIsTheComplexExponential_data()
+    {
+        QTest::addColumn<Complex>("lambda");
+        QTest::addColumn<double>("t");
+        QTest::addColumn<Complex>("expected");
+        QTest::newRow("i pi/2, t 1") << Complex(0, pi / 2) << 1.0 << Complex(0, 1);
+        QTest::newRow("-i pi/2, t 1") << Complex(0, -pi / 2) << 1.0 << Complex(0, -1);
+        QTest::newRow("-1 + i pi/4, t 2") << Complex(-1, pi / 4) << 2.0 << Complex(0, std::exp(-2.0));
+        QTest::newRow("-1 + 2i, t 0.75") << Complex(-1, 2) << 0.75 << std::exp(Complex(-1, 2) * 0.75);
+        QTest::newRow("0.5 - 3i, t 2") << Complex(0.5, -3) << 2.0 << std::exp(Complex(0.5, -3) * 2.0);
+        QTest::newRow("-2, t 1") << Complex(-2, 0) << 1.0 << Complex(std::exp(-2.0), 0);
+    }
+    void customExactSolutionIsTheComplexExponential()
+    {
+        QFETCH(Complex, lambda);
+        QFETCH(double, t);
+        QFETCH(Complex, expected);
+        const auto equation = integrator::ModelEquation::custom(lambda);
+        const Complex exact = integrator::exactComplexSolution(equation, t);
+        QVERIFY2(close(exact, expected, 1e-15), qPrintable(QStringLiteral("%1 %2i").arg(exact.real()).arg(exact.imag())));
+        QVERIFY(close(exact, std::exp(lambda * t), 1e-15));
+        QCOMPARE(integrator::exactSolution(equation, t), exact.real());
+    }
+
     // One step from y = 1 multiplies by the method's amplification factor,
     // a polynomial in z = λΔt: Euler 1 + z, midpoint 1 + z + z²/2,
     // Runge-Kutta 1 + z + z²/2 + z³/6 + z⁴/24.

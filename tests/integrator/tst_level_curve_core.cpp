@@ -17,6 +17,8 @@ using integrator::MethodType;
 using integrator::StabilityFrame;
 
 Q_DECLARE_METATYPE(MethodType)
+Q_DECLARE_METATYPE(StabilityFrame)
+Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
 
@@ -395,6 +397,44 @@ private slots:
         std::sort(points.begin(), points.end(), lexicographic);
         std::sort(mirrored.begin(), mirrored.end(), lexicographic);
         QVERIFY(points == mirrored);
+    }
+
+    // A frame whose height is an odd number of cells still has the real axis
+    // as a grid line (one more row is added), so a curve symmetric about it
+    // crosses the axis at points exactly on it: Euler's circle at 0 and -2
+    // (and at 0 again where it closes), each Cassini oval at √(1/2) and √(3/2).
+    void oddHeightFrameKeepsTheAxisOnTheGrid_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<StabilityFrame>("frame");
+        QTest::addColumn<std::vector<double>>("crossings");
+        const double inner = std::sqrt(0.5);
+        const double outer = std::sqrt(1.5);
+        // 5.96 · 32 = 190.72: 191 rows before the row added.
+        QTest::newRow("Euler, 191 rows") << "Euler, the circle |z + 1| = 1" << StabilityFrame{-3.0, 1.0, -2.98, 2.98}
+                                         << std::vector<double>{0.0, -2.0, 0.0};
+        // 3.03125 · 32 = 97 rows exactly.
+        QTest::newRow("Euler, 97 rows") << "Euler, the circle |z + 1| = 1" << StabilityFrame{-3.0, 1.0, -1.515625, 1.515625}
+                                        << std::vector<double>{0.0, -2.0, 0.0};
+        QTest::newRow("two pieces, 191 rows") << "two pieces, |z² - 1| = 1/2" << StabilityFrame{-3.0, 3.0, -2.98, 2.98}
+                                              << std::vector<double>{-inner, -outer, -inner, outer, inner, outer};
+    }
+    void oddHeightFrameKeepsTheAxisOnTheGrid()
+    {
+        QFETCH(QString, shape);
+        QFETCH(StabilityFrame, frame);
+        QFETCH(std::vector<double>, crossings);
+        const auto named = std::find_if(std::begin(shapes), std::end(shapes),
+                                        [&shape](const Shape &s) { return shape == QString::fromUtf8(s.name); });
+        QVERIFY(named != std::end(shapes));
+        std::vector<double> onTheAxis;
+        for (const auto &curve : integrator::levelCurves(named->modulus, frame))
+            for (const Complex p : curve)
+                if (p.imag() == 0.0)
+                    onTheAxis.push_back(p.real());
+        QCOMPARE(onTheAxis.size(), crossings.size());
+        for (std::size_t k = 0; k < crossings.size(); ++k)
+            QVERIFY2(std::abs(onTheAxis[k] - crossings[k]) <= 1e-15, qPrintable(QString::number(onTheAxis[k], 'g', 17)));
     }
 
     // No level 1 in the frame, no curve: a modulus below 1 everywhere, above

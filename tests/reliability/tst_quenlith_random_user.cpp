@@ -544,7 +544,7 @@ private slots:
             case 18:
                 // The comparisons under way finish and are delivered.
                 action = "wait for the comparison";
-                QThreadPool::globalInstance()->waitForDone();
+                QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
                 deliverComparisons(&w.form);
                 break;
             case 13: action = "switch the colour-blind-safe colours"; w.colourBlindSafeAction->trigger(); break;

@@ -87,7 +87,7 @@ private:
             QCoreApplication::processEvents();
             delete window;
         }
-        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::topLevelWidgets().size(), 0);
     }

@@ -453,7 +453,7 @@ private slots:
                         w.tick();
                     break;
                 }
-                QThreadPool::globalInstance()->waitForDone();
+                QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
                 QCoreApplication::sendPostedEvents(w.orderWatcher);
                 deliverComparisons(&w.form);
                 break;

@@ -9,6 +9,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -103,14 +104,14 @@ private slots:
         QSignalSpy drawn(&window, &CompareWindow::compared);
         auto release = std::make_shared<QSemaphore>();
         window.compare([release](bool twoGrids) {
-            release->acquire();
+            release->tryAcquire(1, 10000);
             return twoCurves(QStringLiteral("stale"), twoGrids);
         });
         window.compare([](bool twoGrids) { return twoCurves(QStringLiteral("newest"), twoGrids); });
         QVERIFY(drawn.wait(5000));
         QCOMPARE(window.compareTable->item(0, 0)->text(), QStringLiteral("newest"));
         release->release();
-        window.waitForJobs();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
         QCoreApplication::processEvents();
         QTest::qWait(50);
         QCOMPARE(window.compareTable->item(0, 0)->text(), QStringLiteral("newest"));

@@ -148,6 +148,9 @@ private slots:
         QTest::addRow("trailing zero") << 0.1 << 2 << "0.1";
         QTest::addRow("three places") << 0.125 << 3 << "0.125";
         QTest::addRow("negative zero") << -0.0 << 2 << "0";
+        // QString::number writes these "-0.00" and "-0.000".
+        QTest::addRow("negative zero at the places") << -0.001 << 2 << "0";
+        QTest::addRow("negative zero, three places") << -0.0004 << 3 << "0";
         QTest::addRow("rounded to the places") << 2.7851 << 2 << "2.79";
     }
     void numbersAreWrittenAsShown()
@@ -156,6 +159,31 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, text);
         QCOMPARE(decimalText(value, decimals), text);
+    }
+
+    // A minus typed before a zero imaginary part is no part: the setup, the
+    // command line and the figure name say λ = -1, never "-1,-0".
+    void minusZeroTypedIsWrittenAsZero_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addRow("-0") << "-0";
+        QTest::addRow("-0.00") << "-0.00";
+    }
+    void minusZeroTypedIsWrittenAsZero()
+    {
+        QFETCH(QString, typed);
+        ProbeWindow window;
+        const CommandLine line = parsed({QStringLiteral("--equation"), QStringLiteral("custom"), QStringLiteral("--lambda"),
+                                         QStringLiteral("-1,2")});
+        QCOMPARE(applyCommandLine(window, table(), line), QString());
+        auto *imaginary = window.findChild<QDoubleSpinBox *>(QStringLiteral("imagSpinBox"));
+        imaginary->selectAll();
+        QTest::keyClicks(imaginary, typed);
+        imaginary->interpretText();
+        QCOMPARE(imaginary->value(), 0.0);
+        QVERIFY2(setupText(&window, table()).contains(QStringLiteral("lambda = -1\n")), qPrintable(setupText(&window, table())));
+        QCOMPARE(setupCommandLine(&window, table()), QStringLiteral("Probe --equation custom --lambda -1 --boundary held --wave-number 0.025"));
+        QCOMPARE(figureName(window.view()), QStringLiteral("probe-custom-lambda-1-solution"));
     }
 
     // Figures say λ only beside the equation that takes it and the boundary

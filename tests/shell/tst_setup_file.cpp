@@ -167,6 +167,52 @@ private slots:
         QTest::addRow("missing =") << header + number + " 16\n" << QStringLiteral("line 2: \"%1 16\" is not").arg(QString::fromUtf8(number));
         QTest::addRow("huge") << header + QByteArray(setupSizeLimit, '#')
                               << QStringLiteral("not a %1 setup: larger than 64 KB").arg(table.program);
+        QTest::addRow("one byte over the limit") << header + QByteArray(setupSizeLimit + 1 - header.size(), '#')
+                                                 << QStringLiteral("not a %1 setup: larger than 64 KB").arg(table.program);
+        QTest::addRow("first line without \"setup\"") << "# " + table.program.toUtf8() + " 1.0\n"
+                                                      << QStringLiteral("line 1: not a %1 setup").arg(table.program);
+        // Valid UTF-8 but for the NUL, hidden in a comment that is otherwise skipped.
+        QTest::addRow("NUL in valid UTF-8") << header + QByteArray("# a note\0 more\n", 15)
+                                            << QStringLiteral("not a %1 setup: not text").arg(table.program);
+    }
+
+    void goodFilesAreTaken_data()
+    {
+        const WorkbenchTable &table = Form::workbenchTable();
+        const QByteArray header = "# " + table.program.toUtf8() + " 1.0 setup\n";
+        const WorkbenchOption *number = nullptr;
+        for (const WorkbenchOption &option : table.options)
+            if (option.kind == WorkbenchOption::Kind::Number && !number)
+                number = &option;
+        QVERIFY(number);
+        const QByteArray line = number->name.toUtf8() + " = " + QByteArray::number(number->maximum) + "\n";
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        const QByteArray setting = header + line;
+        QTest::addRow("exactly the size limit") << setting + QByteArray(setupSizeLimit - setting.size(), '#')
+                                                << number->name << QString::number(number->maximum);
+        QTest::addRow("Windows line ends") << QByteArray(setting).replace("\n", "\r\n") << number->name
+                                           << QString::number(number->maximum);
+    }
+
+    void goodFilesAreTaken()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QVERIFY(bytes.size() <= setupSizeLimit);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("good.setup")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const SetupReading reading = readSetupFile(Form::workbenchTable(), file.fileName());
+        QVERIFY2(reading.error.isEmpty(), qPrintable(reading.error));
+        const auto given = std::find_if(reading.settings.cbegin(), reading.settings.cend(),
+                                        [&name](const auto &setting) { return setting.first->name == name; });
+        QVERIFY(given != reading.settings.cend());
+        QCOMPARE(given->second, value);
     }
 
     void badFilesAreRefused()

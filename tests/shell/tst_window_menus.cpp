@@ -341,7 +341,7 @@ private slots:
         showActive(window);
         chooseOffRangeSettings(window);
         runToEnd(window);
-        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
         QCoreApplication::processEvents();
         const QStringList fixed = allRanges(window);
         QStringList outsideBefore;

@@ -49,13 +49,18 @@ const runButtons = (page) => page.evaluate(() =>
 const points = async (page, view, series) => (await hooks(page, 'csv', view)).split(series + ',').length - 1;
 
 // Stops the page's clock (Chromium's virtual time), so that only the test's
-// own ticks advance a run; advance(ms) lets that much time pass at once.
+// own ticks advance a run; advance(ms) lets that much time pass at once, and
+// fails if Chromium has not let it pass within ten seconds of real time.
 async function freezeClock(page) {
   const session = await page.createCDPSession();
   await session.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
   return {
-    advance: (ms) => new Promise((done) => {
-      session.once('Emulation.virtualTimeBudgetExpired', done);
+    advance: (ms) => new Promise((done, fail) => {
+      const late = setTimeout(() => fail(new Error(`${ms} ms of the page's time did not pass`)), 10000);
+      session.once('Emulation.virtualTimeBudgetExpired', () => {
+        clearTimeout(late);
+        done();
+      });
       void session.send('Emulation.setVirtualTimePolicy', { policy: 'pauseIfNetworkFetchesPending', budget: ms });
     }),
   };
@@ -810,7 +815,8 @@ describe('bad addresses', () => {
       '<img src=x onerror=window.hacked=1>: this page has no such setting; ignored'],
     ['quotes', '?equation=%22%27%3E%3Cb%3Ebold&time=3',
       'equation takes decay, growth, oscillation, custom, not ""\'><b>bold"; ignored'],
-    ...['-100.5', '11', '-1,101', '-1.234', '1e2', '-5,2,3', 'inf', ''].map((lambda) =>
+    // -1e1 reads as -10, within the range: only its form refuses it.
+    ...['-100.5', '11', '-1,101', '-1.234', '1e2', '-1e1', '-5,2,3', 'inf', ''].map((lambda) =>
       [`λ ${lambda === '' ? 'empty' : lambda}`, `?equation=custom&lambda=${lambda}&time=3`,
         `lambda takes a number from -100 to 10, or that and a second one from -100 to 100 after a comma, with at most 2 decimals, not "${lambda}"; ignored`]),
   ];

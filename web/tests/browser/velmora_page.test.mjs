@@ -54,13 +54,18 @@ const schemeIds = ['upwind', 'lax', 'laxWendroff', 'highResolution', 'leapFrog']
 const highResolution = 3;
 
 // Stops the page's clock (Chromium's virtual time), so that only the test's
-// own ticks advance a run; advance(ms) lets that much time pass at once.
+// own ticks advance a run; advance(ms) lets that much time pass at once, and
+// fails if Chromium has not let it pass within ten seconds of real time.
 async function freezeClock(page) {
   const session = await page.createCDPSession();
   await session.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
   return {
-    advance: (ms) => new Promise((done) => {
-      session.once('Emulation.virtualTimeBudgetExpired', done);
+    advance: (ms) => new Promise((done, fail) => {
+      const late = setTimeout(() => fail(new Error(`${ms} ms of the page's time did not pass`)), 10000);
+      session.once('Emulation.virtualTimeBudgetExpired', () => {
+        clearTimeout(late);
+        done();
+      });
       void session.send('Emulation.setVirtualTimePolicy', { policy: 'pauseIfNetworkFetchesPending', budget: ms });
     }),
   };
@@ -628,6 +633,17 @@ describe('the address', () => {
     await page.close();
     await again.page.close();
   });
+
+  // The flag's words: present alone or 1 for on, 0 for off (the start value is off).
+  for (const [query, exact] of [['?exact', true], ['?exact=1', true], ['?exact=0', false]])
+    test(`${query}: the exact solution ${exact ? 'on' : 'off'}`, async () => {
+      const { page, problems } = await open(query);
+      assert.deepEqual(problems, []);
+      assert.equal(await page.$eval('#addressNotes', (e) => e.hidden), true);
+      assert.equal((await hooks(page, 'state')).exact, exact);
+      assert.equal(await page.$eval('#exactCheckBox', (e) => e.checked), exact);
+      await page.close();
+    });
 
   test('each experiment of the guide, opened from index.html, sets the page\'s controls', async () => {
     const links = experimentLinks(readFileSync(join(root, 'web/pages/index.html'), 'utf8'));
