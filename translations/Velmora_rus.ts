@@ -669,6 +669,10 @@
         <translation>κ₀ = %1: фазовая скорость %2, групповая %3 (точная 1)</translation>
     </message>
     <message>
+        <source>κ₀ = %1: unstable at α = %2 &gt; 1, the run blows up; no speed</source>
+        <translation>κ₀ = %1: неустойчиво при α = %2 &gt; 1, решение неограниченно растёт; скорости нет</translation>
+    </message>
+    <message>
         <source>Wave number κ₀ of the wave packet (with --pulse wave-packet), in units of ϰ_N: from 0.025 to 0.45, three decimals.</source>
         <translation>Волновое число κ₀ волнового пакета (с --pulse wave-packet) в единицах ϰ_N: от 0.025 до 0.45, три знака после точки.</translation>
     </message>

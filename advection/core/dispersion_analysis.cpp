@@ -6,6 +6,14 @@
 
 namespace advection {
 
+namespace {
+
+// dt / dx of a grid meant to move one point per step (128 intervals, 64
+// steps) comes out as 1 give or take a few units in the last place.
+constexpr double courantRoundOff = 1e-12;
+
+} // namespace
+
 std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double courantNumber)
 {
     const double none = std::numeric_limits<double>::quiet_NaN();
@@ -28,6 +36,14 @@ std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double
         G = std::complex<double>(1.0 - a * a * (1.0 - std::cos(theta)), a * std::sin(theta));
         break;
     case Scheme::LeapFrog: {
+        // At a = 1 the two roots i s +- |cos theta| cross at theta = pi/2,
+        // and the root that goes on from G = 1 is e^{i theta} (exact
+        // transport, one point per step): the principal square root would
+        // hand over to the computational mode there. Below 1 they never meet.
+        if (std::abs(a - 1.0) <= courantRoundOff) {
+            G = std::exp(std::complex<double>(0.0, theta));
+            break;
+        }
         const double s = a * std::sin(theta);
         if (std::abs(s) <= 1.0)
             G = std::complex<double>(std::sqrt(1.0 - s * s), s);

@@ -17,6 +17,14 @@ enum class Scheme {
     LeapFrog = 4,    // leapfrog (leapfrog.h): second order, undamped for a <= 1; its run's step is leapfrogStep
 };
 
+// The Courant number above which every linear scheme here is unstable (CFL):
+// for a > 1 some Fourier mode has |G| > 1 (leapfrog's at theta = pi/2,
+// |G| = a + sqrt(a^2 - 1)), and a run grows geometrically from it, or from
+// round-off, until it leaves the band. At a <= 1 they stay bounded. The
+// flux-limited scheme is TVD up to it as well (with the Beam-Warming limiter
+// it stays stable up to 2).
+constexpr double courantLimit = 1.0;
+
 // What happens at the ends of the domain 0 ... 10.
 enum class Boundary {
     Held = 0,     // the end values stay as they are: inflow u0(0) at x = 0, the outflow point frozen

@@ -19,6 +19,7 @@
 #include "combo_items.h"
 #include "initial_profile.h"
 #include "scheme_run.h"
+#include "schemes.h"
 #include "velmora_charts.h"
 
 IntervalChoice snapIntervals(int typed, int currentIntervals)
@@ -221,7 +222,7 @@ void GridControls::showSteps(const advection::GridParameters &grid)
     // Beam-Warming's second-order upwind scheme, whose stencil reaches two
     // points back and which is stable for alpha <= 2. Red marks alpha > 1 all
     // the same, since every other choice leaves the band there.
-    const bool unstable = alpha > 1.0;
+    const bool unstable = alpha > advection::courantLimit;
     QPalette palette;
     if (unstable)
         palette.setColor(QPalette::WindowText, Qt::red);

@@ -37,13 +37,15 @@ public:
     PacketPart(const PacketPart &) = delete;
     PacketPart &operator=(const PacketPart &) = delete;
 
-    // The readout for `row`'s scheme at kappa0 and Courant number a, or that
-    // the flux-limited scheme has no single speed; hidden without the packet.
+    // The readout for `row`'s scheme at kappa0 and Courant number a, that
+    // the run blows up at an a above the stability limit, or that the
+    // flux-limited scheme has no single speed; hidden without the packet.
     void showSpeeds(const SchemeRow &row, double waveNumber, double courantNumber, bool packet);
 
     // A run of `row`'s scheme starts on `tab`: the line joins its solution
     // chart at x = 2.5 (t = 0), across the chart's height. Without the
-    // packet, or for a scheme without a group speed, there is no line.
+    // packet, for a scheme without a group speed, or above the stability
+    // limit (the run blows up), there is no line.
     void startRun(SchemeTab &tab, const SchemeRow &row, double waveNumber, double courantNumber,
                   advection::Boundary boundary, bool packet);
     // Where the line stands at time t of the run.

@@ -12,6 +12,8 @@
 #include "dispersion_analysis.h"
 #include "exact_solution.h"
 #include "packet_position.h"
+#include "scheme_rows.h"
+#include "scheme_run.h"
 #include "window_probe.h"
 
 namespace {
@@ -33,10 +35,17 @@ void setUpPacket(Form &window, int scheme, double waveNumber, int boundary = 1, 
     part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(scheme);
 }
 
-// The line's one x, or NaN when it is not drawn.
+// The line's one x, or NaN when it is not drawn (nor yet on any chart, as
+// before the first run that draws it).
 double lineAt(const Form &window)
 {
-    auto *line = part<QLineSeries>(window, "groupPositionSeries");
+    QLineSeries *line = nullptr;
+    for (QChartView *view : window.findChildren<QChartView *>())
+        for (QAbstractSeries *series : view->chart()->series())
+            if (series->objectName() == QLatin1String("groupPositionSeries"))
+                line = qobject_cast<QLineSeries *>(series);
+    if (!line)
+        return std::nan("");
     const QList<QPointF> points = line->points();
     if (!line->isVisible() || points.size() != 2)
         return std::nan("");
@@ -108,6 +117,48 @@ private slots:
         Form window;
         setUpPacket(window, scheme, waveNumber);
         QCOMPARE(part<QLabel>(window, "packetSpeedLabel")->text(), text);
+    }
+
+    // Above the stability limit a = 1 the readout says the run blows up
+    // instead of giving a speed, and the run draws no line; at or below it,
+    // speeds and a line. Each linear scheme's tab at kappa0 = 0.25, held
+    // against its own run at that setting: it leaves the band -10 ... 10
+    // exactly where the readout says it blows up (at a = 6.4 within 3 steps;
+    // at a = 1.6 leapfrog's |G| = 1.6 + sqrt(1.56) = 2.85 per step at
+    // theta = pi/2, kappa0 itself).
+    void readoutSaysWhenTheRunBlowsUp_data()
+    {
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("unstableText");
+        QTest::newRow("a = 6.4") << 128 << 10 << "κ₀ = 0.25: unstable at α = 6.400 > 1, the run blows up; no speed";
+        QTest::newRow("a = 1.6") << 128 << 40 << "κ₀ = 0.25: unstable at α = 1.600 > 1, the run blows up; no speed";
+        QTest::newRow("a = 1") << 128 << 64 << QString();
+        QTest::newRow("a = 0.8") << 128 << 80 << QString();
+    }
+    void readoutSaysWhenTheRunBlowsUp()
+    {
+        QFETCH(int, intervals);
+        QFETCH(int, steps);
+        QFETCH(QString, unstableText);
+        for (const SchemeRow &row : schemeRows()) {
+            if (!row.isLinear())
+                continue;
+            Form window;
+            setUpPacket(window, row.index(), 0.25, 1, intervals, steps);
+            const QString text = part<QLabel>(window, "packetSpeedLabel")->text();
+            const advection::RunResult run = advection::runScheme(
+                advection::stepOf(row.scheme, advection::Limiter::Minmod, nullptr, advection::Boundary::Periodic),
+                advection::wavePacket(0.25, 10.0 / intervals), intervals, steps, {}, {},
+                advection::Boundary::Periodic);
+            QVERIFY2(bool(run.leftBandAt) == !unstableText.isEmpty(), qPrintable(row.word));
+            if (run.leftBandAt)
+                QCOMPARE(text, unstableText);
+            else
+                QVERIFY2(text.startsWith(QStringLiteral("κ₀ = 0.25: phase speed ")), qPrintable(text));
+            runToEnd(window);
+            QCOMPARE(std::isnan(lineAt(window)), bool(run.leftBandAt));
+        }
     }
 
     // A complete run (81 steps to t = 5.0625) leaves the line where the

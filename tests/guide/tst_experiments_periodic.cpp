@@ -522,6 +522,27 @@ private slots:
         const QString readout = labelText(window, QStringLiteral("packetSpeedLabel"));
         QVERIFY2(readout.contains(QStringLiteral("group speed -0.98")), qPrintable(readout));
         checkSays(19, QStringLiteral("at \u03ba\u2080 = 0.45 the readout says \"group speed -0.98\""));
+        // Most of the run is in the computational mode, which goes right:
+        // after 40 steps (t = 2.5) its largest value is near 2.5 + 0.98 * 2.5.
+        part<QPushButton>(window, "startButton")->click();
+        for (int tick = 0; tick < 40; ++tick)
+            invokeSlot(window, "Tick");
+        QPointF top;
+        for (const QPointF &point : seriesOf(window, Form::LeapFrog, "CurrentSolution")->points())
+            if (std::abs(point.y()) > std::abs(top.y()))
+                top = point;
+        checkQuoted(19, top.x(), QStringLiteral("5.00"),
+                    QStringLiteral("the larger packet goes right (halfway, at t = 2.50, the largest value "
+                                   "stands at x = 5.00)"));
+        // At a = 1 (64 steps) every wave moves one point per step.
+        part<QSpinBox>(window, "ntSpinBox")->setValue(64);
+        for (int k = 1; k <= 18; ++k) {
+            part<QDoubleSpinBox>(window, "packetWaveNumberSpinBox")->setValue(0.025 * k);
+            const QString exact = labelText(window, QStringLiteral("packetSpeedLabel"));
+            QVERIFY2(exact.endsWith(QStringLiteral(": phase speed 1.00, group speed 1.00 (exact 1)")),
+                     qPrintable(exact));
+        }
+        checkSays(19, QStringLiteral("the readout says \"phase speed 1.00, group speed 1.00\" at every \u03ba\u2080"));
     }
 };
 

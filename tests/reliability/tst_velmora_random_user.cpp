@@ -121,8 +121,13 @@ QString brokenPacket(VelmoraWindow &w, bool running, const QList<QChart *> &char
     const SchemeRow &current = schemeRows()[static_cast<std::size_t>(w.schemeTabs->currentIndex())];
     if (packet) {
         const QString kappa = QString::number(waveNumber, 'f', 3).remove(QRegularExpression(QStringLiteral("0+$")));
+        // Above the stability limit a linear scheme's run blows up: no speed.
         const QString expected =
-            current.isLinear()
+            current.isLinear() && a > advection::courantLimit
+                ? QStringLiteral("κ₀ = %1: unstable at α = %2 > 1, the run blows up; no speed")
+                      .arg(kappa)
+                      .arg(a, 0, 'f', 3)
+            : current.isLinear()
                 ? QStringLiteral("κ₀ = %1: phase speed %2, group speed %3 (exact 1)")
                       .arg(kappa)
                       .arg(advection::phaseSpeed(current.scheme, waveNumber, a), 0, 'f', 2)
@@ -144,10 +149,10 @@ QString brokenPacket(VelmoraWindow &w, bool running, const QList<QChart *> &char
             }
     const bool periodic = w.boundaryComboBox->currentIndex() == 1;
     const bool drawn = line && line->isVisible();
-    // A run of the packet under a linear scheme since the settings changed,
-    // on the periodic domain, always has its line.
-    const bool runOfPacket =
-        packet && runChart >= 0 && schemeRows()[static_cast<std::size_t>(runChart)].isLinear();
+    // A run of the packet under a linear scheme within the stability limit
+    // since the settings changed, on the periodic domain, always has its line.
+    const bool runOfPacket = packet && runChart >= 0 && schemeRows()[static_cast<std::size_t>(runChart)].isLinear()
+                             && a <= advection::courantLimit;
     if (runOfPacket && periodic && !drawn)
         return QStringLiteral("no group line for the packet's run");
     if (!drawn)

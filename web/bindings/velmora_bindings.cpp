@@ -193,6 +193,8 @@ val packetSpeeds(double packetWaveNumber, double intervals, double timeSteps)
         velmoraViews::packetSpeeds(packetWaveNumber, countOf(intervals), countOf(timeSteps));
     val result = val::object();
     result.set("refused", refusalValue(view.refusal));
+    result.set("alpha", view.alpha);
+    result.set("unstable", view.unstable);
     result.set("phase", float64Array(view.phase));
     result.set("group", float64Array(view.group));
     return result;

@@ -80,7 +80,7 @@ GridReadout gridReadout(int intervals, int timeSteps)
     view.dt = grid.getDt();
     view.alpha = grid.getAlpha();
     // Every scheme here is stable only for alpha = c dt/dx <= 1 (CFL).
-    view.alphaAboveOne = view.alpha > 1.0;
+    view.alphaAboveOne = view.alpha > advection::courantLimit;
     return view;
 }
 
@@ -164,6 +164,8 @@ PacketSpeeds packetSpeeds(double waveNumber, int intervals, int timeSteps)
     if (view.refusal)
         return view;
     const double a = advection::makeGrid(intervals, timeSteps).getAlpha();
+    view.alpha = a;
+    view.unstable = a > advection::courantLimit;
     for (int s = 0; s < schemeCount; ++s) {
         const auto scheme = static_cast<advection::Scheme>(s);
         view.phase.push_back(advection::phaseSpeed(scheme, waveNumber, a));
@@ -218,8 +220,9 @@ SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, const Pu
     const advection::StepFunction step = advection::stepOf(scheme, limiter, &pairs, boundary);
 
     // The wave packet's envelope moves at the group speed of the scheme at
-    // kappa0 (NaN for the nonlinear scheme: no line).
-    const double groupSpeed = pulse.form == advection::Pulse::WavePacket
+    // kappa0 (NaN for the nonlinear scheme, and above the stability limit,
+    // where the run blows up: no line).
+    const double groupSpeed = pulse.form == advection::Pulse::WavePacket && run.alpha <= advection::courantLimit
                                   ? advection::groupSpeed(scheme, pulse.packetWaveNumber, run.alpha)
                                   : none;
 

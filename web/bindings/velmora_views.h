@@ -126,10 +126,14 @@ Curve exactCurve(const PulseChoice &pulse, int intervals, double time,
 // the grid of `intervals` and `timeSteps`, relative to the exact speed 1:
 // phase speed arg G / (a theta) and group speed (1/a) d(arg G)/d theta at
 // theta = 2 pi kappa0; NaN for the high-resolution scheme, which has no G.
-// Indexed by scheme; empty when refused.
+// Indexed by scheme; empty when refused. Above the stability limit
+// (advection::courantLimit) the runs blow up and the readout gives no speed
+// but a = alpha.
 struct PacketSpeeds
 {
     Refusal refusal = nullptr;
+    double alpha = 0.0;
+    bool unstable = false;
     std::vector<double> phase;
     std::vector<double> group;
 };

@@ -221,8 +221,9 @@ class VelmoraPage {
   private packetSpeedText: () => string = () => '';
 
   // For the current tab's scheme at κ₀: the phase and group speed relative
-  // to the exact 1; the high-resolution scheme, nonlinear, has no single
-  // speed. Shown only with the wave packet.
+  // to the exact 1, or above the stability limit that the run blows up; the
+  // high-resolution scheme, nonlinear, has no single speed. Shown only with
+  // the wave packet.
   private showPacketSpeeds(): void {
     const speeds = this.packetSpeeds;
     this.packetSpeedLabel.hidden = speeds === null;
@@ -231,10 +232,14 @@ class VelmoraPage {
     } else {
       const kappa = packetWaveNumberText(this.state);
       const scheme = this.state.scheme;
-      this.packetSpeedText = schemeTable[scheme].analysed
-        ? () => tr('\u03ba\u2080 = %1: phase speed %2, group speed %3 (exact 1)', kappa, fixed(speeds.phase[scheme], 2),
-          fixed(speeds.group[scheme], 2))
-        : () => tr('\u03ba\u2080 = %1: the scheme is not linear, no single speed exists', kappa);
+      if (!schemeTable[scheme].analysed)
+        this.packetSpeedText = () => tr('\u03ba\u2080 = %1: the scheme is not linear, no single speed exists', kappa);
+      else if (speeds.unstable)
+        this.packetSpeedText = () => tr('\u03ba\u2080 = %1: unstable at \u03b1 = %2 > 1, the run blows up; no speed', kappa,
+          fixed(speeds.alpha, 3));
+      else
+        this.packetSpeedText = () => tr('\u03ba\u2080 = %1: phase speed %2, group speed %3 (exact 1)', kappa,
+          fixed(speeds.phase[scheme], 2), fixed(speeds.group[scheme], 2));
     }
     this.packetSpeedLabel.textContent = this.packetSpeedText();
   }

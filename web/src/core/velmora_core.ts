@@ -171,8 +171,12 @@ export interface SchemeRun {
 // The wave packet's speeds at κ₀ relative to the exact speed 1, indexed by
 // SchemeType: phase speed arg G/(α·θ) and group speed (1/α)·d(arg G)/dθ at
 // θ = 2π·κ₀; NaN for the high-resolution scheme, which has no single speed.
+// Above the stability limit α = 1 (unstable) the runs blow up and the
+// readout gives α instead of a speed.
 export interface PacketSpeeds {
   refused: Refusal | null;
+  alpha: number;
+  unstable: boolean;
   phase: Float64Array;
   group: Float64Array;
 }

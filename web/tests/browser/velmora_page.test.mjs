@@ -482,6 +482,24 @@ describe('the wave packet', () => {
     await page.close();
   });
 
+  // Leapfrog at α = 1 moves every wave one point per step: phase and group speed 1 at every κ₀. Above α = 1
+  // the run blows up (128 / 10: α = 6.4, out of the band within 3 steps): no speed, no line, as on the desktop.
+  test('leapfrog at α = 1 goes at 1; above α = 1 the readout says the run blows up and draws no line', async () => {
+    const exact = await open('?pulse=wave-packet&boundary=periodic&packet-wave-number=0.3&intervals=128&steps=64&scheme=leapfrog');
+    assert.equal(await text(exact.page, 'packetSpeedLabel'), 'κ₀ = 0.3: phase speed 1.00, group speed 1.00 (exact 1)');
+    await exact.page.close();
+    const { page, problems } = await open('?pulse=wave-packet&boundary=periodic&packet-wave-number=0.25&intervals=128&steps=10&scheme=leapfrog');
+    await freezeClock(page);
+    assert.equal(await text(page, 'packetSpeedLabel'), 'κ₀ = 0.25: unstable at α = 6.400 > 1, the run blows up; no speed');
+    await press(page, 'startButton');
+    await runToEnd(page);
+    const csv = await hooks(page, 'csv', 'leapFrogSolutionView');
+    assert.deepEqual(csv.split('\r\n').filter((l) => l.startsWith('groupPositionSeries,')), []);
+    assert.deepEqual(await hooks(page, 'untranslated'), []);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
   test('with held ends the line goes once it has left the domain', async () => {
     // Lax-Friedrichs at κ₀ = 0.25, α = 0.8: group speed 1.56, past x = 10 at t = 4.8.
     const { page } = await open('?pulse=wave-packet&packet-wave-number=0.25&intervals=16&steps=10&scheme=lax-friedrichs');

@@ -520,8 +520,10 @@ test('the periodic domain: every level closes, the exact solution goes round', a
 });
 
 // Leapfrog keeps every wave's height for α <= 1: its dissipation is zero at
-// every wave number (to rounding), and its dispersion falls back to zero at
-// the shortest wave (κ = 0.5), which stands still. Above α = 1 it amplifies
+// every wave number (to rounding). Below α = 1 its dispersion falls back to
+// zero at the shortest wave (κ = 0.5), which stands still; at α = 1 it moves
+// every wave one point per step, and its dispersion is the exact line 2κ
+// (the shortest wave turning by π each step). Above α = 1 it amplifies
 // where α·sin θ > 1, the damping negative there.
 test('leapfrog: no damping for α up to 1, the shortest wave standing; growth above', async (t) => {
   for (const [I, NT] of grids)
@@ -532,7 +534,9 @@ test('leapfrog: no damping for α up to 1, the shortest wave standing; growth ab
       assert.equal(dispersion[0], 0);
       if (alpha <= 1) {
         assert.ok(dissipation.every((d) => Math.abs(d) < 1e-15), `${Math.max(...dissipation.map(Math.abs))}`);
-        if (kappa.at(-1) === 0.5)
+        if (alpha === 1)
+          assert.ok(dispersion.every((d, k) => Math.abs(d - 2 * kappa[k]) < 1e-15), 'the exact line');
+        else if (kappa.at(-1) === 0.5)
           assert.ok(Math.abs(dispersion.at(-1)) < 1e-15, `${dispersion.at(-1)}`);
       } else {
         assert.ok(Math.min(...dissipation) < -0.1, `${Math.min(...dissipation)}`);
