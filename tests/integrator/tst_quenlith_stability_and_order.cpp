@@ -376,6 +376,12 @@ private slots:
                 case integrator::OrderVerdict::NotConverging:
                     expected = titles[i] + QStringLiteral(": not converging");
                     break;
+                case integrator::OrderVerdict::AsLargeAsSolution:
+                    expected = titles[i] + QStringLiteral(": error as large as the solution");
+                    break;
+                case integrator::OrderVerdict::NotYetAsymptotic:
+                    expected = titles[i] + QStringLiteral(": not yet in the asymptotic range");
+                    break;
                 case integrator::OrderVerdict::NoOrder:
                     expected = titles[i] + QStringLiteral(": observed order \u2014");
                     break;

@@ -181,6 +181,8 @@ function desktopOrderText(language, m, reading) {
       title(language, m), reading.order.toFixed(2));
     case 'exactToRoundOff': return desktopText(language, '%1: exact to round-off', title(language, m));
     case 'notConverging': return desktopText(language, '%1: not converging', title(language, m));
+    case 'asLargeAsSolution': return desktopText(language, '%1: error as large as the solution', title(language, m));
+    case 'notYetAsymptotic': return desktopText(language, '%1: not yet in the asymptotic range', title(language, m));
     default: return desktopText(language, '%1: observed order %2', title(language, m), '—');
   }
 }
