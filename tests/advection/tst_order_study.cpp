@@ -265,8 +265,8 @@ private slots:
             << Scheme::Upwind << Pulse::Gauss << 0.0 << 64 << 40 << held << V::Measured << "3.289e-02" << "1.659e-02"
             << "1.781";
         QTest::newRow("upwind, rectangle, 64 intervals, 40 steps, held: measured")
-            << Scheme::Upwind << Pulse::Rectangle << 0.0 << 64 << 40 << held << V::Measured << "2.239e-01" << "1.580e-01"
-            << "2.500";
+            << Scheme::Upwind << Pulse::Rectangle << 0.0 << 64 << 40 << held << V::Measured << "2.239e-01"
+            << "1.580e-01" << "2.500";
     }
     void verdictAgainstTheSolutionsSize()
     {

@@ -338,7 +338,8 @@ private slots:
             << Pulse::Rectangle << 0.0 << held << 128 << 64 << QStringList{exact, exact, exact, exact, exact};
         // Lax-Wendroff 1.87, then 1.99.
         QTest::newRow("super-Gauss, 16 intervals, 10 steps")
-            << Pulse::SuperGauss << 0.0 << held << 16 << 10 << QStringList{"0.87", "0.80", "1.99" + coarse, "1.71", "2.04"};
+            << Pulse::SuperGauss << 0.0 << held << 16 << 10
+            << QStringList{"0.87", "0.80", "1.99" + coarse, "1.71", "2.04"};
         // Lax-Friedrichs's errors are 43 % and 27 % of the norm (0.66 after 0.50).
         QTest::newRow("Gauss, 16 intervals, 64 steps")
             << Pulse::Gauss << 0.0 << held << 16 << 64 << QStringList{"0.94", early, "1.88", "1.86", "1.50" + coarse};

@@ -241,7 +241,8 @@ const verdictTable = [
       [3, 'Runge-Kutta: not yet in the asymptotic range']] }],
   // Euler's error is 98 % of e^{-25}.
   ['λ = -5, T = 5, NT = 20', '?equation=custom&lambda=-5&time=5&steps=20&method=euler',
-    { order: [[0, 'Euler: error as large as the solution'], [3, 'Runge-Kutta: observed order 4.32, steps still too coarse for the order to show']] }],
+    { order: [[0, 'Euler: error as large as the solution'],
+      [3, 'Runge-Kutta: observed order 4.32, steps still too coarse for the order to show']] }],
   ['oscillation, T = 10, NT = 20: z = 0.5i', '?equation=oscillation&time=10&steps=20&method=leapfrog',
     { amplification: [[1, 'Leapfrog: max |ζ| = 1.0000'], [0, 'Euler: |R(z)| = 1.1180 > 1, grows']] }],
   ['oscillation, T = 15, NT = 10: z = 1.5i', '?equation=oscillation&time=15&steps=10&method=leapfrog',

@@ -465,14 +465,22 @@ test('the solution chart\'s range for an own λ covers the exact curve', () => {
 // read 0.03, two-step's damped-away y read "not converging"), and leapfrog's
 // modulus 1.0000 at z = i, where its run grows like n.
 const orderCases = {
-  'decay, T = 20: Euler\'s error as large as the solution': [Equation.Decay, null, 20, Method.Euler, 'asLargeAsSolution', '0.00', false],
-  'oscillation, T = 20: Euler\'s error as large as the solution': [Equation.Oscillate, null, 20, Method.Euler, 'asLargeAsSolution', '0.00', false],
-  'λ = -2+2i, T = 20: Euler\'s error as large as the solution': [Equation.Custom, { re: -2, im: 2 }, 20, Method.Euler, 'asLargeAsSolution', '0.00', false],
-  'λ = -2+2i, T = 20: two-step\'s error as large as the solution': [Equation.Custom, { re: -2, im: 2 }, 20, Method.TwoStep, 'asLargeAsSolution', '0.00', false],
-  'λ = -2+2i, T = 20: Runge-Kutta not yet in the asymptotic range': [Equation.Custom, { re: -2, im: 2 }, 20, Method.RungeKutta, 'notYetAsymptotic', '0.00', false],
-  'λ = -5, T = 5: Euler\'s error as large as the solution': [Equation.Custom, { re: -5, im: 0 }, 5, Method.Euler, 'asLargeAsSolution', '0.00', false],
-  'decay, T = 20: trapezoidal 1.88, steps still too coarse': [Equation.Decay, null, 20, Method.Trapezoidal, 'measured', '1.88', true],
-  'oscillation, T = 20: Runge-Kutta 4.00, settled': [Equation.Oscillate, null, 20, Method.RungeKutta, 'measured', '4.00', false],
+  'decay, T = 20: Euler\'s error as large as the solution':
+    [Equation.Decay, null, 20, Method.Euler, 'asLargeAsSolution', '0.00', false],
+  'oscillation, T = 20: Euler\'s error as large as the solution':
+    [Equation.Oscillate, null, 20, Method.Euler, 'asLargeAsSolution', '0.00', false],
+  'λ = -2+2i, T = 20: Euler\'s error as large as the solution':
+    [Equation.Custom, { re: -2, im: 2 }, 20, Method.Euler, 'asLargeAsSolution', '0.00', false],
+  'λ = -2+2i, T = 20: two-step\'s error as large as the solution':
+    [Equation.Custom, { re: -2, im: 2 }, 20, Method.TwoStep, 'asLargeAsSolution', '0.00', false],
+  'λ = -2+2i, T = 20: Runge-Kutta not yet in the asymptotic range':
+    [Equation.Custom, { re: -2, im: 2 }, 20, Method.RungeKutta, 'notYetAsymptotic', '0.00', false],
+  'λ = -5, T = 5: Euler\'s error as large as the solution':
+    [Equation.Custom, { re: -5, im: 0 }, 5, Method.Euler, 'asLargeAsSolution', '0.00', false],
+  'decay, T = 20: trapezoidal 1.88, steps still too coarse':
+    [Equation.Decay, null, 20, Method.Trapezoidal, 'measured', '1.88', true],
+  'oscillation, T = 20: Runge-Kutta 4.00, settled':
+    [Equation.Oscillate, null, 20, Method.RungeKutta, 'measured', '4.00', false],
   'decay, T = 1: Euler 1.01, settled': [Equation.Decay, null, 1, Method.Euler, 'measured', '1.01', false],
 };
 test('the order readings: measured, whether the steps are still too coarse, or why not', async (t) => {
