@@ -59,11 +59,13 @@ constexpr double roundOffLevel = 1e-10;
 constexpr double solutionSizedError = 0.5;
 
 // Truncation gives e ~ C h^p only while the computed pulse is the exact one
-// plus a small change; once the error is a sizeable part of the norm it
-// saturates (it cannot exceed the two norms together), and the ratio falls
-// short of 2^p. A quarter of the norm on the coarser grid is as far as a
-// first-order scheme's ratio stays within the settled spread below (1 - e^{-δ}
-// against δ: 0.90 for 1); past it the grids have not reached the asymptotic range.
+// plus a small change. A wave the scheme damps by |G|^n = e^{-δ}, δ ~ C h^p,
+// is off by 1 - e^{-δ} of its size, which is δ only while δ is small: at a
+// quarter of the norm on the coarser grid a first-order ratio already reads
+// 0.90 (a second-order one 1.85): there a first-order ratio leaves the
+// settled spread below, and higher orders have left it before. Lax-Friedrichs on the Gauss pulse, 16
+// intervals and 64 steps, is 43 % and 27 % off on 512 and 1024 intervals and
+// reads 0.66.
 constexpr double asymptoticError = 0.25;
 
 // The order has settled when the two finest pairs of grids agree on it to

@@ -93,8 +93,8 @@ constexpr double solutionSizedError = 0.5;
 // R(z)^NT against e^{λT} accumulated in the exponent; only while δ is small
 // is that δ itself, and log2 of the ratio the order p. At 1 - e^{-δ} = 1/4
 // on the coarser step a first-order method already reads 0.90 (a second
-// 1.85): a quarter of the solution is as far as the two decimals shown stay
-// within the settled spread of the order.
+// 1.85): a quarter of the solution is where a first-order ratio leaves the
+// settled spread of its order, and higher orders have left it before.
 constexpr double asymptoticError = 0.25;
 
 // The order has settled when the halvings T/25 → T/50 and T/50 → T/100
