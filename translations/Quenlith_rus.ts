@@ -301,6 +301,14 @@
         <translation>%1: не сходится</translation>
     </message>
     <message>
+        <source>%1: error as large as the solution</source>
+        <translation>%1: ошибка порядка самого решения</translation>
+    </message>
+    <message>
+        <source>%1: not yet in the asymptotic range</source>
+        <translation>%1: ещё не в асимптотической области</translation>
+    </message>
+    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -555,6 +563,14 @@
     <message>
         <source>not converging</source>
         <translation>не сходится</translation>
+    </message>
+    <message>
+        <source>error as large as the solution</source>
+        <translation>ошибка порядка самого решения</translation>
+    </message>
+    <message>
+        <source>not yet in the asymptotic range</source>
+        <translation>ещё не в асимптотической области</translation>
     </message>
     <message>
         <source>Compare methods</source>

@@ -369,6 +369,14 @@
         <translation>не сходится</translation>
     </message>
     <message>
+        <source>error as large as the solution</source>
+        <translation>ошибка порядка самого решения</translation>
+    </message>
+    <message>
+        <source>not yet in the asymptotic range</source>
+        <translation>ещё не в асимптотической области</translation>
+    </message>
+    <message>
         <source>spectrum of the pulse</source>
         <translation>спектр импульса</translation>
     </message>

@@ -22,8 +22,12 @@ OrderVerdict judgeOrder(double coarserError, double finerError, double solutionS
     const double roundOff = roundOffLevel * solutionSize;
     if (!(coarserError > roundOff) || !(finerError > roundOff))
         return OrderVerdict::ExactToRoundOff;
+    if (!(finerError < solutionSizedError * solutionSize))
+        return OrderVerdict::AsLargeAsSolution;
     if (!(finerError < coarserError))
         return OrderVerdict::NotConverging;
+    if (!(coarserError < asymptoticError * solutionSize))
+        return OrderVerdict::NotYetAsymptotic;
     return OrderVerdict::Measured;
 }
 
@@ -36,9 +40,6 @@ OrderStudy studyOrder(const StepFunction &step, const PulseShape &pulse, int int
         return study;
     int n = intervals;
     int nt = timeSteps;
-    // The exact solution's L1 norm on the finest grid, at the time its run
-    // ended: the scale of the errors.
-    double solutionSize = 0.0;
     do {
         GridError grid;
         grid.intervals = n;
@@ -57,7 +58,7 @@ OrderStudy studyOrder(const StepFunction &step, const PulseShape &pulse, int int
         else
             grid.error = l1Error(pulse, run.solution, grid.spatialStep, run.finalTime, boundary);
         const std::vector<double> zero(run.solution.size(), 0.0);
-        solutionSize = l1Error(pulse, zero, grid.spatialStep, run.finalTime, boundary);
+        study.solutionSize = l1Error(pulse, zero, grid.spatialStep, run.finalTime, boundary);
         study.grids.push_back(grid);
         n *= 2;
         nt *= 2;
@@ -73,7 +74,7 @@ OrderStudy studyOrder(const StepFunction &step, const PulseShape &pulse, int int
     const GridError &coarser = study.grids[count - 2];
     const GridError &finer = study.grids[count - 1];
     study.observedOrder = observedOrder(*coarser.error, *finer.error);
-    study.verdict = judgeOrder(*coarser.error, *finer.error, solutionSize);
+    study.verdict = judgeOrder(*coarser.error, *finer.error, study.solutionSize);
     if (study.verdict == OrderVerdict::Measured && count >= 3) {
         const std::optional<double> earlier = observedOrder(*study.grids[count - 3].error, *coarser.error);
         study.stillTooCoarse = !earlier || std::abs(*earlier - *study.observedOrder) > settledOrderSpread;

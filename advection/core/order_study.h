@@ -26,16 +26,23 @@ struct GridError
 };
 
 // What the errors of the two finest grids say. log2(e(2h)/e(h)) is an order
-// only when both errors are truncation errors that fall with h: an error at
-// the level of rounding (upwind, Lax-Friedrichs and Lax-Wendroff all shift
-// the grid values exactly at a = 1) gives a ratio of two rounding noises,
-// and an error that grows or stays when h halves measures no order at all.
+// only when both errors are truncation errors, small against the solution
+// and falling with h: an error at the level of rounding (upwind,
+// Lax-Friedrichs and Lax-Wendroff all shift the grid values exactly at
+// a = 1) gives a ratio of two rounding noises; an error as large as the
+// solution is a pulse the scheme has wiped out (a wave packet of 4.5 points
+// per wavelength damped to nothing: the error is the packet's own L1 norm on
+// every grid); an error that grows or stays when h halves measures no order
+// at all; and an error still a sizeable part of the solution on the coarser
+// grid has not yet reached the range where e ~ C h^p holds.
 enum class OrderVerdict {
-    Measured,        // observedOrder is the order
-    ExactToRoundOff, // an error below roundOffLevel of the solution's size
-    NotConverging,   // the error did not fall from the coarser grid to the finer
-    Unstable,        // a run left the band
-    NoOrder,         // fewer than two grids
+    Measured,          // observedOrder is the order
+    ExactToRoundOff,   // an error below roundOffLevel of the solution's size
+    NotConverging,     // the error did not fall from the coarser grid to the finer
+    Unstable,          // a run left the band
+    NoOrder,           // fewer than two grids
+    AsLargeAsSolution, // the finer grid's error at least solutionSizedError of the solution's L1 norm
+    NotYetAsymptotic,  // the coarser grid's error at least asymptoticError of it
 };
 
 // An error below this fraction of the solution's L1 norm is rounding, not
@@ -45,6 +52,21 @@ enum class OrderVerdict {
 // truncation error a study in the window makes (some 1e-5 of the solution:
 // the Gauss pulse at a = 1, whose inflow value is not exactly 0).
 constexpr double roundOffLevel = 1e-10;
+
+// An error of half the solution's L1 norm or more leaves nothing of the
+// pulse that the ratio could measure: a pulse damped away has an error equal
+// to its own norm on every grid, and one that has run off or grown has more.
+constexpr double solutionSizedError = 0.5;
+
+// Truncation gives e ~ C h^p only while the computed pulse is the exact one
+// plus a small change. A wave the scheme damps by |G|^n = e^{-δ}, δ ~ C h^p,
+// is off by 1 - e^{-δ} of its size, which is δ only while δ is small: at a
+// quarter of the norm on the coarser grid a first-order ratio already reads
+// 0.90 (a second-order one 1.85): there a first-order ratio leaves the
+// settled spread below, and higher orders have left it before. Lax-Friedrichs on the Gauss pulse, 16
+// intervals and 64 steps, is 43 % and 27 % off on 512 and 1024 intervals and
+// reads 0.66.
+constexpr double asymptoticError = 0.25;
 
 // The order has settled when the two finest pairs of grids agree on it to
 // within this; a larger change says the grids are still too coarse for the
@@ -62,6 +84,9 @@ struct OrderStudy
     // Why the study did not start (input_check.h); with a refusal it holds no grid.
     Refused refused = Refused::Nothing;
     OrderVerdict verdict = OrderVerdict::NoOrder;
+    // The exact solution's L1 norm on the finest grid at the time its run
+    // ended: the size the errors are judged against.
+    double solutionSize = 0.0;
     // Measured, and the order from the pair of grids before the finest
     // differs from observedOrder by more than settledOrderSpread.
     bool stillTooCoarse = false;
@@ -71,7 +96,9 @@ struct OrderStudy
 };
 
 // The verdict on an order from the errors on a grid and on the grid half as
-// wide, with the L1 norm of the exact solution they are measured against.
+// wide, with the L1 norm of the exact solution they are measured against: in
+// this order, at rounding, as large as the solution, not falling, not yet
+// asymptotic, measured.
 OrderVerdict judgeOrder(double coarserError, double finerError, double solutionSize);
 
 // Observed order of a scheme whose error falls from `coarserError` on a grid

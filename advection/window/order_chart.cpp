@@ -49,6 +49,12 @@ QString verdictText(const advection::OrderStudy &study)
     case advection::OrderVerdict::NotConverging:
         value = QCoreApplication::translate("Form", "not converging");
         break;
+    case advection::OrderVerdict::AsLargeAsSolution:
+        value = QCoreApplication::translate("Form", "error as large as the solution");
+        break;
+    case advection::OrderVerdict::NotYetAsymptotic:
+        value = QCoreApplication::translate("Form", "not yet in the asymptotic range");
+        break;
     case advection::OrderVerdict::Unstable:
         value = QCoreApplication::translate("Form", "unstable");
         break;

@@ -70,8 +70,12 @@ OrderVerdict judgeOrder(double coarserError, double finerError, double solutionS
     const double roundOff = roundOffLevel * solutionSize;
     if (!(coarserError > roundOff) || !(finerError > roundOff))
         return OrderVerdict::ExactToRoundOff;
+    if (!(finerError < solutionSizedError * solutionSize))
+        return OrderVerdict::AsLargeAsSolution;
     if (!(finerError < coarserError))
         return OrderVerdict::NotConverging;
+    if (!(coarserError < asymptoticError * solutionSize))
+        return OrderVerdict::NotYetAsymptotic;
     return OrderVerdict::Measured;
 }
 

@@ -59,15 +59,21 @@ double endError(const OrderStudy &study, MethodType method, int steps);
 // error is zero or not finite, or the study does not hold both.
 double observedOrder(const OrderStudy &study, MethodType method);
 
-// What the errors at T/50 and T/100 say. log2 of their ratio is an order only
-// when both are truncation errors that fall as Δt halves: errors at the level
-// of rounding give a ratio of two rounding noises, and an error that grows
-// or stays when Δt halves measures no order at all.
+// What the errors at T/50 and T/100 say. log2 of their ratio is an order
+// only when both are truncation errors, small against the solution and
+// falling as Δt halves: errors at the level of rounding give a ratio of two
+// rounding noises; an error as large as the solution is the numbers' own
+// decay or growth (Euler on λ = -2+2i, T = 20: |R|^NT against e^{-40}, a
+// "slope" of 33); an error that grows or stays when Δt halves measures no
+// order at all; and an error still a sizeable part of the solution at T/50
+// has not yet reached the range where e ~ C Δt^p holds.
 enum class OrderVerdict {
-    Measured,        // observedOrder is the order
-    ExactToRoundOff, // an error below roundOffLevel of the solution's size
-    NotConverging,   // the error did not fall from T/50 to T/100
-    NoOrder,         // an error missing or not finite
+    Measured,          // observedOrder is the order
+    ExactToRoundOff,   // an error below roundOffLevel of the solution's size
+    NotConverging,     // the error did not fall from T/50 to T/100
+    NoOrder,           // an error missing or not finite
+    AsLargeAsSolution, // the error at T/100 at least solutionSizedError of the solution's size
+    NotYetAsymptotic,  // the error at T/50 at least asymptoticError of the solution's size
 };
 
 // An error below this fraction of the solution's size at the end, |e^{λT}|,
@@ -77,13 +83,29 @@ enum class OrderVerdict {
 // on y' = y at T = 1, Δt = 0.01: 8.3e-11 of e^T).
 constexpr double roundOffLevel = 1e-12;
 
+// An error of half the solution's size or more leaves not one correct digit:
+// the computed y has decayed away (the error is then |e^{λT}| itself, Euler's
+// 98 % on λ = -5, T = 5) or grown past it, and the ratio of two such errors
+// is how fast the numbers decay or grow, not how the truncation falls.
+constexpr double solutionSizedError = 0.5;
+
+// The relative error of a run is about 1 - e^{-δ}, δ ~ C Δt^p the error of
+// R(z)^NT against e^{λT} accumulated in the exponent; only while δ is small
+// is that δ itself, and log2 of the ratio the order p. At 1 - e^{-δ} = 1/4
+// on the coarser step a first-order method already reads 0.90 (a second
+// 1.85): a quarter of the solution is where a first-order ratio leaves the
+// settled spread of its order, and higher orders have left it before.
+constexpr double asymptoticError = 0.25;
+
 // The order has settled when the halvings T/25 → T/50 and T/50 → T/100
 // agree on it to within this; a larger change says Δt is still too coarse
 // for the asymptotic e ~ C Δt^p to hold.
 constexpr double settledOrderSpread = 0.1;
 
 // The verdict on an order from the errors at Δt and Δt/2, with the size of
-// the solution they are measured against.
+// the solution they are measured against: in this order, not finite, at
+// rounding, as large as the solution, not falling, not yet asymptotic,
+// measured.
 OrderVerdict judgeOrder(double coarserError, double finerError, double solutionSize);
 
 struct OrderReading

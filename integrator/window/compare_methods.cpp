@@ -79,6 +79,8 @@ MethodComparisonTexts methodComparisonTexts()
     texts.tooCoarse = form(QT_TRANSLATE_NOOP("Form", "%1, steps still too coarse"));
     texts.exactToRoundOff = form(QT_TRANSLATE_NOOP("Form", "exact to round-off"));
     texts.notConverging = form(QT_TRANSLATE_NOOP("Form", "not converging"));
+    texts.asLargeAsSolution = form(QT_TRANSLATE_NOOP("Form", "error as large as the solution"));
+    texts.notYetAsymptotic = form(QT_TRANSLATE_NOOP("Form", "not yet in the asymptotic range"));
     texts.noValue = form(QT_TRANSLATE_NOOP("Form", "no value (singular step or overflow)"));
     return texts;
 }
@@ -123,6 +125,10 @@ QString order(const integrator::OrderReading &reading, const MethodComparisonTex
         return texts.exactToRoundOff;
     case integrator::OrderVerdict::NotConverging:
         return texts.notConverging;
+    case integrator::OrderVerdict::AsLargeAsSolution:
+        return texts.asLargeAsSolution;
+    case integrator::OrderVerdict::NotYetAsymptotic:
+        return texts.notYetAsymptotic;
     case integrator::OrderVerdict::NoOrder:
         break;
     }

@@ -37,6 +37,8 @@ struct MethodComparisonTexts
     QString tooCoarse;      // "%1, steps still too coarse"
     QString exactToRoundOff;
     QString notConverging;
+    QString asLargeAsSolution;
+    QString notYetAsymptotic;
     QString noValue; // an error that is no finite number: a singular step, or past the doubles
 };
 MethodComparisonTexts methodComparisonTexts();

@@ -169,6 +169,10 @@ QString OrderChart::orderText(const integrator::OrderReading &reading, const QSt
         return tr("%1: exact to round-off").arg(title);
     case integrator::OrderVerdict::NotConverging:
         return tr("%1: not converging").arg(title);
+    case integrator::OrderVerdict::AsLargeAsSolution:
+        return tr("%1: error as large as the solution").arg(title);
+    case integrator::OrderVerdict::NotYetAsymptotic:
+        return tr("%1: not yet in the asymptotic range").arg(title);
     case integrator::OrderVerdict::NoOrder:
         break;
     }

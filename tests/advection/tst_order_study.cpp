@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exact_solution.h"
+#include "initial_profile.h"
 #include "order_study.h"
 #include "scheme_run.h"
 
@@ -22,6 +23,7 @@ using advection::Scheme;
 Q_DECLARE_METATYPE(Pulse)
 Q_DECLARE_METATYPE(Scheme)
 Q_DECLARE_METATYPE(advection::OrderVerdict)
+Q_DECLARE_METATYPE(advection::Boundary)
 
 class TestOrderStudy : public QObject
 {
@@ -168,9 +170,10 @@ private slots:
         // 1.991 after 1.867.
         QTest::newRow("lax-wendroff, super-Gauss, 16 intervals, 10 steps")
             << Scheme::LaxWendroff << Pulse::SuperGauss << 16 << 10 << V::Measured << true;
-        // 0.663 after 0.502.
+        // 0.663 after 0.502, from errors of 43 % and 27 % of the solution's
+        // norm on 512 and 1024 intervals.
         QTest::newRow("lax-friedrichs, Gauss, 16 intervals, 64 steps")
-            << Scheme::Lax << Pulse::Gauss << 16 << 64 << V::Measured << true;
+            << Scheme::Lax << Pulse::Gauss << 16 << 64 << V::NotYetAsymptotic << false;
         QTest::newRow("upwind, Gauss, 128 intervals, 10 steps (a = 6.4)")
             << Scheme::Upwind << Pulse::Gauss << 128 << 10 << V::Unstable << false;
     }
@@ -198,14 +201,18 @@ private slots:
         QTest::addColumn<double>("size");
         QTest::addColumn<advection::OrderVerdict>("verdict");
         using V = advection::OrderVerdict;
-        QTest::newRow("halved: measured") << 0.5 << 0.25 << 1.0 << V::Measured;
+        QTest::newRow("halved: measured") << 0.02 << 0.01 << 1.0 << V::Measured;
+        QTest::newRow("halved from half the solution: not yet") << 0.5 << 0.25 << 1.0 << V::NotYetAsymptotic;
+        QTest::newRow("just under a quarter: measured") << 0.24 << 0.12 << 1.0 << V::Measured;
+        QTest::newRow("the packet's own norm: wiped out") << 1.128 << 1.126 << 1.136 << V::AsLargeAsSolution;
         QTest::newRow("rounding noise") << 4.68e-17 << 7.8e-17 << 1.0 << V::ExactToRoundOff;
         QTest::newRow("finer at rounding") << 1e-5 << 1e-11 << 1.0 << V::ExactToRoundOff;
         QTest::newRow("zero") << 0.0 << 0.0 << 1.0 << V::ExactToRoundOff;
         // Rounding is measured against the solution's L1 norm.
         QTest::newRow("1e-13 of a solution of 0.01") << 1e-13 << 5e-14 << 1e-2 << V::ExactToRoundOff;
         QTest::newRow("1e-13 of a solution of 1e-4") << 1e-13 << 5e-14 << 1e-4 << V::Measured;
-        QTest::newRow("growing") << 0.25 << 0.5 << 1.0 << V::NotConverging;
+        QTest::newRow("growing") << 0.0025 << 0.005 << 1.0 << V::NotConverging;
+        QTest::newRow("growing to half the solution") << 0.25 << 0.5 << 1.0 << V::AsLargeAsSolution;
         QTest::newRow("standing") << 0.25 << 0.25 << 1.0 << V::NotConverging;
     }
     void verdictOfTwoErrors()
@@ -215,6 +222,79 @@ private slots:
         QFETCH(double, size);
         QFETCH(advection::OrderVerdict, verdict);
         QCOMPARE(advection::judgeOrder(coarser, finer, size), verdict);
+    }
+
+    // Whole studies whose ratio is no order, and sound ones beside them: the
+    // verdict, the errors on the two finest grids and the exact solution's L1
+    // norm they are judged against, as the study makes them. A wave packet of
+    // 4.5 points per wavelength (wave number 0.45) is damped to nothing by
+    // upwind and Lax-Friedrichs: the error is the packet's own norm.
+    void verdictAgainstTheSolutionsSize_data()
+    {
+        QTest::addColumn<Scheme>("scheme");
+        QTest::addColumn<Pulse>("pulse");
+        QTest::addColumn<double>("waveNumber");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<int>("timeSteps");
+        QTest::addColumn<advection::Boundary>("boundary");
+        QTest::addColumn<advection::OrderVerdict>("verdict");
+        QTest::addColumn<QString>("coarser");
+        QTest::addColumn<QString>("finer");
+        QTest::addColumn<QString>("size");
+        using V = advection::OrderVerdict;
+        const advection::Boundary held = advection::Boundary::Held;
+        const advection::Boundary periodic = advection::Boundary::Periodic;
+        // It read 0.01 and 0.00.
+        QTest::newRow("upwind, packet 0.45, 128 intervals, 80 steps, held: wiped out")
+            << Scheme::Upwind << Pulse::WavePacket << 0.45 << 128 << 80 << held << V::AsLargeAsSolution << "1.128e+00"
+            << "1.126e+00" << "1.136";
+        QTest::newRow("lax-friedrichs, packet 0.45, 128 intervals, 80 steps, held: wiped out")
+            << Scheme::Lax << Pulse::WavePacket << 0.45 << 128 << 80 << held << V::AsLargeAsSolution << "1.128e+00"
+            << "1.128e+00" << "1.136";
+        QTest::newRow("lax-friedrichs, packet 0.25, 128 intervals, 80 steps, periodic: wiped out")
+            << Scheme::Lax << Pulse::WavePacket << 0.25 << 128 << 80 << periodic << V::AsLargeAsSolution << "1.128e+00"
+            << "1.116e+00" << "1.128";
+        // 82 % and 23 % of the norm: the ratio reads 1.80, not yet 2.
+        QTest::newRow("lax-wendroff, packet 0.25, 128 intervals, 80 steps, periodic: not yet")
+            << Scheme::LaxWendroff << Pulse::WavePacket << 0.25 << 128 << 80 << periodic << V::NotYetAsymptotic
+            << "9.199e-01" << "2.636e-01" << "1.128";
+        // The orders the guide quotes: 1.91, 0.99 and 0.50.
+        QTest::newRow("lax-wendroff, Gauss, 64 intervals, 40 steps, held: measured")
+            << Scheme::LaxWendroff << Pulse::Gauss << 0.0 << 64 << 40 << held << V::Measured << "9.248e-04"
+            << "2.463e-04" << "1.781";
+        QTest::newRow("upwind, Gauss, 64 intervals, 40 steps, held: measured")
+            << Scheme::Upwind << Pulse::Gauss << 0.0 << 64 << 40 << held << V::Measured << "3.289e-02" << "1.659e-02"
+            << "1.781";
+        QTest::newRow("upwind, rectangle, 64 intervals, 40 steps, held: measured")
+            << Scheme::Upwind << Pulse::Rectangle << 0.0 << 64 << 40 << held << V::Measured << "2.239e-01"
+            << "1.580e-01" << "2.500";
+    }
+    void verdictAgainstTheSolutionsSize()
+    {
+        QFETCH(Scheme, scheme);
+        QFETCH(Pulse, pulse);
+        QFETCH(double, waveNumber);
+        QFETCH(int, intervals);
+        QFETCH(int, timeSteps);
+        QFETCH(advection::Boundary, boundary);
+        QFETCH(advection::OrderVerdict, verdict);
+        QFETCH(QString, coarser);
+        QFETCH(QString, finer);
+        QFETCH(QString, size);
+        // The packet keeps the wavelength of the grid it was chosen on.
+        const advection::PulseShape shape = pulse == Pulse::WavePacket
+                                                ? advection::wavePacket(waveNumber, advection::domainLength / intervals)
+                                                : advection::PulseShape(pulse);
+        const advection::OrderStudy study = advection::studyOrder(
+            advection::studyStepOf(scheme, Limiter::Minmod, boundary), shape, intervals, timeSteps, {}, boundary);
+        QCOMPARE(study.verdict, verdict);
+        const std::size_t count = study.grids.size();
+        QCOMPARE(QString::number(*study.grids[count - 2].error, 'e', 3), coarser);
+        QCOMPARE(QString::number(*study.grids[count - 1].error, 'e', 3), finer);
+        QCOMPARE(QString::number(study.solutionSize, 'f', 3), size);
+        // Words only: no asterisk that would call the ratio an order.
+        if (verdict != advection::OrderVerdict::Measured)
+            QVERIFY(!study.stillTooCoarse);
     }
 
     // a = 6.4 (128 intervals, 10 steps): every grid leaves the band.

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QThreadPool>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "exact_solution.h"
+#include "initial_profile.h"
 #include "order_study.h"
 #include "scheme_run.h"
 #include "window_probe.h"
@@ -23,6 +25,7 @@ using advection::Pulse;
 using advection::Scheme;
 
 Q_DECLARE_METATYPE(Pulse)
+Q_DECLARE_METATYPE(advection::Boundary)
 
 namespace {
 
@@ -313,47 +316,80 @@ private slots:
     // At a = 1 every scheme shifts the grid values exactly: the super-Gauss
     // errors are 1e-17 ... 1e-25 (their ratios would read 8.40 and -0.27),
     // the rectangle's 0. Where the order of the two finest grid pairs
-    // differs by more than 0.1 the grids are still too coarse.
+    // differs by more than 0.1 the grids are still too coarse. Where the
+    // error on the finest grid is half the solution's L1 norm or more, or on
+    // the grid before a quarter of it, the ratio is no order either.
     void readoutsSayWhatTheStudyMeasured_data()
     {
         QTest::addColumn<Pulse>("pulse");
+        QTest::addColumn<double>("waveNumber");
+        QTest::addColumn<advection::Boundary>("boundary");
         QTest::addColumn<int>("intervals");
         QTest::addColumn<int>("timeSteps");
         QTest::addColumn<QStringList>("readouts");
         const QString exact = QStringLiteral("exact to round-off");
+        const QString large = QStringLiteral("error as large as the solution");
+        const QString early = QStringLiteral("not yet in the asymptotic range");
         const QString coarse = QStringLiteral("*");
+        const advection::Boundary held = advection::Boundary::Held;
         QTest::newRow("super-Gauss, 64 intervals, 32 steps (a = 1)")
-            << Pulse::SuperGauss << 64 << 32 << QStringList{exact, exact, exact, exact, exact};
+            << Pulse::SuperGauss << 0.0 << held << 64 << 32 << QStringList{exact, exact, exact, exact, exact};
         QTest::newRow("rectangle, 128 intervals, 64 steps (a = 1)")
-            << Pulse::Rectangle << 128 << 64 << QStringList{exact, exact, exact, exact, exact};
+            << Pulse::Rectangle << 0.0 << held << 128 << 64 << QStringList{exact, exact, exact, exact, exact};
         // Lax-Wendroff 1.87, then 1.99.
         QTest::newRow("super-Gauss, 16 intervals, 10 steps")
-            << Pulse::SuperGauss << 16 << 10 << QStringList{"0.87", "0.80", "1.99" + coarse, "1.71", "2.04"};
-        // Lax-Friedrichs 0.50, then 0.66.
+            << Pulse::SuperGauss << 0.0 << held << 16 << 10
+            << QStringList{"0.87", "0.80", "1.99" + coarse, "1.71", "2.04"};
+        // Lax-Friedrichs's errors are 43 % and 27 % of the norm (0.66 after 0.50).
         QTest::newRow("Gauss, 16 intervals, 64 steps")
-            << Pulse::Gauss << 16 << 64 << QStringList{"0.94", "0.66" + coarse, "1.88", "1.86", "1.50" + coarse};
+            << Pulse::Gauss << 0.0 << held << 16 << 64 << QStringList{"0.94", early, "1.88", "1.86", "1.50" + coarse};
+        // Every scheme's error is about the packet's own norm, 1.136 (upwind
+        // and Lax-Friedrichs read 0.01 and 0.00).
+        QTest::newRow("wave packet 0.45, 128 intervals, 80 steps, held")
+            << Pulse::WavePacket << 0.45 << held << 128 << 80 << QStringList{large, large, large, large, large};
+        // Lax-Friedrichs read 0.01; Lax-Wendroff's 82 % and 23 % read 1.80.
+        QTest::newRow("wave packet 0.25, 128 intervals, 80 steps, periodic")
+            << Pulse::WavePacket << 0.25 << advection::Boundary::Periodic << 128 << 80
+            << QStringList{large, large, early, early, early};
     }
     void readoutsSayWhatTheStudyMeasured()
     {
         QFETCH(Pulse, pulse);
+        QFETCH(double, waveNumber);
+        QFETCH(advection::Boundary, boundary);
         QFETCH(int, intervals);
         QFETCH(int, timeSteps);
         QFETCH(QStringList, readouts);
         Form window;
         part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(static_cast<int>(pulse));
+        if (pulse == Pulse::WavePacket)
+            part<QDoubleSpinBox>(window, "packetWaveNumberSpinBox")->setValue(waveNumber);
+        part<QComboBox>(window, "boundaryComboBox")->setCurrentIndex(static_cast<int>(boundary));
         part<QSpinBox>(window, "nxSpinBox")->setValue(intervals);
         part<QSpinBox>(window, "ntSpinBox")->setValue(timeSteps);
+        const advection::PulseShape shape = pulse == Pulse::WavePacket
+                                                ? advection::wavePacket(waveNumber, advection::domainLength / intervals)
+                                                : advection::PulseShape(pulse);
         QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
         const QString coarse = QStringLiteral("*");
+        const QString large = QStringLiteral("error as large as the solution");
+        const QString early = QStringLiteral("not yet in the asymptotic range");
         const QStringList titles{"Upwind", "Lax-Friedrichs", "Lax-Wendroff", "High resolution", "Leapfrog"};
         for (int scheme = 0; scheme < schemeCount; ++scheme) {
             QCOMPARE(part<QLabel>(window, named(scheme, "OrderLabel"))->text(),
                      titles[scheme] + QStringLiteral(": ") + readouts[scheme]);
             // The words are the core's verdict on the same study.
             const advection::OrderStudy study = advection::studyOrder(
-                advection::studyStepOf(static_cast<Scheme>(scheme), advection::Limiter::Minmod), pulse, intervals,
-                timeSteps);
+                advection::studyStepOf(static_cast<Scheme>(scheme), advection::Limiter::Minmod, boundary), shape,
+                intervals, timeSteps, {}, boundary);
             QCOMPARE(study.verdict == advection::OrderVerdict::ExactToRoundOff, readouts[scheme] == exactWords());
+            // The words say what the errors of this study do: the finest
+            // grid's error against the norm, and the one before.
+            const std::size_t count = study.grids.size();
+            const double finer = *study.grids[count - 1].error / study.solutionSize;
+            const double coarser = *study.grids[count - 2].error / study.solutionSize;
+            QCOMPARE(readouts[scheme] == large, finer >= 0.5);
+            QCOMPARE(readouts[scheme] == early, finer < 0.5 && finer < coarser && coarser >= 0.25);
             QCOMPARE(study.stillTooCoarse, readouts[scheme].endsWith(coarse));
             // A marked readout says the whole verdict when pointed at.
             QCOMPARE(part<QLabel>(window, named(scheme, "OrderLabel"))->toolTip(),

@@ -114,8 +114,12 @@ void reportOrderReadouts(QWidget &window)
         if (velmora)
             return QStringList{words("%1: %2").arg(title, words("exact to round-off")),
                                words("%1: %2").arg(title, words("not converging")),
-                               words("%1: %2").arg(title, words("unstable"))};
-        return QStringList{words("%1: exact to round-off").arg(title), words("%1: not converging").arg(title)};
+                               words("%1: %2").arg(title, words("unstable")),
+                               words("%1: %2").arg(title, words("error as large as the solution")),
+                               words("%1: %2").arg(title, words("not yet in the asymptotic range"))};
+        return QStringList{words("%1: exact to round-off").arg(title), words("%1: not converging").arg(title),
+                           words("%1: error as large as the solution").arg(title),
+                           words("%1: not yet in the asymptotic range").arg(title)};
     };
     const auto markedOrder = [velmora, &words, &marked](const QString &title) {
         return (velmora ? words("%1: %2") : words("%1: observed order %2")).arg(title, marked);

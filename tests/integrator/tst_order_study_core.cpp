@@ -169,12 +169,9 @@ private slots:
         QTest::addColumn<MethodType>("method");
         QTest::addColumn<QString>("order");
         QTest::addColumn<bool>("stillTooCoarse");
-        // e^{-20} = 2.1e-9 and Euler's (1 - Δt)^NT is far smaller: the error
-        // is the solution itself (0.01 before, 0.14 now).
-        QTest::newRow("decay, T 20, Euler") << EquationType::Decay << 20.0 << MethodType::Euler << "0.14" << true;
-        // |1 + 0.4i|^50 = 40.9 against |1 + 0.2i|^100 = 7.1 (3.59 before).
-        QTest::newRow("oscillate, T 20, Euler") << EquationType::Oscillate << 20.0 << MethodType::Euler << "2.71"
-                                                << true;
+        // 24 % of e^{-20} at T/50: just inside the asymptotic range (1.54 before).
+        QTest::newRow("decay, T 20, trapezoidal")
+            << EquationType::Decay << 20.0 << MethodType::Trapezoidal << "1.88" << true;
         // Its start values' error still shows at T/25 (-0.43 before).
         QTest::newRow("decay, T 1, leapfrog") << EquationType::Decay << 1.0 << MethodType::LeapFrog << "2.02"
                                               << true;
@@ -199,8 +196,94 @@ private slots:
         QCOMPARE(reading.stillTooCoarse, stillTooCoarse);
     }
 
+    // Whole studies whose ratio of errors is no order, and sound ones beside
+    // them: the verdict, the errors at T/50 and T/100 and the one at T/100
+    // against the solution's size |e^{λT}|, as the study makes them.
+    void verdictAgainstTheSolutionsSize_data()
+    {
+        QTest::addColumn<EquationType>("type");
+        QTest::addColumn<double>("re");
+        QTest::addColumn<double>("im");
+        QTest::addColumn<double>("T");
+        QTest::addColumn<MethodType>("method");
+        QTest::addColumn<integrator::OrderVerdict>("verdict");
+        QTest::addColumn<QString>("coarser");
+        QTest::addColumn<QString>("finer");
+        QTest::addColumn<QString>("relative");
+        using V = integrator::OrderVerdict;
+        const EquationType own = EquationType::Custom;
+        // Euler's |R|^NT, |0.2 + 0.8i|^50 and |0.6 + 0.4i|^100, against
+        // e^{-40} = 4.2e-18: the ratio read 33.26, the two halvings agreeing.
+        QTest::newRow("λ = -2+2i, T 20, Euler: geometric decay")
+            << own << -2.0 << 2.0 << 20.0 << MethodType::Euler << V::AsLargeAsSolution << "6.5e-05" << "6.3e-15"
+            << "1.5e+03";
+        // Two-step has damped y away: the error is e^{-40} itself (it read
+        // "not converging").
+        QTest::newRow("λ = -2+2i, T 20, two-step: damped away")
+            << own << -2.0 << 2.0 << 20.0 << MethodType::TwoStep << V::AsLargeAsSolution << "4.2e-18" << "4.3e-18"
+            << "1";
+        // Runge-Kutta is 7 % off at T/100, but 130 % at T/50 (4.27 before).
+        QTest::newRow("λ = -2+2i, T 20, Runge-Kutta: not yet")
+            << own << -2.0 << 2.0 << 20.0 << MethodType::RungeKutta << V::NotYetAsymptotic << "5.4e-18" << "2.8e-19"
+            << "0.066";
+        // (1 - 5Δt)^NT is nothing against e^{-25}: 98 % (it read 0.03).
+        QTest::newRow("λ = -5, T 5, Euler: damped away")
+            << own << -5.0 << 0.0 << 5.0 << MethodType::Euler << V::AsLargeAsSolution << "1.4e-11" << "1.4e-11"
+            << "0.98";
+        // e^{-20} = 2.1e-9 and Euler's (1 - Δt)^NT is far smaller (0.14*).
+        QTest::newRow("decay, T 20, Euler: damped away")
+            << EquationType::Decay << 0.0 << 0.0 << 20.0 << MethodType::Euler << V::AsLargeAsSolution << "2.1e-09"
+            << "1.9e-09" << "0.9";
+        // |1 + 0.4i|^50 = 40.9 and |1 + 0.2i|^100 = 7.1 against 1 (2.71*).
+        QTest::newRow("oscillate, T 20, Euler: spiralled out")
+            << EquationType::Oscillate << 0.0 << 0.0 << 20.0 << MethodType::Euler << V::AsLargeAsSolution << "4.0e+01"
+            << "6.1e+00" << "6.1";
+        // 63 % and 39 % of the solution (0.68*).
+        QTest::newRow("oscillate, T 10, backward Euler: not yet")
+            << EquationType::Oscillate << 0.0 << 0.0 << 10.0 << MethodType::BackwardEuler << V::NotYetAsymptotic
+            << "6.3e-01" << "3.9e-01" << "0.39";
+        // 24 % and 12 % of e^{-5}: an order, 0.95.
+        QTest::newRow("λ = -5, T 1, Euler: measured")
+            << own << -5.0 << 0.0 << 1.0 << MethodType::Euler << V::Measured << "1.6e-03" << "8.2e-04" << "0.12";
+        QTest::newRow("decay, T 1, Euler: measured")
+            << EquationType::Decay << 0.0 << 0.0 << 1.0 << MethodType::Euler << V::Measured << "3.7e-03" << "1.8e-03"
+            << "0.005";
+        QTest::newRow("decay, T 1, Runge-Kutta: measured")
+            << EquationType::Decay << 0.0 << 0.0 << 1.0 << MethodType::RungeKutta << V::Measured << "5.0e-10"
+            << "3.1e-11" << "8.4e-11";
+    }
+    void verdictAgainstTheSolutionsSize()
+    {
+        QFETCH(EquationType, type);
+        QFETCH(double, re);
+        QFETCH(double, im);
+        QFETCH(double, T);
+        QFETCH(MethodType, method);
+        QFETCH(integrator::OrderVerdict, verdict);
+        QFETCH(QString, coarser);
+        QFETCH(QString, finer);
+        QFETCH(QString, relative);
+        const integrator::ModelEquation model =
+            type == EquationType::Custom ? integrator::ModelEquation::custom({re, im}) : type;
+        const integrator::OrderStudy study = integrator::studyOrder(model, T);
+        const integrator::OrderReading reading = integrator::readOrder(study, method, model, T);
+        QCOMPARE(reading.verdict, verdict);
+        const double coarse = integrator::endError(study, method, 50);
+        const double fine = integrator::endError(study, method, 100);
+        QCOMPARE(QString::number(coarse, 'e', 1), coarser);
+        QCOMPARE(QString::number(fine, 'e', 1), finer);
+        QCOMPARE(QString::number(fine / std::abs(integrator::exactComplexSolution(model, T)), 'g', 2), relative);
+        // Words only: no order, and no asterisk that would call it one.
+        if (verdict != integrator::OrderVerdict::Measured) {
+            QCOMPARE(reading.order, 0.0);
+            QVERIFY(!reading.stillTooCoarse);
+        }
+    }
+
     // The verdict from two errors and the solution's size: rounding below
-    // 1e-12 of the size, an error that does not fall, or an order.
+    // 1e-12 of the size, an error that is half the size or more at the finer
+    // step, one that does not fall, one still a quarter of it at the coarser
+    // step, or an order.
     void verdictOfTwoErrors_data()
     {
         QTest::addColumn<double>("coarse");
@@ -218,6 +301,13 @@ private slots:
         QTest::newRow("large, of e^20") << 1e-3 << 2.5e-4 << 4.9e8 << V::ExactToRoundOff;
         QTest::newRow("growing") << 1e-3 << 2e-3 << 1.0 << V::NotConverging;
         QTest::newRow("standing") << 1e-3 << 1e-3 << 1.0 << V::NotConverging;
+        QTest::newRow("growing to half the solution") << 0.25 << 0.5 << 1.0 << V::AsLargeAsSolution;
+        QTest::newRow("the solution's size: damped away") << 0.99 << 0.98 << 1.0 << V::AsLargeAsSolution;
+        QTest::newRow("just under half at the finer step") << 0.9 << 0.49 << 1.0 << V::NotYetAsymptotic;
+        QTest::newRow("a quarter at the coarser step") << 0.25 << 0.13 << 1.0 << V::NotYetAsymptotic;
+        QTest::newRow("just under a quarter: measured") << 0.24 << 0.12 << 1.0 << V::Measured;
+        // The same errors against e^{-40}: far larger than the solution.
+        QTest::newRow("of a solution of 4.2e-18") << 6.5e-5 << 6.3e-15 << 4.2e-18 << V::AsLargeAsSolution;
         QTest::newRow("overflowed") << std::numeric_limits<double>::infinity() << 1.0 << 1.0 << V::NoOrder;
         QTest::newRow("not a number") << 1e-3 << nan << 1.0 << V::NoOrder;
     }

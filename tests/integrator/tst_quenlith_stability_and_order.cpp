@@ -3,6 +3,7 @@
 // stability map with z = λΔt marked and each method's growth factor, and the
 // order chart of the end error against Δt with each method's observed order.
 #include <QtTest>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
@@ -289,38 +290,74 @@ private slots:
     // The observed order log₂(e(T/50) / e(T/100)), two decimals; the
     // textbook orders are 1, 2, 2, 4. Where the order from T/25 → T/50
     // differs from it by more than 0.1 ("coarse" below) the readout says Δt
-    // is still too coarse for the order to show.
+    // is still too coarse for the order to show. Where the error is no small
+    // part of |e^{λT}| the readout has words instead of a number: "as large"
+    // at T/100 half the solution or more, "not yet" at T/50 a quarter or more.
     void orderReadout_data()
     {
         QTest::addColumn<int>("equation");
+        QTest::addColumn<double>("re");
+        QTest::addColumn<double>("im");
         QTest::addColumn<int>("T");
         QTest::addColumn<QStringList>("orders");
+        const QString large = QStringLiteral("error as large as the solution");
+        const QString early = QStringLiteral("not yet in the asymptotic range");
         // Leapfrog's start values still show at T/25 (-0.43, then 2.02).
-        QTest::newRow("y' = -y, T 1") << 0 << 1 << QStringList{"1.01", "2.02 coarse", "2.01", "4.01"};
-        QTest::newRow("y' = iy, T 1") << 2 << 1 << QStringList{"1.00", "1.99 coarse", "2.00", "4.00"};
-        // Δt = 0.2 is far from small on y' = -y over T = 20: leapfrog's
-        // parasitic root -1.22 and Euler's damping spoil the slopes. Euler's
-        // error is e^{-20} itself: 0.01, then 0.14.
-        QTest::newRow("y' = -y, T 20") << 0 << 20
-                                       << QStringList{"0.14 coarse", "1.55 coarse", "2.65 coarse", "4.25 coarse"};
-        // Euler's |1 + 0.4i|^50 = 40.9 against |1 + 0.2i|^100 = 7.1: 3.59, then 2.71.
-        QTest::newRow("y' = iy, T 20") << 2 << 20
-                                       << QStringList{"2.71 coarse", "2.05 coarse", "2.08 coarse", "4.00"};
+        QTest::newRow("y' = -y, T 1") << 0 << 0.0 << 0.0 << 1 << QStringList{"1.01", "2.02 coarse", "2.01", "4.01"};
+        QTest::newRow("y' = iy, T 1") << 2 << 0.0 << 0.0 << 1 << QStringList{"1.00", "1.99 coarse", "2.00", "4.00"};
+        // Δt = 0.2 is far from small on y' = -y over T = 20: Euler's error is
+        // e^{-20} itself (90 % of it at T/100; its ratio read 0.14), leapfrog's
+        // parasitic root -1.22 makes it 2.8e14 times the solution (1.55), and
+        // two-step's is the solution's size at T/50 (2.65).
+        QTest::newRow("y' = -y, T 20") << 0 << 0.0 << 0.0 << 20 << QStringList{large, large, early, "4.25 coarse"};
+        // Euler's |1 + 0.2i|^100 = 7.1 against |e^{20i}| = 1 (its ratio read
+        // 2.71); leapfrog and two-step are 56 % and 57 % off at T/50.
+        QTest::newRow("y' = iy, T 20") << 2 << 0.0 << 0.0 << 20 << QStringList{large, early, early, "4.00"};
+        // Euler's 5.4e-05 and 5.4e-15 are its own |R|^NT against e^{-40} =
+        // 4.2e-18 (their ratio read 33.26); two-step's error is the solution's
+        // size at T/50 and T/100 (it read "not converging").
+        QTest::newRow("y' = (-2 + 2i)y, T 20") << 3 << -2.0 << 2.0 << 20 << QStringList{large, large, large, early};
+        // Euler's error is 98 % of e^{-25} at T/100 (it read 0.03).
+        QTest::newRow("y' = -5y, T 5") << 3 << -5.0 << 0.0 << 5 << QStringList{large, large, early, "4.32 coarse"};
+        // 24 % and 12 % of e^{-5}: still an order, a little below 1.
+        QTest::newRow("y' = -5y, T 1") << 3 << -5.0 << 0.0 << 1 << QStringList{"0.95", large, "2.06", "4.06"};
     }
     void orderReadout()
     {
         QFETCH(int, equation);
+        QFETCH(double, re);
+        QFETCH(double, im);
         QFETCH(int, T);
         QFETCH(QStringList, orders);
         Form window;
         probe::setInputs(window, equation, T, 37);
+        const auto type = static_cast<integrator::EquationType>(equation);
+        const integrator::ModelEquation model =
+            type == integrator::EquationType::Custom ? integrator::ModelEquation::custom({re, im}) : type;
+        if (type == integrator::EquationType::Custom) {
+            probe::child<QDoubleSpinBox>(window, QStringLiteral("lambdaRealSpinBox"))->setValue(re);
+            probe::child<QDoubleSpinBox>(window, QStringLiteral("lambdaImagSpinBox"))->setValue(im);
+        }
+        const integrator::OrderStudy study = integrator::studyOrder(model, T);
+        const double size = std::abs(integrator::exactComplexSolution(model, T));
         const QStringList titles{"Euler", "Leapfrog", "Two-step", "Runge-Kutta"};
         for (int i = 0; i < 4; ++i) {
+            const auto method = static_cast<integrator::MethodType>(i);
+            const bool measured = orders[i].front().isDigit();
             const bool coarse = orders[i].endsWith(QLatin1String("coarse"));
-            QString expected = QStringLiteral("%1: observed order %2").arg(titles[i], orders[i].left(4));
+            QString expected = measured ? QStringLiteral("%1: observed order %2").arg(titles[i], orders[i].left(4))
+                                        : QStringLiteral("%1: %2").arg(titles[i], orders[i]);
             if (coarse)
                 expected += QLatin1Char('*');
             QCOMPARE(labelText(window, methodNames[i] + "OrderLabel"), expected);
+            // The words say what the errors of this study do.
+            const double coarser = integrator::endError(study, method, 50) / size;
+            const double finer = integrator::endError(study, method, 100) / size;
+            if (orders[i].startsWith(QLatin1String("error as large")))
+                QVERIFY2(finer >= 0.5, qPrintable(QString::number(finer)));
+            else
+                QVERIFY2(finer < 0.5 && finer < coarser && (coarser >= 0.25) != measured,
+                         qPrintable(QStringLiteral("%1 %2").arg(coarser).arg(finer)));
             // The whole verdict behind the asterisk, when pointed at.
             QCOMPARE(window.findChild<QLabel *>(methodNames[i] + "OrderLabel")->toolTip(),
                      coarse ? QStringLiteral("%1: observed order %2, steps still too coarse for the order to show")
@@ -329,12 +366,10 @@ private slots:
         }
         // The footnote says what the asterisk means, while a readout of any
         // of the six methods has one.
-        const auto type = static_cast<integrator::EquationType>(equation);
-        const integrator::OrderStudy study = integrator::studyOrder(type, T);
         bool anyMarked = false;
         for (int method = 0; method < integrator::methodCount; ++method) {
             const integrator::OrderReading reading =
-                integrator::readOrder(study, static_cast<integrator::MethodType>(method), type, T);
+                integrator::readOrder(study, static_cast<integrator::MethodType>(method), model, T);
             anyMarked = anyMarked || (reading.verdict == integrator::OrderVerdict::Measured && reading.stillTooCoarse);
         }
         const QLabel *footnote = window.findChild<QLabel *>(QStringLiteral("orderFootnoteLabel"));
@@ -375,6 +410,12 @@ private slots:
                     break;
                 case integrator::OrderVerdict::NotConverging:
                     expected = titles[i] + QStringLiteral(": not converging");
+                    break;
+                case integrator::OrderVerdict::AsLargeAsSolution:
+                    expected = titles[i] + QStringLiteral(": error as large as the solution");
+                    break;
+                case integrator::OrderVerdict::NotYetAsymptotic:
+                    expected = titles[i] + QStringLiteral(": not yet in the asymptotic range");
                     break;
                 case integrator::OrderVerdict::NoOrder:
                     expected = titles[i] + QStringLiteral(": observed order \u2014");

@@ -368,6 +368,10 @@ QString brokenTheory(QuenlithWindow &w)
             order = QStringLiteral("exact to round-off");
         else if (reading.verdict == integrator::OrderVerdict::NotConverging)
             order = QStringLiteral("not converging");
+        else if (reading.verdict == integrator::OrderVerdict::AsLargeAsSolution)
+            order = QStringLiteral("error as large as the solution");
+        else if (reading.verdict == integrator::OrderVerdict::NotYetAsymptotic)
+            order = QStringLiteral("not yet in the asymptotic range");
         else if (reading.stillTooCoarse)
             order += QLatin1Char('*');
         const QString orderText = w.find<QLabel>(name + "OrderLabel")->text();

@@ -182,6 +182,10 @@ const char *orderVerdictName(integrator::OrderVerdict verdict)
         return "exactToRoundOff";
     case integrator::OrderVerdict::NotConverging:
         return "notConverging";
+    case integrator::OrderVerdict::AsLargeAsSolution:
+        return "asLargeAsSolution";
+    case integrator::OrderVerdict::NotYetAsymptotic:
+        return "notYetAsymptotic";
     case integrator::OrderVerdict::NoOrder:
         return "noOrder";
     }

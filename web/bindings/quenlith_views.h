@@ -96,7 +96,7 @@ OrderStudyView orderStudyView(const integrator::ModelEquation &equation, double 
 
 // The verdicts by name, as the page and the native printer hand them on:
 // "bounded", "linear", "geometric"; "measured", "exactToRoundOff",
-// "notConverging", "noOrder".
+// "notConverging", "noOrder", "asLargeAsSolution", "notYetAsymptotic".
 const char *growthName(integrator::Growth growth);
 const char *orderVerdictName(integrator::OrderVerdict verdict);
 

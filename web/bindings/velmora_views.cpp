@@ -310,6 +310,10 @@ const char *orderVerdictName(advection::OrderVerdict verdict)
         return "exactToRoundOff";
     case advection::OrderVerdict::NotConverging:
         return "notConverging";
+    case advection::OrderVerdict::AsLargeAsSolution:
+        return "asLargeAsSolution";
+    case advection::OrderVerdict::NotYetAsymptotic:
+        return "notYetAsymptotic";
     case advection::OrderVerdict::Unstable:
         return "unstable";
     case advection::OrderVerdict::NoOrder:

@@ -199,7 +199,8 @@ LimiterCurve limiterCurve(advection::Limiter limiter);
 advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
                                  int intervals, int timeSteps, advection::Boundary boundary = advection::Boundary::Held);
 
-// "measured", "exactToRoundOff", "notConverging", "unstable", "noOrder".
+// "measured", "exactToRoundOff", "notConverging", "unstable", "noOrder",
+// "asLargeAsSolution", "notYetAsymptotic".
 const char *orderVerdictName(advection::OrderVerdict verdict);
 
 } // namespace velmoraViews

@@ -33,6 +33,10 @@ function orderText(study: OrderStudy): string {
       return tr('exact to round-off');
     case 'notConverging':
       return tr('not converging');
+    case 'asLargeAsSolution':
+      return tr('error as large as the solution');
+    case 'notYetAsymptotic':
+      return tr('not yet in the asymptotic range');
     case 'unstable':
       return tr('unstable');
     case 'noOrder':

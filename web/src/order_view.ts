@@ -23,8 +23,10 @@ const drawable = (error: number) => Number.isFinite(error) && error > 0;
 
 // The window's words for the core's reading: a number only where it measured
 // one. Errors at rounding level give a ratio of two rounding noises, an error
-// that does not fall with Δt measures nothing, and an order that still moves
-// by more than 0.1 between the last two halvings is not yet the asymptotic one.
+// as large as the solution or one that does not fall with Δt measures
+// nothing, an error still a quarter of the solution at T/50 is not yet in the
+// asymptotic range, and an order that still moves by more than 0.1 between
+// the last two halvings is not yet the asymptotic one.
 function orderText(title: string, reading: OrderReading): string {
   switch (reading.verdict) {
     case 'measured':
@@ -35,6 +37,10 @@ function orderText(title: string, reading: OrderReading): string {
       return tr('%1: exact to round-off', title);
     case 'notConverging':
       return tr('%1: not converging', title);
+    case 'asLargeAsSolution':
+      return tr('%1: error as large as the solution', title);
+    case 'notYetAsymptotic':
+      return tr('%1: not yet in the asymptotic range', title);
     case 'noOrder':
       return tr('%1: observed order %2', title, '\u2014');
   }

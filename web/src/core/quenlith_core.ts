@@ -107,9 +107,12 @@ export interface Amplification {
 // (order is log2 of their ratio; stillTooCoarse when the halving T/25 → T/50
 // gives an order more than 0.1 away), "exactToRoundOff" (an error below 1e-12
 // of |e^{λT}|: rounding, not truncation), "notConverging" (the error did not
-// fall as Δt halved) or "noOrder" (an error missing or not finite). order is
+// fall as Δt halved), "noOrder" (an error missing or not finite),
+// "asLargeAsSolution" (the error at T/100 at least half of |e^{λT}|) or
+// "notYetAsymptotic" (the error at T/50 at least a quarter of it). order is
 // 0 unless measured.
-export type OrderVerdict = 'measured' | 'exactToRoundOff' | 'notConverging' | 'noOrder';
+export type OrderVerdict = 'measured' | 'exactToRoundOff' | 'notConverging' | 'noOrder' | 'asLargeAsSolution'
+  | 'notYetAsymptotic';
 export interface OrderReading {
   verdict: OrderVerdict;
   order: number;

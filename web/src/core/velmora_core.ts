@@ -194,8 +194,11 @@ export interface LimiterCurve extends Curve {
 // 'measured' (observedOrder is the order; stillTooCoarse when the pair of grids
 // before disagrees by more than 0.1), 'exactToRoundOff' (an error below 1e-10
 // of the solution's L1 norm), 'notConverging' (the error did not fall as h
-// halved), 'unstable' (a run left the band), 'noOrder' (fewer than two grids).
-export type OrderVerdict = 'measured' | 'exactToRoundOff' | 'notConverging' | 'unstable' | 'noOrder';
+// halved), 'unstable' (a run left the band), 'noOrder' (fewer than two grids),
+// 'asLargeAsSolution' (the finer grid's error at least half the solution's L1
+// norm), 'notYetAsymptotic' (the coarser grid's error at least a quarter of it).
+export type OrderVerdict = 'measured' | 'exactToRoundOff' | 'notConverging' | 'unstable' | 'noOrder'
+  | 'asLargeAsSolution' | 'notYetAsymptotic';
 
 // One scheme's order study: the grids from the chosen one, doubling both
 // counts up to 1024 intervals (a = dt/dx fixed), coarsest first, with the L1

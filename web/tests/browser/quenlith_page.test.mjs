@@ -186,6 +186,8 @@ function desktopOrderText(language, m, reading) {
       title(language, m), reading.order.toFixed(2));
     case 'exactToRoundOff': return desktopText(language, '%1: exact to round-off', title(language, m));
     case 'notConverging': return desktopText(language, '%1: not converging', title(language, m));
+    case 'asLargeAsSolution': return desktopText(language, '%1: error as large as the solution', title(language, m));
+    case 'notYetAsymptotic': return desktopText(language, '%1: not yet in the asymptotic range', title(language, m));
     default: return desktopText(language, '%1: observed order %2', title(language, m), '—');
   }
 }
@@ -228,13 +230,24 @@ describe('the charts and readouts against the desktop and the native core', () =
 // the settings, then the words expected of the native verdicts, checked by
 // hand against the numbers printed beside them.
 const verdictTable = [
+  // Euler's error is 90 % of e^{-20} at T/100; the trapezoidal rule's 24 % at T/50.
   ['decay, T = 20, NT = 40', '?equation=decay&time=20&steps=40&method=euler',
-    { order: [[0, 'Euler: observed order 0.14, steps still too coarse for the order to show']] }],
+    { order: [[0, 'Euler: error as large as the solution'], [2, 'Two-step: not yet in the asymptotic range'],
+      [5, 'Trapezoidal: observed order 1.88, steps still too coarse for the order to show']] }],
+  // Euler's |1 + 0.2i|^100 = 7.1 against 1.
   ['oscillation, T = 20, NT = 20: z = i', '?equation=oscillation&time=20&steps=20&method=leapfrog',
-    { order: [[0, 'Euler: observed order 2.71, steps still too coarse for the order to show'],
+    { order: [[0, 'Euler: error as large as the solution'], [1, 'Leapfrog: not yet in the asymptotic range'],
       [3, 'Runge-Kutta: observed order 4.00']],
     amplification: [[1, 'Leapfrog: max |ζ| = 1.0000, a double root: grows linearly'],
       [3, 'Runge-Kutta: |R(z)| = 0.9939']] }],
+  // Euler's |R|^100 = 6.3e-15 against e^{-40} = 4.2e-18; two-step's y damped away.
+  ['λ = -2+2i, T = 20, NT = 20', '?equation=custom&lambda=-2,2&time=20&steps=20&method=euler',
+    { order: [[0, 'Euler: error as large as the solution'], [2, 'Two-step: error as large as the solution'],
+      [3, 'Runge-Kutta: not yet in the asymptotic range']] }],
+  // Euler's error is 98 % of e^{-25}.
+  ['λ = -5, T = 5, NT = 20', '?equation=custom&lambda=-5&time=5&steps=20&method=euler',
+    { order: [[0, 'Euler: error as large as the solution'],
+      [3, 'Runge-Kutta: observed order 4.32, steps still too coarse for the order to show']] }],
   ['oscillation, T = 10, NT = 20: z = 0.5i', '?equation=oscillation&time=10&steps=20&method=leapfrog',
     { amplification: [[1, 'Leapfrog: max |ζ| = 1.0000'], [0, 'Euler: |R(z)| = 1.1180 > 1, grows']] }],
   ['oscillation, T = 15, NT = 10: z = 1.5i', '?equation=oscillation&time=15&steps=10&method=leapfrog',

@@ -210,6 +210,24 @@ describe('the charts against the desktop program', () => {
         'Leapfrog: 1.08, grids still too coarse for the order to show']);
     await gauss.page.close();
   });
+
+  // A packet the schemes wipe out measures no order (the error is its own L1
+  // norm on every grid, 1.128 against 1.136 held); the window's words, as the
+  // core's verdict gives them through the bindings.
+  test('the order readouts of a wave packet wiped out: words, not orders', async () => {
+    const large = 'error as large as the solution';
+    const early = 'not yet in the asymptotic range';
+    for (const [query, words] of [
+      ['?pulse=wave-packet&packet-wave-number=0.45&intervals=128&steps=80', [large, large, large, large, large]],
+      ['?pulse=wave-packet&packet-wave-number=0.25&boundary=periodic&intervals=128&steps=80',
+        [large, large, early, early, early]]]) {
+      const { page } = await open(query);
+      await studyDrawn(page);
+      assert.deepEqual(await Promise.all(schemeIds.map((id) => text(page, id + 'OrderLabel'))),
+        ['Upwind', 'Lax-Friedrichs', 'Lax-Wendroff', 'High resolution', 'Leapfrog'].map((t, i) => `${t}: ${words[i]}`));
+      await page.close();
+    }
+  });
 });
 
 describe('a run', () => {

@@ -460,19 +460,34 @@ test('the solution chart\'s range for an own λ covers the exact curve', () => {
 });
 
 // The verdicts the readouts word, in the cases where a bare number misled:
-// orders read far from the asymptotic range, and leapfrog's modulus 1.0000
-// at z = i, where its run grows like n.
+// orders read far from the asymptotic range, errors as large as the solution
+// (Euler's |R|^NT against e^{-40} = 4.2e-18 read 33.26, its 98 % of e^{-25}
+// read 0.03, two-step's damped-away y read "not converging"), and leapfrog's
+// modulus 1.0000 at z = i, where its run grows like n.
 const orderCases = {
-  'decay, T = 20: Euler 0.14, steps still too coarse': [Equation.Decay, 20, Method.Euler, '0.14', true],
-  'oscillation, T = 20: Euler 2.71, steps still too coarse': [Equation.Oscillate, 20, Method.Euler, '2.71', true],
-  'oscillation, T = 20: Runge-Kutta 4.00, settled': [Equation.Oscillate, 20, Method.RungeKutta, '4.00', false],
-  'decay, T = 1: Euler 1.01, settled': [Equation.Decay, 1, Method.Euler, '1.01', false],
+  'decay, T = 20: Euler\'s error as large as the solution':
+    [Equation.Decay, null, 20, Method.Euler, 'asLargeAsSolution', '0.00', false],
+  'oscillation, T = 20: Euler\'s error as large as the solution':
+    [Equation.Oscillate, null, 20, Method.Euler, 'asLargeAsSolution', '0.00', false],
+  'λ = -2+2i, T = 20: Euler\'s error as large as the solution':
+    [Equation.Custom, { re: -2, im: 2 }, 20, Method.Euler, 'asLargeAsSolution', '0.00', false],
+  'λ = -2+2i, T = 20: two-step\'s error as large as the solution':
+    [Equation.Custom, { re: -2, im: 2 }, 20, Method.TwoStep, 'asLargeAsSolution', '0.00', false],
+  'λ = -2+2i, T = 20: Runge-Kutta not yet in the asymptotic range':
+    [Equation.Custom, { re: -2, im: 2 }, 20, Method.RungeKutta, 'notYetAsymptotic', '0.00', false],
+  'λ = -5, T = 5: Euler\'s error as large as the solution':
+    [Equation.Custom, { re: -5, im: 0 }, 5, Method.Euler, 'asLargeAsSolution', '0.00', false],
+  'decay, T = 20: trapezoidal 1.88, steps still too coarse':
+    [Equation.Decay, null, 20, Method.Trapezoidal, 'measured', '1.88', true],
+  'oscillation, T = 20: Runge-Kutta 4.00, settled':
+    [Equation.Oscillate, null, 20, Method.RungeKutta, 'measured', '4.00', false],
+  'decay, T = 1: Euler 1.01, settled': [Equation.Decay, null, 1, Method.Euler, 'measured', '1.01', false],
 };
-test('the order readings: measured, and whether the steps are still too coarse', async (t) => {
-  for (const [name, [equation, T, method, order, coarse]] of Object.entries(orderCases)) {
+test('the order readings: measured, whether the steps are still too coarse, or why not', async (t) => {
+  for (const [name, [equation, lambda, T, method, verdict, order, coarse]] of Object.entries(orderCases)) {
     await t.test(name, () => {
-      const reading = core.orderStudy(equation, T).readings[method];
-      assert.deepEqual([reading.verdict, reading.order.toFixed(2), reading.stillTooCoarse], ['measured', order, coarse]);
+      const reading = core.orderStudy(lambda ?? equation, T).readings[method];
+      assert.deepEqual([reading.verdict, reading.order.toFixed(2), reading.stillTooCoarse], [verdict, order, coarse]);
     });
   }
 });

@@ -99,6 +99,7 @@ for (const [ends, b] of boundaries) {
   add('orderStudies', [Limiter.MC, Pulse.Rectangle, 0.125, 32, 16, b], `rectangle, MC, 32 intervals, NT = 16, ${ends}`);
   add('orderStudies', [Limiter.Superbee, Pulse.SuperGauss, 0.125, 64, 25, b], `super-Gauss, superbee, 64 intervals, NT = 25, ${ends}`);
   add('orderStudies', [Limiter.VanLeer, Pulse.WavePacket, 0.125, 32, 20, b], `wave packet κ₀ = 0.125, van Leer, 32 intervals, NT = 20, ${ends}`);
+  add('orderStudies', [Limiter.Minmod, Pulse.WavePacket, 0.45, 128, 80, b], `wave packet κ₀ = 0.45, minmod, 128 intervals, NT = 80, ${ends}`);
   add('orderStudy', [Scheme.HighResolution, Limiter.VanLeer, Pulse.Step, 0.125, 16, 20, b], `step, van Leer, 16 intervals, NT = 20, ${ends}`);
   add('orderStudy', [Scheme.LeapFrog, Limiter.Minmod, Pulse.Rectangle, 0.125, 64, 80, b], `leapfrog, rectangle, 64 intervals, NT = 80, ${ends}`);
 }
@@ -694,6 +695,24 @@ test('the order study of the window\'s start: first order, first order, second, 
       assert.deepEqual(unstable.map((s) => [s.verdict, s.leftTheBand, s.observedOrder]),
         Array(5).fill(['unstable', true, null]));
     });
+});
+
+// Orders that measure nothing, as the window words them: a packet of 4.5
+// points per wavelength is damped to nothing on every grid (the error is the
+// packet's own L1 norm, 1.136 held), and at κ₀ = 0.25 Lax-Wendroff's 82 % and
+// 23 % of the norm on 512 and 1024 intervals are not yet in the asymptotic range.
+test('the order study of a wave packet a scheme wipes out: no order, in words', async (t) => {
+  for (const [name, b, K, verdicts] of [
+    ['κ₀ = 0.45, held', Held, 0.45, Array(5).fill('asLargeAsSolution')],
+    ['κ₀ = 0.25, periodic', Periodic, 0.25,
+      ['asLargeAsSolution', 'asLargeAsSolution', 'notYetAsymptotic', 'notYetAsymptotic', 'notYetAsymptotic']]])
+    await t.test(name, () => {
+      const studies = core.orderStudies(Limiter.Minmod, Pulse.WavePacket, K, 128, 80, b);
+      assert.deepEqual(studies.map((s) => s.verdict), verdicts);
+      assert.deepEqual(studies.map((s) => s.stillTooCoarse), Array(5).fill(false));
+    });
+  assert.equal(core.orderStudies(Limiter.Minmod, Pulse.WavePacket, 0.45, 128, 80, Held)[Scheme.Lax].errors.at(-1)
+    .toFixed(3), '1.128');
 });
 
 // What the core's input check refuses comes back by name, with nothing
