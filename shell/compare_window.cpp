@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFutureWatcher>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPen>
 #include <QTableWidget>
@@ -50,6 +52,32 @@ QPair<double, double> paddedRange(double low, double high)
     return {low - spare, high + spare};
 }
 
+// Ticks at the multiples of a round step (1, 2 or 5 times a power of ten)
+// that give five to nine intervals over the range, labelled with as many
+// decimals as the step needs: 0.2, 0.4 … rather than the range divided into
+// equal parts (1.10, 0.57, 0.04 …); values of 10⁵ and more in powers of ten
+// (3.5e+12).
+void placeRoundTicks(QValueAxis *axis, double low, double high)
+{
+    const double raw = (high - low) / 6.0;
+    if (!(raw > 0.0) || !std::isfinite(raw))
+        return;
+    const double decade = std::pow(10.0, std::floor(std::log10(raw)));
+    const double share = raw / decade;
+    const double step = (share < 1.5 ? 1.0 : share < 3.0 ? 2.0 : share < 7.0 ? 5.0 : 10.0) * decade;
+    const int stepDigit = int(std::floor(std::log10(step) + 1e-9));
+    const double largest = std::max(std::abs(low), std::abs(high));
+    const QString format =
+        largest >= 1e5 ? QStringLiteral("%.%1e").arg(std::max(0, int(std::floor(std::log10(largest))) - stepDigit))
+                       : QStringLiteral("%.%1f").arg(std::max(0, -stepDigit));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    if (axis->tickInterval() != step)
+        axis->setTickInterval(step);
+    if (axis->labelFormat() != format)
+        axis->setLabelFormat(format);
+}
+
 } // namespace
 
 CompareWindow::CompareWindow(QWidget *owner, const QString &title)
@@ -66,15 +94,30 @@ CompareWindow::CompareWindow(QWidget *owner, const QString &title)
     compareTable->setObjectName(QStringLiteral("compareTable"));
     compareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     compareTable->verticalHeader()->hide();
+    // Its size hint is every row and column, so the window can open with
+    // the whole table in sight (fitTable).
+    compareTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     compareStatusLabel = new QLabel(this);
     compareStatusLabel->setObjectName(QStringLiteral("compareStatusLabel"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(compareView, 3);
-    layout->addWidget(compareSecondView, 3);
+    layout->addWidget(compareView, 1);
+    layout->addWidget(compareSecondView, 1);
     layout->addWidget(twoGridsCheckBox);
-    layout->addWidget(compareTable, 1);
+    layout->addWidget(compareTable);
     layout->addWidget(compareStatusLabel);
+
+    // Escape and the desktop's Close key (Ctrl+W) close it, as a dialogue.
+    closeAction = new QAction(tr("Close"), this);
+    closeAction->setObjectName(QStringLiteral("closeCompareAction"));
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape)};
+    keys << QKeySequence::keyBindings(QKeySequence::Close);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+        keys << QKeySequence(Qt::CTRL | Qt::Key_W);
+    closeAction->setShortcuts(keys);
+    closeAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(closeAction);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
 
     connect(twoGridsCheckBox, &QCheckBox::toggled, this, [this] {
         if (job)
@@ -132,6 +175,10 @@ void CompareWindow::draw(const Result &result)
     if (charts.size() > 1)
         fillChart(compareSecondView, charts[1]);
     fillTable(result.comparison);
+    // The first comparison sets the window's size; later ones leave the
+    // size the user may have given it.
+    if (!shownGeneration)
+        fitTable();
     shownGeneration = result.generation;
     compareStatusLabel->clear();
     emit compared();
@@ -169,8 +216,11 @@ void CompareWindow::fillChart(QChartView *view, const ComparedChart &compared)
         }
         if (series->name() != curve.name)
             series->setName(curve.name);
-        const QPen pen(QBrush(colour), curve.refined ? 2.0 : 3.0, curve.refined ? Qt::DashLine : curve.look.dash,
-                       Qt::SquareCap, Qt::BevelJoin);
+        QPen pen(QBrush(colour), curve.refined ? 2.0 : 3.0, curve.refined ? Qt::DashLine : curve.look.dash,
+                 Qt::SquareCap, Qt::BevelJoin);
+        // The sixth dash is a pattern of the shell's own, not one of Qt's.
+        if (!curve.refined && curve.look.dash == Qt::CustomDashLine)
+            pen.setDashPattern(longDashPattern());
         if (series->pen() != pen)
             series->setPen(pen);
         refillCurve(series, curve.points);
@@ -185,8 +235,10 @@ void CompareWindow::fillChart(QChartView *view, const ComparedChart &compared)
         }
     }
     horizontal->setRange(left, right > left ? right : left + 1.0);
+    placeRoundTicks(horizontal, horizontal->min(), horizontal->max());
     const QPair<double, double> range = paddedRange(low, high);
     vertical->setRange(range.first, range.second);
+    placeRoundTicks(vertical, range.first, range.second);
 }
 
 void CompareWindow::fillTable(const Comparison &comparison)
@@ -199,4 +251,18 @@ void CompareWindow::fillTable(const Comparison &comparison)
         for (int column = 0; column < comparison.rows[row].size(); ++column)
             compareTable->setItem(row, column, new QTableWidgetItem(comparison.rows[row][column]));
     compareTable->resizeColumnsToContents();
+}
+
+void CompareWindow::fitTable()
+{
+    // The table asks for the room of all its rows and columns; the charts
+    // keep at least their smallest readable size and take what is left.
+    compareTable->updateGeometry();
+    layout()->activate();
+    const QMargins margins = layout()->contentsMargins();
+    const QSize table = compareTable->sizeHint();
+    const QSize least = layout()->minimumSize();
+    const QSize fitting(std::max(least.width(), table.width() + margins.left() + margins.right()),
+                        least.height() - compareTable->minimumSizeHint().height() + table.height());
+    resize(size().expandedTo(fitting));
 }
