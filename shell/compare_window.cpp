@@ -52,30 +52,38 @@ QPair<double, double> paddedRange(double low, double high)
     return {low - spare, high + spare};
 }
 
-// Ticks at the multiples of a round step (1, 2 or 5 times a power of ten)
-// that give five to nine intervals over the range, labelled with as many
-// decimals as the step needs: 0.2, 0.4 … rather than the range divided into
-// equal parts (1.10, 0.57, 0.04 …); values of 10⁵ and more in powers of ten
-// (3.5e+12).
-void placeRoundTicks(QValueAxis *axis, double low, double high)
+// Sets the range, with ticks at the multiples of a round step (1, 2 or 5
+// times a power of ten) that give five to nine intervals over it, labelled
+// with as many decimals as the step needs: 0.2, 0.4 … rather than the range
+// divided into equal parts (1.10, 0.57, 0.04 …); values of 10⁵ and more in
+// powers of ten (3.5e+12). The axis ticks at fixed places while its range
+// moves, so an old step never meets a new range millions of steps long; a
+// range too wide for a step (past the doubles), or too narrow for its
+// values, keeps the fixed places.
+void setRoundRange(QValueAxis *axis, double low, double high)
 {
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setRange(low, high);
     const double raw = (high - low) / 6.0;
     if (!(raw > 0.0) || !std::isfinite(raw))
         return;
     const double decade = std::pow(10.0, std::floor(std::log10(raw)));
     const double share = raw / decade;
     const double step = (share < 1.5 ? 1.0 : share < 3.0 ? 2.0 : share < 7.0 ? 5.0 : 10.0) * decade;
-    const int stepDigit = int(std::floor(std::log10(step) + 1e-9));
     const double largest = std::max(std::abs(low), std::abs(high));
+    // A step near the doubles' spacing at the values would not move from one
+    // tick to the next.
+    if (!std::isfinite(step) || step < largest * 1e-9)
+        return;
+    const int stepDigit = int(std::floor(std::log10(step) + 1e-9));
     const QString format =
         largest >= 1e5 ? QStringLiteral("%.%1e").arg(std::max(0, int(std::floor(std::log10(largest))) - stepDigit))
                        : QStringLiteral("%.%1f").arg(std::max(0, -stepDigit));
-    axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0.0);
-    if (axis->tickInterval() != step)
-        axis->setTickInterval(step);
+    axis->setTickInterval(step);
     if (axis->labelFormat() != format)
         axis->setLabelFormat(format);
+    axis->setTickType(QValueAxis::TicksDynamic);
 }
 
 } // namespace
@@ -234,11 +242,9 @@ void CompareWindow::fillChart(QChartView *view, const ComparedChart &compared)
             first = false;
         }
     }
-    horizontal->setRange(left, right > left ? right : left + 1.0);
-    placeRoundTicks(horizontal, horizontal->min(), horizontal->max());
+    setRoundRange(horizontal, left, right > left ? right : left + 1.0);
     const QPair<double, double> range = paddedRange(low, high);
-    vertical->setRange(range.first, range.second);
-    placeRoundTicks(vertical, range.first, range.second);
+    setRoundRange(vertical, range.first, range.second);
 }
 
 void CompareWindow::fillTable(const Comparison &comparison)

@@ -122,6 +122,8 @@ private slots:
 
     // The values' axis ticks at a round step over the padded range of the
     // values, with the decimals the step needs; from 10^5 on in powers of ten.
+    // Each row's values follow a drawn unit pulse in the same window, whose
+    // step of 0.2 would tick a range of 3.5e12 more than 10^13 times.
     void ticksAreRound_data()
     {
         QTest::addColumn<double>("low");
@@ -134,6 +136,9 @@ private slots:
         QTest::newRow("an unstable method at 3373086009855.6")
             << 0.0 << 3373086009855.6
             << QStringList{"0.0e+00", "5.0e+11", "1.0e+12", "1.5e+12", "2.0e+12", "2.5e+12", "3.0e+12", "3.5e+12"};
+        // A step of 0.02 is below the doubles' spacing at 10^12: the axis
+        // keeps Qt's fixed places.
+        QTest::newRow("a flat curve at 10^12") << 1e12 << 1e12 << QStringList();
     }
     void ticksAreRound()
     {
@@ -143,18 +148,26 @@ private slots:
         QWidget owner;
         CompareWindow window(&owner, QStringLiteral("Compare methods"));
         QSignalSpy drawn(&window, &CompareWindow::compared);
-        window.compare([low, high](bool) {
-            ComparedChart chart{QString(), QStringLiteral("t/T"), QStringLiteral("Re y"), {}};
-            chart.curves << ComparedCurve{QStringLiteral("curve"), {Qt::red, Qt::SolidLine},
-                                          {{0.0, low}, {1.0, high}, {2.0, low}}, false};
-            Comparison comparison;
-            comparison.charts << chart;
-            return comparison;
-        });
-        QVERIFY(drawn.wait(5000));
-        QCOMPARE(compareView::unroundTicks(*window.compareView), QString());
+        for (const auto &values : {qMakePair(0.0, 1.0), qMakePair(low, high)}) {
+            window.compare([values](bool) {
+                ComparedChart chart{QString(), QStringLiteral("t/T"), QStringLiteral("Re y"), {}};
+                chart.curves << ComparedCurve{QStringLiteral("curve"), {Qt::red, Qt::SolidLine},
+                                              {{0.0, values.first}, {1.0, values.second}, {2.0, values.first}},
+                                              false};
+                Comparison comparison;
+                comparison.charts << chart;
+                return comparison;
+            });
+            QVERIFY(drawn.wait(5000));
+        }
         const QChart *chart = window.compareView->chart();
-        QCOMPARE(compareView::tickLabels(*qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).value(0))), labels);
+        auto *vertical = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).value(0));
+        if (labels.isEmpty()) {
+            QCOMPARE(vertical->tickType(), QValueAxis::TicksFixed);
+            return;
+        }
+        QCOMPARE(compareView::unroundTicks(*window.compareView), QString());
+        QCOMPARE(compareView::tickLabels(*vertical), labels);
         QCOMPARE(compareView::tickLabels(*qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).value(0))),
                  (QStringList{"0.0", "0.5", "1.0", "1.5", "2.0"}));
     }
