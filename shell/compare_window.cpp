@@ -52,37 +52,49 @@ QPair<double, double> paddedRange(double low, double high)
     return {low - spare, high + spare};
 }
 
-// Sets the range, with ticks at the multiples of a round step (1, 2 or 5
-// times a power of ten) that give five to nine intervals over it, labelled
-// with as many decimals as the step needs: 0.2, 0.4 … rather than the range
-// divided into equal parts (1.10, 0.57, 0.04 …); values of 10⁵ and more in
-// powers of ten (3.5e+12). The axis ticks at fixed places while its range
-// moves, so an old step never meets a new range millions of steps long; a
-// range too wide for a step (past the doubles), or too narrow for its
-// values, keeps the fixed places.
-void setRoundRange(QValueAxis *axis, double low, double high)
+// A round step (1, 2 or 5 times a power of ten) that gives five to nine
+// intervals between low and high; 0 where there is none: a range past the
+// doubles, or a step near the doubles' spacing at the values, which would
+// not move from one tick to the next.
+double roundStep(double low, double high)
 {
-    axis->setTickType(QValueAxis::TicksFixed);
-    axis->setRange(low, high);
     const double raw = (high - low) / 6.0;
     if (!(raw > 0.0) || !std::isfinite(raw))
-        return;
+        return 0.0;
     const double decade = std::pow(10.0, std::floor(std::log10(raw)));
     const double share = raw / decade;
     const double step = (share < 1.5 ? 1.0 : share < 3.0 ? 2.0 : share < 7.0 ? 5.0 : 10.0) * decade;
     const double largest = std::max(std::abs(low), std::abs(high));
-    // A step near the doubles' spacing at the values would not move from one
-    // tick to the next.
-    if (!std::isfinite(step) || step < largest * 1e-9)
+    return std::isfinite(step) && step >= largest * 1e-9 ? step : 0.0;
+}
+
+// Sets the range, with ticks at the multiples of its round step labelled
+// with as many decimals as the step needs: 0.2, 0.4 … rather than the range
+// divided into equal parts (1.10, 0.57, 0.04 …); values of 10⁵ and more in
+// powers of ten (3.5e+12). Where the step changes the axis ticks at fixed
+// places while its range moves, so an old step never meets a new range
+// millions of steps long; without a round step it keeps the fixed places.
+void setRoundRange(QValueAxis *axis, double low, double high)
+{
+    const double step = roundStep(low, high);
+    const bool sameStep = axis->tickType() == QValueAxis::TicksDynamic && axis->tickInterval() == step;
+    if (!sameStep && axis->tickType() != QValueAxis::TicksFixed)
+        axis->setTickType(QValueAxis::TicksFixed);
+    if (axis->min() != low || axis->max() != high)
+        axis->setRange(low, high);
+    if (step == 0.0)
         return;
     const int stepDigit = int(std::floor(std::log10(step) + 1e-9));
+    const double largest = std::max(std::abs(low), std::abs(high));
     const QString format =
         largest >= 1e5 ? QStringLiteral("%.%1e").arg(std::max(0, int(std::floor(std::log10(largest))) - stepDigit))
                        : QStringLiteral("%.%1f").arg(std::max(0, -stepDigit));
-    axis->setTickAnchor(0.0);
-    axis->setTickInterval(step);
     if (axis->labelFormat() != format)
         axis->setLabelFormat(format);
+    if (sameStep)
+        return;
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(step);
     axis->setTickType(QValueAxis::TicksDynamic);
 }
 
