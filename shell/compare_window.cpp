@@ -23,8 +23,16 @@
 #include "chart_export.h"
 #include "chart_parts.h"
 #include "curve_refill.h"
+#include "window_size.h"
 
 namespace {
+
+// A chart's size where the screen has the room, and the least height it
+// keeps on a short screen (two charts and the table on a laptop's 768
+// pixels): still the plot, its tick labels and its legend of seven curves.
+constexpr int compareChartWidth = 640;
+constexpr int compareChartHeight = 360;
+constexpr int leastCompareChartHeight = 280;
 
 QChartView *createCompareView(const QString &objectName)
 {
@@ -38,7 +46,7 @@ QChartView *createCompareView(const QString &objectName)
     chart->addAxis(horizontal, Qt::AlignBottom);
     chart->addAxis(vertical, Qt::AlignLeft);
     QChartView *view = createChartView(chart, objectName);
-    view->setMinimumSize(640, 360);
+    view->setMinimumSize(compareChartWidth, leastCompareChartHeight);
     offerChartExport(view);
     return view;
 }
@@ -273,14 +281,22 @@ void CompareWindow::fillTable(const Comparison &comparison)
 
 void CompareWindow::fitTable()
 {
-    // The table asks for the room of all its rows and columns; the charts
-    // keep at least their smallest readable size and take what is left.
+    // The table keeps the room of all its rows and columns; the charts take
+    // what is left, their usual height where the screen's free area has it,
+    // down to their least height where it has not.
+    compareTable->setMinimumHeight(0);
     compareTable->updateGeometry();
     layout()->activate();
-    const QMargins margins = layout()->contentsMargins();
     const QSize table = compareTable->sizeHint();
+    compareTable->setMinimumHeight(table.height());
+    layout()->activate();
+    const QMargins margins = layout()->contentsMargins();
     const QSize least = layout()->minimumSize();
-    const QSize fitting(std::max(least.width(), table.width() + margins.left() + margins.right()),
-                        least.height() - compareTable->minimumSizeHint().height() + table.height());
-    resize(size().expandedTo(fitting));
+    const int charts = compareSecondView->isHidden() ? 1 : 2;
+    QSize fitting(std::max(least.width(), table.width() + margins.left() + margins.right()),
+                  least.height() + charts * (compareChartHeight - leastCompareChartHeight));
+    const QSize available = availableScreenSize(*this);
+    if (available.isValid())
+        fitting.setHeight(std::max(least.height(), std::min(fitting.height(), available.height())));
+    resize(fitting);
 }

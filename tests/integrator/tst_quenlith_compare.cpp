@@ -241,7 +241,7 @@ private slots:
     }
 
     // At the size it opens with, every row and column of the table is in
-    // sight beside charts of at least 640 x 360, and the axes tick at round
+    // sight beside charts of at least 640 x 280, and the axes tick at round
     // values: t/T every 0.2, y at a round step, in powers of ten once the
     // values pass 10^5.
     void opensWithEverythingInSight_data()
@@ -275,7 +275,7 @@ private slots:
             if (view->isHidden())
                 continue;
             QVERIFY(view->width() >= 640);
-            QVERIFY(view->height() >= 360);
+            QVERIFY(view->height() >= 280);
             QCOMPARE(compareView::unroundTicks(*view), QString());
             auto *time = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Horizontal).value(0));
             QCOMPARE(compareView::tickLabels(*time), (QStringList{"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}));
