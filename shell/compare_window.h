@@ -12,6 +12,7 @@
 
 #include "curve_looks.h"
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QTableWidget;
@@ -62,7 +63,8 @@ using ComparisonJob = std::function<Comparison(bool twoGrids)>;
 // "compareTable". Its owner hands it a job whenever its settings change; the
 // newest job's result is drawn and an older one that finishes later is
 // dropped. Each chart saves as a figure and as data from its context menu,
-// like every chart.
+// like every chart. It opens with the whole table in sight, and Escape or
+// Ctrl+W closes it.
 class CompareWindow : public QWidget
 {
     Q_OBJECT
@@ -84,6 +86,8 @@ public:
     QCheckBox *twoGridsCheckBox;
     QTableWidget *compareTable;
     QLabel *compareStatusLabel;
+    // "closeCompareAction": Escape and Ctrl+W.
+    QAction *closeAction;
 
 signals:
     // The newest comparison has been drawn.
@@ -99,6 +103,7 @@ private:
     void draw(const Result &result);
     void fillChart(QChartView *view, const ComparedChart &chart);
     void fillTable(const Comparison &comparison);
+    void fitTable();
 
     ComparisonJob job;
     quint64 generation = 0;

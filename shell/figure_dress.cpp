@@ -9,6 +9,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
+#include <QtCharts/QXYSeries>
 
 namespace {
 
@@ -30,6 +31,15 @@ bool onlyBarsHangOn(const QChart *chart, const QAbstractAxis *axis)
             && !qobject_cast<QAbstractBarSeries *>(series))
             return false;
     return true;
+}
+
+// Whether the series puts anything on the picture: a curve needs a point.
+bool isDrawn(const QAbstractSeries *series)
+{
+    if (!series || !series->isVisible())
+        return false;
+    const auto *curve = qobject_cast<const QXYSeries *>(series);
+    return !curve || curve->count() > 0;
 }
 
 } // namespace
@@ -73,11 +83,13 @@ FigureDress::FigureDress(QChart *chart, const QSizeF &figureSize)
             labelled->setTitleText(QCoreApplication::translate("Form", columns[column].toUtf8().constData()));
     }
 
-    // A legend entry for every named series (a snapshot by its time); the
-    // unnamed markers and bars stay out of it.
+    // A legend entry for every named series drawn (a snapshot by its time);
+    // the unnamed markers and bars stay out of it, and so does a curve
+    // without points or hidden (the exact solution while it is not asked
+    // for), which the picture does not show.
     int entries = 0;
     for (QLegendMarker *marker : chart->legend()->markers()) {
-        const bool named = !marker->label().isEmpty();
+        const bool named = !marker->label().isEmpty() && isDrawn(marker->series());
         marker->setVisible(named);
         entries += named ? 1 : 0;
     }

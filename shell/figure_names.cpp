@@ -157,7 +157,30 @@ QString figureName(const QWidget *widget)
     return words.join(QLatin1Char('-'));
 }
 
-QStringList figureSettings(const QWidget *widget)
+namespace {
+
+// Whether the figure of `widget` is one tab's chart of another tab than the
+// one `option` qualifies (the limiter on an upwind solution): its picture
+// does not depend on that option.
+bool qualifiesOtherTab(const QWidget *widget, const WorkbenchTable &table, const WorkbenchOption &option)
+{
+    int tab = -1;
+    const WorkbenchChart *chart = chartOf(widget, table, &tab);
+    if (!chart || !chart->perTab || tab < 0)
+        return false;
+    bool qualifies = false;
+    for (int i = 0; i < table.tabs.size(); ++i)
+        if (table.tabs[i].qualifier == option.name) {
+            if (i == tab)
+                return false;
+            qualifies = true;
+        }
+    return qualifies;
+}
+
+// The settings' lines; for a caption without the options the figure's tab
+// does not use.
+QStringList settingLines(const QWidget *widget, bool forCaption)
 {
     QStringList lines;
     const WorkbenchTable *table = workbenchTableOf(widget);
@@ -166,6 +189,8 @@ QStringList figureSettings(const QWidget *widget)
     const QWidget *window = widget->window();
     for (const WorkbenchOption &option : table->options) {
         if (!option.control.isEmpty() && window->findChild<QAction *>(option.control))
+            continue;
+        if (forCaption && qualifiesOtherTab(widget, *table, option))
             continue;
         const QString word = figureWord(window, option, false);
         if (!word.isEmpty())
@@ -177,10 +202,17 @@ QStringList figureSettings(const QWidget *widget)
     return lines;
 }
 
+} // namespace
+
+QStringList figureSettings(const QWidget *widget)
+{
+    return settingLines(widget, false);
+}
+
 QString figureCaption(const QWidget *widget)
 {
     const WorkbenchTable *table = workbenchTableOf(widget);
     if (!table)
         return QString();
-    return table->program + QStringLiteral(" \u2014 ") + figureSettings(widget).join(QStringLiteral(", "));
+    return table->program + QStringLiteral(" \u2014 ") + settingLines(widget, true).join(QStringLiteral(", "));
 }

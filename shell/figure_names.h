@@ -25,7 +25,9 @@ QStringList figureSettings(const QWidget *widget);
 
 // The caption under a saved figure: the program and the settings it was made
 // with, e.g. "Velmora — pulse: gauss, intervals: 16, steps: 10, scheme:
-// upwind, …, CFL number: 0.80, T: 5.0". Empty outside a workbench window.
+// upwind, …, CFL number: 0.80, T: 5.0"; an option that only another tab
+// uses (the limiter on an upwind solution) is left out. Empty outside a
+// workbench window.
 QString figureCaption(const QWidget *widget);
 
 // The word of an option's current value in the window (the command line's

@@ -8,6 +8,10 @@
         <translation>Две сетки: добавить кривые более грубой сетки, пунктиром и светлее</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
         <source>computing…</source>
         <translation>вычисляется…</translation>
     </message>

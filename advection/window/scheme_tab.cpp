@@ -260,14 +260,16 @@ void SchemeTab::addSnapshot(const QList<QPointF> &level, double time)
         if (isSnapshot(older))
             older->setOpacity(0.5);
 
-    // The chart gives a new series the first theme colour no other series
-    // holds: the named curves (and a marker it carries) step aside
-    // meanwhile, so the snapshots keep the colours they have always had, and
-    // come back on top of them.
+    // The named curves (and a marker the chart carries) step aside while the
+    // snapshot is added, and come back on top of it.
     QList<QAbstractSeries *> named;
-    for (QAbstractSeries *series : chart->series())
+    int taken = 0;
+    for (QAbstractSeries *series : chart->series()) {
         if (!isSnapshot(series))
             named.append(series);
+        else
+            ++taken;
+    }
     for (QAbstractSeries *series : named)
         chart->removeSeries(series);
     auto *snapshot = new QLineSeries;
@@ -276,6 +278,9 @@ void SchemeTab::addSnapshot(const QList<QPointF> &level, double time)
     snapshot->setProperty(hoverNameProperty, tr("%1, t = %2").arg(row.title()).arg(time, 0, 'f', 2));
     snapshot->replace(level);
     chart->addSeries(snapshot);
+    // After addSeries, which gives it the theme's pen: the colour is the
+    // snapshot's own, the width the theme's.
+    snapshot->setColor(snapshotColour(taken));
     snapshot->attachAxis(solutionX);
     snapshot->attachAxis(solutionY);
     for (QAbstractSeries *series : named) {

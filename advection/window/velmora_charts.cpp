@@ -40,6 +40,15 @@ QChart *createLabelledChart()
     return chart;
 }
 
+QColor snapshotColour(int index)
+{
+    // QChart::ChartThemeLight's five series colours and the rose; the page
+    // draws its snapshots in the same six (web/src/schemes.ts).
+    static const QRgb colours[] = {0x209fdf, 0x99ca53, 0xf6a625, 0x6d5fd5, 0xbf593e, 0xd43f8d};
+    constexpr int count = int(sizeof colours / sizeof colours[0]);
+    return QColor(colours[((index % count) + count) % count]);
+}
+
 QLabel *createLabel(const QString &name, const QString &text, Qt::Alignment alignment)
 {
     auto *label = new QLabel(text);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <Qt>
@@ -33,6 +34,12 @@ constexpr int labelledViewMinimumHeight = 240;
 // window's first height leaves each of them little more than the height its
 // tick labels and titles need, and the default margins would take that.
 QChart *createLabelledChart();
+
+// The colour of a run's snapshot `index` (0 for t = 0): the chart theme's
+// five colours in the order it hands them out, then a rose of its own, so the
+// six snapshots of a run to t = 5 (t = 0 and each whole time passed) never
+// share one; a run that keeps more goes round again.
+QColor snapshotColour(int index);
 
 QLabel *createLabel(const QString &name, const QString &text, Qt::Alignment alignment = {});
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QScreen>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <cstring>
 
 #include "compare_window.h"
+#include "compare_window_view.h"
 #include "exact_solution.h"
 #include "scheme_rows.h"
 #include "scheme_run.h"
@@ -283,6 +285,7 @@ private slots:
                 QLineSeries *curve = curveNamed(*compare, row.title());
                 QCOMPARE(curve->pen().color(), look.colour);
                 QCOMPARE(curve->pen().style(), look.dash);
+                QCOMPARE(curve->pen().dashPattern(), compareView::dashPatternOf(look.dash));
             }
         }
         QVERIFY(compare->compareView->chart()->legend()->isVisible());
@@ -314,6 +317,72 @@ private slots:
                 QCOMPARE(coarse->at(i), QPointF(i * (10.0 / 32), run.solution[i]));
             QCOMPARE(compare->compareTable->item(int(rows.size()) + row.index(), 0)->text(), name);
         }
+    }
+
+    // At the size it opens with, every row and column of the table is in
+    // sight beside a chart of at least 640 x 280, and the axes tick at round
+    // values: x every 2 from 0 to 10, u every 0.2 (every 10 for the runs
+    // that blow up).
+    void opensWithEverythingInSight_data()
+    {
+        QTest::addColumn<advection::Pulse>("pulse");
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<int>("timeSteps");
+        QTest::addColumn<double>("valueStep");
+        QTest::addColumn<QString>("valueFormat");
+        QTest::newRow("the opening settings") << advection::Pulse::Gauss << 16 << 10 << 0.2 << "%.1f";
+        QTest::newRow("rectangle, 64 intervals, 40 steps") << advection::Pulse::Rectangle << 64 << 40 << 0.2 << "%.1f";
+        // alpha = 6.4: the runs stop at u of about ±30.
+        QTest::newRow("super-gauss, 128 intervals, 10 steps (unstable)")
+            << advection::Pulse::SuperGauss << 128 << 10 << 10.0 << "%.0f";
+    }
+    void opensWithEverythingInSight()
+    {
+        QFETCH(advection::Pulse, pulse);
+        QFETCH(int, intervals);
+        QFETCH(int, timeSteps);
+        QFETCH(double, valueStep);
+        QFETCH(QString, valueFormat);
+        Form window;
+        setUp(window, pulse, intervals, timeSteps, 0);
+        CompareWindow *compare = openComparison(window);
+        QVERIFY(compare);
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        QCOMPARE(compare->compareTable->rowCount(), int(schemeRows().size()));
+        QTRY_COMPARE_WITH_TIMEOUT(compareView::tableOutOfSight(*compare->compareTable), QString(), 5000);
+        QVERIFY(compare->compareView->width() >= 640);
+        // 360 high where the screen has the room, 280 at least (the offscreen
+        // screen's 600 pixels leave it 321); the window within the screen.
+        QVERIFY(compare->compareView->height() >= 280);
+        QVERIFY(compare->height() <= compare->screen()->availableGeometry().height());
+
+        QCOMPARE(compareView::unroundTicks(*compare->compareView), QString());
+        auto *x = qobject_cast<QValueAxis *>(compare->compareView->chart()->axes(Qt::Horizontal).value(0));
+        auto *u = qobject_cast<QValueAxis *>(compare->compareView->chart()->axes(Qt::Vertical).value(0));
+        QCOMPARE(compareView::tickLabels(*x), (QStringList{"0", "2", "4", "6", "8", "10"}));
+        QCOMPARE(u->tickInterval(), valueStep);
+        QCOMPARE(u->labelFormat(), valueFormat);
+    }
+
+    // Escape and Ctrl+W close it, as the desktop's other windows close.
+    void keysCloseIt_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void keysCloseIt()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Form window;
+        CompareWindow *compare = openComparison(window);
+        QVERIFY(compare);
+        QVERIFY(QTest::qWaitForWindowActive(compare));
+        QTest::keyClick(compare->compareTable, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!compare->isVisible());
+        QCOMPARE(compare->closeAction->text(), QStringLiteral("Close"));
     }
 
     // Ctrl+K and the View menu open it too; it keeps its object names.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora's saved figures: the names the dialog suggests say what each is,
-// and every chart's data file reads back to exactly the numbers it draws.
+// every chart's data file reads back to exactly the numbers it draws, and a
+// saved solution tells its snapshots apart and names only what it shows.
 #include <QtTest>
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include "chooser_answer.h"
 #include "command_line.h"
 #include "headless_export.h"
+#include "scheme_rows.h"
 #include "velmora_table.h"
 #include "window_probe.h"
 
@@ -188,6 +190,68 @@ private slots:
             QCOMPARE(snapshots, (QStringList{"t = 0.00", "t = 1.50", "t = 2.50", "t = 3.50", "t = 4.50", "t = 5.50"}));
         QVERIFY(snapshots.size() >= 1 && snapshots.first() == QStringLiteral("t = 0.00"));
     }
+    // Experiment 19's packet on every tab, saved from the command line as an
+    // SVG: its six snapshots in six colours (t = 0.00 the theme's first
+    // blue, the last the cycle's own rose, no longer the same blue again),
+    // "Exact solution" in the legend only where it is drawn, and the limiter
+    // in the caption only under the flux-limited scheme's solution.
+    void savedSolutionSaysWhatItDraws_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<bool>("exact");
+        for (const SchemeRow &row : schemeRows())
+            for (bool exact : {true, false})
+                QTest::newRow(qPrintable(row.title() + (exact ? QStringLiteral(", exact") : QStringLiteral(", alone"))))
+                    << row.index() << exact;
+    }
+    void savedSolutionSaysWhatItDraws()
+    {
+        QFETCH(int, scheme);
+        QFETCH(bool, exact);
+        const SchemeRow &row = schemeRows()[std::size_t(scheme)];
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("solution.svg"));
+        QStringList arguments{"Velmora", "--boundary", "periodic", "--pulse", "wave-packet",
+                              "--packet-wave-number", "0.25", "--intervals", "128", "--steps", "80",
+                              "--scheme", row.word, "--limiter", "superbee", "--chart", "solution", "--run",
+                              "--save", path};
+        if (exact)
+            arguments << QStringLiteral("--exact");
+        Form window;
+        const CommandLine line = parseCommandLine(velmoraTable(), arguments);
+        QCOMPARE(applyCommandLine(window, velmoraTable(), line), QString());
+        QCOMPARE(saveFigure(window, velmoraTable(), line), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+
+        const QList<QLineSeries *> snapshots = snapshotsOf(window, scheme);
+        QCOMPARE(snapshots.size(), 6);
+        QCOMPARE(snapshots.first()->name(), QStringLiteral("t = 0.00"));
+        QCOMPARE(snapshots.first()->color(), QColor(0x20, 0x9f, 0xdf));
+        QCOMPARE(snapshots.last()->color(), QColor(0xd4, 0x3f, 0x8d));
+        QSet<QRgb> colours;
+        for (QLineSeries *snapshot : snapshots) {
+            colours.insert(snapshot->color().rgb());
+            const QString stroke = QStringLiteral("stroke=\"%1\"").arg(snapshot->color().name());
+            QVERIFY2(svg.contains(stroke), qPrintable(stroke));
+            QVERIFY2(svg.contains(QStringLiteral(">%1</text>").arg(snapshot->name())), qPrintable(snapshot->name()));
+        }
+        QCOMPARE(colours.size(), 6);
+
+        QCOMPARE(svg.contains(QStringLiteral(">Exact solution</text>")), exact);
+        QVERIFY(svg.contains(QStringLiteral(">%1</text>").arg(row.title())));
+        // The caption's lines (and every other text) joined as the reader reads them.
+        QStringList texts;
+        const QRegularExpression text(QStringLiteral(">([^<>]+)</text>"));
+        for (auto match = text.globalMatch(svg); match.hasNext();)
+            texts << match.next().captured(1).trimmed();
+        const QString read = texts.join(QLatin1Char(' '));
+        QVERIFY(read.contains(QStringLiteral("scheme: ") + row.word));
+        QCOMPARE(read.contains(QStringLiteral("limiter: superbee")), !row.isLinear());
+        QCOMPARE(read.contains(QStringLiteral("limiter:")), !row.isLinear());
+    }
+
     // Without --save the program opens its window with the settings given,
     // through the same path as a saved figure: the controls a user would set.
     void commandLineSetsUpTheWindow_data()

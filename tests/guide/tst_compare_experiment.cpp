@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include "compare_window.h"
+#include "compare_window_view.h"
 #include "form.h"
 #include "guide_text.h"
 #include "scheme_rows.h"
@@ -48,6 +49,9 @@ private slots:
         auto *compare = window.findChild<CompareWindow *>(QStringLiteral("compareWindow"));
         QVERIFY(compare);
         QTRY_VERIFY(compare->isUpToDate());
+        // Every line the experiment reads is in sight as the window opens.
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        QTRY_COMPARE_WITH_TIMEOUT(compareView::tableOutOfSight(*compare->compareTable), QString(), 5000);
 
         using advection::Scheme;
         const auto quoted = [&text](const QString &value, const QString &phrase) {

@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "compare_window.h"
+#include "compare_window_view.h"
 #include "method_rows.h"
 #include "model_problem.h"
 #include "order_study.h"
@@ -206,6 +207,8 @@ private slots:
                 QLineSeries *curve = curveNamed(compare->compareView, row.translatedTitle());
                 QCOMPARE(curve->pen().color(), look.colour);
                 QCOMPARE(curve->pen().style(), look.dash);
+                // Trapezoidal's long dash too, not a solid line.
+                QCOMPARE(curve->pen().dashPattern(), compareView::dashPatternOf(look.dash));
             }
         }
     }
@@ -235,6 +238,71 @@ private slots:
         const double fine = compare->compareTable->item(0, 1)->text().toDouble();
         const double coarse = compare->compareTable->item(methods, 1)->text().toDouble();
         QVERIFY2(coarse / fine > 1.8 && coarse / fine < 2.2, qPrintable(QString::number(coarse / fine)));
+    }
+
+    // At the size it opens with, every row and column of the table is in
+    // sight beside charts of at least 640 x 280, and the axes tick at round
+    // values: t/T every 0.2, y at a round step, in powers of ten once the
+    // values pass 10^5.
+    void opensWithEverythingInSight_data()
+    {
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("NT");
+        QTest::addColumn<double>("valueStep");
+        QTest::addColumn<QString>("valueFormat");
+        // Leapfrog's parasitic root swings it to -1.85 by T.
+        QTest::newRow("the opening settings") << 0 << 5 << 10 << 0.5 << "%.1f";
+        QTest::newRow("oscillate, T = 20, NT = 100: two charts") << 2 << 20 << 100 << 2.0 << "%.0f";
+        // y(20) = e^20 = 4.9e8; the methods' values reach 2.0e9.
+        QTest::newRow("grow, T = 20, NT = 10") << 1 << 20 << 10 << 5e8 << "%.1e";
+    }
+    void opensWithEverythingInSight()
+    {
+        QFETCH(int, equation);
+        QFETCH(int, T);
+        QFETCH(int, NT);
+        QFETCH(double, valueStep);
+        QFETCH(QString, valueFormat);
+        Form window;
+        probe::setInputs(window, equation, T, NT);
+        CompareWindow *compare = openComparison(window);
+        QVERIFY(compare);
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        QCOMPARE(compare->compareTable->rowCount(), int(methodRows().size()));
+        QTRY_COMPARE_WITH_TIMEOUT(compareView::tableOutOfSight(*compare->compareTable), QString(), 5000);
+        for (QChartView *view : {compare->compareView, compare->compareSecondView}) {
+            if (view->isHidden())
+                continue;
+            QVERIFY(view->width() >= 640);
+            QVERIFY(view->height() >= 280);
+            QCOMPARE(compareView::unroundTicks(*view), QString());
+            auto *time = qobject_cast<QValueAxis *>(view->chart()->axes(Qt::Horizontal).value(0));
+            QCOMPARE(compareView::tickLabels(*time), (QStringList{"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}));
+        }
+        auto *y = qobject_cast<QValueAxis *>(compare->compareView->chart()->axes(Qt::Vertical).value(0));
+        QCOMPARE(y->tickInterval(), valueStep);
+        QCOMPARE(y->labelFormat(), valueFormat);
+    }
+
+    // Escape and Ctrl+W close it, as the desktop's other windows close.
+    void keysCloseIt_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void keysCloseIt()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Form window;
+        CompareWindow *compare = openComparison(window);
+        QVERIFY(compare);
+        QVERIFY(QTest::qWaitForWindowActive(compare));
+        QTest::keyClick(compare->compareTable, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!compare->isVisible());
     }
 
     // Ctrl+K and the View menu open it too.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The compare window draws what its owner's job computes off the GUI thread:
 // every curve in its look, the refined grid's curves dashed and lighter, the
-// table of measures, a second chart when there are two; and when the
-// settings change while a job still runs, only the newest result is drawn.
+// table of measures, a second chart when there are two; ticks at round
+// values; and when the settings change while a job still runs, only the
+// newest result is drawn.
 #include <QtTest>
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QtCharts/QLineSeries>
 
 #include "compare_window.h"
+#include "compare_window_view.h"
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -82,6 +84,93 @@ private slots:
         QCOMPARE(withCoarse.size(), 3);
         QCOMPARE(withCoarse[2]->pen().style(), Qt::DashLine);
         QCOMPARE(withCoarse[2]->pen().color(), QColor(255, 0, 0).lighter(160));
+    }
+
+    // Each dash drawn with its own pattern, the shell's long dash included
+    // (a pen made from the style alone would draw it solid).
+    void everyDashIsDrawn_data()
+    {
+        QTest::addColumn<int>("dash");
+        QTest::newRow("solid") << int(Qt::SolidLine);
+        QTest::newRow("dash") << int(Qt::DashLine);
+        QTest::newRow("dot") << int(Qt::DotLine);
+        QTest::newRow("dash-dot") << int(Qt::DashDotLine);
+        QTest::newRow("dash-dot-dot") << int(Qt::DashDotDotLine);
+        QTest::newRow("long dash") << int(Qt::CustomDashLine);
+    }
+    void everyDashIsDrawn()
+    {
+        QFETCH(int, dash);
+        const auto style = Qt::PenStyle(dash);
+        QWidget owner;
+        CompareWindow window(&owner, QStringLiteral("Compare methods"));
+        QSignalSpy drawn(&window, &CompareWindow::compared);
+        window.compare([style](bool) {
+            ComparedChart chart{QString(), QStringLiteral("t/T"), QStringLiteral("Re y"), {}};
+            chart.curves << ComparedCurve{QStringLiteral("curve"), {QColor(0, 128, 128), style},
+                                          {{0.0, 1.0}, {1.0, 0.5}}, false};
+            Comparison comparison;
+            comparison.charts << chart;
+            return comparison;
+        });
+        QVERIFY(drawn.wait(5000));
+        const QPen pen = curvesOf(window.compareView).value(0)->pen();
+        QCOMPARE(pen.style(), style);
+        QCOMPARE(pen.dashPattern(), compareView::dashPatternOf(style));
+        if (style == Qt::CustomDashLine)
+            QCOMPARE(pen.dashPattern(), (QVector<qreal>{9.0, 3.0}));
+    }
+
+    // The values' axis ticks at a round step over the padded range of the
+    // values, with the decimals the step needs; from 10^5 on in powers of ten.
+    // Each row's values follow a drawn unit pulse in the same window, whose
+    // step of 0.2 would tick a range of 3.5e12 more than 10^13 times.
+    void ticksAreRound_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("a unit pulse") << 0.0 << 1.0 << QStringList{"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
+        QTest::newRow("a flat curve at 2") << 2.0 << 2.0 << QStringList{"1.96", "1.98", "2.00", "2.02", "2.04"};
+        QTest::newRow("a run blown up to ±30")
+            << -31.1872 << 29.0575 << QStringList{"-30", "-20", "-10", "0", "10", "20", "30"};
+        QTest::newRow("an unstable method at 3373086009855.6")
+            << 0.0 << 3373086009855.6
+            << QStringList{"0.0e+00", "5.0e+11", "1.0e+12", "1.5e+12", "2.0e+12", "2.5e+12", "3.0e+12", "3.5e+12"};
+        // A step of 0.02 is below the doubles' spacing at 10^12: the axis
+        // keeps Qt's fixed places.
+        QTest::newRow("a flat curve at 10^12") << 1e12 << 1e12 << QStringList();
+    }
+    void ticksAreRound()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(QStringList, labels);
+        QWidget owner;
+        CompareWindow window(&owner, QStringLiteral("Compare methods"));
+        QSignalSpy drawn(&window, &CompareWindow::compared);
+        for (const auto &values : {qMakePair(0.0, 1.0), qMakePair(low, high)}) {
+            window.compare([values](bool) {
+                ComparedChart chart{QString(), QStringLiteral("t/T"), QStringLiteral("Re y"), {}};
+                chart.curves << ComparedCurve{QStringLiteral("curve"), {Qt::red, Qt::SolidLine},
+                                              {{0.0, values.first}, {1.0, values.second}, {2.0, values.first}},
+                                              false};
+                Comparison comparison;
+                comparison.charts << chart;
+                return comparison;
+            });
+            QVERIFY(drawn.wait(5000));
+        }
+        const QChart *chart = window.compareView->chart();
+        auto *vertical = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).value(0));
+        if (labels.isEmpty()) {
+            QCOMPARE(vertical->tickType(), QValueAxis::TicksFixed);
+            return;
+        }
+        QCOMPARE(compareView::unroundTicks(*window.compareView), QString());
+        QCOMPARE(compareView::tickLabels(*vertical), labels);
+        QCOMPARE(compareView::tickLabels(*qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).value(0))),
+                 (QStringList{"0.0", "0.5", "1.0", "1.5", "2.0"}));
     }
 
     void aSecondChartShowsWhenThereAreTwo()

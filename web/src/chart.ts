@@ -363,6 +363,12 @@ export class Chart {
     return this.plot.series[seriesIndex + 1].alpha ?? 1;
   }
 
+  // The colour a series is drawn in now.
+  colour(seriesIndex: number): string {
+    const stroke = this.plot.series[seriesIndex + 1].stroke as unknown;
+    return String(typeof stroke === 'function' ? stroke(this.plot, seriesIndex + 1) : stroke);
+  }
+
   // The title and the text alternative, in the current language.
   describe(): void {
     const title = this.layout.title();

@@ -43,5 +43,7 @@ export const colours = {
   secondOrderRegion: '#96b4e6',
 } as const;
 
-// A new snapshot takes the next colour of the chart theme, in turn.
-export const snapshotColours = ['#209fdf', '#99ca53', '#f6a625', '#6d5fd5', '#bf593e'] as const;
+// A new snapshot takes the next colour in turn, as in the window
+// (snapshotColour in advection/window/velmora_charts.cpp): the chart theme's
+// five, then a rose, so the six snapshots of a run to t = 5 never share one.
+export const snapshotColours = ['#209fdf', '#99ca53', '#f6a625', '#6d5fd5', '#bf593e', '#d43f8d'] as const;

@@ -445,6 +445,7 @@ class VelmoraPage {
       orderDrawn: () => [...this.order.drawn],
       untranslated: () => [...shownSources].filter((source) => !hasTranslation('ru', source)),
       opacity: (id: string, series: number) => this.exported.find((e) => e.chart.element.id === id)?.chart.opacity(series),
+      colour: (id: string, series: number) => this.exported.find((e) => e.chart.element.id === id)?.chart.colour(series),
     };
   }
 }

@@ -268,6 +268,10 @@ describe('a run', () => {
     assert.deepEqual(snapshotNames, ['t = 0.00', 't = 1.25', 't = 2.25', 't = 3.25', 't = 4.25', 't = 5.25']);
     assert.deepEqual(await Promise.all([0, 4, 5].map((s) => hooks(page, 'opacity', 'laxWendroffSolutionView', s))),
       [0.5, 0.5, 1]);
+    // Six snapshots in six colours, as the window draws them: the first and
+    // the last no longer both the theme's blue.
+    assert.deepEqual(await Promise.all([0, 1, 2, 3, 4, 5].map((s) => hooks(page, 'colour', 'laxWendroffSolutionView', s))),
+      ['#209fdf', '#99ca53', '#f6a625', '#6d5fd5', '#bf593e', '#d43f8d']);
     // Another tab has no run of its own.
     await press(page, 'upwindTab');
     assert.equal(await text(page, 'solutionErrorLabel'), 'Upwind: no run yet with these settings');
