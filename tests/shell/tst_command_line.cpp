@@ -183,7 +183,7 @@ private slots:
             << "Velmora" << "--intervals \uFEFF16 --chart profile --save %1/x.png" << 2 << ""
             << "Velmora: \"16\" holds an invisible byte-order mark (U+FEFF)" << "";
         QTest::newRow("a byte-order mark before an option")
-            << "Quenlith" << "\uFEFF--steps 10 --chart solution --save %1/x.png" << 2 << ""
+            << "Quenlith" << "--time 1 \uFEFF--steps 10 --chart solution --save %1/x.png" << 2 << ""
             << "Quenlith: \"--steps\" holds an invisible byte-order mark (U+FEFF)" << "";
         // λ means something beside y' = λy only, κ0 beside the wave packet only.
         QTest::newRow("λ without its equation")
