@@ -79,6 +79,10 @@ private slots:
         QTest::newRow("Quenlith, a complex λ on the map")
             << "Quenlith" << "--equation custom --lambda -1,2 --steps 10 --chart stability --save %1/m.csv" << 0
             << "m.csv" << "" << "# equation: custom\r\n# lambda: -1,2\r\n";
+        // λ = 0: every method is exact and every error zero, which a
+        // logarithmic axis cannot show; the window is drawn without a word on stderr.
+        QTest::newRow("Quenlith, y' = 0y, window after a run")
+            << "Quenlith" << "--equation custom --lambda 0 --run --chart window --save %1/w.png" << 0 << "w.png" << "" << "";
         QTest::newRow("Quenlith, window on the leapfrog tab")
             << "Quenlith" << "--method leapfrog --run --chart window --save %1/w.png" << 0 << "w.png" << "" << "";
         QTest::newRow("Quenlith, solution of Runge-Kutta")
