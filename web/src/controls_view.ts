@@ -41,6 +41,7 @@ export class ControlsView {
   readonly lambdaImagSpinBox: HTMLInputElement;
   // Why a typed λ was not taken, until the next one is.
   readonly lambdaMessageLabel: HTMLElement;
+  readonly numberMessageLabel: HTMLElement;
   private readonly lambdaBoxes: LambdaBox[];
   private readonly t: LinkedNumber;
   private readonly nt: LinkedNumber;
@@ -105,18 +106,44 @@ export class ControlsView {
       const ticks = element('datalist', { id: prefix + 'Ticks' }, grid);
       for (let v = range.minimum; v <= range.maximum; v += tickStep) element('option', { value: String(v) }, ticks);
       // A box commits every whole number in range as it is typed, as the
-      // window's spin box does; leaving it puts back the value in force.
-      const commit = (text: string) => {
+      // window's spin box does. What is in the box when it is committed
+      // (Return, leaving it) must be such a number: otherwise ("150" for NT,
+      // whose "15" was taken on the way) the value from before the typing
+      // comes back and the message under the controls says why.
+      const inRange = (text: string) => {
         const n = Number(text);
-        if (text !== '' && Number.isInteger(n) && n >= range.minimum && n <= range.maximum) events.change({ [key]: n });
+        return text !== '' && Number.isInteger(n) && n >= range.minimum && n <= range.maximum;
       };
-      box.addEventListener('input', () => commit(box.value));
-      box.addEventListener('change', () => this.refreshBoxes());
-      slider.addEventListener('input', () => commit(slider.value));
+      let before: number | null = null;
+      box.addEventListener('input', () => {
+        if (before === null && this.state) before = this.state[key];
+        if (inRange(box.value)) events.change({ [key]: Number(box.value) });
+      });
+      box.addEventListener('change', () => {
+        const text = box.value;
+        const taken = before;
+        before = null;
+        if (inRange(text) || (text === '' && !box.validity.badInput)) {
+          this.showNumberMessage(null);
+        } else {
+          this.showNumberMessage(box.validity.badInput
+            ? () => tr('%1 takes a whole number from %2 to %3; what was typed is no number', name, range.minimum, range.maximum)
+            : () => tr('%1 takes a whole number from %2 to %3, not "%4"', name, range.minimum, range.maximum, text));
+          if (taken !== null && this.state && this.state[key] !== taken) events.change({ [key]: taken });
+        }
+        this.refreshBoxes();
+      });
+      slider.addEventListener('input', () => {
+        this.showNumberMessage(null);
+        events.change({ [key]: Number(slider.value) });
+      });
       return { box, slider };
     };
     this.t = linked('timeLabel', 'Integration time', 'T', 't', timeRange, 'time', 1);
     this.nt = linked('pointsLabel', 'Integration points', 'NT', 'nt', stepsRange, 'steps', 10);
+    // Why a typed T or NT was not taken, until the next one is.
+    this.numberMessageLabel = element('p', { id: 'numberMessageLabel', class: 'message wide', role: 'alert' }, grid);
+    this.numberMessageLabel.hidden = true;
 
     label('stepLabel', 'Integration step', undefined, true);
     label('dtLabel', '\u2206t = ').className = 'name';
@@ -164,6 +191,14 @@ export class ControlsView {
     }
     this.showLambdaMessage(null);
     events.change({ lambda: { ...this.state.lambda, [b.part]: value } });
+  }
+
+  private numberMessage: (() => string) | null = null;
+
+  private showNumberMessage(message: (() => string) | null): void {
+    this.numberMessage = message;
+    this.numberMessageLabel.textContent = message ? message() : '';
+    this.numberMessageLabel.hidden = message === null;
   }
 
   private showLambdaMessage(message: (() => string) | null): void {
@@ -218,5 +253,6 @@ export class ControlsView {
     Array.from(this.equationComboBox.options).forEach((option, i) => (option.textContent = tr(equationTexts[i])));
     this.startButton.title = tr('Space pauses and resumes a run; \u2192 advances one step while paused.');
     if (this.lambdaMessage) this.lambdaMessageLabel.textContent = this.lambdaMessage();
+    if (this.numberMessage) this.numberMessageLabel.textContent = this.numberMessage();
   }
 }
