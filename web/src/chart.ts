@@ -384,6 +384,11 @@ export class Chart {
     if (retitled) this.plot.redraw(false, true);
   }
 
+  // The axis titles as they are painted, x then y ('' for none).
+  axisTitles(): string[] {
+    return this.plot.axes.map((axis) => axis.label ?? '');
+  }
+
   title(): string {
     return this.layout.title();
   }

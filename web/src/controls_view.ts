@@ -6,10 +6,13 @@
 // the run's keys (Space, Right) as buttons, for a tablet or phone that has
 // no keyboard.
 import { fixed } from './format';
-import { tr } from './i18n';
+import { Language, language, tr } from './i18n';
 import { element } from './methods';
 import { Equation } from './core/quenlith_core';
 import { lambdaDecimals, lambdaImagRange, lambdaPart, lambdaRealRange, QuenlithState, stepsRange, timeRange } from './state';
+
+// The languages whose numbers have a decimal comma.
+const writesDecimalComma: Record<Language, boolean> = { en: false, ru: true };
 
 const equationTexts = ["y' = -y", "y' = y", "y' = iy", "y' = \u03bby"];
 
@@ -88,8 +91,17 @@ export class ControlsView {
     this.texts.push([suffix, ' i']);
     this.lambdaMessageLabel = element('p', { id: 'lambdaMessageLabel', class: 'message wide', role: 'alert' }, grid);
     this.lambdaMessageLabel.hidden = true;
-    for (const b of this.lambdaBoxes)
+    for (const b of this.lambdaBoxes) {
       b.box.addEventListener('change', () => this.commitLambda(b, events));
+      // Russian writes a decimal comma ("-27,85"); a number box in a browser
+      // of another language would drop it and read -2785, so it is typed as
+      // the point the box reads.
+      b.box.addEventListener('keydown', (e) => {
+        if (e.key !== ',' || !writesDecimalComma[language()]) return;
+        e.preventDefault();
+        document.execCommand('insertText', false, '.');
+      });
+    }
 
     const linked = (row: string, caption: string, name: string, prefix: string, range: { minimum: number; maximum: number },
                     key: 'time' | 'steps', tickStep: number): LinkedNumber => {

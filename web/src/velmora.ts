@@ -440,6 +440,7 @@ class VelmoraPage {
       orderDrawn: () => [...this.order.drawn],
       untranslated: () => [...shownSources].filter((source) => !hasTranslation('ru', source)),
       opacity: (id: string, series: number) => this.exported.find((e) => e.chart.element.id === id)?.chart.opacity(series),
+      axisTitles: (id: string) => this.exported.find((e) => e.chart.element.id === id)?.chart.axisTitles(),
     };
   }
 }

@@ -111,10 +111,10 @@ export class VelmoraControls {
     // Taken when committed (Enter, leaving the box, an arrow), never keystroke
     // by keystroke: snapping each prefix ("1" to 1, "12" to 16) would turn a
     // typed 128 into something else.
-    // An arrow's step is snapped as the window's box snaps it; a number typed
-    // (a key or a paste since the last commit) is taken only when it is a
-    // power of two in range, exactly, or refused in words: "0" typed at 128
-    // is no halving, "100" no 128.
+    // An arrow's step, and a whole number typed from 1 to 128, is snapped as
+    // the window's box snaps it (100 to 128). What else is typed (a key or a
+    // paste since the last commit) is refused in words: "0" or "-5" typed at
+    // 128 is no halving to 64, though the down arrow's 0 is.
     let typedNx = false;
     this.nxSpinBox.addEventListener('keydown', (e) => {
       if (e.key.length === 1 || e.key === 'Backspace' || e.key === 'Delete') typedNx = true;
@@ -127,7 +127,7 @@ export class VelmoraControls {
       const n = Number(text);
       if (!this.state || (text === '' && !this.nxSpinBox.validity.badInput)) return this.refreshBoxes();
       const { minimum, maximum } = intervalsRange;
-      if (typed && !(Number.isInteger(n) && n >= minimum && n <= maximum && (n & (n - 1)) === 0)) {
+      if (typed && !(Number.isInteger(n) && n >= minimum && n <= maximum)) {
         this.showNumberMessage(text === ''
           ? () => tr('%1 takes a power of two from %2 to %3; what was typed is no number', 'NX', minimum, maximum)
           : () => tr('%1 takes a power of two from %2 to %3, not "%4"', 'NX', minimum, maximum, text));
