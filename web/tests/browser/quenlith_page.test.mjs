@@ -308,12 +308,16 @@ describe('the controls', () => {
     // The solution chart of the tab is the desktop's for these settings.
     assertSameCsv(await hooks(page, 'csv', 'rungeKuttaView'),
       desktopCsv('?equation=oscillation&time=7&steps=10&method=runge-kutta', 'solution'), 'solution');
-    // A number out of range typed into a box is not taken; leaving it puts back T.
+    // A number out of range typed into a box is not taken: its "2" counted
+    // while typed, but leaving the box puts back the T from before the
+    // typing, 7, and says why.
     await page.click('#tSpinBox', { clickCount: 3 });
     await page.keyboard.type('25');
     assert.equal((await hooks(page, 'state')).time, 2);
     await page.$eval('#tSpinBox', (e) => e.dispatchEvent(new Event('change')));
-    assert.equal(await page.$eval('#tSpinBox', (e) => e.value), '2');
+    assert.equal((await hooks(page, 'state')).time, 7);
+    assert.equal(await page.$eval('#tSpinBox', (e) => e.value), '7');
+    assert.equal(await text(page, 'numberMessageLabel'), 'T takes a whole number from 1 to 20, not "25"');
     assert.deepEqual(problems, []);
     await page.close();
   });
