@@ -117,34 +117,7 @@ export class ControlsView {
       }, grid);
       const ticks = element('datalist', { id: prefix + 'Ticks' }, grid);
       for (let v = range.minimum; v <= range.maximum; v += tickStep) element('option', { value: String(v) }, ticks);
-      // A box commits every whole number in range as it is typed, as the
-      // window's spin box does. What is in the box when it is committed
-      // (Return, leaving it) must be such a number: otherwise ("150" for NT,
-      // whose "15" was taken on the way) the value from before the typing
-      // comes back and the message under the controls says why.
-      const inRange = (text: string) => {
-        const n = Number(text);
-        return text !== '' && Number.isInteger(n) && n >= range.minimum && n <= range.maximum;
-      };
-      let before: number | null = null;
-      box.addEventListener('input', () => {
-        if (before === null && this.state) before = this.state[key];
-        if (inRange(box.value)) events.change({ [key]: Number(box.value) });
-      });
-      box.addEventListener('change', () => {
-        const text = box.value;
-        const taken = before;
-        before = null;
-        if (inRange(text) || (text === '' && !box.validity.badInput)) {
-          this.showNumberMessage(null);
-        } else {
-          this.showNumberMessage(box.validity.badInput
-            ? () => tr('%1 takes a whole number from %2 to %3; what was typed is no number', name, range.minimum, range.maximum)
-            : () => tr('%1 takes a whole number from %2 to %3, not "%4"', name, range.minimum, range.maximum, text));
-          if (taken !== null && this.state && this.state[key] !== taken) events.change({ [key]: taken });
-        }
-        this.refreshBoxes();
-      });
+      this.takeTyped(box, name, range, key, events);
       slider.addEventListener('input', () => {
         this.showNumberMessage(null);
         events.change({ [key]: Number(slider.value) });
@@ -203,6 +176,38 @@ export class ControlsView {
     }
     this.showLambdaMessage(null);
     events.change({ lambda: { ...this.state.lambda, [b.part]: value } });
+  }
+
+  // A box commits every whole number in range as it is typed, as the
+  // window's spin box does. What is in the box when it is committed
+  // (Return, leaving it) must be such a number: otherwise ("150" for NT,
+  // whose "15" was taken on the way) the value from before the typing
+  // comes back and the message under the controls says why.
+  private takeTyped(box: HTMLInputElement, name: string, range: { minimum: number; maximum: number },
+                    key: 'time' | 'steps', events: ControlsEvents): void {
+    const inRange = (text: string) => {
+      const n = Number(text);
+      return text !== '' && Number.isInteger(n) && n >= range.minimum && n <= range.maximum;
+    };
+    let before: number | null = null;
+    box.addEventListener('input', () => {
+      if (before === null && this.state) before = this.state[key];
+      if (inRange(box.value)) events.change({ [key]: Number(box.value) });
+    });
+    box.addEventListener('change', () => {
+      const text = box.value;
+      const taken = before;
+      before = null;
+      if (inRange(text) || (text === '' && !box.validity.badInput)) {
+        this.showNumberMessage(null);
+      } else {
+        this.showNumberMessage(box.validity.badInput
+          ? () => tr('%1 takes a whole number from %2 to %3; what was typed is no number', name, range.minimum, range.maximum)
+          : () => tr('%1 takes a whole number from %2 to %3, not "%4"', name, range.minimum, range.maximum, text));
+        if (taken !== null && this.state && this.state[key] !== taken) events.change({ [key]: taken });
+      }
+      this.refreshBoxes();
+    });
   }
 
   private numberMessage: (() => string) | null = null;

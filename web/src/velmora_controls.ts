@@ -111,32 +111,7 @@ export class VelmoraControls {
     // Taken when committed (Enter, leaving the box, an arrow), never keystroke
     // by keystroke: snapping each prefix ("1" to 1, "12" to 16) would turn a
     // typed 128 into something else.
-    // An arrow's step, and a whole number typed from 1 to 128, is snapped as
-    // the window's box snaps it (100 to 128). What else is typed (a key or a
-    // paste since the last commit) is refused in words: "0" or "-5" typed at
-    // 128 is no halving to 64, though the down arrow's 0 is.
-    let typedNx = false;
-    this.nxSpinBox.addEventListener('keydown', (e) => {
-      if (e.key.length === 1 || e.key === 'Backspace' || e.key === 'Delete') typedNx = true;
-    });
-    this.nxSpinBox.addEventListener('paste', () => (typedNx = true));
-    this.nxSpinBox.addEventListener('change', () => {
-      const text = this.nxSpinBox.value;
-      const typed = typedNx;
-      typedNx = false;
-      const n = Number(text);
-      if (!this.state || (text === '' && !this.nxSpinBox.validity.badInput)) return this.refreshBoxes();
-      const { minimum, maximum } = intervalsRange;
-      if (typed && !(Number.isInteger(n) && n >= minimum && n <= maximum)) {
-        this.showNumberMessage(text === ''
-          ? () => tr('%1 takes a power of two from %2 to %3; what was typed is no number', 'NX', minimum, maximum)
-          : () => tr('%1 takes a power of two from %2 to %3, not "%4"', 'NX', minimum, maximum, text));
-        return this.refreshBoxes();
-      }
-      this.showNumberMessage(null);
-      if (Number.isFinite(n)) events.change({ intervals: snapIntervals(Math.min(128, Math.max(0, Math.round(n))), this.state.intervals) });
-      this.refreshBoxes();
-    });
+    this.takeTypedGrid(events);
     this.nxSlider.addEventListener('input', () => {
       this.showNumberMessage(null);
       events.change({ intervals: Math.round(Math.pow(2, Number(this.nxSlider.value) + 3)) });
@@ -150,34 +125,7 @@ export class VelmoraControls {
       max: String(stepsRange.maximum), step: '1', 'aria-label': 'NT', list: 'ntTicks' }, grid);
     const ntTicks = element('datalist', { id: 'ntTicks' }, grid);
     for (let v = stepsRange.minimum; v <= stepsRange.maximum; v += 10) element('option', { value: String(v) }, ntTicks);
-    // The box commits every whole number in range as it is typed, as the
-    // window's spin box does. What is in it when it is committed (Return,
-    // leaving it) must be such a number: otherwise the value from before the
-    // typing comes back and the message under the controls says why.
-    const inRange = (text: string) => {
-      const n = Number(text);
-      return text !== '' && Number.isInteger(n) && n >= stepsRange.minimum && n <= stepsRange.maximum;
-    };
-    let stepsBefore: number | null = null;
-    this.ntSpinBox.addEventListener('input', () => {
-      if (stepsBefore === null && this.state) stepsBefore = this.state.steps;
-      if (inRange(this.ntSpinBox.value)) events.change({ steps: Number(this.ntSpinBox.value) });
-    });
-    this.ntSpinBox.addEventListener('change', () => {
-      const text = this.ntSpinBox.value;
-      const taken = stepsBefore;
-      stepsBefore = null;
-      const { minimum, maximum } = stepsRange;
-      if (inRange(text) || (text === '' && !this.ntSpinBox.validity.badInput)) {
-        this.showNumberMessage(null);
-      } else {
-        this.showNumberMessage(text === ''
-          ? () => tr('%1 takes a whole number from %2 to %3; what was typed is no number', 'NT', minimum, maximum)
-          : () => tr('%1 takes a whole number from %2 to %3, not "%4"', 'NT', minimum, maximum, text));
-        if (taken !== null && this.state && this.state.steps !== taken) events.change({ steps: taken });
-      }
-      this.refreshBoxes();
-    });
+    this.takeTypedSteps(events);
     this.ntSlider.addEventListener('input', () => {
       this.showNumberMessage(null);
       events.change({ steps: Number(this.ntSlider.value) });
@@ -271,6 +219,66 @@ export class VelmoraControls {
     this.pauseButton.disabled = !going;
     this.stepButton.disabled = !paused;
     this.pauseButton.textContent = tr(paused ? 'Resume' : 'Pause');
+  }
+
+  // An arrow's step, and a whole number typed from 1 to 128, is snapped as
+  // the window's box snaps it (100 to 128). What else is typed (a key or a
+  // paste since the last commit) is refused in words: "0" or "-5" typed at
+  // 128 is no halving to 64, though the down arrow's 0 is.
+  private takeTypedGrid(events: ControlsEvents): void {
+    let typedNx = false;
+    this.nxSpinBox.addEventListener('keydown', (e) => {
+      if (e.key.length === 1 || e.key === 'Backspace' || e.key === 'Delete') typedNx = true;
+    });
+    this.nxSpinBox.addEventListener('paste', () => (typedNx = true));
+    this.nxSpinBox.addEventListener('change', () => {
+      const text = this.nxSpinBox.value;
+      const typed = typedNx;
+      typedNx = false;
+      const n = Number(text);
+      if (!this.state || (text === '' && !this.nxSpinBox.validity.badInput)) return this.refreshBoxes();
+      const { minimum, maximum } = intervalsRange;
+      if (typed && !(Number.isInteger(n) && n >= minimum && n <= maximum)) {
+        this.showNumberMessage(text === ''
+          ? () => tr('%1 takes a power of two from %2 to %3; what was typed is no number', 'NX', minimum, maximum)
+          : () => tr('%1 takes a power of two from %2 to %3, not "%4"', 'NX', minimum, maximum, text));
+        return this.refreshBoxes();
+      }
+      this.showNumberMessage(null);
+      if (Number.isFinite(n)) events.change({ intervals: snapIntervals(Math.min(128, Math.max(0, Math.round(n))), this.state.intervals) });
+      this.refreshBoxes();
+    });
+  }
+
+  // The box commits every whole number in range as it is typed, as the
+  // window's spin box does. What is in it when it is committed (Return,
+  // leaving it) must be such a number: otherwise the value from before the
+  // typing comes back and the message under the controls says why.
+  private takeTypedSteps(events: ControlsEvents): void {
+    const inRange = (text: string) => {
+      const n = Number(text);
+      return text !== '' && Number.isInteger(n) && n >= stepsRange.minimum && n <= stepsRange.maximum;
+    };
+    let stepsBefore: number | null = null;
+    this.ntSpinBox.addEventListener('input', () => {
+      if (stepsBefore === null && this.state) stepsBefore = this.state.steps;
+      if (inRange(this.ntSpinBox.value)) events.change({ steps: Number(this.ntSpinBox.value) });
+    });
+    this.ntSpinBox.addEventListener('change', () => {
+      const text = this.ntSpinBox.value;
+      const taken = stepsBefore;
+      stepsBefore = null;
+      const { minimum, maximum } = stepsRange;
+      if (inRange(text) || (text === '' && !this.ntSpinBox.validity.badInput)) {
+        this.showNumberMessage(null);
+      } else {
+        this.showNumberMessage(text === ''
+          ? () => tr('%1 takes a whole number from %2 to %3; what was typed is no number', 'NT', minimum, maximum)
+          : () => tr('%1 takes a whole number from %2 to %3, not "%4"', 'NT', minimum, maximum, text));
+        if (taken !== null && this.state && this.state.steps !== taken) events.change({ steps: taken });
+      }
+      this.refreshBoxes();
+    });
   }
 
   private showNumberMessage(message: (() => string) | null): void {
