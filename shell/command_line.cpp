@@ -16,6 +16,37 @@ QString translated(const char *text)
 
 const char *const saveSuffixes[] = {".png", ".svg", ".csv"};
 
+// U+FEFF is invisible: an argument pasted from a file that began with it
+// would look right in a message and still be refused, or, where Qt's
+// decoding drops it, be taken without the reader knowing it was there.
+QString markedArgument(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.mid(1))
+        if (argument.contains(QChar(0xFEFF)))
+            return QCoreApplication::translate("Form", "\"%1\" holds an invisible byte-order mark (U+FEFF); type it again")
+                .arg(QString(argument).remove(QChar(0xFEFF)));
+    return QString();
+}
+
+// An option given twice is refused as a setting named twice in a setup is:
+// "--intervals 999 --intervals 16" is most likely a mistake, and taking
+// either value would hide it.
+QString repeatedOption(const QCommandLineParser &parser)
+{
+    const QStringList given = parser.optionNames();
+    for (const QString &name : given)
+        if (given.count(name) > 1)
+            return QCoreApplication::translate("Form", "%1 is set twice").arg(QStringLiteral("--") + name);
+    return QString();
+}
+
+// The first of the two refusals above, or nothing.
+QString refusedArguments(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QString marked = markedArgument(arguments);
+    return marked.isEmpty() ? repeatedOption(parser) : marked;
+}
+
 } // namespace
 
 QString usageError(const WorkbenchTable &table, const QString &what)
@@ -77,6 +108,8 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
         line.text = table.program + QLatin1Char(' ') + QCoreApplication::applicationVersion();
         return line;
     }
+    if (const QString why = refusedArguments(parser, arguments); !why.isEmpty())
+        return bad(why);
     if (!parser.positionalArguments().isEmpty())
         return bad(QCoreApplication::translate("Form", "unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
 
@@ -120,11 +153,23 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
     return line;
 }
 
+QStringList givenArguments(int argc, char **argv)
+{
+    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        // The decoder drops a leading mark without a word; it is kept here so
+        // that the argument can be refused for what it is.
+        arguments << (bytes.startsWith(byteOrderMark) ? QChar(0xFEFF) + QString::fromLocal8Bit(bytes.mid(3))
+                                                      : QString::fromLocal8Bit(bytes));
+    }
+    return arguments;
+}
+
 bool opensNoWindow(const WorkbenchTable &table, int argc, char **argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = givenArguments(argc, argv);
     switch (parseCommandLine(table, arguments).action) {
     case CommandLine::Action::Save:
     case CommandLine::Action::Help:

@@ -36,6 +36,11 @@ struct CommandLine
 // later (applyCommandLine), where it is known which tabs and charts exist.
 CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arguments);
 
+// The program's arguments decoded as QCoreApplication::arguments() decodes
+// them, except that a byte-order mark at the start of one stays as U+FEFF
+// (which parseCommandLine refuses) instead of being dropped unseen.
+QStringList givenArguments(int argc, char **argv);
+
 // Whether the arguments ask for no window at all (--save, --help, --version,
 // or a command line it refuses while there is no display), so the program can
 // run without a display. Reads the raw arguments, before any application

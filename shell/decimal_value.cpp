@@ -42,6 +42,23 @@ QString decimalFileWord(const WorkbenchOption &option, const QList<double> &valu
     return word;
 }
 
+namespace {
+
+// The decimal places a plain number is written with, not counting the zeros
+// after its last other digit: "-1.50" has 1, "2" and "2." have 0.
+int placesWritten(const QString &word)
+{
+    const int point = word.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 0;
+    int last = word.size();
+    while (last > point + 1 && word[last - 1] == QLatin1Char('0'))
+        --last;
+    return last - point - 1;
+}
+
+} // namespace
+
 std::optional<QList<double>> decimalValues(const WorkbenchOption &option, const QString &value)
 {
     const QStringList words = value.split(QLatin1Char(','));
@@ -62,10 +79,14 @@ std::optional<QList<double>> decimalValues(const WorkbenchOption &option, const 
         const double number = word.toDouble();
         if (!plainNumber.match(word).hasMatch() || !(number >= option.parts[i].lowest && number <= option.parts[i].highest))
             return std::nullopt;
-        const double shown = std::round(number * scale) / scale;
-        if (std::abs(number - shown) > 1e-9 * std::max(1.0, std::abs(number)))
+        // A value is taken only when it is one the box shows exactly: zeros
+        // after the last place are fine ("0.12500" is 0.125), any other digit
+        // is not, however small ("0.125000000001" would be shown, saved and
+        // computed with as 0.125). Read from the digits, not from the double,
+        // so that no tolerance lets a near value through.
+        if (placesWritten(word) > option.decimals)
             return std::nullopt;
-        values << shown;
+        values << std::round(number * scale) / scale;
     }
     return values;
 }

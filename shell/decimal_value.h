@@ -24,5 +24,6 @@ QString decimalFileWord(const WorkbenchOption &option, const QList<double> &valu
 // The numbers a decimal option's value gives, one per part (a part left out
 // is 0); none when the value is not plain numbers separated by commas
 // (no exponent, no "inf"), has more parts than the option, has more places
-// than its spin boxes show, or has a number outside its part's bounds.
+// than its spin boxes show (zeros after the last place do not count: "0.12500"
+// is 0.125, "0.125000000001" is refused), or has a number outside its part's bounds.
 std::optional<QList<double>> decimalValues(const WorkbenchOption &option, const QString &value);

@@ -127,6 +127,18 @@ QString applyCommandLine(QWidget &window, const WorkbenchTable &table, const Com
         const WorkbenchOption &option = *setting.first;
         if (!window.findChild<QObject *>(option.control))
             return usageError(table, QCoreApplication::translate("Form", "--%1: this version has no such setting").arg(option.name));
+        // A value that means something only beside another word (λ beside
+        // y' = λy) is refused where that word is not chosen, rather than kept
+        // out of sight.
+        if (const WorkbenchOption *other = table.option(option.onlyWhileOption)) {
+            QString word = currentWord(&window, *other);
+            for (const auto &chosen : line.settings)
+                if (chosen.first == other)
+                    word = chosen.second;
+            if (word != option.onlyWhileWord)
+                return usageError(table, QCoreApplication::translate("Form", "--%1 is taken with --%2 %3 only")
+                                             .arg(option.name, other->name, option.onlyWhileWord));
+        }
         if (option.kind != WorkbenchOption::Kind::Choice)
             continue;
         const QStringList words = offeredWords(window, option);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 
 #include "decimal_value.h"
@@ -110,9 +111,11 @@ SetupReading readSetup(const WorkbenchTable &table, const QByteArray &bytes)
     if (bytes.size() > setupSizeLimit)
         return refuse(0, QCoreApplication::translate("Form", "not a %1 setup: larger than %2 KB").arg(table.program).arg(setupSizeLimit / 1024));
     // Text is UTF-8 that decodes and encodes back to the same bytes (an
-    // invalid sequence would come back as U+FFFD) and holds no NUL.
-    const QString text = QString::fromUtf8(bytes);
-    if (text.toUtf8() != bytes || bytes.contains('\0'))
+    // invalid sequence would come back as U+FFFD) and holds no NUL. A
+    // byte-order mark, which some editors put before UTF-8, is no part of it.
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    const QString text = QString::fromUtf8(body);
+    if (text.toUtf8() != body || body.contains('\0'))
         return refuse(0, QCoreApplication::translate("Form", "not a %1 setup: not text").arg(table.program));
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (!namesProgram(lines.first().trimmed(), table))
@@ -145,6 +148,11 @@ SetupReading readSetup(const WorkbenchTable &table, const QByteArray &bytes)
 
 SetupReading readSetupFile(const WorkbenchTable &table, const QString &fileName)
 {
+    // Only a regular file is opened: a FIFO or a device would keep the
+    // program waiting for bytes that may never come.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        return {{}, QCoreApplication::translate("Form", "not a %1 setup: not a regular file").arg(table.program)};
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};

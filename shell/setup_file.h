@@ -51,7 +51,9 @@ QString valueRefusal(const WorkbenchOption &option, const QString &value, const 
 // than setupSizeLimit bytes.
 SetupReading readSetup(const WorkbenchTable &table, const QByteArray &bytes);
 
-// The same from a file; an unreadable file is refused with the system's reason.
+// The same from a file; an unreadable file is refused with the system's
+// reason, and what is not a regular file (a FIFO, a device, a folder) without
+// being opened. A byte-order mark before the UTF-8 is no part of the text.
 SetupReading readSetupFile(const WorkbenchTable &table, const QString &fileName);
 
 // The window's current settings as a setup's text.

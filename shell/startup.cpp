@@ -85,11 +85,11 @@ void applyApplicationFont()
     QApplication::setFont(font);
 }
 
-CommandLine readCommandLine(const WorkbenchTable &table)
+CommandLine readCommandLine(const WorkbenchTable &table, int argc, char **argv)
 {
     QCoreApplication::setApplicationName(table.program);
     QCoreApplication::setApplicationVersion(QStringLiteral(WORKBENCH_VERSION));
-    return parseCommandLine(table, QCoreApplication::arguments());
+    return parseCommandLine(table, givenArguments(argc, argv));
 }
 
 bool hasNoDisplay()

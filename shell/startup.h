@@ -55,8 +55,9 @@ void enableHighDpiScaling();
 void applyApplicationFont();
 
 // Names the application and its version (for --version and data headers)
-// and reads its command line by the program's table (workbench_table.h).
-CommandLine readCommandLine(const WorkbenchTable &table);
+// and reads its command line by the program's table (workbench_table.h):
+// argc and argv as the application object left them (its own options out).
+CommandLine readCommandLine(const WorkbenchTable &table, int argc, char **argv);
 
 // Answers a command line that needs no window: prints the help or the
 // version on stdout (status 0) or the line of bad usage on stderr (status 2).
@@ -95,7 +96,7 @@ int runWorkbench(int &argc, char **argv, const WorkbenchTable &table)
     QApplication application(argc, argv);
     const InterfaceLanguage language(program);
     applyApplicationFont();
-    const CommandLine line = readCommandLine(table);
+    const CommandLine line = readCommandLine(table, argc, argv);
     const int answered = answerWithoutWindow(line);
     if (answered >= 0)
         return answered;

@@ -620,5 +620,25 @@
         <source>* steps still too coarse for the order to show</source>
         <translation>* шаг ещё слишком крупный, чтобы порядок проявился</translation>
     </message>
+    <message>
+        <source>Re λ</source>
+        <translation>Re λ</translation>
+    </message>
+    <message>
+        <source>Im λ</source>
+        <translation>Im λ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds an invisible byte-order mark (U+FEFF); type it again</source>
+        <translation>«%1» содержит невидимую метку порядка байтов (U+FEFF); наберите его заново</translation>
+    </message>
+    <message>
+        <source>--%1 is taken with --%2 %3 only</source>
+        <translation>--%1 принимается только вместе с --%2 %3</translation>
+    </message>
+    <message>
+        <source>not a %1 setup: not a regular file</source>
+        <translation>не установка %1: не обычный файл</translation>
+    </message>
 </context>
 </TS>

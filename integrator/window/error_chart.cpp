@@ -93,6 +93,11 @@ void ErrorChart::clear()
 
 void ErrorChart::append(integrator::MethodType method, double x, double error)
 {
+    // An error of exactly zero (y' = 0y, where every method is exact) has no
+    // place on a logarithmic axis, log 0 = -inf: it is left out of the curve
+    // and of its data rather than handed to the axis, which would only warn.
+    if (error <= 0.0)
+        return;
     series(method)->append(x, error);
     if (covering)
         widenToCover(error);

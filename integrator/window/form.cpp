@@ -26,6 +26,7 @@
 #include "error_chart.h"
 #include "held_chart_layout.h"
 #include "hover_values.h"
+#include "lambda_box.h"
 #include "map_picking.h"
 #include "method_rows.h"
 #include "order_chart.h"
@@ -262,6 +263,9 @@ void Form::connectParts()
     connect(equationComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::updateGUI);
     connect(lambdaRealSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &Form::updateGUI);
     connect(lambdaImagSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &Form::updateGUI);
+    // A typed λ that the boxes cannot hold is refused in words under the charts.
+    for (LambdaBox *box : {controls->lambdaRealSpinBox, controls->lambdaImagSpinBox})
+        connect(box, &LambdaBox::refused, statusLabel, &QLabel::setText);
     connect(tSlider, &QSlider::valueChanged, this, &Form::update_sizet);
     connect(ntSlider, &QSlider::valueChanged, this, &Form::update_nt);
     connect(tSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_sizet);

@@ -61,7 +61,7 @@ OrderChart::OrderChart()
     chart->addSeries(marker);
     chart->setTitle(tr("Order of accuracy"));
     chart->legend()->hide();
-    setDataColumns(chart, {QStringLiteral("\u2206t"), QStringLiteral("error at T")});
+    setDataColumns(chart, {QStringLiteral("\u0394t"), QStringLiteral("error at T")});
 
     stepAxis = createLogAxis(QStringLiteral("%g"));
     stepAxis->setTitleText(tr("\u2206t"));

@@ -11,6 +11,8 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "lambda_box.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,9 +36,9 @@ QSpinBox *createSpinBox(const QString &objectName, int minimum, int maximum)
     return box;
 }
 
-QDoubleSpinBox *createLambdaBox(const QString &objectName, double lowest, double highest)
+LambdaBox *createLambdaBox(const QString &objectName, const QString &name, double lowest, double highest)
 {
-    auto *box = new QDoubleSpinBox;
+    auto *box = new LambdaBox(name);
     box->setObjectName(objectName);
     box->setDecimals(RunControls::lambdaDecimals);
     box->setRange(lowest, highest);
@@ -80,8 +82,8 @@ void RunControls::createInputs()
     lambdaLabel = createLabel(tr("Rate \u03bb"), QStringLiteral("lambdaLabel"));
     lambdaPartsLabel = createLabel(tr("Re, Im = "), QStringLiteral("lambdaPartsLabel"));
     lambdaPartsLabel->setAlignment(Qt::AlignRight);
-    lambdaRealSpinBox = createLambdaBox(QStringLiteral("lambdaRealSpinBox"), lowestRealLambda, highestRealLambda);
-    lambdaImagSpinBox = createLambdaBox(QStringLiteral("lambdaImagSpinBox"), lowestImagLambda, highestImagLambda);
+    lambdaRealSpinBox = createLambdaBox(QStringLiteral("lambdaRealSpinBox"), tr("Re \u03bb"), lowestRealLambda, highestRealLambda);
+    lambdaImagSpinBox = createLambdaBox(QStringLiteral("lambdaImagSpinBox"), tr("Im \u03bb"), lowestImagLambda, highestImagLambda);
     lambdaImagSpinBox->setSuffix(tr(" i"));
     lambdaBoxes = new QWidget;
     lambdaBoxes->setObjectName(QStringLiteral("lambdaBoxes"));

@@ -6,7 +6,7 @@
 #include "model_problem.h"
 
 class QComboBox;
-class QDoubleSpinBox;
+class LambdaBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -55,8 +55,8 @@ public:
     // Both boxes, locked as one input during a run; each box is enabled
     // only for y' = λy.
     QWidget *lambdaBoxes;
-    QDoubleSpinBox *lambdaRealSpinBox;
-    QDoubleSpinBox *lambdaImagSpinBox;
+    LambdaBox *lambdaRealSpinBox;
+    LambdaBox *lambdaImagSpinBox;
     QLabel *timeLabel;
     QLabel *tLabel;
     QLabel *pointsLabel;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -135,6 +136,47 @@ private slots:
     // λ = -50: at T = 1, NT = 10 (z = -5) every explicit method grows and
     // both implicit ones damp; at T = 2, NT = 2 (z = -50) backward Euler
     // damps hard and the trapezoidal rule barely.
+    // Typed as a student types, key by key, then Return: a value the box
+    // holds is taken; one outside its range or with a third decimal stays
+    // visible while typed and is then refused in words, λ kept as it was
+    // (a plain spin box swallowed the 0 of "20" and took 2).
+    void typedLambda_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("taken");   // the box's value after Return
+        QTest::addColumn<QString>("message"); // under the charts, or empty
+        QTest::newRow("Re λ in range") << "lambdaRealSpinBox" << "-27.85" << -27.85 << "";
+        QTest::newRow("Re λ above 10") << "lambdaRealSpinBox" << "20" << -3.0
+                                       << "Re \u03bb takes a number from -100 to 10 with at most 2 decimals, not \"20\"";
+        QTest::newRow("Re λ below -100") << "lambdaRealSpinBox" << "-150" << -3.0
+                                         << "Re \u03bb takes a number from -100 to 10 with at most 2 decimals, not \"-150\"";
+        QTest::newRow("Re λ with three decimals") << "lambdaRealSpinBox" << "-1.234" << -3.0
+                                                  << "Re \u03bb takes a number from -100 to 10 with at most 2 decimals, not \"-1.234\"";
+        QTest::newRow("Im λ above 100") << "lambdaImagSpinBox" << "150" << 1.0
+                                        << "Im \u03bb takes a number from -100 to 100 with at most 2 decimals, not \"150\"";
+    }
+    void typedLambda()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(double, taken);
+        QFETCH(QString, message);
+        Form w;
+        setOwnLambda(w, -3, 1, 1, 10);
+        shown(w);
+        auto *spinBox = probe::child<QDoubleSpinBox>(w, box);
+        auto *lineEdit = spinBox->findChild<QLineEdit *>();
+        QVERIFY(lineEdit);
+        spinBox->setFocus();
+        lineEdit->selectAll();
+        QTest::keyClicks(lineEdit, typed);
+        QVERIFY2(lineEdit->text().startsWith(typed), qPrintable(lineEdit->text()));
+        QTest::keyClick(lineEdit, Qt::Key_Return);
+        QCOMPARE(spinBox->value(), taken);
+        QCOMPARE(probe::child<QLabel>(w, QStringLiteral("statusLabel"))->text(), message);
+    }
+
     void stiffReadouts_data()
     {
         QTest::addColumn<int>("T");

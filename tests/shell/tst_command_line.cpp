@@ -79,6 +79,10 @@ private slots:
         QTest::newRow("Quenlith, a complex λ on the map")
             << "Quenlith" << "--equation custom --lambda -1,2 --steps 10 --chart stability --save %1/m.csv" << 0
             << "m.csv" << "" << "# equation: custom\r\n# lambda: -1,2\r\n";
+        // λ = 0: every method is exact and every error zero, which a
+        // logarithmic axis cannot show; the window is drawn without a word on stderr.
+        QTest::newRow("Quenlith, y' = 0y, window after a run")
+            << "Quenlith" << "--equation custom --lambda 0 --run --chart window --save %1/w.png" << 0 << "w.png" << "" << "";
         QTest::newRow("Quenlith, window on the leapfrog tab")
             << "Quenlith" << "--method leapfrog --run --chart window --save %1/w.png" << 0 << "w.png" << "" << "";
         QTest::newRow("Quenlith, solution of Runge-Kutta")
@@ -88,6 +92,15 @@ private slots:
         QTest::newRow("Velmora, a setup and an option over it")
             << "Velmora" << "--setup %F/rectangle.setup --steps 40 --chart dispersion --save %1/d.csv" << 0 << "d.csv"
             << "" << "# pulse: rectangle\r\n# intervals: 16\r\n# steps: 40\r\n";
+        // A setup whose UTF-8 begins with a byte-order mark (and whose lines
+        // end in CR LF), as an editor on Windows saves it.
+        QTest::newRow("Velmora, a setup with a byte-order mark")
+            << "Velmora" << "--setup %F/marked.setup --chart dispersion --save %1/d.csv" << 0 << "d.csv"
+            << "" << "# pulse: rectangle\r\n# intervals: 32\r\n";
+        // The step's column is headed with the Greek capital delta, as the guide writes it.
+        QTest::newRow("Quenlith, order chart as data")
+            << "Quenlith" << "--chart order --save %1/o.csv" << 0 << "o.csv" << ""
+            << "\r\nseries,\u0394t,error at T\r\neulerOrderSeries,0.5,";
         // The wave packet's run: its wave number in the header after the
         // pulse, and the group line among the solution chart's curves.
         QTest::newRow("Velmora, leapfrog's wave packet as data")
@@ -161,6 +174,35 @@ private slots:
             << "Quenlith: %F/rectangle.setup: line 1: not a Quenlith setup" << "";
         QTest::newRow("missing setup") << "Velmora" << "--setup %1/none.setup" << 2 << ""
                                        << "Velmora: %1/none.setup: " << "";
+        // An option given twice is refused as a setting named twice in a setup is.
+        QTest::newRow("an option given twice")
+            << "Velmora" << "--intervals 999 --intervals 16 --chart profile --save %1/x.png" << 2 << ""
+            << "Velmora: --intervals is set twice" << "";
+        QTest::newRow("a flag given twice") << "Velmora" << "--exact --run --exact --chart profile --save %1/x.png"
+                                            << 2 << "" << "Velmora: --exact is set twice" << "";
+        QTest::newRow("--save given twice") << "Quenlith" << "--chart solution --save %1/x.png --save %1/y.png"
+                                            << 2 << "" << "Quenlith: --save is set twice" << "";
+        // U+FEFF, invisible, before a value or an option: refused, not dropped.
+        QTest::newRow("a byte-order mark before a value")
+            << "Velmora" << "--intervals \uFEFF16 --chart profile --save %1/x.png" << 2 << ""
+            << "Velmora: \"16\" holds an invisible byte-order mark (U+FEFF)" << "";
+        QTest::newRow("a byte-order mark before an option")
+            << "Quenlith" << "--time 1 \uFEFF--steps 10 --chart solution --save %1/x.png" << 2 << ""
+            << "Quenlith: \"--steps\" holds an invisible byte-order mark (U+FEFF)" << "";
+        // λ means something beside y' = λy only, κ0 beside the wave packet only.
+        QTest::newRow("λ without its equation")
+            << "Quenlith" << "--lambda -3 --chart solution --save %1/x.png" << 2 << ""
+            << "Quenlith: --lambda is taken with --equation custom only" << "";
+        QTest::newRow("λ beside a listed equation")
+            << "Quenlith" << "--equation growth --lambda -3 --chart solution --save %1/x.png" << 2 << ""
+            << "Quenlith: --lambda is taken with --equation custom only" << "";
+        QTest::newRow("κ0 without the wave packet")
+            << "Velmora" << "--packet-wave-number 0.25 --chart profile --save %1/x.png" << 2 << ""
+            << "Velmora: --packet-wave-number is taken with --pulse wave-packet only" << "";
+        // A device (a FIFO in tst_setup_file) is no setup and is not read.
+        QTest::newRow("setup that is a device") << "Velmora" << "--setup /dev/null --chart profile --save %1/x.png"
+                                                << 2 << "" << "Velmora: /dev/null: not a Velmora setup: not a regular file"
+                                                << "";
         QTest::newRow("stray argument") << "Velmora" << "--chart profile --save %1/x.png extra" << 2 << ""
                                         << "Velmora: unexpected argument \"extra\"" << "";
 

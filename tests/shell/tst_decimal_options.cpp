@@ -102,6 +102,13 @@ private slots:
         QTest::addRow("three parts") << "lambda" << "1,2,3" << "";
         QTest::addRow("two parts of one") << "wave-number" << "0.1,0.2" << "";
         QTest::addRow("more places than shown") << "lambda" << "-1.005" << "";
+        // Zeros after the last place are the same number; any other digit,
+        // however far out, is a value the box cannot show.
+        QTest::addRow("zeros after the last place") << "wave-number" << "0.12500" << "0.125";
+        QTest::addRow("a whole number with a zero place") << "lambda" << "-50.0,2.000" << "-50;2";
+        QTest::addRow("a digit in the twelfth place") << "wave-number" << "0.125000000001" << "";
+        QTest::addRow("just below a shown value") << "lambda" << "-1.0000000001" << "";
+        QTest::addRow("just below the top of the range") << "lambda" << "9.9999999999" << "";
         QTest::addRow("exponent") << "lambda" << "-5e1" << "";
         QTest::addRow("not a number") << "lambda" << "nan" << "";
         QTest::addRow("infinity") << "lambda" << "-inf" << "";

@@ -6,12 +6,18 @@
 // built once per program (SETUP_VELMORA, SETUP_QUENLITH).
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "command_line.h"
 #include "decimal_value.h"
@@ -240,6 +246,45 @@ private slots:
         QCOMPARE(setupText(&window, table), before);
         QVERIFY(message(window));
         QVERIFY2(message(window)->text().contains(reason), qPrintable(message(window)->text()));
+    }
+
+    // A byte-order mark before the UTF-8, as some editors on Windows write it,
+    // is no part of the text: the setup reads as it does without one.
+    void aByteOrderMarkIsNoPartOfTheText()
+    {
+        const WorkbenchTable &table = Form::workbenchTable();
+        Form window;
+        applySettings(window, changedSettings(table));
+        const QByteArray plain = setupText(&window, table).toUtf8();
+        const SetupReading marked = readSetup(table, "\xEF\xBB\xBF" + plain);
+        QVERIFY2(marked.error.isEmpty(), qPrintable(marked.error));
+        QCOMPARE(marked.settings, readSetup(table, plain).settings);
+        QVERIFY(!marked.settings.isEmpty());
+    }
+
+    // What is not a regular file is refused without being opened: a FIFO
+    // would keep the program waiting for a writer that never comes.
+    void onlyARegularFileIsRead()
+    {
+        const WorkbenchTable &table = Form::workbenchTable();
+        QTemporaryDir folder;
+        const QByteArray fifo = QFile::encodeName(folder.filePath(QStringLiteral("class.setup")));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        QFutureWatcher<SetupReading> watcher;
+        QSignalSpy finished(&watcher, &QFutureWatcherBase::finished);
+        watcher.setFuture(QtConcurrent::run([&table, &fifo] { return readSetupFile(table, QFile::decodeName(fifo)); }));
+        const bool answered = finished.wait(10000);
+        if (!answered) {
+            // Let a reader blocked in open() go, so that the test ends.
+            const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            watcher.waitForFinished();
+        }
+        QVERIFY(answered);
+        QCOMPARE(watcher.result().error, QStringLiteral("not a %1 setup: not a regular file").arg(table.program));
+        QCOMPARE(readSetupFile(table, folder.path()).error,
+                 QStringLiteral("not a %1 setup: not a regular file").arg(table.program));
     }
 
     void settingsStayDuringARun()

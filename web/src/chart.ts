@@ -375,11 +375,24 @@ export class Chart {
     const titleElement = this.plot.root.querySelector('.u-title');
     if (titleElement) titleElement.textContent = title;
     this.plot.root.setAttribute('aria-label', this.layout.description());
-    const axisTitles = this.plot.root.querySelectorAll('.u-label');
-    const axes = [this.layout.x, this.layout.y].filter((a) => a.title);
-    axes.forEach((axis, i) => {
-      if (axisTitles[i]) axisTitles[i].textContent = axis.title!();
+    // The axis titles are painted on the canvas with the plot (uPlot keeps
+    // them as the axes' labels), so a new language paints them again.
+    let retitled = false;
+    [this.layout.x, this.layout.y].forEach((axis, i) => {
+      const plotAxis = this.plot.axes[i];
+      if (!axis.title || !plotAxis) return;
+      const title = axis.title();
+      if (plotAxis.label !== title) {
+        plotAxis.label = title;
+        retitled = true;
+      }
     });
+    if (retitled) this.plot.redraw(false, true);
+  }
+
+  // The axis titles as they are painted, x then y ('' for none).
+  axisTitles(): string[] {
+    return this.plot.axes.map((axis) => axis.label ?? '');
   }
 
   title(): string {

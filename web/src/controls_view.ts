@@ -6,10 +6,13 @@
 // the run's keys (Space, Right) as buttons, for a tablet or phone that has
 // no keyboard.
 import { fixed } from './format';
-import { tr } from './i18n';
+import { Language, language, tr } from './i18n';
 import { element } from './methods';
 import { Equation } from './core/quenlith_core';
 import { lambdaDecimals, lambdaImagRange, lambdaPart, lambdaRealRange, QuenlithState, stepsRange, timeRange } from './state';
+
+// The languages whose numbers have a decimal comma.
+const writesDecimalComma: Record<Language, boolean> = { en: false, ru: true };
 
 const equationTexts = ["y' = -y", "y' = y", "y' = iy", "y' = \u03bby"];
 
@@ -41,6 +44,7 @@ export class ControlsView {
   readonly lambdaImagSpinBox: HTMLInputElement;
   // Why a typed λ was not taken, until the next one is.
   readonly lambdaMessageLabel: HTMLElement;
+  readonly numberMessageLabel: HTMLElement;
   private readonly lambdaBoxes: LambdaBox[];
   private readonly t: LinkedNumber;
   private readonly nt: LinkedNumber;
@@ -87,8 +91,17 @@ export class ControlsView {
     this.texts.push([suffix, ' i']);
     this.lambdaMessageLabel = element('p', { id: 'lambdaMessageLabel', class: 'message wide', role: 'alert' }, grid);
     this.lambdaMessageLabel.hidden = true;
-    for (const b of this.lambdaBoxes)
+    for (const b of this.lambdaBoxes) {
       b.box.addEventListener('change', () => this.commitLambda(b, events));
+      // Russian writes a decimal comma ("-27,85"); a number box in a browser
+      // of another language would drop it and read -2785, so it is typed as
+      // the point the box reads.
+      b.box.addEventListener('keydown', (e) => {
+        if (e.key !== ',' || !writesDecimalComma[language()]) return;
+        e.preventDefault();
+        document.execCommand('insertText', false, '.');
+      });
+    }
 
     const linked = (row: string, caption: string, name: string, prefix: string, range: { minimum: number; maximum: number },
                     key: 'time' | 'steps', tickStep: number): LinkedNumber => {
@@ -104,19 +117,18 @@ export class ControlsView {
       }, grid);
       const ticks = element('datalist', { id: prefix + 'Ticks' }, grid);
       for (let v = range.minimum; v <= range.maximum; v += tickStep) element('option', { value: String(v) }, ticks);
-      // A box commits every whole number in range as it is typed, as the
-      // window's spin box does; leaving it puts back the value in force.
-      const commit = (text: string) => {
-        const n = Number(text);
-        if (text !== '' && Number.isInteger(n) && n >= range.minimum && n <= range.maximum) events.change({ [key]: n });
-      };
-      box.addEventListener('input', () => commit(box.value));
-      box.addEventListener('change', () => this.refreshBoxes());
-      slider.addEventListener('input', () => commit(slider.value));
+      this.takeTyped(box, name, range, key, events);
+      slider.addEventListener('input', () => {
+        this.showNumberMessage(null);
+        events.change({ [key]: Number(slider.value) });
+      });
       return { box, slider };
     };
     this.t = linked('timeLabel', 'Integration time', 'T', 't', timeRange, 'time', 1);
     this.nt = linked('pointsLabel', 'Integration points', 'NT', 'nt', stepsRange, 'steps', 10);
+    // Why a typed T or NT was not taken, until the next one is.
+    this.numberMessageLabel = element('p', { id: 'numberMessageLabel', class: 'message wide', role: 'alert' }, grid);
+    this.numberMessageLabel.hidden = true;
 
     label('stepLabel', 'Integration step', undefined, true);
     label('dtLabel', '\u2206t = ').className = 'name';
@@ -164,6 +176,46 @@ export class ControlsView {
     }
     this.showLambdaMessage(null);
     events.change({ lambda: { ...this.state.lambda, [b.part]: value } });
+  }
+
+  // A box commits every whole number in range as it is typed, as the
+  // window's spin box does. What is in the box when it is committed
+  // (Return, leaving it) must be such a number: otherwise ("150" for NT,
+  // whose "15" was taken on the way) the value from before the typing
+  // comes back and the message under the controls says why.
+  private takeTyped(box: HTMLInputElement, name: string, range: { minimum: number; maximum: number },
+                    key: 'time' | 'steps', events: ControlsEvents): void {
+    const inRange = (text: string) => {
+      const n = Number(text);
+      return text !== '' && Number.isInteger(n) && n >= range.minimum && n <= range.maximum;
+    };
+    let before: number | null = null;
+    box.addEventListener('input', () => {
+      if (before === null && this.state) before = this.state[key];
+      if (inRange(box.value)) events.change({ [key]: Number(box.value) });
+    });
+    box.addEventListener('change', () => {
+      const text = box.value;
+      const taken = before;
+      before = null;
+      if (inRange(text) || (text === '' && !box.validity.badInput)) {
+        this.showNumberMessage(null);
+      } else {
+        this.showNumberMessage(box.validity.badInput
+          ? () => tr('%1 takes a whole number from %2 to %3; what was typed is no number', name, range.minimum, range.maximum)
+          : () => tr('%1 takes a whole number from %2 to %3, not "%4"', name, range.minimum, range.maximum, text));
+        if (taken !== null && this.state && this.state[key] !== taken) events.change({ [key]: taken });
+      }
+      this.refreshBoxes();
+    });
+  }
+
+  private numberMessage: (() => string) | null = null;
+
+  private showNumberMessage(message: (() => string) | null): void {
+    this.numberMessage = message;
+    this.numberMessageLabel.textContent = message ? message() : '';
+    this.numberMessageLabel.hidden = message === null;
   }
 
   private showLambdaMessage(message: (() => string) | null): void {
@@ -218,5 +270,6 @@ export class ControlsView {
     Array.from(this.equationComboBox.options).forEach((option, i) => (option.textContent = tr(equationTexts[i])));
     this.startButton.title = tr('Space pauses and resumes a run; \u2192 advances one step while paused.');
     if (this.lambdaMessage) this.lambdaMessageLabel.textContent = this.lambdaMessage();
+    if (this.numberMessage) this.numberMessageLabel.textContent = this.numberMessage();
   }
 }

@@ -21,6 +21,15 @@ export const largestError = 1.0;
 const coveredLowest = 1e-16;
 const coveredHighest = 1e16;
 
+// The points a logarithmic axis can show, as the desktop draws and saves
+// them: an error of exactly zero (log 0 = -inf, every method exact for
+// y' = 0y) is left out.
+function positiveErrors(x: Float64Array, y: Float64Array): { x: Float64Array; y: Float64Array } {
+  if (!y.some((error) => error <= 0)) return { x, y };
+  const kept = Array.from(y.keys()).filter((i) => !(y[i] <= 0));
+  return { x: Float64Array.from(kept, (i) => x[i]), y: Float64Array.from(kept, (i) => y[i]) };
+}
+
 // The window's range over the errors drawn, as it widens while they come:
 // whole decades around the smallest and largest positive finite error (one
 // decade at least), held to 1e-16 … 1e16; the fixed range before the first.
@@ -80,7 +89,7 @@ export class ErrorView {
   // The errors drawn from the first step to step `last` (the start has none).
   showRun(run: DrawnCurves[] | null, last: number): void {
     const shown = methodTable.map((_, i) => (run
-      ? { x: run[i].x.subarray(1, run[i].upTo[last]), y: run[i][this.curve].subarray(1, run[i].upTo[last]) }
+      ? positiveErrors(run[i].x.subarray(1, run[i].upTo[last]), run[i][this.curve].subarray(1, run[i].upTo[last]))
       : { x: new Float64Array(), y: new Float64Array() }));
     shown.forEach((points, i) => this.chart.setPoints(i, points));
     this.range = this.covering ? coveringRange(shown.flatMap((points) => Array.from(points.y)))

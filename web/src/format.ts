@@ -52,6 +52,19 @@ export function decimalText(value: number, decimals: number): string {
   return text === '-0' ? '0' : text;
 }
 
+// A number as the desktop reads a setting's decimal (decimalValues): digits
+// with a point and a sign only (no exponent, no "inf"), taken when it is a
+// value the box shows exactly: zeros after the last place are fine
+// ("0.12500" is 0.125), any other digit is not ("0.125000000001"). Read from
+// the digits, so no tolerance lets a near value through; null otherwise.
+export function plainDecimal(text: string, decimals: number): number | null {
+  const word = text.trim();
+  const match = /^[+-]?(\d+\.?(\d*)|\.(\d+))$/.exec(word);
+  if (!match) return null;
+  const places = (match[2] ?? match[3] ?? '').replace(/0+$/, '').length;
+  return places > decimals ? null : Number(word) + 0; // + 0: no -0
+}
+
 // z with three decimals, as the window shows z = λΔt: "-0.500", "0.500i",
 // "1.000 - 2.000i".
 export function complexText(re: number, im: number): string {

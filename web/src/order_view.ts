@@ -74,7 +74,7 @@ export class OrderView {
         ...methodTable.map((m) => ({ name: m.name + 'OrderSeries', colour: m.colour, dash: m.dash })),
         { name: 'orderMarkerSeries', colour: '#000000', marker: true },
       ],
-      columns: ['\u2206t', 'error at T'],
+      columns: ['\u0394t', 'error at T'],
     });
     for (const m of methodTable) {
       const label = element('p', { id: m.name + 'OrderLabel', class: 'readout' }, parent);

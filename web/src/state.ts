@@ -4,7 +4,8 @@
 // (quenlith.html?equation=oscillation&time=10&steps=40&method=leapfrog,
 // quenlith.html?equation=custom&lambda=-1,2&time=1&steps=10&method=trapezoidal).
 import { Complex, Equation, ModelEquation } from './core/quenlith_core';
-import { fixed } from './format';
+import { flagWords, settingsOnce, shownInNote } from './address_reading';
+import { fixed, plainDecimal } from './format';
 import { tr } from './i18n';
 
 // The integration time T and the number of steps NT, as the window's spin
@@ -76,13 +77,8 @@ export function lambdaFileWord(lambda: Complex): string {
 // point and an optional sign (no exponent, no "inf"), within the range, with
 // at most two decimals; null otherwise.
 export function lambdaPart(text: string, range: { minimum: number; maximum: number }): number | null {
-  const word = text.trim();
-  if (!/^[+-]?(\d+\.?\d*|\.\d+)$/.test(word)) return null;
-  const number = Number(word);
-  if (!(number >= range.minimum && number <= range.maximum)) return null;
-  const shown = Math.sign(number) * Math.round(Math.abs(number) * 100) / 100;
-  if (Math.abs(number - shown) > 1e-9 * Math.max(1, Math.abs(number))) return null;
-  return shown + 0;
+  const number = plainDecimal(text, lambdaDecimals);
+  return number !== null && number >= range.minimum && number <= range.maximum ? number : null;
 }
 
 // The address's and command line's λ, "RE" or "RE,IM"; null when malformed.
@@ -123,33 +119,38 @@ export function parseAddress(query: string): ParsedAddress {
     method: ['method', methodWords],
   };
   let lambda: Complex | null = null;
-  for (const [name, value] of new URLSearchParams(query)) {
+  for (const [name, value] of settingsOnce(query, notes)) {
+    const shown = shownInNote(value);
     if (name === 'lambda') {
       const taken = parseLambda(value);
       if (taken !== null) lambda = taken;
       else
         notes.push(tr('%1 takes a number from %2 to %3, or that and a second one from %4 to %5 after a comma, with at most %6 decimals, not "%7"; ignored',
           name, lambdaRealRange.minimum, lambdaRealRange.maximum, lambdaImagRange.minimum, lambdaImagRange.maximum,
-          lambdaDecimals, value));
+          lambdaDecimals, shown));
     } else if (name in numbers) {
       const [key, range] = numbers[name];
       const n = wholeNumber(value);
       if (n === null || n < range.minimum || n > range.maximum)
-        notes.push(tr('%1 takes a whole number from %2 to %3, not "%4"; ignored', name, range.minimum, range.maximum, value));
+        notes.push(tr('%1 takes a whole number from %2 to %3, not "%4"; ignored', name, range.minimum, range.maximum, shown));
       else state[key] = n;
     } else if (name in choices) {
       const [key, words] = choices[name];
       const index = words.indexOf(value);
-      if (index < 0) notes.push(tr('%1 takes %2, not "%3"; ignored', name, words.join(', '), value));
+      if (index < 0) notes.push(tr('%1 takes %2, not "%3"; ignored', name, words.join(', '), shown));
       else state[key] = index;
     } else if (name === 'run') {
-      run = true;
+      if (value in flagWords) run = flagWords[value];
+      else notes.push(tr('%1 takes %2, not "%3"; ignored', name, '1, 0', shown));
     } else {
-      notes.push(tr('%1: this page has no such setting; ignored', name));
+      notes.push(tr('%1: this page has no such setting; ignored', shownInNote(name)));
     }
   }
-  // λ counts for y' = λy only, as on the command line; without one it starts
-  // from the λ the boxes showed, decay's -1.
+  // λ counts for y' = λy only, as on the command line (which refuses it
+  // beside another equation); without one it starts from the λ the boxes
+  // showed, decay's -1.
+  if (lambda !== null && state.equation !== Equation.Custom)
+    notes.push(tr('%1 is taken with %2=%3 only; ignored', 'lambda', 'equation', equationWords[Equation.Custom]));
   state.lambda = state.equation === Equation.Custom ? lambda ?? listedLambdas[0] : listedLambdas[state.equation];
   return { state, run, notes };
 }

@@ -446,6 +446,7 @@ class VelmoraPage {
       untranslated: () => [...shownSources].filter((source) => !hasTranslation('ru', source)),
       opacity: (id: string, series: number) => this.exported.find((e) => e.chart.element.id === id)?.chart.opacity(series),
       colour: (id: string, series: number) => this.exported.find((e) => e.chart.element.id === id)?.chart.colour(series),
+      axisTitles: (id: string) => this.exported.find((e) => e.chart.element.id === id)?.chart.axisTitles(),
     };
   }
 }

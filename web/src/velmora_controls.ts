@@ -11,8 +11,8 @@ import { tr } from './i18n';
 import { element } from './methods';
 import { boundaryTitles, pulseTitles } from './schemes';
 import { GridReadout } from './core/velmora_core';
-import { domainLength, integrationTime, packetWaveNumberOf, packetWaveNumberRange, snapIntervals, stepsRange,
-  VelmoraState, wavePacket } from './velmora_state';
+import { domainLength, integrationTime, intervalsRange, packetWaveNumberOf, packetWaveNumberRange, snapIntervals,
+  stepsRange, VelmoraState, wavePacket } from './velmora_state';
 
 export interface ControlsEvents {
   change(next: Partial<VelmoraState>): void;
@@ -46,6 +46,9 @@ export class VelmoraControls {
   private readonly dtValueLabel: HTMLElement;
   private readonly alphaValueLabel: HTMLElement;
   private readonly alphaReasonLabel: HTMLElement;
+  // Why a typed NX or NT was not taken, until the next one is.
+  readonly numberMessageLabel: HTMLElement;
+  private numberMessage: (() => string) | null = null;
   private readonly texts: [HTMLElement, string][] = [];
   private state: VelmoraState | null = null;
   private alphaAboveOne = false;
@@ -108,16 +111,11 @@ export class VelmoraControls {
     // Taken when committed (Enter, leaving the box, an arrow), never keystroke
     // by keystroke: snapping each prefix ("1" to 1, "12" to 16) would turn a
     // typed 128 into something else.
-    this.nxSpinBox.addEventListener('change', () => {
-      const n = Number(this.nxSpinBox.value);
-      if (this.nxSpinBox.value === '' || !Number.isFinite(n) || !this.state) return this.refreshBoxes();
-      const typed = Math.min(128, Math.max(0, Math.round(n)));
-      const intervals = snapIntervals(typed, this.state.intervals);
-      events.change({ intervals });
-      this.refreshBoxes();
+    this.takeTypedGrid(events);
+    this.nxSlider.addEventListener('input', () => {
+      this.showNumberMessage(null);
+      events.change({ intervals: Math.round(Math.pow(2, Number(this.nxSlider.value) + 3)) });
     });
-    this.nxSlider.addEventListener('input', () =>
-      events.change({ intervals: Math.round(Math.pow(2, Number(this.nxSlider.value) + 3)) }));
 
     label('temporalPointsLabel', 'Number of temporal points', undefined, 'row');
     label('ntLabel', 'NT = ', 'ntSpinBox', 'name');
@@ -127,16 +125,11 @@ export class VelmoraControls {
       max: String(stepsRange.maximum), step: '1', 'aria-label': 'NT', list: 'ntTicks' }, grid);
     const ntTicks = element('datalist', { id: 'ntTicks' }, grid);
     for (let v = stepsRange.minimum; v <= stepsRange.maximum; v += 10) element('option', { value: String(v) }, ntTicks);
-    // The box commits every whole number in range as it is typed, as the
-    // window's spin box does; leaving it puts back the value in force.
-    const commitSteps = (text: string) => {
-      const n = Number(text);
-      if (text !== '' && Number.isInteger(n) && n >= stepsRange.minimum && n <= stepsRange.maximum)
-        events.change({ steps: n });
-    };
-    this.ntSpinBox.addEventListener('input', () => commitSteps(this.ntSpinBox.value));
-    this.ntSpinBox.addEventListener('change', () => this.refreshBoxes());
-    this.ntSlider.addEventListener('input', () => commitSteps(this.ntSlider.value));
+    this.takeTypedSteps(events);
+    this.ntSlider.addEventListener('input', () => {
+      this.showNumberMessage(null);
+      events.change({ steps: Number(this.ntSlider.value) });
+    });
 
     label('spatialStepLabel', 'Spatial step', undefined, 'row');
     label('dxLabel', 'dx = ', undefined, 'name');
@@ -156,6 +149,8 @@ export class VelmoraControls {
     this.alphaValueLabel = value('alphaValueLabel', '');
     element('span', {}, grid);
     this.alphaReasonLabel = element('p', { id: 'alphaReasonLabel', class: 'reason' }, grid);
+    this.numberMessageLabel = element('p', { id: 'numberMessageLabel', class: 'reason', role: 'alert' }, grid);
+    this.numberMessageLabel.hidden = true;
 
     const run = element('div', { class: 'run' }, grid);
     this.startButton = element('button', { id: 'startButton', type: 'button' }, run);
@@ -226,8 +221,75 @@ export class VelmoraControls {
     this.pauseButton.textContent = tr(paused ? 'Resume' : 'Pause');
   }
 
+  // An arrow's step, and a whole number typed from 1 to 128, is snapped as
+  // the window's box snaps it (100 to 128). What else is typed (a key or a
+  // paste since the last commit) is refused in words: "0" or "-5" typed at
+  // 128 is no halving to 64, though the down arrow's 0 is.
+  private takeTypedGrid(events: ControlsEvents): void {
+    let typedNx = false;
+    this.nxSpinBox.addEventListener('keydown', (e) => {
+      if (e.key.length === 1 || e.key === 'Backspace' || e.key === 'Delete') typedNx = true;
+    });
+    this.nxSpinBox.addEventListener('paste', () => (typedNx = true));
+    this.nxSpinBox.addEventListener('change', () => {
+      const text = this.nxSpinBox.value;
+      const typed = typedNx;
+      typedNx = false;
+      const n = Number(text);
+      if (!this.state || (text === '' && !this.nxSpinBox.validity.badInput)) return this.refreshBoxes();
+      const { minimum, maximum } = intervalsRange;
+      if (typed && !(Number.isInteger(n) && n >= minimum && n <= maximum)) {
+        this.showNumberMessage(text === ''
+          ? () => tr('%1 takes a power of two from %2 to %3; what was typed is no number', 'NX', minimum, maximum)
+          : () => tr('%1 takes a power of two from %2 to %3, not "%4"', 'NX', minimum, maximum, text));
+        return this.refreshBoxes();
+      }
+      this.showNumberMessage(null);
+      if (Number.isFinite(n)) events.change({ intervals: snapIntervals(Math.min(128, Math.max(0, Math.round(n))), this.state.intervals) });
+      this.refreshBoxes();
+    });
+  }
+
+  // The box commits every whole number in range as it is typed, as the
+  // window's spin box does. What is in it when it is committed (Return,
+  // leaving it) must be such a number: otherwise the value from before the
+  // typing comes back and the message under the controls says why.
+  private takeTypedSteps(events: ControlsEvents): void {
+    const inRange = (text: string) => {
+      const n = Number(text);
+      return text !== '' && Number.isInteger(n) && n >= stepsRange.minimum && n <= stepsRange.maximum;
+    };
+    let stepsBefore: number | null = null;
+    this.ntSpinBox.addEventListener('input', () => {
+      if (stepsBefore === null && this.state) stepsBefore = this.state.steps;
+      if (inRange(this.ntSpinBox.value)) events.change({ steps: Number(this.ntSpinBox.value) });
+    });
+    this.ntSpinBox.addEventListener('change', () => {
+      const text = this.ntSpinBox.value;
+      const taken = stepsBefore;
+      stepsBefore = null;
+      const { minimum, maximum } = stepsRange;
+      if (inRange(text) || (text === '' && !this.ntSpinBox.validity.badInput)) {
+        this.showNumberMessage(null);
+      } else {
+        this.showNumberMessage(text === ''
+          ? () => tr('%1 takes a whole number from %2 to %3; what was typed is no number', 'NT', minimum, maximum)
+          : () => tr('%1 takes a whole number from %2 to %3, not "%4"', 'NT', minimum, maximum, text));
+        if (taken !== null && this.state && this.state.steps !== taken) events.change({ steps: taken });
+      }
+      this.refreshBoxes();
+    });
+  }
+
+  private showNumberMessage(message: (() => string) | null): void {
+    this.numberMessage = message;
+    this.numberMessageLabel.textContent = message ? message() : '';
+    this.numberMessageLabel.hidden = message === null;
+  }
+
   translate(): void {
     for (const [e, source] of this.texts) e.textContent = tr(source);
+    if (this.numberMessage) this.numberMessageLabel.textContent = this.numberMessage();
     this.pauseButton.textContent = tr(this.runPaused ? 'Resume' : 'Pause');
     Array.from(this.pulseComboBox.options).forEach((option, i) => (option.textContent = tr(pulseTitles[i])));
     Array.from(this.boundaryComboBox.options).forEach((option, i) => (option.textContent = tr(boundaryTitles[i])));

@@ -3,7 +3,8 @@
 // serialised form, in the desktop command line's names and words
 // (velmora.html?pulse=rectangle&boundary=periodic&intervals=64&steps=80&scheme=leapfrog&exact=1).
 import { domainLength, integrationTime } from './core/velmora_core';
-import { decimalText, fixed } from './format';
+import { flagWords, settingsOnce, shownInNote } from './address_reading';
+import { decimalText, fixed, plainDecimal } from './format';
 import { tr } from './i18n';
 
 // The grid intervals NX: a power of two. The slider reaches 16 … 128, the box
@@ -83,59 +84,62 @@ function wholeNumber(text: string): number | null {
 
 const isPowerOfTwo = (n: number) => n > 0 && (n & (n - 1)) === 0;
 
-// A decimal number with at most three places (κ₀'s box has three).
-const threeDecimals = /^[+-]?(\d+(\.\d{0,3})?|\.\d{1,3})$/;
-
-// The words a flag takes in the address: present (with no value) or 1 for on,
-// 0 for off.
-const flagWords: Record<string, boolean> = { '': true, '1': true, '0': false };
-
 // Reads a query string. Every setting that is unknown or bad is left at the
 // window's start value and named in a note; the others are taken.
 export function parseAddress(query: string): ParsedAddress {
   const state = { ...initialState };
   const notes: string[] = [];
   let run = false;
+  let packetWaveNumber = false;
   const choices: Record<string, ['pulse' | 'boundary' | 'scheme' | 'limiter', readonly string[]]> = {
     pulse: ['pulse', pulseWords],
     boundary: ['boundary', boundaryWords],
     scheme: ['scheme', schemeWords],
     limiter: ['limiter', limiterWords],
   };
-  for (const [name, value] of new URLSearchParams(query)) {
+  for (const [name, value] of settingsOnce(query, notes)) {
+    const shown = shownInNote(value);
     if (name === 'intervals') {
       const n = wholeNumber(value);
       if (n === null || n < intervalsRange.minimum || n > intervalsRange.maximum || !isPowerOfTwo(n))
         notes.push(tr('%1 takes a power of two from %2 to %3, not "%4"; ignored', name, intervalsRange.minimum,
-          intervalsRange.maximum, value));
+          intervalsRange.maximum, shown));
       else state.intervals = n;
     } else if (name === 'steps') {
       const n = wholeNumber(value);
       if (n === null || n < stepsRange.minimum || n > stepsRange.maximum)
         notes.push(tr('%1 takes a whole number from %2 to %3, not "%4"; ignored', name, stepsRange.minimum,
-          stepsRange.maximum, value));
+          stepsRange.maximum, shown));
       else state.steps = n;
     } else if (name === 'packet-wave-number') {
-      // A decimal with at most three places, as the command line takes it.
+      // A value the box shows exactly, as the command line takes it.
       const { minimum, maximum, decimals } = packetWaveNumberRange;
-      const k = threeDecimals.test(value.trim()) ? Number(value) : NaN;
-      if (!(k >= minimum && k <= maximum))
+      const k = plainDecimal(value, decimals);
+      if (k === null || !(k >= minimum && k <= maximum))
         notes.push(tr('%1 takes a number from %2 to %3 with at most %4 decimals, not "%5"; ignored', name, minimum,
-          maximum, decimals, value));
-      else state.packetWaveNumber = k;
+          maximum, decimals, shown));
+      else {
+        state.packetWaveNumber = k;
+        packetWaveNumber = true;
+      }
     } else if (name in choices) {
       const [key, words] = choices[name];
       const index = words.indexOf(value);
-      if (index < 0) notes.push(tr('%1 takes %2, not "%3"; ignored', name, words.join(', '), value));
+      if (index < 0) notes.push(tr('%1 takes %2, not "%3"; ignored', name, words.join(', '), shown));
       else state[key] = index;
-    } else if (name === 'exact') {
-      if (value in flagWords) state.exact = flagWords[value];
-      else notes.push(tr('%1 takes %2, not "%3"; ignored', name, '1, 0', value));
-    } else if (name === 'run') {
-      run = true;
+    } else if (name === 'exact' || name === 'run') {
+      if (!(value in flagWords)) notes.push(tr('%1 takes %2, not "%3"; ignored', name, '1, 0', shown));
+      else if (name === 'exact') state.exact = flagWords[value];
+      else run = flagWords[value];
     } else {
-      notes.push(tr('%1: this page has no such setting; ignored', name));
+      notes.push(tr('%1: this page has no such setting; ignored', shownInNote(name)));
     }
+  }
+  // κ₀ is the wave packet's alone, as on the command line (which refuses it
+  // beside another pulse).
+  if (packetWaveNumber && state.pulse !== wavePacket) {
+    notes.push(tr('%1 is taken with %2=%3 only; ignored', 'packet-wave-number', 'pulse', pulseWords[wavePacket]));
+    state.packetWaveNumber = initialState.packetWaveNumber;
   }
   return { state, run, notes };
 }

@@ -326,12 +326,16 @@ describe('the controls', () => {
     // The solution chart of the tab is the desktop's for these settings.
     assertSameCsv(await hooks(page, 'csv', 'rungeKuttaView'),
       desktopCsv('?equation=oscillation&time=7&steps=10&method=runge-kutta', 'solution'), 'solution');
-    // A number out of range typed into a box is not taken; leaving it puts back T.
+    // A number out of range typed into a box is not taken: its "2" counted
+    // while typed, but leaving the box puts back the T from before the
+    // typing, 7, and says why.
     await page.click('#tSpinBox', { clickCount: 3 });
     await page.keyboard.type('25');
     assert.equal((await hooks(page, 'state')).time, 2);
     await page.$eval('#tSpinBox', (e) => e.dispatchEvent(new Event('change')));
-    assert.equal(await page.$eval('#tSpinBox', (e) => e.value), '2');
+    assert.equal((await hooks(page, 'state')).time, 7);
+    assert.equal(await page.$eval('#tSpinBox', (e) => e.value), '7');
+    assert.equal(await text(page, 'numberMessageLabel'), 'T takes a whole number from 1 to 20, not "25"');
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -387,6 +391,36 @@ describe('an own λ', () => {
       // A good value answers it.
       await typeLambda(page, id, '-2');
       assert.equal(await page.$eval('#lambdaMessageLabel', (e) => e.hidden), true);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+  test('a decimal comma, as Russian writes it, is the decimal point', async () => {
+    const { page, problems } = await open('?equation=custom&lambda=-3&time=1&steps=10', { languages: ['ru'] });
+    await typeLambda(page, 'lambdaRealSpinBox', '-27,85');
+    assert.deepEqual((await hooks(page, 'state')).lambda, { re: -27.85, im: 0 });
+    assert.equal(await page.$eval('#lambdaMessageLabel', (e) => e.hidden), true);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  // T and NT typed key by key and committed with Return: a whole number in
+  // range is taken; another is refused in words and the value from before
+  // the typing stays (NT's "150" passed through 15 on the way).
+  const typedNumbers = [
+    ['NT in range', 'ntSpinBox', '50', { time: 1, steps: 50 }, null],
+    ['NT above 100', 'ntSpinBox', '150', { time: 1, steps: 10 }, 'NT takes a whole number from 2 to 100, not "150"'],
+    ['T above 20', 'tSpinBox', '25', { time: 1, steps: 10 }, 'T takes a whole number from 1 to 20, not "25"'],
+  ];
+  for (const [name, id, typed, taken, message] of typedNumbers)
+    test(`a typed T or NT: ${name}`, async () => {
+      const { page, problems } = await open('?equation=custom&lambda=-3&time=1&steps=10');
+      await typeLambda(page, id, typed);
+      const state = await hooks(page, 'state');
+      assert.deepEqual({ time: state.time, steps: state.steps }, taken);
+      assert.equal(await page.$eval('#' + id, (e) => e.value), String(taken[id === 'tSpinBox' ? 'time' : 'steps']));
+      assert.equal(await page.$eval('#numberMessageLabel', (e) => e.hidden), message === null);
+      if (message !== null) assert.equal(await text(page, 'numberMessageLabel'), message);
       assert.deepEqual(problems, []);
       await page.close();
     });

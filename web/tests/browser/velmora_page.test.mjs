@@ -613,6 +613,34 @@ describe('the controls', () => {
   });
 });
 
+describe('typed grid numbers', () => {
+  // Typed key by key and committed with Return: a whole number is taken (NX
+  // snapped to a power of two as the window snaps it); what the box cannot
+  // mean is refused in words, and the value from before the typing stays.
+  const rows = [
+    ['NT in range', 'ntSpinBox', '50', { intervals: 128, steps: 50 }, null],
+    ['NT above 100', 'ntSpinBox', '150', { intervals: 128, steps: 40 }, 'NT takes a whole number from 10 to 100, not "150"'],
+    ['NX 0', 'nxSpinBox', '0', { intervals: 128, steps: 40 }, 'NX takes a power of two from 1 to 128, not "0"'],
+    ['NX negative', 'nxSpinBox', '-5', { intervals: 128, steps: 40 }, 'NX takes a power of two from 1 to 128, not "-5"'],
+    ['NX snapped', 'nxSpinBox', '100', { intervals: 128, steps: 40 }, null],
+    ['NX 4', 'nxSpinBox', '4', { intervals: 4, steps: 40 }, null],
+  ];
+  for (const [name, id, typed, taken, message] of rows)
+    test(name, async () => {
+      const { page, problems } = await open('?intervals=128&steps=40');
+      await page.click('#' + id, { clickCount: 3 });
+      await page.keyboard.type(typed);
+      await page.keyboard.press('Enter');
+      const state = await hooks(page, 'state');
+      assert.deepEqual({ intervals: state.intervals, steps: state.steps }, taken);
+      assert.equal(await value(page, id), String(taken[id === 'ntSpinBox' ? 'steps' : 'intervals']));
+      assert.equal(await page.$eval('#numberMessageLabel', (e) => e.hidden), message === null);
+      if (message !== null) assert.equal(await text(page, 'numberMessageLabel'), message);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+});
+
 describe('Russian', () => {
   test('a browser that prefers Russian gets the desktop catalogue\'s texts, and English on the switch', async () => {
     const { page, problems } = await open('?pulse=gauss&intervals=128&steps=50&scheme=lax-wendroff&bogus=1',
@@ -639,7 +667,10 @@ describe('Russian', () => {
       return texts;
     });
     assert.deepEqual(shown.filter((t) => t in catalogue && catalogue[t] !== t), []);
+    // The axis titles are painted on the canvas: painted again in the new language.
+    assert.deepEqual(await hooks(page, 'axisTitles', 'orderView'), ['dx', 'Ошибка в L1']);
     await page.select('#languageComboBox', 'en');
+    assert.deepEqual(await hooks(page, 'axisTitles', 'orderView'), ['dx', 'L1 error']);
     assert.equal(await text(page, 'pulseLabel'), 'Pulse form');
     assert.equal(await text(page, 'statusLabel'),
       'Lax-Wendroff: stopped at t = 1.70: the solution left −10 … 10 (α > 1: unstable)');

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What both pages' addresses share: the query's settings each read once, a
+// flag's words, and a value shown in a note at a length a note can hold.
+import { tr } from './i18n';
+
+// A value or name as a note repeats it: a long one is cut, so that a pasted
+// page of text does not fill the page again.
+export function shownInNote(text: string): string {
+  const longest = 40;
+  return text.length > longest ? text.slice(0, longest) + '\u2026' : text;
+}
+
+// The words a flag takes in the address: present with no value or 1 for on,
+// 0 for off.
+export const flagWords: Record<string, boolean> = { '': true, '1': true, '0': false };
+
+// The query's settings in order, each name once: a name given again is noted
+// and its later values are ignored (the command line and a setup refuse a
+// setting given twice; a page has nobody to refuse to, so it says so).
+export function settingsOnce(query: string, notes: string[]): [string, string][] {
+  const seen = new Set<string>();
+  const settings: [string, string][] = [];
+  for (const [name, value] of new URLSearchParams(query)) {
+    if (seen.has(name)) {
+      notes.push(tr('%1 is set twice; the second value, "%2", is ignored', shownInNote(name), shownInNote(value)));
+      continue;
+    }
+    seen.add(name);
+    settings.push([name, value]);
+  }
+  return settings;
+}

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Both pages' addresses read as the desktop reads its command line: a number
+// is taken only when its box shows it exactly, a setting is read once, a flag
+// takes 1 or 0, a setting that belongs to another choice is noted, and a note
+// repeats a long value cut short. Each row: the query, the settings taken,
+// whether it runs, and the notes, in English.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { buildSync } from 'esbuild';
+
+async function load(file) {
+  const { outputFiles } = buildSync({
+    entryPoints: [new URL(`../../src/${file}`, import.meta.url).pathname],
+    bundle: true, write: false, format: 'esm', platform: 'neutral',
+  });
+  return import('data:text/javascript,' + encodeURIComponent(outputFiles[0].text));
+}
+
+const quenlith = await load('state.ts');
+const velmora = await load('velmora_state.ts');
+
+const lambdaNote = (value) => 'lambda takes a number from -100 to 10, or that and a second one from -100 to 100 after '
+  + `a comma, with at most 2 decimals, not "${value}"; ignored`;
+const kappaNote = (value) => `packet-wave-number takes a number from 0.025 to 0.45 with at most 3 decimals, not "${value}"; ignored`;
+const long = '1'.repeat(6000);
+
+const quenlithRows = [
+  ['λ with zeros after the last place', '?equation=custom&lambda=-1.500,2.00', { equation: 3, lambda: { re: -1.5, im: 2 } }, false, []],
+  ['λ just below a shown value', '?equation=custom&lambda=-1.0000000001', { equation: 3, lambda: { re: -1, im: 0 } }, false,
+    [lambdaNote('-1.0000000001')]],
+  ['λ just below the top of the range', '?equation=custom&lambda=9.9999999999', { equation: 3, lambda: { re: -1, im: 0 } }, false,
+    [lambdaNote('9.9999999999')]],
+  ['λ with a third place', '?equation=custom&lambda=0.125', { equation: 3, lambda: { re: -1, im: 0 } }, false, [lambdaNote('0.125')]],
+  ['λ beside a listed equation', '?equation=decay&lambda=-3', { equation: 0, lambda: { re: -1, im: 0 } }, false,
+    ['lambda is taken with equation=custom only; ignored']],
+  ['run without a value', '?run', {}, true, []],
+  ['run=1', '?run=1', {}, true, []],
+  ['run=0', '?run=0', {}, false, []],
+  ['run=please', '?run=please', {}, false, ['run takes 1, 0, not "please"; ignored']],
+  ['a setting given twice', '?steps=10&steps=20', { steps: 10 }, false,
+    ['steps is set twice; the second value, "20", is ignored']],
+  ['a 6000-character value', `?time=${long}`, { time: 1 }, false,
+    [`time takes a whole number from 1 to 20, not "${'1'.repeat(40)}\u2026"; ignored`]],
+];
+
+const velmoraRows = [
+  ['κ0 with zeros after the last place', '?pulse=wave-packet&packet-wave-number=0.12500', { pulse: 4, packetWaveNumber: 0.125 }, false, []],
+  ['κ0 with a digit in the twelfth place', '?pulse=wave-packet&packet-wave-number=0.125000000001',
+    { pulse: 4, packetWaveNumber: 0.125 }, false, [kappaNote('0.125000000001')]],
+  ['κ0 as an exponent', '?pulse=wave-packet&packet-wave-number=2.5e-1', { pulse: 4, packetWaveNumber: 0.125 }, false,
+    [kappaNote('2.5e-1')]],
+  ['κ0 beside another pulse', '?pulse=gauss&packet-wave-number=0.25', { pulse: 0, packetWaveNumber: 0.125 }, false,
+    ['packet-wave-number is taken with pulse=wave-packet only; ignored']],
+  ['run=0', '?run=0&steps=20', { steps: 20 }, false, []],
+  ['run=please', '?run=please', {}, false, ['run takes 1, 0, not "please"; ignored']],
+  ['run without a value', '?run', {}, true, []],
+  ['a setting given twice', '?intervals=999&intervals=16', { intervals: 16 }, false,
+    ['intervals is set twice; the second value, "16", is ignored',
+      'intervals takes a power of two from 1 to 128, not "999"; ignored']],
+  ['a 6000-character name', `?${long}=1`, {}, false, [`${'1'.repeat(40)}\u2026: this page has no such setting; ignored`]],
+];
+
+for (const [page, module, rows] of [['Quenlith', quenlith, quenlithRows], ['Velmora', velmora, velmoraRows]])
+  for (const [name, query, taken, run, notes] of rows)
+    test(`${page}: ${name}`, () => {
+      const parsed = module.parseAddress(query);
+      assert.deepEqual(parsed.state, { ...module.initialState, ...taken });
+      assert.equal(parsed.run, run);
+      assert.deepEqual(parsed.notes, notes);
+    });
