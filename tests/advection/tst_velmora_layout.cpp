@@ -61,6 +61,15 @@ void act(Form &window, const QString &step)
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab % bar->count()).center());
             settleWindow(window);
         }
+    } else if (step == QLatin1String("words") || step == QLatin1String("marked")) {
+        // The fullest readouts a study leaves: every one a verdict in words
+        // (the longest), or every order marked unsettled with the footnote.
+        const bool words = step == QLatin1String("words");
+        for (const SchemeRow &row : schemeRows())
+            part<QLabel>(window, qPrintable(row.prefix + QStringLiteral("OrderLabel")))
+                ->setText(QStringLiteral("%1: %2").arg(row.title(), words ? QStringLiteral("exact to round-off")
+                                                                          : QStringLiteral("10.00*")));
+        part<QLabel>(window, "orderFootnoteLabel")->setVisible(!words);
     } else if (step == QLatin1String("run")) {
         runToEnd(window);
     } else if (step == QLatin1String("in")) {
@@ -172,6 +181,8 @@ private slots:
         QTest::newRow("reset to defaults") << "reset";
         QTest::newRow("wave packet, then reset to defaults") << "packet reset";
         QTest::newRow("every tab clicked") << "tabs";
+        QTest::newRow("every readout in words") << "words";
+        QTest::newRow("every order unsettled, the footnote") << "marked";
         QTest::newRow("a run to its end") << "run";
         QTest::newRow("wave packet, every tab clicked, a run") << "packet tabs run";
         QTest::newRow("Ctrl++, Ctrl+0") << "in home";
