@@ -6,6 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDoubleSpinBox>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QSet>
 #include <QTabBar>
@@ -107,6 +110,59 @@ private slots:
         QCOMPARE(window.size(), openingSize);
         const QString moved = movedParts(before, namedGeometry(window));
         QVERIFY2(moved.isEmpty(), qPrintable(moved));
+    }
+
+    // The map's title, axis titles and labels are drawn whole, also where
+    // every readout under it wraps (a growing λ: each says "> 1, grows").
+    void mapTextsStayWhole_data()
+    {
+        QTest::addColumn<double>("realLambda");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("NT");
+        QTest::newRow("Re lambda = -1, T = 1, NT = 2") << -1.0 << 1 << 2;
+        QTest::newRow("Re lambda = 2, T = 1, NT = 2") << 2.0 << 1 << 2;
+    }
+    void mapTextsStayWhole()
+    {
+        QFETCH(double, realLambda);
+        QFETCH(int, T);
+        QFETCH(int, NT);
+        Form window;
+        show(window);
+        auto *equation = probe::child<QComboBox>(window, QStringLiteral("equationComboBox"));
+        probe::setInputs(window, equation->count() - 1, T, NT);
+        probe::child<QDoubleSpinBox>(window, QStringLiteral("lambdaRealSpinBox"))->setValue(realLambda);
+        settleWindow(window);
+        QChartView *map = probe::view(window, QStringLiteral("stabilityView"));
+        map->grab();
+        // Every text whole and inside the view: none cut short, none beyond
+        // the view's edge.
+        const QRectF shown = map->mapToScene(map->viewport()->rect()).boundingRect().adjusted(-1, -1, 1, 1);
+        QStringList texts;
+        for (const QGraphicsItem *item : map->scene()->items()) {
+            if (!item->isVisible())
+                continue;
+            QString text;
+            if (const auto *rich = dynamic_cast<const QGraphicsTextItem *>(item))
+                text = rich->toPlainText();
+            else if (const auto *simple = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
+                text = simple->text();
+            else
+                continue;
+            texts << text;
+            QVERIFY2(!text.contains(QStringLiteral("...")) && !text.contains(QChar(0x2026)), qPrintable(text));
+            const QRectF where = item->sceneBoundingRect();
+            QVERIFY2(shown.contains(where), qPrintable(QStringLiteral("'%1' at %2,%3 %4 x %5 beyond %6 x %7")
+                                                           .arg(text)
+                                                           .arg(where.x())
+                                                           .arg(where.y())
+                                                           .arg(where.width())
+                                                           .arg(where.height())
+                                                           .arg(shown.width())
+                                                           .arg(shown.height())));
+        }
+        for (const QString &whole : {QStringLiteral("Stability regions"), QStringLiteral("Re z"), QStringLiteral("Im z")})
+            QVERIFY2(texts.contains(whole), qPrintable(texts.join(QStringLiteral(" | "))));
     }
 
     // After ten steps of zoom and Ctrl+0 the map is drawn again, pixel for
