@@ -653,8 +653,8 @@
         <translation>κ₀ = </translation>
     </message>
     <message>
-        <source>Wave number κ₀ of the wave packet in units of ϰ&lt;sub&gt;N&lt;/sub&gt; (0.5: two points per wavelength)</source>
-        <translation>Волновое число κ₀ волнового пакета в единицах ϰ&lt;sub&gt;N&lt;/sub&gt; (0.5: две точки на длину волны)</translation>
+        <source>Wave number κ₀ of the wave packet in units of ϰ_N (0.5: two points per wavelength)</source>
+        <translation>Волновое число κ₀ волнового пакета в единицах ϰ_N (0.5: две точки на длину волны)</translation>
     </message>
     <message>
         <source>x = 2.5 + group speed · t</source>

@@ -104,8 +104,7 @@ void GridControls::createPacketWaveNumberControls()
     // every keystroke would restart the order study on a half-typed number.
     packetWaveNumberSpinBox->setKeyboardTracking(false);
     packetWaveNumberSpinBox->setToolTip(
-        tr("Wave number \u03ba\u2080 of the wave packet in units of \u03f0<sub>N</sub> (0.5: two points per "
-           "wavelength)"));
+        tr("Wave number \u03ba\u2080 of the wave packet in units of \u03f0_N (0.5: two points per wavelength)"));
     packetWaveNumberSpinBox->setEnabled(false); // the Gauss pulse comes first
     packetWaveNumberLabel->setBuddy(packetWaveNumberSpinBox);
     packetWaveNumberRow = new QWidget;

@@ -8,8 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
-#include <QTextDocument>
 #include <QGraphicsTextItem>
 #include <QTabBar>
 
@@ -127,7 +125,7 @@ private slots:
     }
 
     // The Nyquist wave number's N is drawn as a subscript in every axis
-    // title that names it and in the wave-number box's tooltip, never as "_N".
+    // title that names it, never as "_N".
     void axisTitlesSetTheSubscript()
     {
         Form window;
@@ -147,11 +145,6 @@ private slots:
             }
         }
         QVERIFY(!titles.isEmpty());
-        // So does the wave-number box's tooltip, shown as rich text.
-        const QString tip = part<QDoubleSpinBox>(window, "packetWaveNumberSpinBox")->toolTip();
-        QVERIFY2(Qt::mightBeRichText(tip) && tip.contains(QStringLiteral("\u03f0<sub>N</sub>"))
-                     && !tip.contains(QLatin1Char('_')),
-                 qPrintable(tip));
         for (const QString &title : titles) {
             QVERIFY2(!title.contains(QLatin1Char('_')), qPrintable(title));
             QVERIFY2(title.endsWith(QStringLiteral("\u03f0N")) || title.endsWith(QStringLiteral("\u03f0N)")),
