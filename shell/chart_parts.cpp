@@ -10,6 +10,24 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
+namespace {
+
+// A view that asks its layout for its smallest size and no more. A graphics
+// view's own size hint is its scene's rectangle, which a chart widens to the
+// largest size the view was ever given and never narrows again: a layout
+// asked anew (a readout that wraps, a tab brought into view, a zoom undone)
+// would share the window out by what each view once was, and a window that
+// fitted would start to scroll. With this hint the stretch factors alone
+// share out the room above the smallest sizes.
+class SteadyChartView : public QChartView
+{
+public:
+    using QChartView::QChartView;
+    QSize sizeHint() const override { return minimumSizeHint().expandedTo(minimumSize()); }
+};
+
+} // namespace
+
 QLineSeries *createLineSeries(const QString &objectName, const QColor &colour)
 {
     auto *series = new QLineSeries;
@@ -22,7 +40,7 @@ QLineSeries *createLineSeries(const QString &objectName, const QColor &colour)
 
 QChartView *createChartView(QChart *chart, const QString &objectName)
 {
-    auto *view = new QChartView(chart);
+    auto *view = new SteadyChartView(chart);
     view->setObjectName(objectName);
     view->setRenderHint(QPainter::Antialiasing);
     showFocusFrame(view);

@@ -16,7 +16,13 @@ void keepEqualScale(QChart *chart, double width, double height)
     // into the margins would narrow the title to the plot's width, and cut
     // it short on a low chart). A new size or new fonts (the window's zoom)
     // hand the plot area back to the layout first.
-    const auto layOutAgain = [chart] { chart->setPlotArea(QRectF()); };
+    // An empty plot area alone asks for no new pass: the chart kept the
+    // square of its former size (a view made lower by readouts that wrap
+    // drew its lowest labels and axis title past its edge).
+    const auto layOutAgain = [chart] {
+        chart->setPlotArea(QRectF());
+        chart->layout()->invalidate();
+    };
     QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, layOutAgain);
     for (QAbstractAxis *axis : chart->axes()) {
         QObject::connect(axis, &QAbstractAxis::labelsFontChanged, chart, layOutAgain);

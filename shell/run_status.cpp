@@ -86,7 +86,13 @@ protected:
     }
 
 private:
-    void follow() { label->setMinimumWidth(widestStatusText(label->fontMetrics(), runNames)); }
+    // One line high also while empty (before the first run), so the first
+    // status moves nothing under it.
+    void follow()
+    {
+        label->setMinimumWidth(widestStatusText(label->fontMetrics(), runNames));
+        label->setMinimumHeight(label->fontMetrics().height());
+    }
 
     QLabel *label;
     QStringList runNames;

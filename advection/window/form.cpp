@@ -120,22 +120,25 @@ void Form::composeWindow(QWidget *tabsColumn)
     auto *leftHalf = new QVBoxLayout;
     leftHalf->addWidget(profileView);
     leftHalf->addLayout(controls->createLayout());
-    // Under the controls, shown with the packet only: the tabs' column sets
-    // the window's height, and the profile above gives up the line's height.
+    // Under the controls, shown with the packet only; its line is kept
+    // for it with any pulse.
     leftHalf->addWidget(packetPart->packetSpeedLabel);
     leftHalf->addLayout(orderChart->createLayout());
     auto *rightHalf = new QVBoxLayout;
     rightHalf->addWidget(tabsColumn);
     rightHalf->addWidget(solutionErrorLabel);
     rightHalf->addWidget(statusLabel);
+    // The controls' half keeps the width its texts ask for; the tabs, with
+    // the solution chart, take what a wider window adds.
     auto *window = new QHBoxLayout;
-    window->addLayout(leftHalf);
-    window->addLayout(rightHalf);
+    window->addLayout(leftHalf, 0);
+    window->addLayout(rightHalf, 1);
     // Larger than the screen at a large zoom: then it scrolls.
     layOutZoomable(this, window);
-    // In reading order: the check box stands above Start.
-    setTabOrder(controls->ntSlider, controls->exactCheckBox);
-    setTabOrder(controls->exactCheckBox, controls->startButton);
+    // In reading order, row by row: the check box stands beside T, after
+    // the boundary's box above it and before NX below it.
+    setTabOrder(controls->boundaryComboBox, controls->exactCheckBox);
+    setTabOrder(controls->exactCheckBox, controls->nxSpinBox);
 }
 
 void Form::connectControls()

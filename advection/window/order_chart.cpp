@@ -17,6 +17,7 @@
 #include "chart_parts.h"
 #include "curve_refill.h"
 #include "hover_values.h"
+#include "reserved_label.h"
 #include "velmora_charts.h"
 
 namespace {
@@ -64,6 +65,23 @@ QString verdictText(const advection::OrderStudy &study)
     return value;
 }
 
+// Every verdict a readout may give in words, and the widest number, marked:
+// the readout keeps the room of the longest of them from the start.
+QStringList readoutTexts(const QString &title)
+{
+    QStringList texts;
+    for (advection::OrderVerdict verdict : {advection::OrderVerdict::ExactToRoundOff,
+                                            advection::OrderVerdict::NotConverging,
+                                            advection::OrderVerdict::Unstable}) {
+        advection::OrderStudy study;
+        study.verdict = verdict;
+        texts << QCoreApplication::translate("Form", "%1: %2").arg(title, verdictText(study));
+    }
+    // Two digits before the point are more than any study gives.
+    texts << QCoreApplication::translate("Form", "%1: %2").arg(title, QStringLiteral("10.00*"));
+    return texts;
+}
+
 // The whole verdict of a marked readout, for its tooltip.
 QString tooCoarseText(const advection::OrderStudy &study)
 {
@@ -90,17 +108,23 @@ OrderChart::OrderChart(QObject *owner)
         series->setPen(pen);
         series->setPointsVisible(true);
         series->setName(row.title());
-        QLabel *label = createLabel(row.prefix + QStringLiteral("OrderLabel"), QString());
         // A verdict in words is longer than a number: it wraps under the
-        // chart instead of widening the controls' column.
+        // chart instead of widening the controls' column, in the height of
+        // the longest, so that a new study moves nothing.
+        auto *label = new ReservedLabel(readoutTexts(row.title()));
+        label->setObjectName(row.prefix + QStringLiteral("OrderLabel"));
         label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
-        label->setWordWrap(true);
         curves.push_back({row, series, label});
     }
     orderFootnoteLabel =
         createLabel(QStringLiteral("orderFootnoteLabel"), tr("* grids still too coarse for the order to show"));
     orderFootnoteLabel->setSizePolicy(QSizePolicy::Ignored, orderFootnoteLabel->sizePolicy().verticalPolicy());
     orderFootnoteLabel->setWordWrap(true);
+    // Its lines are kept while hidden: a study that marks an order, or one
+    // that marks none, moves nothing.
+    QSizePolicy kept = orderFootnoteLabel->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    orderFootnoteLabel->setSizePolicy(kept);
     orderFootnoteLabel->hide();
     orderMarker = new QScatterSeries;
     orderMarker->setObjectName(QStringLiteral("orderMarker"));

@@ -21,6 +21,12 @@ PacketPart::PacketPart()
     // The controls' column is wide enough for its texts (some 420 px in
     // Russian at the smallest size); they must not widen it.
     packetSpeedLabel->setSizePolicy(QSizePolicy::Ignored, packetSpeedLabel->sizePolicy().verticalPolicy());
+    // Its line is kept while hidden (one line high also while empty), so
+    // choosing the packet or another pulse moves no chart.
+    packetSpeedLabel->setMinimumHeight(packetSpeedLabel->fontMetrics().height());
+    QSizePolicy policy = packetSpeedLabel->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    packetSpeedLabel->setSizePolicy(policy);
     packetSpeedLabel->hide();
 
     // Thin and in the spectrum bars' green, apart from the live curve (red)

@@ -93,16 +93,27 @@ QList<QWidget *> SchemeTab::errorColumn() const
     return {dispersionView, dissipationView};
 }
 
-QWidget *SchemeTab::layOutPage(const QList<QWidget *> &leftColumn)
+QWidget *SchemeTab::layOutPage(const QList<QWidget *> &beneath)
 {
     page = new QWidget;
     page->setObjectName(row.prefix + QStringLiteral("Page"));
-    auto *errors = new QVBoxLayout;
-    for (QWidget *widget : leftColumn)
-        errors->addWidget(widget);
-    auto *layout = new QHBoxLayout;
-    layout->addLayout(errors);
-    layout->addWidget(solutionView);
+    // The solution is the lesson's picture: it spans the page and takes
+    // every pixel a larger window adds in height; the charts under it keep
+    // their smallest height and share the width.
+    auto *charts = new QHBoxLayout;
+    QVBoxLayout *cell = nullptr;
+    for (QWidget *widget : beneath) {
+        if (!cell) {
+            cell = new QVBoxLayout;
+            charts->addLayout(cell, 1);
+        }
+        cell->addWidget(widget);
+        if (qobject_cast<QChartView *>(widget))
+            cell = nullptr;
+    }
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(solutionView, 1);
+    layout->addLayout(charts, 0);
     page->setLayout(layout);
     return page;
 }
@@ -129,7 +140,9 @@ QChartView *SchemeTab::createErrorView(ErrorChart kind)
     // kappa = k/(NX - 1) in units of the grid's wave numbers; the shortest
     // wave a grid carries, two steps long, sits at 0.5.
     QValueAxis *waveNumber = createAxis(true);
-    waveNumber->setTitleText(QStringLiteral("\u03f0 / \u03f0_N"));
+    // Axis titles are rich text: the Nyquist wave number's N is set as a
+    // subscript (the data columns keep the plain "_N").
+    waveNumber->setTitleText(QStringLiteral("\u03f0 / \u03f0<sub>N</sub>"));
     waveNumber->setTitleFont(formulaFont());
     waveNumber->setTickCount(3);
     waveNumber->setRange(0.0, 0.5);
@@ -158,8 +171,8 @@ QChartView *SchemeTab::createErrorView(ErrorChart kind)
     // The phase error arg G/(pi*a) runs from 0 to 2 (the exact line reaches 1
     // at kappa = 0.5); the damping -ln|G| is shown from -3 to 3.
     QValueAxis *value = createAxis(true);
-    value->setTitleText(dispersion ? QStringLiteral("\u03a9 / (c\u22c5\u03f0_N)")
-                                   : QStringLiteral("\u03b3 / (c\u22c5\u03f0_N)"));
+    value->setTitleText(dispersion ? QStringLiteral("\u03a9 / (c\u22c5\u03f0<sub>N</sub>)")
+                                   : QStringLiteral("\u03b3 / (c\u22c5\u03f0<sub>N</sub>)"));
     value->setTitleFont(formulaFont());
     value->setTickCount(3);
     if (dispersion)

@@ -26,8 +26,8 @@ QT_CHARTS_USE_NAMESPACE
 // errors over the pulse's spectrum, and for every scheme the solution chart
 // with the snapshots of a run, its newest level ("upwindCurrentSolution")
 // and the exact solution at its time ("upwindExactSolution"). Every chart and
-// series exists from the constructor on; the page is laid out once its left
-// column is known (the flux-limited scheme's holds the limiter's charts).
+// series exists from the constructor on; the page is laid out once the charts
+// under its solution are known (the flux-limited scheme's are the limiter's).
 class SchemeTab
 {
     Q_DECLARE_TR_FUNCTIONS(Form)
@@ -35,9 +35,10 @@ class SchemeTab
 public:
     explicit SchemeTab(const SchemeRow &row);
 
-    // The tab's page: `leftColumn` over each other beside the solution chart;
-    // a linear scheme's column is its two error charts.
-    QWidget *layOutPage(const QList<QWidget *> &leftColumn);
+    // The tab's page: the solution chart across its width, `beneath` side
+    // by side under it (a control stands over the chart after it); a linear
+    // scheme's are its two error charts.
+    QWidget *layOutPage(const QList<QWidget *> &beneath);
     QList<QWidget *> errorColumn() const;
 
     // The error curves at Courant number a on a grid of `points` points:

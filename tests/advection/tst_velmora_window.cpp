@@ -154,10 +154,10 @@ private slots:
         for (const char *scheme : {"upwind", "lax", "laxWendroff"}) {
             const QString s = QString::fromLatin1(scheme);
             QTest::addRow("%s dispersion", scheme) << s + "DispersionView" << "Dispersion error"
-                                                   << QStringLiteral("\u03a9 / (c\u22c5\u03f0_N)")
+                                                   << QStringLiteral("\u03a9 / (c\u22c5\u03f0<sub>N</sub>)")
                                                    << 0.5 << 0.0 << 2.0 << 3;
             QTest::addRow("%s dissipation", scheme) << s + "DissipationView" << "Dissipation error"
-                                                    << QStringLiteral("\u03b3 / (c\u22c5\u03f0_N)")
+                                                    << QStringLiteral("\u03b3 / (c\u22c5\u03f0<sub>N</sub>)")
                                                     << 0.5 << -3.0 << 3.0 << 3;
             // Before any run: the live and the exact curve, no snapshot.
             QTest::addRow("%s solution", scheme) << s + "SolutionView" << "Solution" << ""
@@ -204,7 +204,7 @@ private slots:
             QVERIFY(!x->labelsVisible());
             QVERIFY(!y->labelsVisible());
         } else {
-            QCOMPARE(x->titleText(), QStringLiteral("\u03f0 / \u03f0_N"));
+            QCOMPARE(x->titleText(), QStringLiteral("\u03f0 / \u03f0<sub>N</sub>"));
             QCOMPARE(x->tickCount(), 3);
             QVERIFY(x->labelsVisible());
             QCOMPARE(y->titleText(), valueTitle);

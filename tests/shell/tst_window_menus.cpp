@@ -46,9 +46,11 @@ namespace {
 const char *const tabWidgetName = "schemeTabs";
 // Reading order: the profile over the controls, the order chart, then the
 // tabs and the charts of the tab in view.
-const QStringList tabWalk{"profileView", "pulseComboBox", "boundaryComboBox", "nxSpinBox", "nxSlider", "ntSpinBox",
-                          "ntSlider", "exactCheckBox", "startButton", "compareButton", "orderView", "schemeTabs",
-                          "upwindDispersionView", "upwindDissipationView", "upwindSolutionView"};
+// Row by row as the window shows them: the check box beside T, the
+// solution chart over the two error charts.
+const QStringList tabWalk{"profileView", "pulseComboBox", "boundaryComboBox", "exactCheckBox", "nxSpinBox",
+                          "nxSlider", "ntSpinBox", "ntSlider", "startButton", "compareButton", "orderView",
+                          "schemeTabs", "upwindSolutionView", "upwindDispersionView", "upwindDissipationView"};
 #else
 const char *const tabWidgetName = "methodTabs";
 const QStringList tabWalk{"equationComboBox", "tSpinBox", "tSlider", "ntSpinBox", "ntSlider", "startButton",

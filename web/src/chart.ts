@@ -9,6 +9,7 @@
 // equal-scale range for the stability map. The chart keeps every series'
 // points as the desktop's series hold them, for the CSV.
 import uPlot from 'uplot';
+import { drawFormula, hasSubscript } from './formula_text';
 
 export interface SeriesLook {
   name: string; // the desktop series' object name, the CSV's series column
@@ -261,6 +262,15 @@ export class Chart {
       this.facetedData() as unknown as uPlot.AlignedData,
       this.element,
     );
+    // uPlot draws the axis titles on its canvas as plain text: a title with
+    // an underscore ("ϰ / ϰ_N") is set with its subscript instead.
+    const ctx = this.plot.ctx;
+    const fill = ctx.fillText.bind(ctx);
+    ctx.fillText = (text: string, x: number, y: number, maxWidth?: number) => {
+      if (hasSubscript(text)) drawFormula(ctx, (t, tx, ty) => fill(t, tx, ty), text, x, y);
+      else if (maxWidth === undefined) fill(text, x, y);
+      else fill(text, x, y, maxWidth);
+    };
     // The picture is one image to a screen reader, named by its text
     // alternative; the buttons beside it stay buttons.
     this.plot.root.setAttribute('role', 'img');

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLabel>
+#include <QStringList>
+
+// A word-wrapped readout as tall, at any width, as the tallest of the texts
+// it may show: a new verdict (a number, then words on two lines) moves
+// nothing under it, and the layout around it is the same whatever it says.
+// The height follows the label's font, so a zoom still gives it its room.
+class ReservedLabel : public QLabel
+{
+public:
+    explicit ReservedLabel(const QStringList &reserved);
+
+    // The texts to keep room for, besides the one shown.
+    void setReservedTexts(const QStringList &reserved);
+
+    int heightForWidth(int width) const override;
+
+private:
+    QStringList reserved;
+};

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Where a window's parts stand, as a user's eye takes it in: every shown
+// widget with an object name, by that name, in the window's coordinates, and
+// whether the window scrolls. Two pictures compare whole, so a part that
+// moved or changed its size is named in the failure.
+
+#include <QCoreApplication>
+#include <QLayout>
+#include <QMap>
+#include <QRect>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+// The layout requests a change leaves, run through to the window (each
+// level posts the next one's); posted chart relayouts with them.
+inline void settleWindow(QWidget &window)
+{
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    if (QLayout *layout = window.layout())
+        layout->activate();
+}
+
+inline QMap<QString, QRect> namedGeometry(const QWidget &window)
+{
+    QMap<QString, QRect> where;
+    where.insert(QStringLiteral("window"), QRect(QPoint(), window.size()));
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty() || !widget->isVisible())
+            continue;
+        where.insert(widget->objectName(), QRect(widget->mapTo(&window, QPoint()), widget->size()));
+    }
+    if (const auto *area = window.findChild<QScrollArea *>(QStringLiteral("zoomArea"))) {
+        where.insert(QStringLiteral("vertical scroll bar"),
+                     area->verticalScrollBar()->isVisible() ? area->verticalScrollBar()->geometry() : QRect());
+        where.insert(QStringLiteral("horizontal scroll bar"),
+                     area->horizontalScrollBar()->isVisible() ? area->horizontalScrollBar()->geometry() : QRect());
+    }
+    return where;
+}
+
+// The parts shown in both pictures whose place differs, each with both
+// places (a part shown in one only, such as the wave packet's readout, is
+// left out: the others tell whether it made room for itself).
+inline QString movedParts(const QMap<QString, QRect> &before, const QMap<QString, QRect> &after)
+{
+    QStringList moved;
+    const auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (after.contains(it.key()) && after.value(it.key()) != it.value())
+            moved << it.key() + QLatin1Char(' ') + text(it.value()) + QStringLiteral(" -> ")
+                         + text(after.value(it.key()));
+    return moved.join(QStringLiteral("; "));
+}
