@@ -72,6 +72,8 @@ QStringList readoutTexts(const QString &title)
     QStringList texts;
     for (advection::OrderVerdict verdict : {advection::OrderVerdict::ExactToRoundOff,
                                             advection::OrderVerdict::NotConverging,
+                                            advection::OrderVerdict::AsLargeAsSolution,
+                                            advection::OrderVerdict::NotYetAsymptotic,
                                             advection::OrderVerdict::Unstable}) {
         advection::OrderStudy study;
         study.verdict = verdict;

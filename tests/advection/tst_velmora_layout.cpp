@@ -63,11 +63,11 @@ void act(Form &window, const QString &step)
         }
     } else if (step == QLatin1String("words") || step == QLatin1String("marked")) {
         // The fullest readouts a study leaves: every one a verdict in words
-        // (the longest), or every order marked unsettled with the footnote.
+        // (the longest one), or every order marked unsettled with the footnote.
         const bool words = step == QLatin1String("words");
         for (const SchemeRow &row : schemeRows())
             part<QLabel>(window, qPrintable(row.prefix + QStringLiteral("OrderLabel")))
-                ->setText(QStringLiteral("%1: %2").arg(row.title(), words ? QStringLiteral("exact to round-off")
+                ->setText(QStringLiteral("%1: %2").arg(row.title(), words ? QStringLiteral("not yet in the asymptotic range")
                                                                           : QStringLiteral("10.00*")));
         part<QLabel>(window, "orderFootnoteLabel")->setVisible(!words);
     } else if (step == QLatin1String("run")) {
