@@ -5,6 +5,9 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart_ranges.h"
 #include "form.h"
 #include "model_problem.h"
 #include "window_probe.h"
@@ -311,6 +315,108 @@ private slots:
         probe::child<QPushButton>(w, QStringLiteral("startButton"))->click();
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, first);
         QCOMPARE(boxesLambda(w), picked);
+    }
+
+    // The error charts' decade labels after a whole run, at the window's
+    // opening size on a laptop's screen: none cut to "…" and at least two to
+    // read the scale by, on the fixed ranges, fitted to the data and with
+    // every axis labelled. λ = -50 spreads the errors over twenty decades
+    // and more, λ = i over six.
+    void errorLabelsReadable_data()
+    {
+        QTest::addColumn<double>("re");
+        QTest::addColumn<double>("im");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("NT");
+        QTest::addColumn<bool>("fitted");
+        QTest::addColumn<bool>("axisLabels");
+        QTest::addRow("λ = -50, fixed ranges") << -50.0 << 0.0 << 1 << 10 << false << false;
+        QTest::addRow("λ = -50, fit to data") << -50.0 << 0.0 << 1 << 10 << true << false;
+        QTest::addRow("λ = -50, axis labels") << -50.0 << 0.0 << 1 << 10 << true << true;
+        QTest::addRow("λ = i, fixed ranges") << 0.0 << 1.0 << 10 << 20 << false << false;
+        QTest::addRow("λ = i, fit to data") << 0.0 << 1.0 << 10 << 20 << true << true;
+    }
+    void errorLabelsReadable()
+    {
+        QFETCH(double, re);
+        QFETCH(double, im);
+        QFETCH(int, T);
+        QFETCH(int, NT);
+        QFETCH(bool, fitted);
+        QFETCH(bool, axisLabels);
+        Form w;
+        setOwnLambda(w, re, im, T, NT);
+        shown(w);
+        probe::runToEnd(w);
+        for (const QString &name : {QStringLiteral("localErrorView"), QStringLiteral("globalErrorView")}) {
+            QChartView *view = probe::view(w, name);
+            if (fitted)
+                fitToData(view);
+            showAxisLabels(view, axisLabels);
+            // The chart lays out on posted events.
+            for (int round = 0; round < 5; ++round) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+            QStringList decades;
+            for (const QGraphicsItem *item : view->scene()->items()) {
+                const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
+                if (!text || !text->isVisible())
+                    continue;
+                const QString shown = text->toPlainText();
+                QVERIFY2(!shown.contains(QChar(0x2026)) && !shown.contains(QStringLiteral("...")),
+                         qPrintable(name + QLatin1Char(' ') + shown));
+                if (QRegularExpression(QStringLiteral("^1e[+-]\\d+$")).match(shown).hasMatch())
+                    decades.append(shown);
+            }
+            QVERIFY2(decades.size() >= 2, qPrintable(name + QLatin1Char(' ') + decades.join(QLatin1Char(' '))));
+        }
+    }
+
+    // The focused map moves λ by the boxes' last decimal, 0.01, with Shift
+    // by 0.1: what a pixel (0.04 in z, 0.4 in λ at Δt = 0.1) cannot. From a
+    // listed equation the keys start from its λ (y' = -y: λ = -1).
+    void arrowKeysMoveLambda_data()
+    {
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<double>("re");
+        QTest::addColumn<double>("im");
+        QTest::addRow("Left") << customIndex << int(Qt::Key_Left) << false << -27.86 << 0.0;
+        QTest::addRow("Shift+Left") << customIndex << int(Qt::Key_Left) << true << -27.95 << 0.0;
+        QTest::addRow("Right") << customIndex << int(Qt::Key_Right) << false << -27.84 << 0.0;
+        QTest::addRow("Shift+Right") << customIndex << int(Qt::Key_Right) << true << -27.75 << 0.0;
+        QTest::addRow("Up") << customIndex << int(Qt::Key_Up) << false << -27.85 << 0.01;
+        QTest::addRow("Shift+Down") << customIndex << int(Qt::Key_Down) << true << -27.85 << -0.1;
+        QTest::addRow("Left from y' = -y") << 0 << int(Qt::Key_Left) << false << -1.01 << 0.0;
+    }
+    void arrowKeysMoveLambda()
+    {
+        QFETCH(int, equation);
+        QFETCH(int, key);
+        QFETCH(bool, shift);
+        QFETCH(double, re);
+        QFETCH(double, im);
+        Form w;
+        setOwnLambda(w, -27.85, 0.0, 1, 10);
+        probe::child<QComboBox>(w, QStringLiteral("equationComboBox"))->setCurrentIndex(equation);
+        shown(w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QChartView *map = probe::view(w, QStringLiteral("stabilityView"));
+        map->setFocus(Qt::TabFocusReason);
+        QVERIFY(map->hasFocus());
+        // The focused map shows it by its frame.
+        QVERIFY(probe::child<QWidget>(*map, QStringLiteral("focusFrame"))->isVisible());
+        QTest::keyClick(map, static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(probe::child<QComboBox>(w, QStringLiteral("equationComboBox"))->currentIndex(), customIndex);
+        QCOMPARE(boxesLambda(w), integrator::Complex(re, im));
+        QCOMPARE(probe::points(w, QStringLiteral("stabilityMarkerSeries")),
+                 QList<QPointF>{QPointF(re * 0.1, im * 0.1)});
+        // During a run the keys are the run's (Right steps a paused one): λ stays.
+        probe::child<QPushButton>(w, QStringLiteral("startButton"))->click();
+        QTest::keyClick(map, static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(boxesLambda(w), integrator::Complex(re, im));
     }
 };
 
