@@ -11,10 +11,9 @@
 
 namespace {
 
-// The chart keeps a few pixels of padding on either side of each label
-// along the axis; with a pixel to spare for rounding, a label needs its
-// text's extent and this much more.
-constexpr double labelPadding = 8.0;
+// A label hides where it would overlap the one before, so each needs its
+// text's extent along the axis; two pixels more keep rounding on our side.
+constexpr double labelPadding = 2.0;
 
 // Grid lines closer than this merge into a grey band.
 constexpr double gridSpacing = 5.0;
@@ -34,6 +33,29 @@ int niceStep(int n)
 // The widest step: three labels span all of a double's range, 1e-308 …
 // 1e308, and 10^200 is still a double.
 constexpr int widestStep = 200;
+
+// How many labels an axis of base 10^step draws over [10^low, 10^high]: the
+// powers of the base within the range, its ends included.
+int labelCount(double low, double high, int step)
+{
+    // A whisker of tolerance: log10 of 1e-7 is -7 give or take an ulp.
+    constexpr double tolerance = 1e-9;
+    return std::max(0, static_cast<int>(std::floor(high / step + tolerance) - std::ceil(low / step - tolerance)) + 1);
+}
+
+// The decades between labels on an axis over [10^low, 10^high] and `length`
+// pixels long when each label needs `labelRoom` pixels along it.
+int decadesPerLabel(double low, double high, double length, double labelRoom, int fewestDecades)
+{
+    int n = 0;
+    while (niceStep(n) < fewestDecades)
+        ++n;
+    // The chart shares the length equally among the labels it draws.
+    for (; niceStep(n) < widestStep; ++n)
+        if (length / std::max(1, labelCount(low, high, niceStep(n))) >= labelRoom)
+            break;
+    return niceStep(n);
+}
 
 class DecadeLabels : public QObject
 {
@@ -99,25 +121,6 @@ private:
 };
 
 } // namespace
-
-int labelCount(double low, double high, int step)
-{
-    // A whisker of tolerance: log10 of 1e-7 is -7 give or take an ulp.
-    constexpr double tolerance = 1e-9;
-    return std::max(0, static_cast<int>(std::floor(high / step + tolerance) - std::ceil(low / step - tolerance)) + 1);
-}
-
-int decadesPerLabel(double low, double high, double length, double labelRoom, int fewestDecades)
-{
-    int n = 0;
-    while (niceStep(n) < fewestDecades)
-        ++n;
-    // The chart shares the length equally among the labels it draws.
-    for (; niceStep(n) < widestStep; ++n)
-        if (length / std::max(1, labelCount(low, high, niceStep(n))) >= labelRoom)
-            break;
-    return niceStep(n);
-}
 
 void keepDecadeLabelsReadable(QChart *chart, QLogValueAxis *axis, int fewestDecades, QLogValueAxis *decadeGrid)
 {

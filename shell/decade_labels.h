@@ -12,12 +12,13 @@ QT_CHARTS_USE_NAMESPACE
 
 // Readable decade labels on a logarithmic axis, whatever its range and its
 // length on the screen. A chart gives each label of an axis an equal share of
-// the plot's length and cuts the text to "…" where the share is shorter than
-// the text (across: the label's width, up: its height); 300 decades on a plot
-// 100 pixels high would leave a third of a pixel each. So the axis labels
-// every k-th decade (its base is 10^k), k the smallest of 1, 2, 3, 5, 10,
-// 20, 30, 50, … at or above `fewestDecades` that leaves every label its room; it
-// follows the range, the plot's size and the labels' font (a zoomed window).
+// the plot's length; where the share is shorter than the label's text (across:
+// its width, up: its height) it hides every other label, and far shorter it
+// cuts each to "…": 300 decades on a plot 100 pixels high would leave a third
+// of a pixel each. So the axis labels every k-th decade (its base is 10^k),
+// k the smallest of 1, 2, 3, 5, 10, 20, 30, 50, … at or above `fewestDecades`
+// that leaves every label its room; it follows the range, the plot's size and
+// the labels' font (a zoomed window).
 //
 // `decadeGrid`, an axis without labels over the same range, draws the grid
 // between the labels: a line at every decade, or at every few where decades
@@ -25,12 +26,3 @@ QT_CHARTS_USE_NAMESPACE
 void keepDecadeLabelsReadable(QChart *chart, QLogValueAxis *axis, int fewestDecades = 1,
                               QLogValueAxis *decadeGrid = nullptr);
 
-// The decades between labels on an axis over [10^low, 10^high] and `length`
-// pixels long when each label needs `labelRoom` pixels along it: the
-// smallest step of 1, 2, 3, 5, 10, 20, 30, 50, … at or above `fewestDecades` whose
-// labels fit.
-int decadesPerLabel(double low, double high, double length, double labelRoom, int fewestDecades);
-
-// How many labels an axis of base 10^step draws over [10^low, 10^high]: the
-// powers of the base within the range, its ends included.
-int labelCount(double low, double high, int step);

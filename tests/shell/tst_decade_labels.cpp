@@ -99,6 +99,9 @@ private slots:
         QTest::addRow("22 decades up, 150 px") << -20.0 << 2.0 << Qt::Vertical << QSize(400, 150) << 2 << 2;
         QTest::addRow("22 decades up, 250 px") << -20.0 << 2.0 << Qt::Vertical << QSize(400, 250) << 2 << 4;
         QTest::addRow("22 decades across, 300 px") << -20.0 << 2.0 << Qt::Horizontal << QSize(300, 200) << 1 << 2;
+        // 1e-7 … 1: the error charts' fixed range; every second decade would
+        // put four labels in 55 px, and the chart would hide two of them.
+        QTest::addRow("7 decades up, 150 px") << -7.0 << 0.0 << Qt::Vertical << QSize(400, 150) << 2 << 2;
         // 1e-6 … 1e-2: a gentle run.
         QTest::addRow("4 decades up, 150 px") << -6.0 << -2.0 << Qt::Vertical << QSize(400, 150) << 2 << 2;
         QTest::addRow("4 decades across, 300 px") << -6.0 << -2.0 << Qt::Horizontal << QSize(300, 200) << 1 << 2;
