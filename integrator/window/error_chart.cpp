@@ -129,11 +129,14 @@ void ErrorChart::setErrorRange(double lowest, double highest)
 
 void ErrorChart::highlight(int selectedTab)
 {
-    for (const MethodRow &row : methodRows())
+    for (const MethodRow &row : methodRows()) {
         series(row.method)->setOpacity(opacityFor(row, selectedTab));
+        drawFadedAsOnePath(series(row.method));
+    }
 }
 
 void ErrorChart::applyLook(integrator::MethodType method, const CurveLook &look)
 {
     applyCurveLook(series(method), look, true);
+    drawFadedAsOnePath(series(method));
 }

@@ -150,8 +150,10 @@ void StabilityMap::show(integrator::Complex z)
 
 void StabilityMap::highlight(int selectedTab)
 {
-    for (const MethodRow &row : methodRows())
+    for (const MethodRow &row : methodRows()) {
         series(row.method)->setOpacity(opacityFor(row, selectedTab));
+        drawFadedAsOnePath(series(row.method));
+    }
     shadeStableRegion(selectedTab);
 }
 
@@ -174,6 +176,7 @@ void StabilityMap::shadeStableRegion(int selectedTab)
 void StabilityMap::applyLook(integrator::MethodType method, const CurveLook &look, const QColor &text)
 {
     applyCurveLook(series(method), look, true);
+    drawFadedAsOnePath(series(method));
     colourReadout(amplificationLabel(method), text);
     colours[static_cast<std::size_t>(method)] = look.colour;
     if (shadedTab == static_cast<int>(method))
