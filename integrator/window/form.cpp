@@ -371,7 +371,7 @@ void Form::updateGUI()
 
 void Form::showExactSolutions()
 {
-    const ExactSolution exact = exactCurves(coreEquation(), timeGrid.getT());
+    const ExactSolution exact = exactCurves(coreEquation(), timeGrid);
     for (const auto &solution : solutions)
         solution->showExact(exact);
 }

@@ -23,7 +23,9 @@
 
 #include "chart_ranges.h"
 #include "form.h"
+#include "method_rows.h"
 #include "model_problem.h"
+#include "stability.h"
 #include "window_probe.h"
 
 QT_CHARTS_USE_NAMESPACE
@@ -184,8 +186,9 @@ private slots:
         QCOMPARE(backward[1].y(), 1.0 / 6.0);
     }
 
-    // The solution chart covers Re e^{λt} over [0, T] with a tenth of its
-    // span beyond it (at least 0.1); the error charts whole decades around
+    // The solution chart covers Re e^{λt} over [0, T] and the values of the
+    // methods bounded at λΔt, with a tenth of the span beyond it (at least
+    // 0.1); the error charts whole decades around
     // what they draw.
     void rangesFollowLambda_data()
     {
@@ -193,8 +196,10 @@ private slots:
         QTest::addColumn<double>("im");
         QTest::addColumn<double>("low");
         QTest::addColumn<double>("high");
-        // e^{-50t} from 1 to 1.9e-22: span 1, margin 0.1.
-        QTest::newRow("λ = -50") << -50.0 << 0.0 << -0.1 << 1.1;
+        // e^{-50t} from 1 to 1.9e-22, and the trapezoidal rule, bounded at
+        // z = -5, steps to R = (1 - 5/2)/(1 + 5/2) = -3/7: span 10/7, margin
+        // 1/7. Backward Euler stays within [0, 1]; the others grow.
+        QTest::newRow("λ = -50") << -50.0 << 0.0 << -4.0 / 7.0 << 8.0 / 7.0;
         // e^{2t} over [0, 1]: 1 … e², margin (e² - 1)/10.
         QTest::newRow("λ = 2") << 2.0 << 0.0 << 1.0 - (std::exp(2.0) - 1.0) / 10.0 << std::exp(2.0) * 1.1 - 0.1;
         // λ = 0: y = 1, no span; the least margin.
@@ -239,6 +244,45 @@ private slots:
             // Whole decades, the least that cover: one decade less would not.
             QVERIFY(errors.first * 10.0 > std::max(lowest, 1e-16) || errors.first <= 1e-16 * (1 + 1e-9));
         }
+    }
+
+    // Whatever λ, a method that stays bounded at λΔt draws every point of
+    // its run inside the fixed range; only a growing one leaves it.
+    void boundedRunsStayInSight_data()
+    {
+        QTest::addColumn<double>("re");
+        QTest::addColumn<double>("im");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("NT");
+        QTest::addRow("z = -5") << -50.0 << 0.0 << 1 << 10;
+        QTest::addRow("z = -50") << -50.0 << 0.0 << 2 << 2;
+        QTest::addRow("z = -2.785") << -27.85 << 0.0 << 1 << 10;
+        QTest::addRow("z = -1 + 2i") << -10.0 << 20.0 << 1 << 10;
+    }
+    void boundedRunsStayInSight()
+    {
+        QFETCH(double, re);
+        QFETCH(double, im);
+        QFETCH(int, T);
+        QFETCH(int, NT);
+        Form w;
+        setOwnLambda(w, re, im, T, NT);
+        probe::runToEnd(w);
+        const integrator::Complex z = integrator::Complex(re, im) * (double(T) / NT);
+        int bounded = 0;
+        for (const MethodRow &row : methodRows()) {
+            if (integrator::growthAt(row.method, z) != integrator::Growth::Bounded)
+                continue;
+            ++bounded;
+            const QString name = row.objectName("View");
+            const QPair<double, double> range = probe::verticalRange(probe::view(w, name));
+            for (const QPointF &p : probe::points(w, row.objectName("Series")))
+                if (p.x() <= 1.0 + 1e-9)
+                    QVERIFY2(p.y() >= range.first && p.y() <= range.second,
+                             qPrintable(QStringLiteral("%1 at %2: %3 outside %4 … %5")
+                                            .arg(name).arg(p.x()).arg(p.y()).arg(range.first).arg(range.second)));
+        }
+        QVERIFY(bounded > 0);
     }
 
     // The listed equations keep today's ranges, also after a visit to y' = λy.
