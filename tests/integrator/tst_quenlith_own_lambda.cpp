@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QTranslator>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QXYSeries>
@@ -27,6 +28,7 @@
 #include "model_problem.h"
 #include "stability.h"
 #include "window_probe.h"
+#include "window_size.h"
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -415,6 +417,65 @@ private slots:
             }
             QVERIFY2(decades.size() >= 2, qPrintable(name + QLatin1Char(' ') + decades.join(QLatin1Char(' '))));
         }
+    }
+
+    // The map keeps a usable size whatever its readouts say: the longest of
+    // them (z outside the map, a singular step, leapfrog's double root) wrap
+    // onto more lines in the column under the map, in Russian more still,
+    // and squeezed the plot to about 100 pixels.
+    void mapKeepsItsSize_data()
+    {
+        QTest::addColumn<double>("re");
+        QTest::addColumn<double>("im");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("NT");
+        QTest::addColumn<bool>("russian");
+        for (bool russian : {false, true}) {
+            const char *language = russian ? "Russian" : "English";
+            QTest::addRow("%s, z = -5, outside the map", language) << -50.0 << 0.0 << 1 << 10 << russian;
+            QTest::addRow("%s, z = 1, backward Euler singular", language) << 2.0 << 0.0 << 1 << 2 << russian;
+            QTest::addRow("%s, z = i, leapfrog's double root", language) << 0.0 << 2.0 << 1 << 2 << russian;
+            QTest::addRow("%s, z = -10 + 10i, far outside", language) << -100.0 << 100.0 << 1 << 10 << russian;
+        }
+    }
+    void mapKeepsItsSize()
+    {
+        QFETCH(double, re);
+        QFETCH(double, im);
+        QFETCH(int, T);
+        QFETCH(int, NT);
+        QFETCH(bool, russian);
+        QTranslator catalogue;
+        if (russian) {
+            QVERIFY(catalogue.load(QStringLiteral(QUENLITH_CATALOGUE)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        Form w;
+        // The size the program opens at on a laptop's screen, 1366 × 768.
+        w.resize(initialWindowSize(w.minimumSizeHint(), QSize(1366, 768 - 32)));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto settle = [] {
+            for (int round = 0; round < 5; ++round) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+        };
+        settle();
+        QChartView *map = probe::view(w, QStringLiteral("stabilityView"));
+        const auto side = [map] { return std::min(map->chart()->plotArea().width(), map->chart()->plotArea().height()); };
+        // 150 pixels over six units: a pixel is 0.04 in z.
+        QVERIFY2(side() >= 150.0, qPrintable(QString::number(side())));
+        setOwnLambda(w, re, im, T, NT);
+        settle();
+        QVERIFY2(side() >= 150.0, qPrintable(QString::number(side())));
+        // The title on one line, over the plot: its text lies above the plot's top.
+        for (const QGraphicsItem *item : map->scene()->items())
+            if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
+                if (text->toPlainText() == map->chart()->title())
+                    QVERIFY2(text->sceneBoundingRect().bottom() <= map->chart()->mapToScene(map->chart()->plotArea().topLeft()).y() + 1.0,
+                             qPrintable(QString::number(text->sceneBoundingRect().height())));
+        QCoreApplication::removeTranslator(&catalogue);
     }
 
     // The focused map moves λ by the boxes' last decimal, 0.01, with Shift
