@@ -15,8 +15,14 @@ void keepEqualScale(QChart *chart, double width, double height)
     // area. Margins and title keep the chart's whole width (spare room put
     // into the margins would narrow the title to the plot's width, and cut
     // it short on a low chart). A new size or new fonts (the window's zoom)
-    // hand the plot area back to the layout first.
-    const auto layOutAgain = [chart] { chart->setPlotArea(QRectF()); };
+    // hand the plot area back to the layout first, and the whole chart is
+    // laid out again: the title too, which else kept the width it was
+    // wrapped to before the view grew (at 200 % zoom "Stability regions"
+    // on two lines over the plot).
+    const auto layOutAgain = [chart] {
+        chart->setPlotArea(QRectF());
+        chart->layout()->invalidate();
+    };
     QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart, layOutAgain);
     for (QAbstractAxis *axis : chart->axes()) {
         QObject::connect(axis, &QAbstractAxis::labelsFontChanged, chart, layOutAgain);

@@ -4,6 +4,7 @@
 // solution chart, the ranges of the charts for any λ, and λ picked on the map.
 #include <QtTest>
 
+#include <QAction>
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -80,6 +81,22 @@ void shown(Form &w)
     w.resize(1366, 768);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+}
+
+// The map's title drawn on one line, above the plot: wrapped, its second
+// line lay over the plot.
+bool titleAbovePlot(const QChartView &map)
+{
+    const QChart *chart = map.chart();
+    for (const QGraphicsItem *item : map.scene()->items())
+        if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
+            if (text->isVisible() && text->toPlainText() == chart->title()) {
+                const QRectF drawn = text->sceneBoundingRect();
+                const double lines = drawn.height() / QFontMetricsF(chart->titleFont()).lineSpacing();
+                return lines < 1.9 && drawn.bottom() <= chart->mapToScene(chart->plotArea().topLeft()).y() + 1.0;
+            }
+    qWarning("the map's title is not drawn");
+    return false;
 }
 
 } // namespace
@@ -469,13 +486,33 @@ private slots:
         setOwnLambda(w, re, im, T, NT);
         settle();
         QVERIFY2(side() >= 150.0, qPrintable(QString::number(side())));
-        // The title on one line, over the plot: its text lies above the plot's top.
-        for (const QGraphicsItem *item : map->scene()->items())
-            if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
-                if (text->toPlainText() == map->chart()->title())
-                    QVERIFY2(text->sceneBoundingRect().bottom() <= map->chart()->mapToScene(map->chart()->plotArea().topLeft()).y() + 1.0,
-                             qPrintable(QString::number(text->sceneBoundingRect().height())));
+        QVERIFY(titleAbovePlot(*map));
         QCoreApplication::removeTranslator(&catalogue);
+    }
+
+    // Zoomed in on a laptop's screen the title grows with the map's
+    // smallest size, so it stays on one line; at 300 % "Stability regions"
+    // wrapped over the plot.
+    void mapTitleOnOneLineWhenZoomed_data()
+    {
+        QTest::addColumn<int>("zoomSteps");
+        QTest::addRow("100 %%") << 0;
+        QTest::addRow("200 %%") << 5;
+        QTest::addRow("300 %%") << 7;
+    }
+    void mapTitleOnOneLineWhenZoomed()
+    {
+        QFETCH(int, zoomSteps);
+        Form w;
+        shown(w);
+        auto *zoomIn = probe::child<QAction>(w, QStringLiteral("zoomInAction"));
+        for (int step = 0; step < zoomSteps; ++step)
+            zoomIn->trigger();
+        for (int round = 0; round < 5; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(titleAbovePlot(*probe::view(w, QStringLiteral("stabilityView"))));
     }
 
     // The focused map moves λ by the boxes' last decimal, 0.01, with Shift
