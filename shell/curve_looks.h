@@ -72,5 +72,8 @@ void applyCurveLook(QXYSeries *series, const CurveLook &look, bool dashed);
 
 // A readout's text colour: the curve's colour halfway to black (halves
 // truncated, red gives (127, 0, 0)), so light colours stay readable on the
-// window's grey.
+// window's grey. A colour dark already is darkened less (or not at all) where
+// its half would be too near black to tell from the plain readouts: the text
+// keeps a contrast of 4.5:1 on the grey and 15 CIEDE2000 units from black
+// with normal vision and under either red-green deficiency.
 QColor readoutColour(const QColor &curve);

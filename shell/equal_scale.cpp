@@ -15,10 +15,12 @@ void keepEqualScale(QChart *chart, double width, double height)
     // area. Margins and title keep the chart's whole width (spare room put
     // into the margins would narrow the title to the plot's width, and cut
     // it short on a low chart). A new size or new fonts (the window's zoom)
-    // hand the plot area back to the layout first.
-    // An empty plot area alone asks for no new pass: the chart kept the
-    // square of its former size (a view made lower by readouts that wrap
-    // drew its lowest labels and axis title past its edge).
+    // hand the plot area back to the layout first, and the whole chart is
+    // laid out again (an empty plot area alone asks for no new pass): else
+    // the chart keeps the square of its former size, so a view made lower
+    // drew its lowest labels and axis title past its edge, and the title
+    // keeps the width it was wrapped to before the view grew (at 200 % zoom
+    // "Stability regions" on two lines over the plot).
     const auto layOutAgain = [chart] {
         chart->setPlotArea(QRectF());
         chart->layout()->invalidate();

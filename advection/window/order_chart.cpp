@@ -16,6 +16,7 @@
 #include "chart_data.h"
 #include "chart_parts.h"
 #include "curve_refill.h"
+#include "decade_labels.h"
 #include "hover_values.h"
 #include "reserved_label.h"
 #include "velmora_charts.h"
@@ -177,6 +178,10 @@ QChartView *OrderChart::createView()
         series->attachAxis(spatialStep);
         series->attachAxis(error);
     }
+    // Fitted to an unstable scheme's errors the decades run to 1e+100 and
+    // beyond: then a label every few decades.
+    keepDecadeLabelsReadable(chart, spatialStep);
+    keepDecadeLabelsReadable(chart, error);
     QChartView *view = createChartView(chart, QStringLiteral("orderView"));
     view->setMinimumHeight(orderViewMinimumHeight);
     return view;

@@ -2,11 +2,14 @@
 #include "chart_pieces.h"
 
 #include <QLabel>
+#include <QPen>
+#include <QVariant>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+#include <QtCharts/QXYSeries>
 
 #include <cmath>
 
@@ -96,4 +99,28 @@ void colourReadout(QLabel *label, const QColor &text)
 double opacityFor(const MethodRow &row, int selectedTab)
 {
     return static_cast<int>(row.method) == selectedTab ? highlightedOpacity : fadedOpacity;
+}
+
+void drawFadedAsOnePath(QXYSeries *series)
+{
+    // One dash 10^4 pen widths long and a gap of 10^-4 of one: a path, no gap.
+    static const QVector<qreal> onePath{1e4, 1e-4};
+    const bool faded = series->opacity() < highlightedOpacity;
+    const auto redrawn = [faded](QPen pen) {
+        const bool onePathNow = pen.style() == Qt::CustomDashLine && pen.dashPattern() == onePath;
+        if (pen.style() != Qt::SolidLine && !onePathNow)
+            return pen;
+        if (faded)
+            pen.setDashPattern(onePath);
+        else
+            pen.setStyle(Qt::SolidLine);
+        return pen;
+    };
+    const QPen pen = redrawn(series->pen());
+    if (pen != series->pen())
+        series->setPen(pen);
+    // The pen WindowZoom keeps to restore at 100 % follows (as in applyCurveLook).
+    const QVariant kept = series->property("zoomPen");
+    if (kept.isValid())
+        series->setProperty("zoomPen", QVariant::fromValue(redrawn(kept.value<QPen>())));
 }

@@ -16,6 +16,7 @@ class QChartView;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
+class QXYSeries;
 QT_CHARTS_END_NAMESPACE
 
 QT_CHARTS_USE_NAMESPACE
@@ -61,3 +62,11 @@ void colourReadout(QLabel *label, const QColor &text);
 // is selected are opaque, the others faded to 0.4; with no tab selected
 // (-1) all are faded.
 double opacityFor(const MethodRow &row, int selectedTab);
+
+// A faded curve's opacity must fall on it once. Qt Charts draws a solid line
+// segment by segment, each with the series' opacity; where the segments are
+// shorter than the pen is wide (a stability edge of 513 points) they overlap
+// and the fade adds up to an opaque line. Drawn as one path (a dash pattern
+// with no visible gap) it fades like the dashed curves; opaque it is solid
+// again. Only curves whose look is solid are touched.
+void drawFadedAsOnePath(QXYSeries *series);

@@ -14,6 +14,7 @@
 #include "chart_parts.h"
 #include "chart_pieces.h"
 #include "curve_refill.h"
+#include "decade_labels.h"
 #include "method_rows.h"
 
 namespace {
@@ -54,16 +55,16 @@ ErrorChart::ErrorChart(const QString &viewName, const QString &title, const QStr
     chart->setMargins(QMargins(theoryChartMargin, theoryChartMargin, theoryChartMargin, theoryChartMargin));
     attach(chart, createValueAxis(0.0, 1.0), Qt::AlignBottom, all);
 
-    // A label every second decade (base 100): eight labels do not fit the
-    // height a laptop's screen leaves each of the three charts. The grid
-    // line at every decade comes from a second axis of base 10 over the same
-    // range, without labels and hanging on no series (a base-100 axis's
-    // minor ticks would fall at 50, not 10); its lines at the even decades
-    // lie on the first axis's own.
+    // A label every second decade at least (base 100): eight labels do not
+    // fit the height a laptop's screen leaves each of the three charts, and
+    // a stiff λ's errors span twenty decades and more, labelled more thinly
+    // still. The grid line at every decade comes from a second axis over the
+    // same range, without labels and hanging on no series (a base-100 axis's
+    // minor ticks would fall at 50, not 10); its lines at the labelled
+    // decades lie on the first axis's own.
     errorAxis = new QLogValueAxis;
     hideLineKeepGrid(errorAxis);
     errorAxis->setRange(smallestError, largestError);
-    errorAxis->setBase(100.0);
     errorAxis->setLabelFormat(QStringLiteral("%.0e"));
     errorAxis->setLabelsVisible(true);
     attach(chart, errorAxis, Qt::AlignLeft, all);
@@ -72,6 +73,7 @@ ErrorChart::ErrorChart(const QString &viewName, const QString &title, const QStr
     decadeAxis->setRange(smallestError, largestError);
     decadeAxis->setLabelsVisible(false);
     chart->addAxis(decadeAxis, Qt::AlignLeft);
+    keepDecadeLabelsReadable(chart, errorAxis, 2, decadeAxis);
 
     chartView = createChartView(chart, viewName);
     chartView->setMinimumHeight(errorViewMinimumHeight);
@@ -132,11 +134,14 @@ void ErrorChart::setErrorRange(double lowest, double highest)
 
 void ErrorChart::highlight(int selectedTab)
 {
-    for (const MethodRow &row : methodRows())
+    for (const MethodRow &row : methodRows()) {
         series(row.method)->setOpacity(opacityFor(row, selectedTab));
+        drawFadedAsOnePath(series(row.method));
+    }
 }
 
 void ErrorChart::applyLook(integrator::MethodType method, const CurveLook &look)
 {
     applyCurveLook(series(method), look, true);
+    drawFadedAsOnePath(series(method));
 }

@@ -149,8 +149,12 @@ void Form::bindParts()
     timer = runClock->timer();
     runKeys = runClock->keys();
     const auto lambdaAt = [this](integrator::Complex z) { controls->takeLambda(z / timeGrid.getDt()); updateGUI(); };
-    mapPicking = new MapPicking(stabilityMap->view(), stabilityMap->markerSeries(), lambdaAt,
-                                [this] { return runClock->isRunning(); });
+    const auto lambdaBy = [this](integrator::Complex change) {
+        controls->takeLambda(integrator::rightHandSide(coreEquation(), 1.0) + change);
+        updateGUI();
+    };
+    mapPicking = new MapPicking(stabilityMap->view(), stabilityMap->markerSeries(), lambdaAt, lambdaBy,
+                                std::pow(10.0, -RunControls::lambdaDecimals), [this] { return runClock->isRunning(); });
     mapPickTimer = mapPicking->timer();
 
     eulerView = solution(MethodType::Euler)->view();
@@ -371,7 +375,7 @@ void Form::updateGUI()
 
 void Form::showExactSolutions()
 {
-    const ExactSolution exact = exactCurves(coreEquation(), timeGrid.getT());
+    const ExactSolution exact = exactCurves(coreEquation(), timeGrid);
     for (const auto &solution : solutions)
         solution->showExact(exact);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map_picking.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QtCharts/QChart>
@@ -8,8 +9,14 @@
 #include <QtCharts/QXYSeries>
 
 MapPicking::MapPicking(QChartView *view, QXYSeries *onAxes, std::function<void(integrator::Complex)> pick,
-                       std::function<bool()> locked)
-    : QObject(view), chartView(view), series(onAxes), picked(std::move(pick)), isLocked(std::move(locked))
+                       std::function<void(integrator::Complex)> nudge, double unit, std::function<bool()> locked)
+    : QObject(view),
+      chartView(view),
+      series(onAxes),
+      picked(std::move(pick)),
+      nudged(std::move(nudge)),
+      lambdaUnit(unit),
+      isLocked(std::move(locked))
 {
     frameTimer = new QTimer(this);
     frameTimer->setObjectName(QStringLiteral("mapPickTimer"));
@@ -17,12 +24,43 @@ MapPicking::MapPicking(QChartView *view, QXYSeries *onAxes, std::function<void(i
     frameTimer->setInterval(frameInterval);
     connect(frameTimer, &QTimer::timeout, this, &MapPicking::pickPending);
     view->viewport()->installEventFilter(this);
+    // The keys go to the view, which has the focus; the mouse to its viewport.
+    view->installEventFilter(this);
+}
+
+bool MapPicking::nudgeFor(const QKeyEvent &key, integrator::Complex &change) const
+{
+    const double by = key.modifiers() & Qt::ShiftModifier ? 10.0 * lambdaUnit : lambdaUnit;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        change = {-by, 0.0};
+        return true;
+    case Qt::Key_Right:
+        change = {by, 0.0};
+        return true;
+    case Qt::Key_Down:
+        change = {0.0, -by};
+        return true;
+    case Qt::Key_Up:
+        change = {0.0, by};
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool MapPicking::eventFilter(QObject *watched, QEvent *event)
 {
     // The other filters (values on hover) see every event too.
     const QEvent::Type type = event->type();
+    if (watched == chartView) {
+        integrator::Complex change;
+        if (type == QEvent::KeyPress && !isLocked() && nudgeFor(*static_cast<QKeyEvent *>(event), change)) {
+            nudged(change);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return QObject::eventFilter(watched, event);
     // Only now is the event a mouse event, with a position to read.

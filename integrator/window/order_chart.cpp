@@ -189,12 +189,15 @@ QString OrderChart::orderToolTip(const integrator::OrderReading &reading, const 
 
 void OrderChart::highlight(int selectedTab)
 {
-    for (const MethodRow &row : methodRows())
+    for (const MethodRow &row : methodRows()) {
         series(row.method)->setOpacity(opacityFor(row, selectedTab));
+        drawFadedAsOnePath(series(row.method));
+    }
 }
 
 void OrderChart::applyLook(integrator::MethodType method, const CurveLook &look, const QColor &text)
 {
     applyCurveLook(series(method), look, true);
+    drawFadedAsOnePath(series(method));
     colourReadout(orderLabel(method), text);
 }

@@ -14,6 +14,8 @@
 #include "chart_pieces.h"
 #include "curve_refill.h"
 #include "method_rows.h"
+#include "method_run.h"
+#include "stability.h"
 
 namespace {
 
@@ -32,7 +34,31 @@ constexpr double smallestCustomMargin = 0.1;
 
 } // namespace
 
-ExactSolution exactCurves(const integrator::ModelEquation &equation, double integrationTime)
+namespace {
+
+// Re y of the runs of the methods that stay bounded at z = λΔt, over
+// [0, T]: the values a fixed range must hold (none for a listed equation,
+// whose range is its own).
+std::vector<double> boundedValues(const integrator::ModelEquation &equation, const integrator::TimeGrid *grid)
+{
+    std::vector<double> values;
+    if (!grid || equation.type() != integrator::EquationType::Custom)
+        return values;
+    const integrator::MethodRun run = integrator::runMethods(equation, *grid);
+    const integrator::Complex z = integrator::rightHandSide(equation, 1.0) * grid->getDt();
+    for (const MethodRow &row : methodRows()) {
+        if (integrator::growthAt(row.method, z) != integrator::Growth::Bounded)
+            continue;
+        const std::vector<integrator::Complex> &ys = run.of(row.method);
+        for (std::size_t n = 0; n < ys.size() && n < run.times.size(); ++n)
+            if (run.times[n] <= grid->getT() * (1.0 + 1e-9) && std::isfinite(ys[n].real()))
+                values.push_back(ys[n].real());
+    }
+    return values;
+}
+
+ExactSolution exactCurvesHolding(const integrator::ModelEquation &equation, double integrationTime,
+                                 const std::vector<double> &held)
 {
     const double T = integrationTime;
     ExactSolution exact;
@@ -63,6 +89,10 @@ ExactSolution exactCurves(const integrator::ModelEquation &equation, double inte
             lowest = std::min(lowest, p.y());
             highest = std::max(highest, p.y());
         }
+        for (double y : held) {
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
         const double margin = std::max(customMarginShare * (highest - lowest), smallestCustomMargin);
         exact.low = lowest - margin;
         exact.high = highest + margin;
@@ -70,6 +100,18 @@ ExactSolution exactCurves(const integrator::ModelEquation &equation, double inte
     }
     }
     return exact;
+}
+
+} // namespace
+
+ExactSolution exactCurves(const integrator::ModelEquation &equation, double integrationTime)
+{
+    return exactCurvesHolding(equation, integrationTime, {});
+}
+
+ExactSolution exactCurves(const integrator::ModelEquation &equation, const integrator::TimeGrid &grid)
+{
+    return exactCurvesHolding(equation, grid.getT(), boundedValues(equation, &grid));
 }
 
 SolutionChart::SolutionChart(const MethodRow &row, QObject *owner)

@@ -8,6 +8,7 @@
 
 #include "curve_looks.h"
 #include "model_problem.h"
+#include "time_grid.h"
 
 struct MethodRow;
 class QObject;
@@ -33,6 +34,10 @@ struct ExactSolution
     double high = 0.0;
 };
 ExactSolution exactCurves(const integrator::ModelEquation &equation, double integrationTime);
+// The same for the run on `grid`; for y' = λy the range holds as well every
+// value of the methods that stay bounded at z = λΔt (the trapezoidal rule's
+// first step -3/7 at z = -5), so only a method that grows leaves the picture.
+ExactSolution exactCurves(const integrator::ModelEquation &equation, const integrator::TimeGrid &grid);
 
 // One method's tab: the solution chart, Re y of the method's steps over the
 // exact curve against the normalised time t/T, with Im y of both beside them

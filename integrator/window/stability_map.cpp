@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stability_map.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
@@ -9,6 +10,7 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart_data.h"
@@ -52,6 +54,33 @@ QValueAxis *createPlaneAxis(double min, double max, const QString &title)
 // The shade's opacity: light enough that the edges, the marker and the grid
 // read through it.
 constexpr int shadeAlpha = 48;
+
+// The side of the plot the map keeps whatever its readouts say: 25 pixels a
+// unit over its six units, a pixel 0.04 in z, fine enough to aim a click at
+// a curve (the arrow keys do the rest).
+constexpr int usablePlotSide = 150;
+
+// What the chart takes around its plot beside the texts' own heights and
+// widths (margins, paddings, the last labels' overhang), in pixels as
+// measured at the window's fonts (52 up, 89 across) and two to spare.
+constexpr int verticalPadding = 54;
+constexpr int horizontalPadding = 91;
+
+// The smallest view whose plot is usablePlotSide square and whose title
+// stands on one line: the title, the labels and the axis title below the
+// plot; the axis title and the labels left of it.
+QSize usableMapSize(const QChart &chart, const QValueAxis &real, const QValueAxis &imaginary)
+{
+    const QFontMetrics title(chart.titleFont());
+    const QFontMetrics labels(real.labelsFont());
+    const QFontMetrics axisTitle(real.titleFont());
+    const int height = title.height() + labels.height() + axisTitle.height() + verticalPadding + usablePlotSide;
+    const int widestLabel = labels.horizontalAdvance(QString::number(imaginary.min(), 'f', 0));
+    const int width = std::max(QFontMetrics(imaginary.titleFont()).height() + widestLabel + horizontalPadding
+                                   + usablePlotSide,
+                               title.horizontalAdvance(chart.title()) + 4 * theoryChartMargin + horizontalPadding / 2);
+    return {width, height};
+}
 
 } // namespace
 
@@ -97,6 +126,9 @@ StabilityMap::StabilityMap()
         s->attachAxis(imaginary);
     }
     chartView = createTheoryView(chart, QStringLiteral("stabilityView"));
+    // However many lines the readouts under it wrap onto, the map keeps a
+    // plot to aim at (and its title one line).
+    chartView->setMinimumSize(chartView->minimumSize().expandedTo(usableMapSize(*chart, *real, *imaginary)));
     // Euler's region is the disc |z + 1| <= 1: round only when a unit is as
     // long across as up.
     keepEqualScale(chart, frame.realMax - frame.realMin, frame.imagMax - frame.imagMin);
@@ -150,8 +182,10 @@ void StabilityMap::show(integrator::Complex z)
 
 void StabilityMap::highlight(int selectedTab)
 {
-    for (const MethodRow &row : methodRows())
+    for (const MethodRow &row : methodRows()) {
         series(row.method)->setOpacity(opacityFor(row, selectedTab));
+        drawFadedAsOnePath(series(row.method));
+    }
     shadeStableRegion(selectedTab);
 }
 
@@ -174,6 +208,7 @@ void StabilityMap::shadeStableRegion(int selectedTab)
 void StabilityMap::applyLook(integrator::MethodType method, const CurveLook &look, const QColor &text)
 {
     applyCurveLook(series(method), look, true);
+    drawFadedAsOnePath(series(method));
     colourReadout(amplificationLabel(method), text);
     colours[static_cast<std::size_t>(method)] = look.colour;
     if (shadedTab == static_cast<int>(method))

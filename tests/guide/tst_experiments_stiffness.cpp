@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QXYSeries>
@@ -96,7 +97,11 @@ private slots:
         row("15 z = -50: trapezoidal", 15, -50, 2, 2, "trapezoidalAmplificationLabel", "trapezoidal rule 0.9231");
         row("16 λ = -27.80", 16, -27.80, 1, 10, "rungeKuttaAmplificationLabel", "λ = −27.80 gives 0.9920");
         row("16 λ = -27.85", 16, -27.85, 1, 10, "rungeKuttaAmplificationLabel", "λ = −27.85 gives 0.9996");
-        row("16 λ = -27.90", 16, -27.90, 1, 10, "rungeKuttaAmplificationLabel", "λ = −27.90 gives 1.0071");
+        row("16 λ = -27.86", 16, -27.86, 1, 10, "rungeKuttaAmplificationLabel", "λ = −27.86, gives 1.0011");
+        row("16 λ = -52.92 at NT = 19", 16, -52.92, 1, 19, "rungeKuttaAmplificationLabel",
+            "λ = −52.92: the readout reads 1.0000");
+        row("16 λ = -52.93 at NT = 19", 16, -52.93, 1, 19, "rungeKuttaAmplificationLabel",
+            "λ = −52.93 gives 1.0007");
     }
     void readouts()
     {
@@ -133,6 +138,70 @@ private slots:
         }
         checkSays(15, ringing.join(QStringLiteral(", ")) + QStringLiteral(" …"));
         checkSays(15, damping.join(QStringLiteral(", ")) + QStringLiteral(" …"));
+    }
+
+    // Experiment 16 as a student does it: a click on the crossing, then the
+    // arrow keys on the focused map, Shift for tenths, to the λ the guide
+    // names; one step further Runge-Kutta grows.
+    void limitFoundWithTheKeys_data()
+    {
+        QTest::addColumn<int>("NT");
+        QTest::addColumn<double>("target");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QString>("beyond");
+        QTest::newRow("NT = 10") << 10 << -27.85 << QStringLiteral("λ = −27.85 gives 0.9996")
+                                 << QStringLiteral("λ = −27.86, gives 1.0011 and \"grows\"");
+        QTest::newRow("NT = 19") << 19 << -52.92 << QStringLiteral("λ = −52.92: the readout reads 1.0000")
+                                 << QStringLiteral("λ = −52.93 gives 1.0007 and \"grows\"");
+    }
+    void limitFoundWithTheKeys()
+    {
+        QFETCH(int, NT);
+        QFETCH(double, target);
+        QFETCH(QString, phrase);
+        QFETCH(QString, beyond);
+        Form window;
+        window.findChild<QSpinBox *>(QStringLiteral("ntSpinBox"))->setValue(NT);
+        window.findChild<QTabWidget *>(QStringLiteral("methodTabs"))->setCurrentIndex(3);
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *map = window.findChild<QChartView *>(QStringLiteral("stabilityView"));
+        QXYSeries *marker = seriesOf(window, QStringLiteral("stabilityMarkerSeries"));
+        // The pixel where the curve crosses the real axis, z = -2.785.
+        const QPoint crossing =
+            map->mapFromScene(map->chart()->mapToScene(map->chart()->mapToPosition(QPointF(-2.785, 0.0), marker)));
+        QTest::mouseClick(map->viewport(), Qt::LeftButton, Qt::NoModifier, crossing);
+        QVERIFY(map->hasFocus());
+        auto *real = window.findChild<QDoubleSpinBox *>(QStringLiteral("lambdaRealSpinBox"));
+        const double dt = 1.0 / NT;
+        // Within a pixel or so of the crossing, 0.04 in z.
+        QVERIFY2(std::abs(real->value() * dt + 2.785) < 0.05, qPrintable(QString::number(real->value())));
+        const int hundredths = qRound((target - real->value()) * 100.0);
+        const Qt::Key toward = hundredths < 0 ? Qt::Key_Left : Qt::Key_Right;
+        for (int i = 0; i < std::abs(hundredths) / 10; ++i)
+            QTest::keyClick(map, toward, Qt::ShiftModifier);
+        for (int i = 0; i < std::abs(hundredths) % 10; ++i)
+            QTest::keyClick(map, toward);
+        // The click's row of pixels lies within 0.04 of the axis in z: Down
+        // and Up bring Im λ to 0.
+        auto *imaginary = window.findChild<QDoubleSpinBox *>(QStringLiteral("lambdaImagSpinBox"));
+        const int imaginaryHundredths = qRound(imaginary->value() * 100.0);
+        const Qt::Key level = imaginaryHundredths > 0 ? Qt::Key_Down : Qt::Key_Up;
+        for (int i = 0; i < std::abs(imaginaryHundredths) / 10; ++i)
+            QTest::keyClick(map, level, Qt::ShiftModifier);
+        for (int i = 0; i < std::abs(imaginaryHundredths) % 10; ++i)
+            QTest::keyClick(map, level);
+        QCOMPARE(real->value(), target);
+        QCOMPARE(imaginary->value(), 0.0);
+        const QString reached = readoutNumber(window, QStringLiteral("rungeKuttaAmplificationLabel"));
+        QVERIFY2(phrase.endsWith(reached), qPrintable(reached));
+        checkSays(16, phrase);
+        QTest::keyClick(map, Qt::Key_Left);
+        const QString text = window.findChild<QLabel *>(QStringLiteral("rungeKuttaAmplificationLabel"))->text();
+        QVERIFY2(text.endsWith(QStringLiteral("> 1, grows")) && beyond.contains(readoutNumber(window, QStringLiteral("rungeKuttaAmplificationLabel"))),
+                 qPrintable(text));
+        checkSays(16, beyond);
     }
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The student's own λ in the real window: the fourth equation y' = λy, its
 // two boxes, the numbers of the stiff lesson read off the readouts and the
-// solution chart, the ranges of the charts for any λ, and λ picked on the map.
+// solution chart, the ranges of the charts for any λ, and λ picked on the map
+// (a click, a drag, the arrow keys).
 #include <QtTest>
 
 #include <QComboBox>
@@ -20,7 +21,9 @@
 #include <cmath>
 
 #include "form.h"
+#include "method_rows.h"
 #include "model_problem.h"
+#include "stability.h"
 #include "window_probe.h"
 
 QT_CHARTS_USE_NAMESPACE
@@ -222,8 +225,9 @@ private slots:
         QCOMPARE(backward[1].y(), 1.0 / 6.0);
     }
 
-    // The solution chart covers Re e^{λt} over [0, T] with a tenth of its
-    // span beyond it (at least 0.1); the error charts whole decades around
+    // The solution chart covers Re e^{λt} over [0, T] and the values of the
+    // methods bounded at λΔt, with a tenth of the span beyond it (at least
+    // 0.1); the error charts whole decades around
     // what they draw.
     void rangesFollowLambda_data()
     {
@@ -231,8 +235,10 @@ private slots:
         QTest::addColumn<double>("im");
         QTest::addColumn<double>("low");
         QTest::addColumn<double>("high");
-        // e^{-50t} from 1 to 1.9e-22: span 1, margin 0.1.
-        QTest::newRow("λ = -50") << -50.0 << 0.0 << -0.1 << 1.1;
+        // e^{-50t} from 1 to 1.9e-22, and the trapezoidal rule, bounded at
+        // z = -5, steps to R = (1 - 5/2)/(1 + 5/2) = -3/7: span 10/7, margin
+        // 1/7. Backward Euler stays within [0, 1]; the others grow.
+        QTest::newRow("λ = -50") << -50.0 << 0.0 << -4.0 / 7.0 << 8.0 / 7.0;
         // e^{2t} over [0, 1]: 1 … e², margin (e² - 1)/10.
         QTest::newRow("λ = 2") << 2.0 << 0.0 << 1.0 - (std::exp(2.0) - 1.0) / 10.0 << std::exp(2.0) * 1.1 - 0.1;
         // λ = 0: y = 1, no span; the least margin.
@@ -277,6 +283,45 @@ private slots:
             // Whole decades, the least that cover: one decade less would not.
             QVERIFY(errors.first * 10.0 > std::max(lowest, 1e-16) || errors.first <= 1e-16 * (1 + 1e-9));
         }
+    }
+
+    // Whatever λ, a method that stays bounded at λΔt draws every point of
+    // its run inside the fixed range; only a growing one leaves it.
+    void boundedRunsStayInSight_data()
+    {
+        QTest::addColumn<double>("re");
+        QTest::addColumn<double>("im");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("NT");
+        QTest::addRow("z = -5") << -50.0 << 0.0 << 1 << 10;
+        QTest::addRow("z = -50") << -50.0 << 0.0 << 2 << 2;
+        QTest::addRow("z = -2.785") << -27.85 << 0.0 << 1 << 10;
+        QTest::addRow("z = -1 + 2i") << -10.0 << 20.0 << 1 << 10;
+    }
+    void boundedRunsStayInSight()
+    {
+        QFETCH(double, re);
+        QFETCH(double, im);
+        QFETCH(int, T);
+        QFETCH(int, NT);
+        Form w;
+        setOwnLambda(w, re, im, T, NT);
+        probe::runToEnd(w);
+        const integrator::Complex z = integrator::Complex(re, im) * (double(T) / NT);
+        int bounded = 0;
+        for (const MethodRow &row : methodRows()) {
+            if (integrator::growthAt(row.method, z) != integrator::Growth::Bounded)
+                continue;
+            ++bounded;
+            const QString name = row.objectName("View");
+            const QPair<double, double> range = probe::verticalRange(probe::view(w, name));
+            for (const QPointF &p : probe::points(w, row.objectName("Series")))
+                if (p.x() <= 1.0 + 1e-9)
+                    QVERIFY2(p.y() >= range.first && p.y() <= range.second,
+                             qPrintable(QStringLiteral("%1 at %2: %3 outside %4 … %5")
+                                            .arg(name).arg(p.x()).arg(p.y()).arg(range.first).arg(range.second)));
+        }
+        QVERIFY(bounded > 0);
     }
 
     // The listed equations keep today's ranges, also after a visit to y' = λy.
@@ -353,6 +398,52 @@ private slots:
         probe::child<QPushButton>(w, QStringLiteral("startButton"))->click();
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, first);
         QCOMPARE(boxesLambda(w), picked);
+    }
+
+    // The focused map moves λ by the boxes' last decimal, 0.01, with Shift
+    // by 0.1: what a pixel (0.04 in z, 0.4 in λ at Δt = 0.1) cannot. From a
+    // listed equation the keys start from its λ (y' = -y: λ = -1).
+    void arrowKeysMoveLambda_data()
+    {
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<double>("re");
+        QTest::addColumn<double>("im");
+        QTest::addRow("Left") << customIndex << int(Qt::Key_Left) << false << -27.86 << 0.0;
+        QTest::addRow("Shift+Left") << customIndex << int(Qt::Key_Left) << true << -27.95 << 0.0;
+        QTest::addRow("Right") << customIndex << int(Qt::Key_Right) << false << -27.84 << 0.0;
+        QTest::addRow("Shift+Right") << customIndex << int(Qt::Key_Right) << true << -27.75 << 0.0;
+        QTest::addRow("Up") << customIndex << int(Qt::Key_Up) << false << -27.85 << 0.01;
+        QTest::addRow("Shift+Down") << customIndex << int(Qt::Key_Down) << true << -27.85 << -0.1;
+        QTest::addRow("Left from y' = -y") << 0 << int(Qt::Key_Left) << false << -1.01 << 0.0;
+    }
+    void arrowKeysMoveLambda()
+    {
+        QFETCH(int, equation);
+        QFETCH(int, key);
+        QFETCH(bool, shift);
+        QFETCH(double, re);
+        QFETCH(double, im);
+        Form w;
+        setOwnLambda(w, -27.85, 0.0, 1, 10);
+        probe::child<QComboBox>(w, QStringLiteral("equationComboBox"))->setCurrentIndex(equation);
+        shown(w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QChartView *map = probe::view(w, QStringLiteral("stabilityView"));
+        map->setFocus(Qt::TabFocusReason);
+        QVERIFY(map->hasFocus());
+        // The focused map shows it by its frame.
+        QVERIFY(probe::child<QWidget>(*map, QStringLiteral("focusFrame"))->isVisible());
+        QTest::keyClick(map, static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(probe::child<QComboBox>(w, QStringLiteral("equationComboBox"))->currentIndex(), customIndex);
+        QCOMPARE(boxesLambda(w), integrator::Complex(re, im));
+        QCOMPARE(probe::points(w, QStringLiteral("stabilityMarkerSeries")),
+                 QList<QPointF>{QPointF(re * 0.1, im * 0.1)});
+        // During a run the keys are the run's (Right steps a paused one): λ stays.
+        probe::child<QPushButton>(w, QStringLiteral("startButton"))->click();
+        QTest::keyClick(map, static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(boxesLambda(w), integrator::Complex(re, im));
     }
 };
 

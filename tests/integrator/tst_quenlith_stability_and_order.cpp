@@ -287,6 +287,44 @@ private slots:
                 QCOMPARE(probe::xySeries(window, methodNames[i] + kind)->opacity(), i == tab ? 1.0 : 0.4);
     }
 
+    // Faded means faded on the screen, not only in the series' opacity: Qt
+    // draws a solid curve segment by segment, and the 513 short segments of
+    // Euler's edge, each at opacity 0.4, added up to an opaque circle on
+    // every tab. Read off the drawn map on each tab: red over white at 0.4
+    // is (255, 153, 153), red less green 102 (a little more over a shaded
+    // stable set); opaque red gives 255.
+    void eulerEdgeFadesOnTheOtherTabs_data()
+    {
+        QTest::addColumn<int>("tab");
+        for (int tab = 0; tab < static_cast<int>(methodNames.size()); ++tab)
+            QTest::addRow("%s", qPrintable(methodNames[tab])) << tab;
+    }
+    void eulerEdgeFadesOnTheOtherTabs()
+    {
+        QFETCH(int, tab);
+        Form window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        probe::child<QTabWidget>(window, "methodTabs")->setCurrentIndex(tab);
+        QChartView *map = probe::view(window, QStringLiteral("stabilityView"));
+        const QImage drawn = map->grab().toImage();
+        // On Euler's circle |z + 1| = 1 at 135°, off the grid's crossings.
+        const QPointF z(-1.0 - std::sqrt(0.5), std::sqrt(0.5));
+        const QPoint at = map->mapFromScene(
+            map->chart()->mapToScene(map->chart()->mapToPosition(z, probe::xySeries(window, "eulerStabilitySeries"))));
+        int reddest = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = drawn.pixelColor(at + QPoint(dx, dy));
+                reddest = std::max(reddest, c.red() - c.green());
+            }
+        if (tab == 0)
+            QVERIFY2(reddest >= 200, qPrintable(QString::number(reddest)));
+        else
+            QVERIFY2(reddest <= 160, qPrintable(QString::number(reddest)));
+    }
+
     // The observed order log₂(e(T/50) / e(T/100)), two decimals; the
     // textbook orders are 1, 2, 2, 4. Where the order from T/25 → T/50
     // differs from it by more than 0.1 ("coarse" below) the readout says Δt

@@ -140,6 +140,29 @@ private slots:
         QCOMPARE(drawn.rgba(), colour.rgba());
     }
 
+    // The implicit methods' readouts and tab titles with colour-blind-safe
+    // colours: their curves' dark red (135, 0, 0) and plum (120, 15, 75)
+    // halved came out near black, (67, 0, 0) and (60, 7, 37); darkened less
+    // they stay readable and apart from black.
+    void implicitReadoutsInSafeColours_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("Backward Euler") << 4 << QColor(101, 0, 0);
+        QTest::newRow("Trapezoidal") << 5 << QColor(102, 12, 63);
+    }
+    void implicitReadoutsInSafeColours()
+    {
+        QFETCH(int, method);
+        QFETCH(QColor, text);
+        Form window;
+        probe::child<QAction>(window, "colourBlindSafeAction")->trigger();
+        QCOMPARE(probe::child<QTabWidget>(window, "methodTabs")->tabBar()->tabTextColor(method), text);
+        for (const char *kind : {"AmplificationLabel", "OrderLabel"})
+            QCOMPARE(probe::child<QLabel>(window, methodNames[method] + kind)->palette().color(QPalette::WindowText),
+                     text);
+    }
+
     // The colour-blind-safe palette replaces every method's colour wherever
     // it is drawn or written, and gives it back when switched off.
     void colourBlindSafeColours_data()

@@ -165,6 +165,72 @@ private slots:
         QVERIFY2(difference >= leastCurveDifference, qPrintable(QString::number(difference)));
     }
 
+    // Every method's and scheme's readout in both palettes: readable on the
+    // window's grey (contrast 4.5:1, WCAG's level for text) and told from the
+    // black readouts beside it (15 units) with every colour vision. The safe
+    // palette's dark red and plum, halved, were (67, 0, 0) and (60, 7, 37):
+    // 8.1 and 7.9 units from black under protanopia and deuteranopia.
+    void readoutsReadableAndApartFromBlack_data()
+    {
+        QTest::addColumn<CurveFamily>("family");
+        QTest::addColumn<CurvePalette>("palette");
+        QTest::addColumn<int>("index");
+        for (CurveFamily family : {CurveFamily::VelmoraSchemes, CurveFamily::QuenlithMethods})
+            for (CurvePalette palette : {CurvePalette::Standard, CurvePalette::ColourBlindSafe})
+                for (int i = 0; i < familySize(family); ++i)
+                    QTest::addRow("%s, %s, %d", familyName(family),
+                                  palette == CurvePalette::Standard ? "standard" : "colour-blind-safe", i)
+                        << family << palette << i;
+    }
+    void readoutsReadableAndApartFromBlack()
+    {
+        QFETCH(CurveFamily, family);
+        QFETCH(CurvePalette, palette);
+        QFETCH(int, index);
+        const Rgb curve = curveColour(family, index, palette);
+        const QColor text = readoutColour(QColor(curve.red, curve.green, curve.blue));
+        const Rgb shown{text.red(), text.green(), text.blue()};
+        const auto luminance = [](Rgb c) {
+            const auto linear = [](int v) {
+                const double x = v / 255.0;
+                return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+        };
+        // Qt's default window grey, (239, 239, 239).
+        const double contrast = (luminance({239, 239, 239}) + 0.05) / (luminance(shown) + 0.05);
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        // A black curve (Velmora's high-resolution scheme, safe palette) reads black.
+        if (curve.red == 0 && curve.green == 0 && curve.blue == 0)
+            return;
+        for (ColourVision vision : {ColourVision::Deuteranopia, ColourVision::Protanopia, ColourVision::Normal}) {
+            const double fromBlack = perceivedDifference(shown, Rgb{}, vision);
+            QVERIFY2(fromBlack >= 15.0, qPrintable(QStringLiteral("%1 under %2").arg(fromBlack).arg(visionName(vision))));
+        }
+    }
+
+    // Halfway to black, halves truncated, wherever that stays readable; the
+    // dark ones darkened by the largest 5 % step that does.
+    void readoutColours_data()
+    {
+        QTest::addColumn<QColor>("curve");
+        QTest::addColumn<QColor>("text");
+        QTest::addRow("red") << QColor(255, 0, 0) << QColor(127, 0, 0);
+        QTest::addRow("blue") << QColor(0, 0, 255) << QColor(0, 0, 127);
+        QTest::addRow("sky blue") << QColor(86, 180, 233) << QColor(43, 90, 116);
+        // 25 % darker: (135, 0, 0) x 0.75, truncated.
+        QTest::addRow("dark red") << QColor(135, 0, 0) << QColor(101, 0, 0);
+        // 15 % darker.
+        QTest::addRow("plum") << QColor(120, 15, 75) << QColor(102, 12, 63);
+        QTest::addRow("black") << QColor(0, 0, 0) << QColor(0, 0, 0);
+    }
+    void readoutColours()
+    {
+        QFETCH(QColor, curve);
+        QFETCH(QColor, text);
+        QCOMPARE(readoutColour(curve), text);
+    }
+
     // The pairs the class could not tell apart: the threshold does reject them.
     void standardColoursFailWhereReported_data()
     {

@@ -85,7 +85,7 @@ class QuenlithPage {
     this.stability = new StabilityView(stabilityColumn, core);
     // A pick at z is λ = z/Δt, each part rounded to the boxes' two decimals
     // and held to their range, with the equation y' = λy.
-    new MapPicking(this.stability.chart, (z) => this.pick(z), () => this.clock.going);
+    new MapPicking(this.stability.chart, (z) => this.pick(z), (change) => this.nudge(change), () => this.clock.going);
     const orderColumn = element('section', { class: 'picture' }, pictures);
     this.order = new OrderView(orderColumn);
     this.solution = new SolutionView(right, (method) => this.change({ method }));
@@ -158,6 +158,13 @@ class QuenlithPage {
   private pick(z: Complex): void {
     const dt = this.timeStep();
     const lambda = { re: takenLambdaPart(z.re / dt, lambdaRealRange), im: takenLambdaPart(z.im / dt, lambdaImagRange) };
+    this.change({ equation: Equation.Custom, lambda });
+  }
+
+  // λ moved by the map's arrow keys, from the λ shown (a listed equation's own).
+  private nudge(change: Complex): void {
+    const { re, im } = this.state.lambda;
+    const lambda = { re: takenLambdaPart(re + change.re, lambdaRealRange), im: takenLambdaPart(im + change.im, lambdaImagRange) };
     this.change({ equation: Equation.Custom, lambda });
   }
 

@@ -523,6 +523,43 @@ describe('picking z on the map', () => {
     await page.close();
   });
 
+  // The arrow keys on the focused map: one unit of the boxes' last decimal,
+  // with Shift ten; from y' = -y they start at its λ = -1.
+  for (const [key, shift, lambda] of [['ArrowLeft', false, { re: -27.86, im: 0 }], ['ArrowLeft', true, { re: -27.95, im: 0 }],
+    ['ArrowRight', false, { re: -27.84, im: 0 }], ['ArrowUp', false, { re: -27.85, im: 0.01 }],
+    ['ArrowDown', true, { re: -27.85, im: -0.1 }]]) {
+    test(`${shift ? 'Shift+' : ''}${key} on the focused map moves λ to ${lambda.re} + ${lambda.im}i`, async () => {
+      const { page, problems } = await open('?equation=custom&lambda=-27.85&time=1&steps=10&method=runge-kutta');
+      await page.focus('#stabilityView .u-over');
+      if (shift) await page.keyboard.down('Shift');
+      await page.keyboard.press(key);
+      if (shift) await page.keyboard.up('Shift');
+      assert.deepEqual((await hooks(page, 'state')).lambda, lambda);
+      assert.equal(await text(page, 'stabilityMarkerLabel'),
+        `z = λ∆t = ${complexText(Math.round(lambda.re * 100) / 1000, Math.round(lambda.im * 100) / 1000)}`);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+  }
+
+  test('a press gives the map the focus; its keys start from a listed equation\'s λ', async () => {
+    const { page } = await open('?equation=decay&time=1&steps=10');
+    const at = await hooks(page, 'mapPoint', -2.785, 0);
+    await page.mouse.click(at.clientX, at.clientY);
+    assert.equal(await page.evaluate(() => document.activeElement === document.querySelector('#stabilityView .u-over')), true);
+    const clicked = (await hooks(page, 'state')).lambda;
+    await page.keyboard.press('ArrowLeft');
+    assert.deepEqual((await hooks(page, 'state')).lambda, { re: Math.round((clicked.re - 0.01) * 100) / 100, im: clicked.im });
+    await page.close();
+    const listed = (await open('?equation=decay&time=1&steps=10')).page;
+    await listed.focus('#stabilityView .u-over');
+    await listed.keyboard.press('ArrowLeft');
+    const state = await hooks(listed, 'state');
+    assert.equal(state.equation, 3);
+    assert.deepEqual(state.lambda, { re: -1.01, im: 0 });
+    await listed.close();
+  });
+
   test('a drag follows the pointer and ends where it is let go, held to the boxes\' range', async () => {
     const { page } = await open('?time=1&steps=100');
     const from = await hooks(page, 'mapPoint', -1, 1);
