@@ -47,7 +47,11 @@ struct LogChart
         chart->addAxis(grid, up ? Qt::AlignLeft : Qt::AlignBottom);
         curve->attachAxis(axis);
         curve->attachAxis(other);
+        // The view is made with a chart of its own, which it lets go of, not
+        // deletes, when it is handed another.
+        QChart *firstChart = view.chart();
         view.setChart(chart);
+        delete firstChart;
         keepDecadeLabelsReadable(chart, axis, fewestDecades, grid);
         view.resize(size);
         view.show();
