@@ -2,6 +2,7 @@
 #include "decade_labels.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsTextItem>
 #include <QObject>
 #include <QtCharts/QChart>
 #include <QtCharts/QLogValueAxis>
@@ -88,10 +89,21 @@ private:
         };
         // Across, the widest of the two end labels ("1e-300" against "1e+00");
         // up, one line of text.
-        const double textExtent =
-            across ? std::max(metrics.horizontalAdvance(labelText(std::floor(low))),
-                              metrics.horizontalAdvance(labelText(std::ceil(high))))
-                   : metrics.height();
+        double textExtent = across ? std::max(metrics.horizontalAdvance(labelText(std::floor(low))),
+                                              metrics.horizontalAdvance(labelText(std::ceil(high))))
+                                   : metrics.height();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        // Qt 5's axes hide a label that overlaps the one before; Qt 6's draw
+        // no label at all once the labels' boxes overlap, text margins
+        // included, so there each label needs the whole box of the text item
+        // the chart draws it with.
+        QGraphicsTextItem box;
+        box.setFont(axis->labelsFont());
+        for (double decade : {std::floor(low), std::ceil(high)}) {
+            box.setPlainText(labelText(decade));
+            textExtent = std::max(textExtent, across ? box.boundingRect().width() : box.boundingRect().height());
+        }
+#endif
         const int step = decadesPerLabel(low, high, length, textExtent + labelPadding, fewest);
         setStep(axis, step);
         if (grid) {

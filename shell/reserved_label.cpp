@@ -31,3 +31,11 @@ int ReservedLabel::heightForWidth(int width) const
     }
     return height;
 }
+
+int oneLineHeight(const QLabel &label)
+{
+    const QMargins margins = label.contentsMargins();
+    const QRect box =
+        label.fontMetrics().boundingRect(QRect(0, 0, 1 << 20, 1 << 20), label.alignment(), QStringLiteral("0"));
+    return box.height() + margins.top() + margins.bottom() + 2 * label.margin();
+}

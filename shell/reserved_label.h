@@ -21,3 +21,9 @@ public:
 private:
     QStringList reserved;
 };
+
+// The height one line of text takes in `label` (its font's text box as the
+// label measures its own text, with its margins): the room a readout keeps
+// while it is empty. In some fonts that box is a pixel taller than the
+// font's height.
+int oneLineHeight(const QLabel &label);

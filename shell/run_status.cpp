@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_status.h"
 
+#include "reserved_label.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -91,7 +93,7 @@ private:
     void follow()
     {
         label->setMinimumWidth(widestStatusText(label->fontMetrics(), runNames));
-        label->setMinimumHeight(label->fontMetrics().height());
+        label->setMinimumHeight(oneLineHeight(*label));
     }
 
     QLabel *label;

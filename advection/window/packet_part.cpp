@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "packet_part.h"
 
+#include "reserved_label.h"
+
 #include <cmath>
 
 #include <QLabel>
@@ -23,7 +25,7 @@ PacketPart::PacketPart()
     packetSpeedLabel->setSizePolicy(QSizePolicy::Ignored, packetSpeedLabel->sizePolicy().verticalPolicy());
     // Its line is kept while hidden (one line high also while empty), so
     // choosing the packet or another pulse moves no chart.
-    packetSpeedLabel->setMinimumHeight(packetSpeedLabel->fontMetrics().height());
+    packetSpeedLabel->setMinimumHeight(oneLineHeight(*packetSpeedLabel));
     QSizePolicy policy = packetSpeedLabel->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     packetSpeedLabel->setSizePolicy(policy);

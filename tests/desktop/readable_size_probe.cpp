@@ -36,6 +36,8 @@
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTranslator>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
 QT_CHARTS_USE_NAMESPACE
@@ -79,6 +81,13 @@ void reportElidedTexts(QWidget &window)
         if (!view->isVisible())
             continue;
         out << "view " << view->objectName() << ' ' << view->width() << ' ' << view->height() << '\n';
+        // A chart whose axes all hide their labels (the initial profile)
+        // draws no label; Qt 6 still lays its label items out, cut to a bare
+        // ellipsis when the plot is low, though they are never painted.
+        const QList<QAbstractAxis *> axes = view->chart()->axes();
+        const bool noLabels = !axes.isEmpty() && std::none_of(axes.cbegin(), axes.cend(), [](const QAbstractAxis *axis) {
+            return axis->labelsVisible();
+        });
         for (const QGraphicsItem *item : view->scene()->items()) {
             if (!item->isVisible())
                 continue;
@@ -87,6 +96,8 @@ void reportElidedTexts(QWidget &window)
                 text = rich->toPlainText();
             else if (const auto *simple = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
                 text = simple->text();
+            if (noLabels && (text == QStringLiteral("...") || text == QString(QChar(0x2026))))
+                continue;
             if (text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026)))
                 out << "elided " << view->objectName() << ' ' << text << '\n';
         }
