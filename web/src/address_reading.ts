@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What both pages' addresses share: the query's settings each read once, a
-// flag's words, and a value shown in a note at a length a note can hold.
-import { tr } from './i18n';
+// flag's words, a value shown in a note at a length a note can hold, and the
+// language the address chooses.
+import { Language, languages, tr } from './i18n';
 
 // A value or name as a note repeats it: a long one is cut, so that a pasted
 // page of text does not fill the page again.
@@ -29,4 +30,22 @@ export function settingsOnce(query: string, notes: string[]): [string, string][]
     settings.push([name, value]);
   }
   return settings;
+}
+
+// The address's lang=en or lang=ru chooses the page's language over the
+// browser's preferred ones; another word is noted and the browser's choice
+// stands. Returns the language taken, or null.
+export function takenLanguage(value: string, notes: string[]): Language | null {
+  if ((languages as readonly string[]).includes(value)) return value as Language;
+  notes.push(tr('%1 takes %2, not "%3"; ignored', 'lang', languages.join(', '), shownInNote(value)));
+  return null;
+}
+
+// The address of the settings with the language chosen in the address or on
+// the page after them, so that a reload and a copied link keep it; a
+// language the browser chose is left to the next reader's browser.
+export function withLanguage(query: string, language: Language | null): string {
+  if (language === null) return query;
+  const separator = query === '' ? '?' : query === '?' ? '' : '&';
+  return query + separator + 'lang=' + language;
 }

@@ -4,6 +4,7 @@
 // integrated over [0, T] in NT steps by six methods side by side, four
 // explicit and two implicit, as the desktop window shows it. One state (state.ts) holds the settings; every view redraws from
 // it, and the address is its serialised form, rewritten at every change.
+import { withLanguage } from './address_reading';
 import { Chart } from './chart';
 import { saveChartData, saveChartImage, figureName, figureSettings, chartCsv } from './chart_export';
 import { ControlsView } from './controls_view';
@@ -35,8 +36,10 @@ class QuenlithPage {
   private readonly header: [HTMLElement, string][] = [];
   private readonly exportButtons: [HTMLButtonElement, string][] = [];
   private status: () => string = () => '';
-  // "Link copied", until the setup changes.
+  // "Link copied", until the address changes.
   private copyLinkStatus: HTMLElement | null = null;
+  // The language the address or the language menu chose; null: the browser's.
+  private chosenLanguage: Language | null;
   // The study of the equation (λ included) and T it was made for; a change
   // of NT alone reads another entry of the same study.
   private study: { equation: string; time: number; result: OrderStudy } | null = null;
@@ -48,6 +51,7 @@ class QuenlithPage {
   constructor(root: HTMLElement, private readonly core: QuenlithCore, private readonly query: string) {
     const parsed = parseAddress(query);
     this.state = parsed.state;
+    this.chosenLanguage = parsed.language;
 
     const top = element('header', { class: 'top' }, root);
     const title = element('h1', { id: 'title' }, top);
@@ -125,7 +129,7 @@ class QuenlithPage {
     this.updateAll();
     this.selectMethod();
     // The address from now on names every setting, and only those taken.
-    history.replaceState(null, '', serialise(this.state));
+    this.writeAddress();
     if (parsed.run) {
       this.start(false);
       while (this.clock.going) this.clock.tick();
@@ -141,8 +145,7 @@ class QuenlithPage {
     // the λ they showed.
     if (next.equation !== undefined && next.equation !== Equation.Custom) next = { ...next, lambda: listedLambdas[next.equation] };
     this.state = { ...this.state, ...next };
-    history.replaceState(null, '', serialise(this.state));
-    if (this.copyLinkStatus) this.copyLinkStatus.textContent = '';
+    this.writeAddress();
     if (next.method !== undefined && next.method !== before.method) this.selectMethod();
     if (this.state.equation !== before.equation || this.state.time !== before.time || this.state.steps !== before.steps
       || this.state.lambda.re !== before.lambda.re || this.state.lambda.im !== before.lambda.im)
@@ -236,8 +239,17 @@ class QuenlithPage {
       saveChartData(chart, 'Quenlith', figureName(this.state, name, perTab), figureSettings(this.state, this.timeStep())));
   }
 
+  // The settings' address with the language chosen in it or on the page
+  // (none while the browser's holds); "Link copied" holds until it changes.
+  private writeAddress(): void {
+    history.replaceState(null, '', withLanguage(serialise(this.state), this.chosenLanguage));
+    if (this.copyLinkStatus) this.copyLinkStatus.textContent = '';
+  }
+
   private setLanguage(language: Language): void {
     setLanguage(language);
+    this.chosenLanguage = language;
+    this.writeAddress();
     this.translate();
     this.showNotes();
   }
@@ -292,7 +304,8 @@ class QuenlithPage {
 
 async function main(): Promise<void> {
   useCatalogue(russian);
-  setLanguage(preferredLanguage(navigator.languages ?? [navigator.language]));
+  // The address's lang= over the browser's preferred languages.
+  setLanguage(parseAddress(location.search).language ?? preferredLanguage(navigator.languages ?? [navigator.language]));
   const root = document.getElementById('app')!;
   // The program's name is shown while the core loads and compiles.
   document.title = tr('Quenlith \u2014 integrator workbench');

@@ -4,9 +4,9 @@
 // (quenlith.html?equation=oscillation&time=10&steps=40&method=leapfrog,
 // quenlith.html?equation=custom&lambda=-1,2&time=1&steps=10&method=trapezoidal).
 import { Complex, Equation, ModelEquation } from './core/quenlith_core';
-import { flagWords, settingsOnce, shownInNote } from './address_reading';
+import { flagWords, settingsOnce, shownInNote, takenLanguage } from './address_reading';
 import { fixed, plainDecimal } from './format';
-import { tr } from './i18n';
+import { Language, tr } from './i18n';
 
 // The integration time T and the number of steps NT, as the window's spin
 // boxes and sliders take them.
@@ -94,6 +94,8 @@ export interface ParsedAddress {
   state: QuenlithState;
   // "Make the whole run first", the command line's --run.
   run: boolean;
+  // The language the address chooses (lang=), or null for the browser's.
+  language: Language | null;
   // Why a parameter was ignored, one line each, in the current language.
   notes: string[];
 }
@@ -110,6 +112,7 @@ export function parseAddress(query: string): ParsedAddress {
   const state = { ...initialState };
   const notes: string[] = [];
   let run = false;
+  let language: Language | null = null;
   const numbers: Record<string, ['time' | 'steps', { minimum: number; maximum: number }]> = {
     time: ['time', timeRange],
     steps: ['steps', stepsRange],
@@ -142,6 +145,8 @@ export function parseAddress(query: string): ParsedAddress {
     } else if (name === 'run') {
       if (value in flagWords) run = flagWords[value];
       else notes.push(tr('%1 takes %2, not "%3"; ignored', name, '1, 0', shown));
+    } else if (name === 'lang') {
+      language = takenLanguage(value, notes);
     } else {
       notes.push(tr('%1: this page has no such setting; ignored', shownInNote(name)));
     }
@@ -152,7 +157,7 @@ export function parseAddress(query: string): ParsedAddress {
   if (lambda !== null && state.equation !== Equation.Custom)
     notes.push(tr('%1 is taken with %2=%3 only; ignored', 'lambda', 'equation', equationWords[Equation.Custom]));
   state.lambda = state.equation === Equation.Custom ? lambda ?? listedLambdas[0] : listedLambdas[state.equation];
-  return { state, run, notes };
+  return { state, run, language, notes };
 }
 
 // The query string of a state, every setting spelled out, in the command

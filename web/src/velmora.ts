@@ -4,6 +4,7 @@
 // schemes, one tab each, as the desktop window shows it. One state (velmora_state.ts) holds the settings;
 // every view redraws from it, and the address is its serialised form,
 // rewritten at every change.
+import { withLanguage } from './address_reading';
 import { Chart } from './chart';
 import { chartCsv, saveChartData, saveChartImage } from './chart_export';
 import { BoundaryType, Curve, GridReadout, loadVelmoraCore, LimiterType, PacketSpeeds, PulseType, SchemeRun,
@@ -65,10 +66,13 @@ class VelmoraPage {
   private readonly exported: Exported[] = [];
   private status: () => string = () => '';
   private copyLinkStatus: HTMLElement;
+  // The language the address or the language menu chose; null: the browser's.
+  private chosenLanguage: Language | null;
 
   constructor(root: HTMLElement, private readonly core: VelmoraCore, private readonly query: string, workerUrl: string) {
     const parsed = parseAddress(query);
     this.state = parsed.state;
+    this.chosenLanguage = parsed.language;
 
     const top = element('header', { class: 'top' }, root);
     this.header.push([element('h1', { id: 'title' }, top), title]);
@@ -160,7 +164,7 @@ class VelmoraPage {
     this.showLimiter();
     this.initiateState(true);
     this.selectScheme();
-    history.replaceState(null, '', serialise(this.state));
+    this.writeAddress();
     if (parsed.run) {
       this.start(false);
       while (this.clock.going) this.clock.tick();
@@ -173,8 +177,7 @@ class VelmoraPage {
     if (this.clock.going) next = next.exact === undefined ? {} : { exact: next.exact };
     const before = this.state;
     this.state = { ...this.state, ...next };
-    history.replaceState(null, '', serialise(this.state));
-    this.copyLinkStatus.textContent = '';
+    this.writeAddress();
     const s = this.state;
     const newPulse = s.pulse !== before.pulse || s.packetWaveNumber !== before.packetWaveNumber
       || s.boundary !== before.boundary || s.intervals !== before.intervals;
@@ -392,8 +395,17 @@ class VelmoraPage {
     data.addEventListener('click', () => saveChartData(chart, 'Velmora', fileName(), figureSettings(this.state, this.grid())));
   }
 
+  // The settings' address with the language chosen in it or on the page
+  // (none while the browser's holds); "Link copied" holds until it changes.
+  private writeAddress(): void {
+    history.replaceState(null, '', withLanguage(serialise(this.state), this.chosenLanguage));
+    this.copyLinkStatus.textContent = '';
+  }
+
   private setLanguage(language: Language): void {
     setLanguage(language);
+    this.chosenLanguage = language;
+    this.writeAddress();
     this.translate();
     this.showNotes();
   }
@@ -453,7 +465,8 @@ class VelmoraPage {
 
 async function main(): Promise<void> {
   useCatalogue(russian);
-  setLanguage(preferredLanguage(navigator.languages ?? [navigator.language]));
+  // The address's lang= over the browser's preferred languages.
+  setLanguage(parseAddress(location.search).language ?? preferredLanguage(navigator.languages ?? [navigator.language]));
   const root = document.getElementById('app')!;
   // The program's name is shown while the core loads and compiles.
   document.title = tr(title);

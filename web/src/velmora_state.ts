@@ -3,9 +3,9 @@
 // serialised form, in the desktop command line's names and words
 // (velmora.html?pulse=rectangle&boundary=periodic&intervals=64&steps=80&scheme=leapfrog&exact=1).
 import { domainLength, integrationTime } from './core/velmora_core';
-import { flagWords, settingsOnce, shownInNote } from './address_reading';
+import { flagWords, settingsOnce, shownInNote, takenLanguage } from './address_reading';
 import { decimalText, fixed, plainDecimal } from './format';
-import { tr } from './i18n';
+import { Language, tr } from './i18n';
 
 // The grid intervals NX: a power of two. The slider reaches 16 … 128, the box
 // also 1, 2, 4 and 8 by typing; the address takes what the box takes.
@@ -72,6 +72,8 @@ export interface ParsedAddress {
   state: VelmoraState;
   // "Make the whole run first", the command line's --run.
   run: boolean;
+  // The language the address chooses (lang=), or null for the browser's.
+  language: Language | null;
   // Why a parameter was ignored, one line each, in the current language.
   notes: string[];
 }
@@ -90,6 +92,7 @@ export function parseAddress(query: string): ParsedAddress {
   const state = { ...initialState };
   const notes: string[] = [];
   let run = false;
+  let language: Language | null = null;
   let packetWaveNumber = false;
   const choices: Record<string, ['pulse' | 'boundary' | 'scheme' | 'limiter', readonly string[]]> = {
     pulse: ['pulse', pulseWords],
@@ -131,6 +134,8 @@ export function parseAddress(query: string): ParsedAddress {
       if (!(value in flagWords)) notes.push(tr('%1 takes %2, not "%3"; ignored', name, '1, 0', shown));
       else if (name === 'exact') state.exact = flagWords[value];
       else run = flagWords[value];
+    } else if (name === 'lang') {
+      language = takenLanguage(value, notes);
     } else {
       notes.push(tr('%1: this page has no such setting; ignored', shownInNote(name)));
     }
@@ -141,7 +146,7 @@ export function parseAddress(query: string): ParsedAddress {
     notes.push(tr('%1 is taken with %2=%3 only; ignored', 'packet-wave-number', 'pulse', pulseWords[wavePacket]));
     state.packetWaveNumber = initialState.packetWaveNumber;
   }
-  return { state, run, notes };
+  return { state, run, language, notes };
 }
 
 // The query string of a state, every setting spelled out, in the command

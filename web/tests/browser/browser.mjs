@@ -27,8 +27,9 @@ export async function launch() {
   };
 }
 
-// A page that records every console error, page error and failed request.
-export async function openPage(browser, url, { languages = ['en-GB', 'en'], width = 1366, height = 900 } = {}) {
+// A page that records every console error, page error and failed request;
+// a workbench page is awaited until it is ready (index.html has nothing to wait for).
+export async function openPage(browser, url, { languages = ['en-GB', 'en'], width = 1366, height = 900, workbench = true } = {}) {
   const page = await browser.newPage();
   const problems = [];
   page.on('console', (m) => m.type() === 'error' && problems.push(`console: ${m.text()}`));
@@ -41,7 +42,12 @@ export async function openPage(browser, url, { languages = ['en-GB', 'en'], widt
   }, languages);
   await page.setViewport({ width, height });
   await page.goto(url, { waitUntil: 'load' });
+  if (workbench) await waitUntilReady(page);
+  return { page, problems };
+}
+
+// Until the workbench page's core is loaded and its views are drawn (or it failed).
+export async function waitUntilReady(page) {
   await page.waitForFunction(() => document.body.dataset.ready === 'true' || document.querySelector('.failure'),
     { timeout: 15000 });
-  return { page, problems };
 }

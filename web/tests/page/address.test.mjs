@@ -69,3 +69,40 @@ for (const [page, module, rows] of [['Quenlith', quenlith, quenlithRows], ['Velm
       assert.equal(parsed.run, run);
       assert.deepEqual(parsed.notes, notes);
     });
+
+// lang= on both pages: en or ru is taken (over the browser's preferred
+// languages, which the page asks only without one), another word is noted and
+// the browser's choice stands; read once, as every setting.
+const languageRows = [
+  ['lang=ru', '?steps=10&lang=ru', 'ru', []],
+  ['lang=en', '?lang=en&steps=10', 'en', []],
+  ['no lang', '?steps=10', null, []],
+  ['lang=fr', '?steps=10&lang=fr', null, ['lang takes en, ru, not "fr"; ignored']],
+  ['lang=RU, a word in capitals', '?lang=RU', null, ['lang takes en, ru, not "RU"; ignored']],
+  ['lang=ru-RU, a region', '?lang=ru-RU', null, ['lang takes en, ru, not "ru-RU"; ignored']],
+  ['lang given twice', '?lang=ru&lang=en', 'ru', ['lang is set twice; the second value, "en", is ignored']],
+];
+
+for (const [page, module] of [['Quenlith', quenlith], ['Velmora', velmora]])
+  for (const [name, query, language, notes] of languageRows)
+    test(`${page}: ${name}`, () => {
+      const parsed = module.parseAddress(query);
+      assert.equal(parsed.language, language);
+      assert.deepEqual(parsed.notes, notes);
+      // The language beside a setting leaves the setting as it is.
+      if (query.includes('steps=10')) assert.equal(parsed.state.steps, 10);
+    });
+
+// The written address: the settings as serialised, the chosen language after
+// them; none while the browser's holds. Read again, it is the same choice.
+const reading = await load('address_reading.ts');
+for (const [page, module, settings] of [
+  ['Quenlith', quenlith, '?equation=decay&time=1&steps=2&method=euler'],
+  ['Velmora', velmora, '?pulse=gauss&intervals=16&steps=10&scheme=upwind&limiter=minmod']])
+  for (const [language, address] of [['ru', settings + '&lang=ru'], ['en', settings + '&lang=en'], [null, settings]])
+    test(`${page}: the address with the language ${language ?? 'of the browser'}`, () => {
+      const written = reading.withLanguage(module.serialise(module.initialState), language);
+      assert.equal(written, address);
+      const again = module.parseAddress(written);
+      assert.deepEqual([again.state, again.language, again.notes], [module.initialState, language, []]);
+    });
