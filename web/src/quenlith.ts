@@ -22,6 +22,7 @@ import { StabilityView } from './stability_view';
 import { lambdaImagRange, lambdaRealRange, listedLambdas, modelEquation, parseAddress, QuenlithState, serialise,
   takenLambdaPart } from './state';
 import { listenToRunKeys } from './run_keys';
+import { siteLinks } from './site_links';
 
 class QuenlithPage {
   private state: QuenlithState;
@@ -56,6 +57,7 @@ class QuenlithPage {
     const top = element('header', { class: 'top' }, root);
     const title = element('h1', { id: 'title' }, top);
     this.header.push([title, 'Quenlith \u2014 integrator workbench']);
+    this.header.push(...siteLinks(top));
     const tools = element('div', { class: 'tools' }, top);
     const languageLabel = element('label', { for: 'languageComboBox' }, tools);
     this.header.push([languageLabel, 'Language']);

@@ -25,6 +25,7 @@ import { VelmoraControls } from './velmora_controls';
 import { figureName, figureSettings, highResolution, packetWaveNumberText, parseAddress, serialise, VelmoraState,
   wavePacket } from './velmora_state';
 import { listenToRunKeys } from './run_keys';
+import { siteLinks } from './site_links';
 
 const title = 'Velmora \u2014 advection workbench';
 
@@ -76,6 +77,7 @@ class VelmoraPage {
 
     const top = element('header', { class: 'top' }, root);
     this.header.push([element('h1', { id: 'title' }, top), title]);
+    this.header.push(...siteLinks(top));
     const tools = element('div', { class: 'tools' }, top);
     this.header.push([element('label', { for: 'languageComboBox' }, tools), 'Language']);
     const languageBox = element('select', { id: 'languageComboBox' }, tools);

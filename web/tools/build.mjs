@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the static site from the pages' sources: each program's Russian
 // texts into src/generated/, the TypeScript bundles (each page's, and the
-// Worker that computes Velmora's order study), the pages and styles, and the
+// Worker that computes Velmora's order study), the pages and styles, the
+// guide for a class as experiments.html (from docs/experiments.md), and the
 // cores' WebAssembly (built before by scripts/build-web) beside them. Every
 // asset is local; nothing is fetched from elsewhere at run time.
 //
 //   node tools/build.mjs <wasm folder> <site folder>
 import { build } from 'esbuild';
-import { copyFileSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { execFileSync } from 'node:child_process';
+
+import { guidePage } from './guide_page.mjs';
 
 const web = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const root = resolve(web, '..');
@@ -46,6 +49,7 @@ await build({
 });
 for (const page of ['index.html', 'quenlith.html', 'quenlith.css', 'velmora.html', 'velmora.css'])
   copyFileSync(join(web, 'pages', page), join(siteDir, page));
+writeFileSync(join(siteDir, 'experiments.html'), guidePage(readFileSync(join(root, 'docs/experiments.md'), 'utf8')));
 copyFileSync(join(web, 'node_modules/uplot/dist/uPlot.min.css'), join(siteDir, 'uPlot.min.css'));
 for (const file of ['quenlith_core.js', 'quenlith_core.wasm', 'velmora_core.js', 'velmora_core.wasm'])
   copyFileSync(join(wasmDir, file), join(siteDir, file));
