@@ -16,6 +16,7 @@ import { OrderStudy } from './core/velmora_core';
 import { fixed } from './format';
 import { tr } from './i18n';
 import { element, exponentLabel } from './methods';
+import { showText } from './run_announcer';
 import { schemeTable } from './schemes';
 import type { StudyAnswer, StudyRequest } from './order_worker';
 
@@ -72,7 +73,12 @@ export class AdvectionOrderView {
       columns: ['dx', 'L1 error'],
     });
     const readouts = element('div', { class: 'order-readouts' }, parent);
-    for (const s of schemeTable) this.labels.push(element('p', { id: s.name + 'OrderLabel', class: 'readout' }, readouts));
+    // Each in its curve's colour, read out when its study's answer comes.
+    for (const s of schemeTable) {
+      const label = element('p', { id: s.name + 'OrderLabel', class: 'readout', 'aria-live': 'polite' }, readouts);
+      label.style.color = s.darkColour;
+      this.labels.push(label);
+    }
   }
 
   // A study of these inputs, unless it is the one already asked for (Start
@@ -158,7 +164,7 @@ export class AdvectionOrderView {
     this.chart.describe();
     schemeTable.forEach((s, i) => {
       const value = this.studies ? orderText(this.studies[i]) : '\u2026';
-      this.labels[i].textContent = tr('%1: %2', tr(s.title), value);
+      showText(this.labels[i], tr('%1: %2', tr(s.title), value));
     });
   }
 }

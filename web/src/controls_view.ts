@@ -137,7 +137,12 @@ export class ControlsView {
     const run = element('div', { class: 'run' }, grid);
     this.startButton = element('button', { id: 'startButton', type: 'button' }, run);
     this.texts.push([this.startButton, 'Start']);
-    this.startButton.addEventListener('click', () => events.start());
+    // Start is locked while the run goes, which would drop the focus on the
+    // page's body: Pause, which acts in its place, takes it.
+    this.startButton.addEventListener('click', () => {
+      events.start();
+      if (this.startButton.disabled) this.pauseButton.focus();
+    });
     this.pauseButton = element('button', { id: 'pauseButton', type: 'button', 'aria-keyshortcuts': 'Space' }, run);
     this.pauseButton.addEventListener('click', () => events.pauseOrResume());
     this.stepButton = element('button', { id: 'stepButton', type: 'button', 'aria-keyshortcuts': 'ArrowRight' }, run);

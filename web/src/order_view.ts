@@ -9,6 +9,7 @@ import { OrderReading, OrderStudy } from './core/quenlith_core';
 import { fixed } from './format';
 import { tr } from './i18n';
 import { element, exponentLabel, methodTable, opacityOf } from './methods';
+import { showText } from './run_announcer';
 
 const fewestStudySteps = 2;
 const mostStudySteps = 100;
@@ -77,7 +78,7 @@ export class OrderView {
       columns: ['\u0394t', 'error at T'],
     });
     for (const m of methodTable) {
-      const label = element('p', { id: m.name + 'OrderLabel', class: 'readout' }, parent);
+      const label = element('p', { id: m.name + 'OrderLabel', class: 'readout', 'aria-live': 'polite' }, parent);
       label.style.color = m.darkColour;
       this.orderLabels.push(label);
     }
@@ -142,7 +143,7 @@ export class OrderView {
     this.chart.describe();
     if (!this.study) return;
     methodTable.forEach((m, i) => {
-      this.orderLabels[i].textContent = orderText(tr(m.title), this.study!.readings[i]);
+      showText(this.orderLabels[i], orderText(tr(m.title), this.study!.readings[i]));
     });
   }
 }

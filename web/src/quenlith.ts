@@ -116,12 +116,16 @@ class QuenlithPage {
         this.globalError.showRun(curves, last);
       },
       finished: () => {
+        this.solution.announcer.finished(this.status());
         this.controls.setEnabled(true);
         // Space starts the next run.
         this.controls.startButton.focus();
       },
       status: (text) => this.showStatus(text),
-      runState: (going, paused) => this.controls.showRun(going, paused),
+      runState: (going, paused) => {
+        this.controls.showRun(going, paused);
+        this.solution.announcer.runState(going, paused);
+      },
     }, () => this.state);
     listenToRunKeys(this.clock, [this.controls.pauseButton, this.controls.stepButton], () => this.start(true));
 
@@ -300,6 +304,9 @@ class QuenlithPage {
       opacity: (id: string, series: number) =>
         [this.localError.chart, this.globalError.chart, this.stability.chart, this.order.chart]
           .find((c) => c.element.id === id)?.opacity(series),
+      colour: (id: string, series: number) =>
+        [this.localError.chart, this.globalError.chart, this.stability.chart, this.order.chart]
+          .find((c) => c.element.id === id)?.colour(series),
     };
   }
 }

@@ -6,21 +6,24 @@
 // Lax-Friedrichs dark green, Lax-Wendroff blue, high resolution magenta,
 // leapfrog orange. Leapfrog's curve also has the desktop's dash-dot-dot
 // (Qt's 4, 2, 1, 2, 1, 2 pen widths, at the chart's width of 2), which tells
-// it from the four solid ones without colour.
+// it from the four solid ones without colour. The order readouts use the
+// colour darkened halfway to black (halves truncated), readable on white.
 export interface SchemeRow {
   name: string;
   title: string; // an English source text, shown through tr()
   analysed: boolean;
   colour: string;
+  darkColour: string;
   dash?: number[];
 }
 
 export const schemeTable: readonly SchemeRow[] = [
-  { name: 'upwind', title: 'Upwind', analysed: true, colour: '#ff0000' },
-  { name: 'lax', title: 'Lax-Friedrichs', analysed: true, colour: '#008000' },
-  { name: 'laxWendroff', title: 'Lax-Wendroff', analysed: true, colour: '#0000ff' },
-  { name: 'highResolution', title: 'High resolution', analysed: false, colour: '#ff00ff' },
-  { name: 'leapFrog', title: 'Leapfrog', analysed: true, colour: '#ff8c00', dash: [8, 4, 2, 4, 2, 4] },
+  { name: 'upwind', title: 'Upwind', analysed: true, colour: '#ff0000', darkColour: '#7f0000' },
+  { name: 'lax', title: 'Lax-Friedrichs', analysed: true, colour: '#008000', darkColour: '#004000' },
+  { name: 'laxWendroff', title: 'Lax-Wendroff', analysed: true, colour: '#0000ff', darkColour: '#00007f' },
+  { name: 'highResolution', title: 'High resolution', analysed: false, colour: '#ff00ff', darkColour: '#7f007f' },
+  { name: 'leapFrog', title: 'Leapfrog', analysed: true, colour: '#ff8c00', darkColour: '#7f4600',
+    dash: [8, 4, 2, 4, 2, 4] },
 ];
 
 // The ends of the domain, in the window's list order (index = the core's enumeration).

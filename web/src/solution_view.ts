@@ -10,10 +10,13 @@ import { ExactCurve } from './core/quenlith_core';
 import { DrawnCurves } from './drawn_run';
 import { tr } from './i18n';
 import { element, methodTable } from './methods';
+import { RunAnnouncer } from './run_announcer';
+import { followTabKeys, showSelectedTab } from './tab_keys';
 
 export class SolutionView {
   readonly charts: Chart[] = [];
   readonly statusLabel: HTMLElement;
+  readonly announcer: RunAnnouncer;
   private readonly tabs: HTMLButtonElement[] = [];
   private readonly pages: HTMLElement[] = [];
   private range: [number, number] = [-0.5, 1.5];
@@ -47,19 +50,18 @@ export class SolutionView {
         columns: ['t/T', 'Re y', 'Im y'],
       }));
     });
-    this.statusLabel = element('p', { id: 'statusLabel', class: 'status', role: 'status' }, parent);
+    followTabKeys(this.tabs, select);
+    this.statusLabel = element('p', { id: 'statusLabel', class: 'status' }, parent);
+    this.announcer = new RunAnnouncer(parent);
     this.translate();
   }
 
   // The tab of the method shown; the other pages hidden.
   selectTab(method: number): void {
     this.current = method;
-    this.tabs.forEach((tab, i) => {
-      // Every tab stays in the Tab order: → steps a paused run, so the
-      // arrow keys do not move between tabs here.
-      tab.setAttribute('aria-selected', String(i === method));
-      this.pages[i].hidden = i !== method;
-    });
+    // On a focused tab → moves to the next tab; elsewhere it steps a paused run.
+    showSelectedTab(this.tabs, method);
+    this.pages.forEach((page, i) => (page.hidden = i !== method));
     // A chart hidden while its column changed width takes the width now.
     window.dispatchEvent(new Event('resize'));
     this.charts[method].redraw();

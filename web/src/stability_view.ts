@@ -13,6 +13,7 @@ import { Amplification, Growth, Method, MethodType, QuenlithCore } from './core/
 import { complexText, fixed } from './format';
 import { tr } from './i18n';
 import { element, methodTable, opacityOf } from './methods';
+import { showText } from './run_announcer';
 
 // The window's words for the core's verdict on a long run at z. Leapfrog's
 // modulus is 1 at z = ±i, where its double root still grows like n, so there
@@ -92,8 +93,9 @@ export class StabilityView {
     drawingOrder.forEach((m, i) => this.chart.setPoints(edgeSeries(i), core.stabilityBoundary(m)));
     this.stableRegions = methodTable.map((_, m) => core.stableRegion(m as MethodType));
     this.stabilityMarkerLabel = element('p', { id: 'stabilityMarkerLabel', class: 'readout' }, parent);
+    // Read out when z moves, not when the same values are drawn again.
     for (const m of methodTable) {
-      const label = element('p', { id: m.name + 'AmplificationLabel', class: 'readout' }, parent);
+      const label = element('p', { id: m.name + 'AmplificationLabel', class: 'readout', 'aria-live': 'polite' }, parent);
       label.style.color = m.darkColour;
       this.amplificationLabels.push(label);
     }
@@ -124,8 +126,8 @@ export class StabilityView {
       ? tr('z = \u03bb\u2206t = %1, outside the map: marked at its edge', z)
       : tr('z = \u03bb\u2206t = %1', z);
     methodTable.forEach((m, i) => {
-      this.amplificationLabels[i].textContent =
-        tr(amplificationText(i, r.moduli[i], r.growth[i]), tr(m.title), fixed(r.moduli[i], 4));
+      showText(this.amplificationLabels[i],
+        tr(amplificationText(i, r.moduli[i], r.growth[i]), tr(m.title), fixed(r.moduli[i], 4)));
     });
   }
 }

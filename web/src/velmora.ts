@@ -26,6 +26,8 @@ import { figureName, figureSettings, highResolution, packetWaveNumberText, parse
   wavePacket } from './velmora_state';
 import { listenToRunKeys } from './run_keys';
 import { siteLinks } from './site_links';
+import { RunAnnouncer, showText } from './run_announcer';
+import { followTabKeys, showSelectedTab } from './tab_keys';
 
 const title = 'Velmora \u2014 advection workbench';
 
@@ -62,6 +64,7 @@ class VelmoraPage {
   private readonly solutionErrorLabel: HTMLElement;
   private readonly packetSpeedLabel: HTMLElement;
   private readonly statusLabel: HTMLElement;
+  private readonly announcer: RunAnnouncer;
   private readonly header: [HTMLElement, string][] = [];
   private readonly exportButtons: [HTMLButtonElement, string][] = [];
   private readonly exported: Exported[] = [];
@@ -129,8 +132,12 @@ class VelmoraPage {
       this.tabs.push({ tab, page: tabPage, errors, solution, runTime: 0, runError: null });
     });
     this.limiter = limiter!;
-    this.solutionErrorLabel = element('p', { id: 'solutionErrorLabel', class: 'status' }, right);
-    this.statusLabel = element('p', { id: 'statusLabel', class: 'status', role: 'status' }, right);
+    followTabKeys(this.tabs.map((t) => t.tab), (i) => this.change({ scheme: i }));
+    // The L1 error is read out when it changes, but not tick by tick: it
+    // is quiet while a run goes and read once at its end.
+    this.solutionErrorLabel = element('p', { id: 'solutionErrorLabel', class: 'status', 'aria-live': 'polite' }, right);
+    this.statusLabel = element('p', { id: 'statusLabel', class: 'status' }, right);
+    this.announcer = new RunAnnouncer(right);
 
     // Save image… and Save data… under every chart, named as the desktop names its files.
     this.offerExport(this.profile.chart, 'profile', null, 'pulse');
@@ -151,12 +158,18 @@ class VelmoraPage {
         // How the run ended, with its scheme: still true when another tab is chosen.
         const scheme = schemeTable[this.state.scheme].title;
         this.showStatus(() => tr('%1: %2', tr(scheme), status()));
+        this.announcer.finished(this.status());
         this.setInputsEnabled(true);
+        this.solutionErrorLabel.setAttribute('aria-live', 'polite');
+        this.solutionErrorLabel.textContent = this.solutionErrorText();
         // Space starts the next run.
         this.controls.startButton.focus();
       },
       status: (text) => this.showStatus(text),
-      runState: (going, paused) => this.controls.showRun(going, paused),
+      runState: (going, paused) => {
+        this.controls.showRun(going, paused);
+        this.announcer.runState(going, paused);
+      },
     });
     listenToRunKeys(this.clock, [this.controls.pauseButton, this.controls.stepButton], () => this.start(true));
 
@@ -268,10 +281,8 @@ class VelmoraPage {
 
   private selectScheme(): void {
     const scheme = this.state.scheme;
-    this.tabs.forEach((t, i) => {
-      t.tab.setAttribute('aria-selected', String(i === scheme));
-      t.page.hidden = i !== scheme;
-    });
+    showSelectedTab(this.tabs.map((t) => t.tab), scheme);
+    this.tabs.forEach((t, i) => (t.page.hidden = i !== scheme));
     // A chart hidden while its column changed width takes the width now.
     window.dispatchEvent(new Event('resize'));
     this.drawExactSolution();
@@ -303,12 +314,13 @@ class VelmoraPage {
     this.solutionErrorText = runError !== null
       ? () => tr('L1 error at t = %1: %2', fixed(runTime, 2), scientific(runError, 2))
       : () => tr('%1: no run yet with these settings', tr(scheme.title));
-    this.solutionErrorLabel.textContent = this.solutionErrorText();
+    showText(this.solutionErrorLabel, this.solutionErrorText());
   }
 
   // Start: the inputs locked, the state made anew, the run from its start.
   private start(animate: boolean): void {
     if (this.clock.going) return;
+    this.solutionErrorLabel.setAttribute('aria-live', 'off');
     this.setInputsEnabled(false);
     this.initiateState(false);
     const { scheme, limiter, pulse, packetWaveNumber, intervals, steps, boundary } = this.state;

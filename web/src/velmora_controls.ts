@@ -155,7 +155,12 @@ export class VelmoraControls {
     const run = element('div', { class: 'run' }, grid);
     this.startButton = element('button', { id: 'startButton', type: 'button' }, run);
     this.texts.push([this.startButton, 'Start']);
-    this.startButton.addEventListener('click', () => events.start());
+    // Start is locked while the run goes, which would drop the focus on the
+    // page's body: Pause, which acts in its place, takes it.
+    this.startButton.addEventListener('click', () => {
+      events.start();
+      if (this.startButton.disabled) this.pauseButton.focus();
+    });
     this.pauseButton = element('button', { id: 'pauseButton', type: 'button', 'aria-keyshortcuts': 'Space' }, run);
     this.pauseButton.addEventListener('click', () => events.pauseOrResume());
     this.stepButton = element('button', { id: 'stepButton', type: 'button', 'aria-keyshortcuts': 'ArrowRight' }, run);
@@ -183,6 +188,8 @@ export class VelmoraControls {
     this.nxSpinBox.value = String(state.intervals);
     this.nxSpinBox.step = String(state.intervals);
     this.nxSlider.value = String(sliderOf(state.intervals));
+    // The slider holds the exponent m (1 … 4); a screen reader says NX = 2^(m+3).
+    this.nxSlider.setAttribute('aria-valuetext', String(state.intervals));
     if (Number(this.ntSpinBox.value) !== state.steps || this.ntSpinBox.value === '')
       this.ntSpinBox.value = String(state.steps);
     this.ntSlider.value = String(state.steps);

@@ -569,10 +569,12 @@ describe('keys', () => {
       await page.keyboard.press('Tab');
       reached.push(await page.evaluate(() => document.activeElement.id));
     }
+    // The row of tabs is one stop, the selected tab; the arrows move along it.
     for (const id of ['languageComboBox', 'copyLinkButton', 'pulseComboBox', 'nxSpinBox', 'nxSlider', 'ntSpinBox',
-      'ntSlider', 'exactCheckBox', 'startButton', 'upwindTab', 'laxTab', 'laxWendroffTab', 'highResolutionTab',
-      'leapFrogTab', 'boundaryComboBox'])
+      'ntSlider', 'exactCheckBox', 'startButton', 'upwindTab', 'boundaryComboBox'])
       assert.ok(reached.includes(id), `${id} in ${reached}`);
+    for (const id of ['laxTab', 'laxWendroffTab', 'highResolutionTab', 'leapFrogTab'])
+      assert.ok(!reached.includes(id), `${id} in ${reached}`);
     await page.close();
   });
 });
