@@ -22,7 +22,7 @@ import { StabilityView } from './stability_view';
 import { lambdaImagRange, lambdaRealRange, listedLambdas, modelEquation, parseAddress, QuenlithState, serialise,
   takenLambdaPart } from './state';
 import { listenToRunKeys } from './run_keys';
-import { siteLinks } from './site_links';
+import { carryLanguage, siteLinks } from './site_links';
 
 class QuenlithPage {
   private state: QuenlithState;
@@ -41,6 +41,7 @@ class QuenlithPage {
   private copyLinkStatus: HTMLElement | null = null;
   // The language the address or the language menu chose; null: the browser's.
   private chosenLanguage: Language | null;
+  private siteLinks: [HTMLElement, string][] = [];
   // The study of the equation (λ included) and T it was made for; a change
   // of NT alone reads another entry of the same study.
   private study: { equation: string; time: number; result: OrderStudy } | null = null;
@@ -57,7 +58,8 @@ class QuenlithPage {
     const top = element('header', { class: 'top' }, root);
     const title = element('h1', { id: 'title' }, top);
     this.header.push([title, 'Quenlith \u2014 integrator workbench']);
-    this.header.push(...siteLinks(top));
+    this.siteLinks = siteLinks(top);
+    this.header.push(...this.siteLinks);
     const tools = element('div', { class: 'tools' }, top);
     const languageLabel = element('label', { for: 'languageComboBox' }, tools);
     this.header.push([languageLabel, 'Language']);
@@ -249,6 +251,7 @@ class QuenlithPage {
   // (none while the browser's holds); "Link copied" holds until it changes.
   private writeAddress(): void {
     history.replaceState(null, '', withLanguage(serialise(this.state), this.chosenLanguage));
+    carryLanguage(this.siteLinks, this.chosenLanguage);
     if (this.copyLinkStatus) this.copyLinkStatus.textContent = '';
   }
 

@@ -25,7 +25,7 @@ import { VelmoraControls } from './velmora_controls';
 import { figureName, figureSettings, highResolution, packetWaveNumberText, parseAddress, serialise, VelmoraState,
   wavePacket } from './velmora_state';
 import { listenToRunKeys } from './run_keys';
-import { siteLinks } from './site_links';
+import { carryLanguage, siteLinks } from './site_links';
 import { RunAnnouncer, showText } from './run_announcer';
 import { followTabKeys, showSelectedTab } from './tab_keys';
 
@@ -72,6 +72,7 @@ class VelmoraPage {
   private copyLinkStatus: HTMLElement;
   // The language the address or the language menu chose; null: the browser's.
   private chosenLanguage: Language | null;
+  private siteLinks: [HTMLElement, string][] = [];
 
   constructor(root: HTMLElement, private readonly core: VelmoraCore, private readonly query: string, workerUrl: string) {
     const parsed = parseAddress(query);
@@ -80,7 +81,8 @@ class VelmoraPage {
 
     const top = element('header', { class: 'top' }, root);
     this.header.push([element('h1', { id: 'title' }, top), title]);
-    this.header.push(...siteLinks(top));
+    this.siteLinks = siteLinks(top);
+    this.header.push(...this.siteLinks);
     const tools = element('div', { class: 'tools' }, top);
     this.header.push([element('label', { for: 'languageComboBox' }, tools), 'Language']);
     const languageBox = element('select', { id: 'languageComboBox' }, tools);
@@ -413,6 +415,7 @@ class VelmoraPage {
   // (none while the browser's holds); "Link copied" holds until it changes.
   private writeAddress(): void {
     history.replaceState(null, '', withLanguage(serialise(this.state), this.chosenLanguage));
+    carryLanguage(this.siteLinks, this.chosenLanguage);
     this.copyLinkStatus.textContent = '';
   }
 

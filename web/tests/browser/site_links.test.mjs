@@ -84,3 +84,18 @@ for (const program of ['velmora', 'quenlith'])
       assert.deepEqual(problems, []);
       await page.close();
     });
+
+// A language chosen in the address, or on the page, goes on with the header's
+// links; one the browser chose does not (the test above: bare addresses).
+for (const program of ['velmora', 'quenlith'])
+  test(`${program}.html carries a chosen language to the guide and the front page`, async () => {
+    const { page, problems } = await openPage(chromium.browser, site.url + `${program}.html?lang=ru`, { languages: ['en'] });
+    const hrefs = () => page.$$eval('header.top nav a', (as) => as.map((a) => a.getAttribute('href')));
+    assert.deepEqual(await hrefs(), ['experiments.html?lang=ru', 'index.html?lang=ru']);
+    await page.select('#languageComboBox', 'en');
+    assert.deepEqual(await hrefs(), ['experiments.html?lang=en', 'index.html?lang=en']);
+    await follow(page, '#indexLink');
+    assert.equal(new URL(page.url()).search, '?lang=en');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
