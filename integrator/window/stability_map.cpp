@@ -20,6 +20,7 @@
 #include "equal_scale.h"
 #include "method_rows.h"
 #include "stability.h"
+#include "stability_boundaries.h"
 
 namespace {
 
@@ -90,15 +91,15 @@ StabilityMap::StabilityMap()
     for (const MethodRow &row : methodRows()) {
         QLineSeries *edge = createLineSeries(row.objectName("StabilitySeries"), Qt::black);
         edge->setName(row.translatedTitle());
-        QList<QPointF> points;
-        for (const integrator::Complex &z : integrator::stabilityBoundary(row.method))
-            points.append(QPointF(z.real(), z.imag()));
-        edge->replace(points);
+        edge->replace(stabilityBoundaryPoints(row.method));
         edges[static_cast<int>(row.method)] = edge;
     }
     // Near 0 the two-step edge hugs the imaginary axis (Re z ≈ -(Im z)⁴/8), so
     // the leapfrog segment, which lies on it, is drawn last, on top.
     auto *chart = new QChart;
+    // Hidden before it holds series: a legend hidden later lays out a marker
+    // for each of them first.
+    chart->legend()->hide();
     // The shade first, under every edge and the marker.
     // An area series does not own the line that bounds it: the chart does.
     stableRegion = new QAreaSeries(new QLineSeries(chart));
@@ -114,7 +115,6 @@ StabilityMap::StabilityMap()
     marker->setName(tr("z = \u03bb\u2206t"));
     chart->addSeries(marker);
     chart->setTitle(tr("Stability regions"));
-    chart->legend()->hide();
     setDataColumns(chart, {QStringLiteral("Re z"), QStringLiteral("Im z")});
 
     QValueAxis *real = createPlaneAxis(frame.realMin, frame.realMax, tr("Re z"));
