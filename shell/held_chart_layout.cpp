@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -66,11 +67,53 @@ private:
     QChart *chart;
 };
 
+// A legend is a widget of its own with a layout of its own, and it lays
+// out its markers (every label measured and elided to its width) whenever a
+// series' name, pen or opacity changes and whenever its chart gives it a
+// size, shown or not: three times per chart at Quenlith's start, for legends
+// nobody sees. While the legend is hidden its layout requests and resizes
+// (the size itself it takes) stop here; when it is shown (a saved figure dresses its
+// chart with one) it is laid out at once, before its own show handler asks
+// for the next layout as it always does, so from then on it is laid out as
+// it would have been.
+class HeldLegendLayout : public QObject
+{
+public:
+    explicit HeldLegendLayout(QLegend *legend)
+        : QObject(legend), legend(legend)
+    {
+        legend->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != legend)
+            return false;
+        if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::GraphicsSceneResize)
+            && !legend->isVisible()) {
+            held = true;
+            return true;
+        }
+        if (event->type() == QEvent::Show && held) {
+            held = false;
+            if (QGraphicsLayout *layout = legend->layout())
+                layout->activate();
+        }
+        return false;
+    }
+
+private:
+    QLegend *legend;
+    bool held = false;
+};
+
 } // namespace
 
 void holdChartLayouts(QWidget &window)
 {
     for (QChartView *view : window.findChildren<QChartView *>())
-        if (view->chart())
+        if (view->chart()) {
             new HeldLayout(view);
+            new HeldLegendLayout(view->chart()->legend());
+        }
 }

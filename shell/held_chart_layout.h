@@ -15,5 +15,7 @@ class QWidget;
 // The series take data as usual and the views follow the window's sizes as
 // usual, so what is read from them or drawn later is the same; a chart on a
 // tab brought into view after the window is on screen is laid out as the tab
-// is shown. Call once the window holds all its charts.
+// is shown. A hidden legend is not laid out until it is shown (it would be
+// at every change of a series' name or pen). Call once the window holds all
+// its charts.
 void holdChartLayouts(QWidget &window);

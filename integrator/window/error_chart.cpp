@@ -45,10 +45,12 @@ ErrorChart::ErrorChart(const QString &viewName, const QString &title, const QStr
         all.append(curve);
     }
     auto *chart = new QChart;
+    // Hidden before it holds series: a legend hidden later lays out a marker
+    // for each of them first.
+    chart->legend()->hide();
     for (QLineSeries *s : all)
         chart->addSeries(s);
     chart->setTitle(title);
-    chart->legend()->hide();
     setDataColumns(chart, {QStringLiteral("t/T"), quantity});
     // Close margins as the pictures beside them: three charts share the
     // column's height, and each needs it for its decades.

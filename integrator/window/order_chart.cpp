@@ -50,6 +50,9 @@ QLogValueAxis *createLogAxis(const QString &labelFormat)
 OrderChart::OrderChart()
 {
     auto *chart = new QChart;
+    // Hidden before it holds series: a legend hidden later lays out a marker
+    // for each of them first.
+    chart->legend()->hide();
     for (const MethodRow &row : methodRows()) {
         QLineSeries *curve = createLineSeries(row.objectName("OrderSeries"), Qt::black);
         curve->setName(row.translatedTitle());
@@ -60,7 +63,6 @@ OrderChart::OrderChart()
     marker->setName(tr("current \u2206t"));
     chart->addSeries(marker);
     chart->setTitle(tr("Order of accuracy"));
-    chart->legend()->hide();
     setDataColumns(chart, {QStringLiteral("\u0394t"), QStringLiteral("error at T")});
 
     stepAxis = createLogAxis(QStringLiteral("%g"));

@@ -128,10 +128,12 @@ SolutionChart::SolutionChart(const MethodRow &row, QObject *owner)
     imaginary->setObjectName(row.objectName("ImaginarySeries"));
 
     auto *chart = new QChart;
+    // Hidden before it holds series: a legend hidden later lays out a marker
+    // for each of them first.
+    chart->legend()->hide();
     chart->addSeries(exact);
     chart->addSeries(steps);
     chart->setTitle(tr("Solution"));
-    chart->legend()->hide();
     // The chart draws Re y; its data file has Im y beside it.
     setDataColumns(chart, {QStringLiteral("t/T"), QStringLiteral("Re y"), QStringLiteral("Im y")});
     setDataCompanion(exact, exactImaginary, QStringLiteral("Im y"));
