@@ -161,6 +161,18 @@ QLineSeries *lineSeries(QChartView *view, QAbstractAxis *x, QAbstractAxis *y, co
     return series;
 }
 
+QLineSeries *lineSeries(QChartView *view, QAbstractAxis *x, QAbstractAxis *y, const QString &name,
+                        const CurveLook &look, double width, const QList<QPointF> &points)
+{
+    QLineSeries *series = lineSeries(view, x, y, name, look.colour, width, look.dash, points);
+    if (look.dash == Qt::CustomDashLine) {
+        QPen pen = series->pen();
+        pen.setDashPattern(longDashPattern());
+        series->setPen(pen);
+    }
+    return series;
+}
+
 QScatterSeries *markers(QChartView *view, QAbstractAxis *x, QAbstractAxis *y, const QString &name,
                         double size, const QColor &outline, double outlineWidth, const QColor &fill,
                         const QList<QPointF> &points)

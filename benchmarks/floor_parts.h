@@ -18,6 +18,8 @@
 
 #include <functional>
 
+#include "curve_looks.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -69,6 +71,11 @@ QList<QPointF> ellipse(int count, double x, double y, double radiusX, double rad
 // joins).
 QLineSeries *lineSeries(QChartView *view, QAbstractAxis *x, QAbstractAxis *y, const QString &name,
                         const QColor &colour, double width, Qt::PenStyle style, const QList<QPointF> &points);
+
+// The same with the pen of a scheme's or method's curve as its row gives it:
+// the look's colour and dash (the long dash of Qt::CustomDashLine included).
+QLineSeries *lineSeries(QChartView *view, QAbstractAxis *x, QAbstractAxis *y, const QString &name,
+                        const CurveLook &look, double width, const QList<QPointF> &points);
 
 // A scatter series of round markers of that size, outline and fill.
 QScatterSeries *markers(QChartView *view, QAbstractAxis *x, QAbstractAxis *y, const QString &name,

@@ -1,23 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Quenlith's floor: the charts of its window at start-up, in its layout.
 //
-//   left:  the controls; below them, side by side, the stability map (closed
-//          boundary curves of the explicit methods and backward Euler's
-//          circle, the 2-point leapfrog segment, the trapezoidal rule's
-//          imaginary axis, the marker of z = λ∆t, Euler's disc shaded under
-//          them) over its 7 readouts and
-//          the order chart (6 curves of 99 points, 6 markers) over its 6
-//          readouts
-//   right: 6 method tabs, each a solution chart (201-point exact curve, the
-//          method's curve, empty at start; a hidden value axis and a grid
+//   left:  the controls; below them, side by side, the stability map (every
+//          method's boundary, the very points the window draws,
+//          stability_boundaries.h; the marker of z = λ∆t, the first method's
+//          region shaded under them) over the marker's readout and one per
+//          method, and the order chart (a curve of 99 points per method, a
+//          marker for each) over a readout per method
+//   right: a tab per method, each a solution chart (201-point exact curve,
+//          the method's curve, empty at start; a hidden value axis and a grid
 //          axis), the status line, the local and the global error charts
-//          (6 empty curves each, logarithmic error axes)
+//          (an empty curve per method, logarithmic error axes)
 //
-// 10 charts, 26 axes, 41 series; the points are any values of those counts.
+// The methods, their names, colours and dashes come from the window's rows
+// (method_rows.h), so a new row adds its tab, curves and readouts here as it
+// does in the window. With six methods: 10 charts, 26 axes, 41 series; the
+// points but the boundaries are any values of those counts.
 
 #include "startup_floor.h"
 
 #include "floor_parts.h"
+#include "method_rows.h"
+#include "stability_boundaries.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -38,6 +42,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 using namespace floor_parts;
@@ -52,22 +57,16 @@ constexpr int theoryViewMinimumHeight = 180;
 constexpr int errorViewMinimumHeight = 150;
 constexpr int statusMinimumWidth = 534;
 
-struct Method
+// The curves of the methods in the order of the tabs, as their rows give
+// them: the first tab's curve drawn fully, the others faded.
+QLineSeries *methodCurve(QChartView *view, QAbstractAxis *x, QAbstractAxis *y, const MethodRow &row,
+                         const QList<QPointF> &points)
 {
-    const char *prefix;
-    const char *name;
-    QColor colour;
-    Qt::PenStyle style;
-    double opacity;
-};
-
-// In the order of the tabs.
-const Method methods[] = {{"euler", "Euler", QColor(0xff, 0x00, 0x00), Qt::SolidLine, 1.0},
-                          {"leapFrog", "Leapfrog", QColor(0x00, 0xff, 0x00), Qt::DashLine, 0.4},
-                          {"twoStep", "Two-step", QColor(0x00, 0x00, 0xff), Qt::DotLine, 0.4},
-                          {"rungeKutta", "Runge-Kutta", QColor(0xff, 0x00, 0xff), Qt::DashDotLine, 0.4},
-                          {"backwardEuler", "Backward Euler", QColor(200, 120, 0), Qt::DashDotDotLine, 0.4},
-                          {"trapezoidal", "Trapezoidal", QColor(0, 128, 128), Qt::DashLine, 0.4}};
+    QLineSeries *series = lineSeries(view, x, y, row.translatedTitle(), curveLook(row.colours, CurvePalette::Standard),
+                                     3, points);
+    series->setOpacity(row.method == methodRows().front().method ? 1.0 : 0.4);
+    return series;
+}
 
 QChartView *stabilityChart()
 {
@@ -81,33 +80,26 @@ QChartView *stabilityChart()
         grayGrid(axis);
         axis->setMinorGridLinePen(axis->gridLinePen());
     }
-    // The current tab's stable set, shaded under the edges: Euler's disc.
+    // The current tab's stable set, shaded under the edges: the first
+    // method's region (Euler's disc) inside its edge.
+    const QList<QPointF> firstEdge = stabilityBoundaryPoints(methodRows().front().method);
     auto *shadeEdge = new QLineSeries;
-    shadeEdge->replace(ellipse(513, -1, 0, 1, 1));
+    shadeEdge->replace(firstEdge);
     auto *shade = new QAreaSeries(shadeEdge);
     shade->setPen(Qt::NoPen);
-    shade->setBrush(QColor(255, 0, 0, 48));
+    QColor shadeColour = curveLook(methodRows().front().colours, CurvePalette::Standard).colour;
+    shadeColour.setAlpha(48);
+    shade->setBrush(shadeColour);
     view->chart()->addSeries(shade);
     shade->attachAxis(re);
     shade->attachAxis(im);
-    // Euler, two-step, Runge-Kutta, backward Euler and trapezoidal
-    // boundaries, then the leapfrog segment.
-    const struct
-    {
-        int method;
-        QList<QPointF> points;
-    } boundaries[] = {{0, ellipse(513, -1, 0, 1, 1)},
-                      {2, ellipse(721, -1, 0, 1.2, 1.6)},
-                      {3, ellipse(1133, -1.3, 0, 1.5, 2.6)},
-                      {4, ellipse(629, 1, 0, 1, 1)},
-                      {5, {{0, -3}, {0, 3}}},
-                      {1, {{0, -1}, {0, 1}}}};
-    for (const auto &boundary : boundaries) {
-        const Method &method = methods[boundary.method];
-        QLineSeries *series = lineSeries(view, re, im, QString::fromUtf8(method.name), method.colour, 3,
-                                         method.style, boundary.points);
-        series->setOpacity(method.opacity);
-    }
+    // Every method's edge, the points the window draws, the leapfrog segment
+    // last.
+    for (const MethodRow &row : methodRows())
+        if (row.method != integrator::MethodType::LeapFrog)
+            methodCurve(view, re, im, row, stabilityBoundaryPoints(row.method));
+    const MethodRow &leapFrog = methodRows()[static_cast<std::size_t>(integrator::MethodType::LeapFrog)];
+    methodCurve(view, re, im, leapFrog, stabilityBoundaryPoints(leapFrog.method));
     markers(view, re, im, QStringLiteral("z = λ∆t"), 11, Qt::white, 1, Qt::black, {{-0.5, 0}});
     view->setMinimumSize(theoryViewMinimumWidth, theoryViewMinimumHeight);
     return view;
@@ -121,25 +113,22 @@ QChartView *orderChart()
     grayGrid(step);
     QLogValueAxis *error = logAxis(view, Qt::AlignLeft, 1e-12, 1, 100, QStringLiteral("%.0e"));
     grayGrid(error);
-    const int orders[] = {1, 2, 2, 4, 1, 2};
+    // Straight lines of slopes 1, 1.5, 2, ... on the logarithmic axes.
     QList<QPointF> current;
-    for (int m = 0; m < 6; ++m) {
-        const auto order = orders[m];
-        QList<QPointF> points = curve(99, 0.5, 0.01, [order](double dt) { return std::pow(dt, order); });
+    for (const MethodRow &row : methodRows()) {
+        const double slope = 1.0 + 0.5 * static_cast<int>(row.method);
+        QList<QPointF> points = curve(99, 0.5, 0.01, [slope](double dt) { return std::pow(dt, slope); });
         current.append(points.first());
-        QLineSeries *series = lineSeries(view, step, error, QString::fromUtf8(methods[m].name), methods[m].colour,
-                                         3, methods[m].style, points);
-        series->setOpacity(methods[m].opacity);
+        methodCurve(view, step, error, row, points);
     }
     markers(view, step, error, QStringLiteral("current ∆t"), 11, Qt::white, 1, Qt::black, current);
     view->setMinimumSize(theoryViewMinimumWidth, theoryViewMinimumHeight);
     return view;
 }
 
-QWidget *solutionPage(const Method &method)
+QWidget *solutionPage(const MethodRow &row)
 {
-    const QString prefix = QString::fromUtf8(method.prefix);
-    QChartView *view = chartView(prefix + QStringLiteral("View"), QStringLiteral("Solution"), 20);
+    QChartView *view = chartView(row.objectName("View"), QStringLiteral("Solution"), 20);
     QValueAxis *time = valueAxis(view, Qt::AlignBottom, 0, 1, 5, false);
     grayGrid(time);
     QValueAxis *y = valueAxis(view, Qt::AlignLeft, -0.5, 1.5, 5, false);
@@ -148,7 +137,8 @@ QWidget *solutionPage(const Method &method)
     grayGrid(valueAxis(view, Qt::AlignLeft, 0, 1, 5, false));
     lineSeries(view, time, y, QStringLiteral("Exact solution"), Qt::black, 3, Qt::SolidLine,
                curve(201, 0, 1, [](double t) { return std::exp(-t); }));
-    lineSeries(view, time, y, QString::fromUtf8(method.name), method.colour, 3, Qt::SolidLine, {});
+    lineSeries(view, time, y, row.translatedTitle(), curveLook(row.colours, CurvePalette::Standard).colour, 3,
+               Qt::SolidLine, {});
     auto *layout = new QVBoxLayout;
     layout->addWidget(view);
     auto *page = new QWidget;
@@ -164,11 +154,8 @@ QChartView *errorChart(const QString &objectName, const QString &title)
     QLogValueAxis *error = logAxis(view, Qt::AlignLeft, 1e-7, 1, 100, QStringLiteral("%.0e"));
     grayGrid(error);
     grayGrid(logAxis(view, Qt::AlignLeft, 1e-7, 1, 10, QString(), false));
-    for (const Method &method : methods) {
-        QLineSeries *series = lineSeries(view, time, error, QString::fromUtf8(method.name), method.colour, 3,
-                                         method.style, {});
-        series->setOpacity(method.opacity);
-    }
+    for (const MethodRow &row : methodRows())
+        methodCurve(view, time, error, row, {});
     view->setMinimumHeight(errorViewMinimumHeight);
     return view;
 }
@@ -213,16 +200,52 @@ QGridLayout *controls()
     return grid;
 }
 
-// The readouts under the two theory charts, in their order, and the texts
-// they show at start.
-const char *const stabilityReadouts[] = {"z = λ∆t = -0.500", "Euler: |R(z)| = 0.5000",
-                                         "Leapfrog: max |ζ| = 1.6180 > 1, grows", "Two-step: |R(z)| = 0.6250",
-                                         "Runge-Kutta: |R(z)| = 0.6068", "Backward Euler: |R(z)| = 0.6667",
-                                         "Trapezoidal: |R(z)| = 0.6000"};
-const char *const orderReadouts[] = {"Euler: observed order 1.01",
-                                     "Leapfrog: observed order 2.02, steps still too coarse for the order to show",
-                                     "Two-step: observed order 2.01", "Runge-Kutta: observed order 4.01",
-                                     "Backward Euler: observed order 0.99", "Trapezoidal: observed order 2.00"};
+// The texts the readouts under the two theory charts show at start, by the
+// method's word; a method not listed here gets a line of the same form.
+struct StartTexts
+{
+    const char *word;
+    const char *amplification;
+    const char *order;
+};
+const StartTexts startTexts[] = {
+    {"euler", "Euler: |R(z)| = 0.5000", "Euler: observed order 1.01"},
+    {"leapfrog", "Leapfrog: max |ζ| = 1.6180 > 1, grows",
+     "Leapfrog: observed order 2.02, steps still too coarse for the order to show"},
+    {"two-step", "Two-step: |R(z)| = 0.6250", "Two-step: observed order 2.01"},
+    {"runge-kutta", "Runge-Kutta: |R(z)| = 0.6068", "Runge-Kutta: observed order 4.01"},
+    {"backward-euler", "Backward Euler: |R(z)| = 0.6667", "Backward Euler: observed order 0.99"},
+    {"trapezoidal", "Trapezoidal: |R(z)| = 0.6000", "Trapezoidal: observed order 2.00"}};
+
+StartTexts startTextsOf(const MethodRow &row)
+{
+    for (const StartTexts &texts : startTexts)
+        if (std::strcmp(texts.word, row.word) == 0)
+            return texts;
+    return {row.word, nullptr, nullptr};
+}
+
+// The marker's readout, then a line per method: its |R(z)|.
+QStringList stabilityReadouts()
+{
+    QStringList texts{QStringLiteral("z = λ∆t = -0.500")};
+    for (const MethodRow &row : methodRows()) {
+        const char *text = startTextsOf(row).amplification;
+        texts << (text ? QString::fromUtf8(text) : row.translatedTitle() + QStringLiteral(": |R(z)| = 0.5000"));
+    }
+    return texts;
+}
+
+// A line per method: its observed order.
+QStringList orderReadouts()
+{
+    QStringList texts;
+    for (const MethodRow &row : methodRows()) {
+        const char *text = startTextsOf(row).order;
+        texts << (text ? QString::fromUtf8(text) : row.translatedTitle() + QStringLiteral(": observed order 2.00"));
+    }
+    return texts;
+}
 
 // The readouts start empty and are appended to `readouts`, in the order of
 // stabilityReadouts then orderReadouts.
@@ -230,13 +253,13 @@ QVBoxLayout *leftColumn(QList<QLabel *> &readouts)
 {
     auto *stability = new QVBoxLayout;
     stability->addWidget(stabilityChart(), 1);
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 1 + integrator::methodCount; ++i) {
         readouts.append(readout(QString()));
         stability->addWidget(readouts.last());
     }
     auto *order = new QVBoxLayout;
     order->addWidget(orderChart(), 1);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < integrator::methodCount; ++i) {
         readouts.append(readout(QString()));
         order->addWidget(readouts.last());
     }
@@ -253,8 +276,8 @@ QVBoxLayout *rightColumn()
 {
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("methodTabs"));
-    for (const Method &method : methods)
-        tabs->addTab(solutionPage(method), QString::fromUtf8(method.name));
+    for (const MethodRow &row : methodRows())
+        tabs->addTab(solutionPage(row), row.translatedTitle());
     QLabel *status = label(QString());
     status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     status->setMinimumWidth(statusMinimumWidth);
@@ -280,8 +303,6 @@ FloorWindow::FloorWindow()
     // measured at another width, and the window would settle to other
     // heights.
     int i = 0;
-    for (const char *text : stabilityReadouts)
-        readouts[i++]->setText(QString::fromUtf8(text));
-    for (const char *text : orderReadouts)
-        readouts[i++]->setText(QString::fromUtf8(text));
+    for (const QString &text : stabilityReadouts() + orderReadouts())
+        readouts[i++]->setText(text);
 }
