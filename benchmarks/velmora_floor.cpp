@@ -2,9 +2,10 @@
 // Velmora's floor: the charts of its window at start-up, in its layout.
 //
 //   left:  initial profile (17 points), the controls, the order chart
-//          (5 curves of 7 points and the current grid) with 5 order
-//          readouts and their footnote beside it
-//   right: 5 scheme tabs, each with its dispersion and dissipation charts
+//          (a curve of 7 points per scheme and the current grid) with an
+//          order readout per scheme and their footnote beside it
+//   right: a tab per scheme, each linear one with its dispersion and
+//          dissipation charts
 //          (8 spectrum bars, 2-point exact line, 9-point scheme line, four
 //          axes: labelled wave number, hidden bar axis, grid axis, value)
 //          beside its solution chart (live and exact curves, empty at
@@ -13,11 +14,15 @@
 //          variation instead of the two error charts; below the tabs the
 //          solution error line and the status line.
 //
-// 17 charts, 50 axes, 46 series; the points are any values of those counts.
+// The schemes, their names, colours and dashes and which of them is linear
+// come from the window's rows (scheme_rows.h), so a new row adds its tab,
+// curve and readout here as it does in the window. With five schemes: 17
+// charts, 50 axes, 46 series; the points are any values of those counts.
 
 #include "startup_floor.h"
 
 #include "floor_parts.h"
+#include "scheme_rows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +61,6 @@ constexpr int statusMinimumWidth = 578;
 const QColor red(0xff, 0x00, 0x00);
 const QColor green(0x00, 0x80, 0x00);
 const QColor blue(0x00, 0x00, 0xff);
-const QColor magenta(0xff, 0x00, 0xff);
 
 double gauss(double x)
 {
@@ -183,7 +187,7 @@ QChartView *totalVariationChart()
     return view;
 }
 
-QWidget *highResolutionPage()
+QWidget *highResolutionPage(const SchemeRow &row)
 {
     auto *limiter = comboBox({QStringLiteral("Minmod"), QStringLiteral("Superbee"), QStringLiteral("MC"),
                               QStringLiteral("van Leer"), QStringLiteral("Beam-Warming"), QStringLiteral("Fromm"),
@@ -194,9 +198,9 @@ QWidget *highResolutionPage()
     charts->addWidget(totalVariationChart());
     auto *layout = new QHBoxLayout;
     layout->addLayout(charts);
-    layout->addWidget(solutionChart(QStringLiteral("highResolution"), QStringLiteral("High resolution")));
+    layout->addWidget(solutionChart(row.prefix, row.title()));
     auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("highResolutionPage"));
+    page->setObjectName(row.prefix + QStringLiteral("Page"));
     page->setLayout(layout);
     return page;
 }
@@ -222,28 +226,20 @@ QChartView *orderChart()
     error->setTitleText(QStringLiteral("L1 error"));
     error->setLineVisible(true);
 
-    const struct
-    {
-        const char *name;
-        QColor colour;
-        Qt::PenStyle style;
-        double opacity;
-        int order;
-    } schemes[] = {{"Upwind", red, Qt::SolidLine, 1.0, 1},
-                   {"Lax-Friedrichs", green, Qt::DashLine, 0.3, 1},
-                   {"Lax-Wendroff", blue, Qt::DotLine, 0.3, 2},
-                   {"High resolution", magenta, Qt::DashDotLine, 0.3, 2},
-                   {"Leapfrog", QColor(255, 140, 0), Qt::DashDotDotLine, 0.3, 2}};
-    for (const auto &scheme : schemes) {
+    // A curve of 7 points per scheme, in the order and looks of the rows:
+    // straight lines of slopes 1, 1.25, 1.5, ... on the logarithmic axes,
+    // the first tab's drawn fully, the others faded.
+    for (const SchemeRow &row : schemeRows()) {
+        const double slope = 1.0 + 0.25 * row.index();
         QList<QPointF> points;
         for (int i = 0; i < 7; ++i) {
             const double dx = 0.625 / std::pow(2.0, i);
-            points.append(QPointF(dx, std::pow(dx, scheme.order)));
+            points.append(QPointF(dx, std::pow(dx, slope)));
         }
-        QLineSeries *series = lineSeries(view, step, error, QString::fromUtf8(scheme.name), scheme.colour, 2,
-                                         scheme.style, points);
+        QLineSeries *series =
+            lineSeries(view, step, error, row.title(), curveLook(row.colours, CurvePalette::Standard), 2, points);
         series->setPointsVisible(true);
-        series->setOpacity(scheme.opacity);
+        series->setOpacity(row.index() == 0 ? 1.0 : 0.3);
     }
     markers(view, step, error, QStringLiteral("current grid"), 11, Qt::white, 2, red, {{0.625, 0.625}});
     view->setMinimumHeight(orderViewMinimumHeight);
@@ -295,17 +291,37 @@ QGridLayout *controls()
 
 // The readouts beside the order chart, one to a line, with the footnote to
 // the marked one under them, and the texts they show once the order study
-// has run.
-const char *const orderReadouts[] = {"Upwind: 0.99", "Lax-Friedrichs: 0.97", "Lax-Wendroff: 1.91",
-                                     "High resolution: 1.86", "Leapfrog: 1.08*",
-                                     "* grids still too coarse for the order to show"};
+// has run, by the scheme's word; a scheme not listed here gets a line of the
+// same form.
+const struct
+{
+    const char *word;
+    const char *text;
+} orderTexts[] = {{"upwind", "Upwind: 0.99"},
+                  {"lax-friedrichs", "Lax-Friedrichs: 0.97"},
+                  {"lax-wendroff", "Lax-Wendroff: 1.91"},
+                  {"high-resolution", "High resolution: 1.86"},
+                  {"leapfrog", "Leapfrog: 1.08*"}};
+
+QStringList orderReadouts()
+{
+    QStringList texts;
+    for (const SchemeRow &row : schemeRows()) {
+        QString text = row.title() + QStringLiteral(": 1.00");
+        for (const auto &known : orderTexts)
+            if (row.word == QLatin1String(known.word))
+                text = QString::fromUtf8(known.text);
+        texts << text;
+    }
+    return texts << QStringLiteral("* grids still too coarse for the order to show");
+}
 
 // The readouts start empty and are appended to `readouts`.
 QVBoxLayout *leftColumn(QList<QLabel *> &readouts)
 {
     auto *readoutColumn = new QVBoxLayout;
     readoutColumn->setSpacing(2);
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < schemeRows().size() + 1; ++i) {
         readouts.append(readout(QString()));
         readoutColumn->addWidget(readouts.last());
     }
@@ -324,14 +340,10 @@ QVBoxLayout *rightColumn()
 {
     auto *tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("schemeTabs"));
-    tabs->addTab(schemePage(QStringLiteral("upwind"), QStringLiteral("Upwind")), QStringLiteral("Upwind"));
-    tabs->addTab(schemePage(QStringLiteral("lax"), QStringLiteral("Lax-Friedrichs")), QStringLiteral("Lax-Friedrichs"));
-    tabs->addTab(schemePage(QStringLiteral("laxWendroff"), QStringLiteral("Lax-Wendroff")),
-                 QStringLiteral("Lax-Wendroff"));
-    tabs->addTab(highResolutionPage(), QStringLiteral("High resolution"));
-    tabs->addTab(schemePage(QStringLiteral("leapFrog"), QStringLiteral("Leapfrog")), QStringLiteral("Leapfrog"));
+    for (const SchemeRow &row : schemeRows())
+        tabs->addTab(row.isLinear() ? schemePage(row.prefix, row.title()) : highResolutionPage(row), row.title());
 
-    QLabel *solutionError = label(QStringLiteral("Upwind: no run yet with these settings"));
+    QLabel *solutionError = label(schemeRows().front().title() + QStringLiteral(": no run yet with these settings"));
     solutionError->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     solutionError->setMinimumHeight(solutionError->fontMetrics().height());
     QLabel *status = label(QString());
@@ -359,6 +371,6 @@ FloorWindow::FloorWindow()
     // measured at another width, and the window would settle to other
     // heights.
     int i = 0;
-    for (const char *text : orderReadouts)
-        readouts[i++]->setText(QString::fromUtf8(text));
+    for (const QString &text : orderReadouts())
+        readouts[i++]->setText(text);
 }
