@@ -12,7 +12,7 @@ import { Complex, Equation, loadQuenlithCore, MethodRun, OrderStudy, QuenlithCor
 import { DrawnCurves, drawnCurves } from './drawn_run';
 import { ErrorView } from './error_views';
 import russian from './generated/quenlith_rus.json';
-import { hasTranslation, Language, languageNames, languages, preferredLanguage, setLanguage, shownSources, tr, useCatalogue } from './i18n';
+import { hasTranslation, Language, preferredLanguage, setLanguage, shownSources, tr, useCatalogue } from './i18n';
 import { MapPicking } from './map_picking';
 import { element } from './methods';
 import { OrderView } from './order_view';
@@ -22,7 +22,8 @@ import { StabilityView } from './stability_view';
 import { lambdaImagRange, lambdaRealRange, listedLambdas, modelEquation, parseAddress, QuenlithState, serialise,
   takenLambdaPart } from './state';
 import { listenToRunKeys } from './run_keys';
-import { carryLanguage, siteLinks } from './site_links';
+import { PageHeader } from './page_header';
+import { carryLanguage } from './site_links';
 
 class QuenlithPage {
   private state: QuenlithState;
@@ -33,15 +34,11 @@ class QuenlithPage {
   private readonly stability: StabilityView;
   private readonly order: OrderView;
   private readonly clock: RunClock;
-  private readonly notes: HTMLElement;
-  private readonly header: [HTMLElement, string][] = [];
+  private readonly top: PageHeader;
   private readonly exportButtons: [HTMLButtonElement, string][] = [];
   private status: () => string = () => '';
-  // "Link copied", until the address changes.
-  private copyLinkStatus: HTMLElement | null = null;
   // The language the address or the language menu chose; null: the browser's.
   private chosenLanguage: Language | null;
-  private siteLinks: [HTMLElement, string][] = [];
   // The study of the equation (λ included) and T it was made for; a change
   // of NT alone reads another entry of the same study.
   private study: { equation: string; time: number; result: OrderStudy } | null = null;
@@ -55,29 +52,7 @@ class QuenlithPage {
     this.state = parsed.state;
     this.chosenLanguage = parsed.language;
 
-    const top = element('header', { class: 'top' }, root);
-    const title = element('h1', { id: 'title' }, top);
-    this.header.push([title, 'Quenlith \u2014 integrator workbench']);
-    this.siteLinks = siteLinks(top);
-    this.header.push(...this.siteLinks);
-    const tools = element('div', { class: 'tools' }, top);
-    const languageLabel = element('label', { for: 'languageComboBox' }, tools);
-    this.header.push([languageLabel, 'Language']);
-    const languageBox = element('select', { id: 'languageComboBox' }, tools);
-    for (const l of languages) element('option', { value: l, text: languageNames[l], lang: l }, languageBox);
-    languageBox.addEventListener('change', () => this.setLanguage(languageBox.value as Language));
-    const copyButton = element('button', { id: 'copyLinkButton', type: 'button' }, tools);
-    this.header.push([copyButton, 'Copy link']);
-    const copied = element('span', { id: 'copyLinkStatus', role: 'status' }, tools);
-    this.copyLinkStatus = copied;
-    // Without a clipboard (a page served over plain http from another
-    // machine has none), the address is shown to be copied by hand.
-    copyButton.addEventListener('click', () => {
-      const showAddress = () => (copied.textContent = location.href);
-      if (!navigator.clipboard) return showAddress();
-      navigator.clipboard.writeText(location.href).then(() => (copied.textContent = tr('Link copied')), showAddress);
-    });
-    this.notes = element('ul', { id: 'addressNotes', class: 'notes', role: 'status' }, root);
+    this.top = new PageHeader(root, 'Quenlith \u2014 integrator workbench', (language) => this.setLanguage(language));
 
     const page = element('main', { class: 'page' }, root);
     const left = element('div', { class: 'column left' }, page);
@@ -131,7 +106,7 @@ class QuenlithPage {
     }, () => this.state);
     listenToRunKeys(this.clock, [this.controls.pauseButton, this.controls.stepButton], () => this.start(true));
 
-    languageBox.value = document.documentElement.lang;
+    this.top.languageBox.value = document.documentElement.lang;
     this.translate();
     this.showNotes();
     this.updateAll();
@@ -232,9 +207,7 @@ class QuenlithPage {
   }
 
   private showNotes(): void {
-    this.notes.replaceChildren();
-    for (const note of parseAddress(this.query).notes) element('li', { text: note }, this.notes);
-    this.notes.hidden = this.notes.childElementCount === 0;
+    this.top.showNotes(parseAddress(this.query).notes);
   }
 
   private offerExport(chart: Chart, name: string, perTab: boolean): void {
@@ -251,8 +224,8 @@ class QuenlithPage {
   // (none while the browser's holds); "Link copied" holds until it changes.
   private writeAddress(): void {
     history.replaceState(null, '', withLanguage(serialise(this.state), this.chosenLanguage));
-    carryLanguage(this.siteLinks, this.chosenLanguage);
-    if (this.copyLinkStatus) this.copyLinkStatus.textContent = '';
+    carryLanguage(this.top.siteLinks, this.chosenLanguage);
+    this.top.copyLinkStatus.textContent = '';
   }
 
   private setLanguage(language: Language): void {
@@ -264,7 +237,7 @@ class QuenlithPage {
   }
 
   private translate(): void {
-    for (const [e, source] of [...this.header, ...this.exportButtons]) e.textContent = tr(source);
+    for (const [e, source] of [...this.top.texts, ...this.exportButtons]) e.textContent = tr(source);
     document.title = tr('Quenlith \u2014 integrator workbench');
     this.controls.translate();
     this.solution.translate();

@@ -11,38 +11,25 @@ import { BoundaryType, Curve, GridReadout, loadVelmoraCore, LimiterType, PacketS
   SchemeType, VelmoraCore } from './core/velmora_core';
 import { AdvectionClock } from './advection_clock';
 import { AdvectionOrderView } from './advection_order_view';
-import { AdvectionSolutionView } from './advection_solution_view';
-import { DispersionViews } from './dispersion_views';
 import { fixed, scientific } from './format';
 import russian from './generated/velmora_rus.json';
-import { hasTranslation, Language, languageNames, languages, preferredLanguage, setLanguage, shownSources, tr,
-  useCatalogue } from './i18n';
+import { hasTranslation, Language, preferredLanguage, setLanguage, shownSources, tr, useCatalogue } from './i18n';
 import { LimiterViews } from './limiter_views';
+import { limiterStepOf } from './limiter_step';
 import { element } from './methods';
 import { ProfileView } from './profile_view';
+import { createSchemeTabs, SchemeTab } from './scheme_tabs';
 import { schemeTable } from './schemes';
 import { VelmoraControls } from './velmora_controls';
 import { figureName, figureSettings, highResolution, packetWaveNumberText, parseAddress, serialise, VelmoraState,
   wavePacket } from './velmora_state';
 import { listenToRunKeys } from './run_keys';
-import { carryLanguage, siteLinks } from './site_links';
+import { PageHeader } from './page_header';
+import { carryLanguage } from './site_links';
 import { RunAnnouncer, showText } from './run_announcer';
 import { followTabKeys, showSelectedTab } from './tab_keys';
 
 const title = 'Velmora \u2014 advection workbench';
-
-// One scheme tab: its page, its charts, and its last run on the current
-// inputs (the time it reached and its L1 error; none before a run). The
-// error line under the tabs and the exact curve show the current tab's,
-// never another's.
-interface SchemeTab {
-  tab: HTMLButtonElement;
-  page: HTMLElement;
-  errors: DispersionViews | null;
-  solution: AdvectionSolutionView;
-  runTime: number;
-  runError: number | null;
-}
 
 // A chart with what the desktop's file name and CSV say of it.
 interface Exported {
@@ -56,50 +43,27 @@ class VelmoraPage {
   private state: VelmoraState;
   private readonly controls: VelmoraControls;
   private readonly profile: ProfileView;
-  private readonly tabs: SchemeTab[] = [];
+  private readonly tabs: SchemeTab[];
   private readonly limiter: LimiterViews;
   private readonly order: AdvectionOrderView;
   private readonly clock: AdvectionClock;
-  private readonly notes: HTMLElement;
   private readonly solutionErrorLabel: HTMLElement;
   private readonly packetSpeedLabel: HTMLElement;
   private readonly statusLabel: HTMLElement;
   private readonly announcer: RunAnnouncer;
-  private readonly header: [HTMLElement, string][] = [];
+  private readonly top: PageHeader;
   private readonly exportButtons: [HTMLButtonElement, string][] = [];
   private readonly exported: Exported[] = [];
   private status: () => string = () => '';
-  private copyLinkStatus: HTMLElement;
   // The language the address or the language menu chose; null: the browser's.
   private chosenLanguage: Language | null;
-  private siteLinks: [HTMLElement, string][] = [];
 
   constructor(root: HTMLElement, private readonly core: VelmoraCore, private readonly query: string, workerUrl: string) {
     const parsed = parseAddress(query);
     this.state = parsed.state;
     this.chosenLanguage = parsed.language;
 
-    const top = element('header', { class: 'top' }, root);
-    this.header.push([element('h1', { id: 'title' }, top), title]);
-    this.siteLinks = siteLinks(top);
-    this.header.push(...this.siteLinks);
-    const tools = element('div', { class: 'tools' }, top);
-    this.header.push([element('label', { for: 'languageComboBox' }, tools), 'Language']);
-    const languageBox = element('select', { id: 'languageComboBox' }, tools);
-    for (const l of languages) element('option', { value: l, text: languageNames[l], lang: l }, languageBox);
-    languageBox.addEventListener('change', () => this.setLanguage(languageBox.value as Language));
-    const copyButton = element('button', { id: 'copyLinkButton', type: 'button' }, tools);
-    this.header.push([copyButton, 'Copy link']);
-    const copied = element('span', { id: 'copyLinkStatus', role: 'status' }, tools);
-    this.copyLinkStatus = copied;
-    // Without a clipboard (a page served over plain http from another
-    // machine has none), the address is shown to be copied by hand.
-    copyButton.addEventListener('click', () => {
-      const showAddress = () => (copied.textContent = location.href);
-      if (!navigator.clipboard) return showAddress();
-      navigator.clipboard.writeText(location.href).then(() => (copied.textContent = tr('Link copied')), showAddress);
-    });
-    this.notes = element('ul', { id: 'addressNotes', class: 'notes', role: 'status' }, root);
+    this.top = new PageHeader(root, title, (language) => this.setLanguage(language));
 
     const page = element('main', { class: 'page' }, root);
     const left = element('div', { class: 'column left' }, page);
@@ -116,24 +80,9 @@ class VelmoraPage {
     this.order = new AdvectionOrderView(left, workerUrl);
 
     // The tabs, index = the core's scheme.
-    const box = element('section', { id: 'schemeTabs', class: 'tabs' }, right);
-    const bar = element('div', { role: 'tablist', class: 'tab-bar' }, box);
-    let limiter: LimiterViews | null = null;
-    schemeTable.forEach((scheme, i) => {
-      const tab = element('button', { id: scheme.name + 'Tab', role: 'tab', type: 'button',
-        'aria-controls': scheme.name + 'Page' }, bar);
-      tab.addEventListener('click', () => this.change({ scheme: i }));
-      const tabPage = element('div', { id: scheme.name + 'Page', role: 'tabpanel', class: 'scheme-page',
-        'aria-labelledby': scheme.name + 'Tab' }, box);
-      const errorColumn = element('div', { class: 'scheme-left' }, tabPage);
-      const solutionColumn = element('div', { class: 'scheme-right' }, tabPage);
-      let errors: DispersionViews | null = null;
-      if (scheme.analysed) errors = new DispersionViews(errorColumn, scheme);
-      else limiter = new LimiterViews(errorColumn, (l) => this.change({ limiter: l }));
-      const solution = new AdvectionSolutionView(solutionColumn, scheme);
-      this.tabs.push({ tab, page: tabPage, errors, solution, runTime: 0, runError: null });
-    });
-    this.limiter = limiter!;
+    const schemeTabs = createSchemeTabs(right, (i) => this.change({ scheme: i }), (l) => this.change({ limiter: l }));
+    this.tabs = schemeTabs.tabs;
+    this.limiter = schemeTabs.limiter;
     followTabKeys(this.tabs.map((t) => t.tab), (i) => this.change({ scheme: i }));
     // The L1 error is read out when it changes, but not tick by tick: it
     // is quiet while a run goes and read once at its end.
@@ -175,7 +124,7 @@ class VelmoraPage {
     });
     listenToRunKeys(this.clock, [this.controls.pauseButton, this.controls.stepButton], () => this.start(true));
 
-    languageBox.value = document.documentElement.lang;
+    this.top.languageBox.value = document.documentElement.lang;
     this.translate();
     this.showNotes();
     this.showLimiter();
@@ -370,23 +319,8 @@ class VelmoraPage {
     t.solution.showGroupPosition(run.groupPositions.length > 0 ? run.groupPositions[n] : NaN);
     t.solution.redraw();
     if (run.scheme !== highResolution) return;
-    const times: number[] = [];
-    const variation: number[] = [];
-    for (let k = 0; k <= n; ++k)
-      if (Number.isFinite(run.totalVariation[k]) && Number.isFinite(run.times[k])) {
-        times.push(run.times[k]);
-        variation.push(run.totalVariation[k]);
-      }
-    // Pairs outside the diagram's frame could not be seen.
-    const theta: number[] = [];
-    const phi: number[] = [];
-    if (n > 0)
-      for (let p = run.pairStart[n - 1]; p < run.pairStart[n]; ++p)
-        if (run.theta[p] >= -1 && run.theta[p] <= 3 && Number.isFinite(run.phi[p])) {
-          theta.push(run.theta[p]);
-          phi.push(run.phi[p]);
-        }
-    this.limiter.showStep({ x: theta, y: phi }, { x: times, y: variation });
+    const step = limiterStepOf(run, n);
+    this.limiter.showStep(step.pairs, step.variation);
   }
 
   private showStatus(text: () => string): void {
@@ -395,9 +329,7 @@ class VelmoraPage {
   }
 
   private showNotes(): void {
-    this.notes.replaceChildren();
-    for (const note of parseAddress(this.query).notes) element('li', { text: note }, this.notes);
-    this.notes.hidden = this.notes.childElementCount === 0;
+    this.top.showNotes(parseAddress(this.query).notes);
   }
 
   private offerExport(chart: Chart, name: string, tab: number | null, subject: 'pulse' | 'limiter' | null): void {
@@ -415,8 +347,8 @@ class VelmoraPage {
   // (none while the browser's holds); "Link copied" holds until it changes.
   private writeAddress(): void {
     history.replaceState(null, '', withLanguage(serialise(this.state), this.chosenLanguage));
-    carryLanguage(this.siteLinks, this.chosenLanguage);
-    this.copyLinkStatus.textContent = '';
+    carryLanguage(this.top.siteLinks, this.chosenLanguage);
+    this.top.copyLinkStatus.textContent = '';
   }
 
   private setLanguage(language: Language): void {
@@ -428,7 +360,7 @@ class VelmoraPage {
   }
 
   private translate(): void {
-    for (const [e, source] of [...this.header, ...this.exportButtons]) e.textContent = tr(source);
+    for (const [e, source] of [...this.top.texts, ...this.exportButtons]) e.textContent = tr(source);
     document.title = tr(title);
     this.controls.translate();
     this.profile.translate();

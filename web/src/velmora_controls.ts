@@ -30,6 +30,48 @@ const alphaReason = '\u03b1 > 1: a time step longer than the grid allows; every 
 // The slider's exponent m of 2^(m+3) intervals, held to its range 1 … 4.
 const sliderOf = (intervals: number) => Math.min(4, Math.max(1, Math.round(Math.log2(intervals)) - 3));
 
+// The wave packet's κ₀ box with its label, in the pulse's row. A value is
+// taken when committed (Enter, leaving the box, an arrow), as NX's box:
+// every keystroke would ask for a study of a half-typed number. `committed`
+// gets the number, or null for none; the caller holds it to the range and
+// three decimals, as the window's box holds it.
+function createPacketWaveNumberBox(grid: HTMLElement, texts: [HTMLElement, string][],
+  committed: (k: number | null) => void): HTMLInputElement {
+  const packetRow = element('span', { id: 'packetWaveNumberRow', class: 'packet' }, grid);
+  const packetLabel = element('label', { id: 'packetWaveNumberLabel', for: 'packetWaveNumberSpinBox', class: 'name' },
+    packetRow);
+  texts.push([packetLabel, '\u03ba\u2080 = ']);
+  const { minimum, maximum, step } = packetWaveNumberRange;
+  const box = element('input', { id: 'packetWaveNumberSpinBox', type: 'number', min: String(minimum),
+    max: String(maximum), step: String(step), inputmode: 'decimal' }, packetRow);
+  box.addEventListener('change', () => {
+    const k = Number(box.value);
+    committed(box.value !== '' && Number.isFinite(k) ? k : null);
+  });
+  return box;
+}
+
+// Start with Pause/Resume and Step beside it.
+function createRunButtons(grid: HTMLElement, texts: [HTMLElement, string][], events: ControlsEvents):
+  { start: HTMLButtonElement; pause: HTMLButtonElement; step: HTMLButtonElement } {
+  const run = element('div', { class: 'run' }, grid);
+  const start = element('button', { id: 'startButton', type: 'button' }, run);
+  texts.push([start, 'Start']);
+  const pause = element('button', { id: 'pauseButton', type: 'button', 'aria-keyshortcuts': 'Space' }, run);
+  // Start is locked while the run goes, which would drop the focus on the
+  // page's body: Pause, which acts in its place, takes it.
+  start.addEventListener('click', () => {
+    events.start();
+    if (start.disabled) pause.focus();
+  });
+  pause.addEventListener('click', () => events.pauseOrResume());
+  const step = element('button', { id: 'stepButton', type: 'button', 'aria-keyshortcuts': 'ArrowRight' }, run);
+  // "Step" alone is the step pulse in Velmora's catalogue.
+  texts.push([step, 'Step\u0004run']);
+  step.addEventListener('click', () => events.step());
+  return { start, pause, step };
+}
+
 export class VelmoraControls {
   readonly pulseComboBox: HTMLSelectElement;
   readonly packetWaveNumberSpinBox: HTMLInputElement;
@@ -69,20 +111,8 @@ export class VelmoraControls {
     pulseTitles.forEach((_, i) => element('option', { value: String(i) }, this.pulseComboBox));
     this.pulseComboBox.addEventListener('change', () => events.change({ pulse: Number(this.pulseComboBox.value) }));
     // κ₀ in the pulse's row, where the list used to reach across: no row is added.
-    const packetRow = element('span', { id: 'packetWaveNumberRow', class: 'packet' }, grid);
-    const packetLabel = element('label', { id: 'packetWaveNumberLabel', for: 'packetWaveNumberSpinBox', class: 'name' },
-      packetRow);
-    this.texts.push([packetLabel, '\u03ba\u2080 = ']);
-    const { minimum, maximum, step } = packetWaveNumberRange;
-    this.packetWaveNumberSpinBox = element('input', { id: 'packetWaveNumberSpinBox', type: 'number', min: String(minimum),
-      max: String(maximum), step: String(step), inputmode: 'decimal' }, packetRow);
-    // Taken when committed (Enter, leaving the box, an arrow), as NX's box:
-    // every keystroke would ask for a study of a half-typed number. Held to
-    // the range and three decimals, as the window's box holds it.
-    this.packetWaveNumberSpinBox.addEventListener('change', () => {
-      const k = Number(this.packetWaveNumberSpinBox.value);
-      if (this.packetWaveNumberSpinBox.value !== '' && Number.isFinite(k))
-        events.change({ packetWaveNumber: packetWaveNumberOf(k) });
+    this.packetWaveNumberSpinBox = createPacketWaveNumberBox(grid, this.texts, (k) => {
+      if (k !== null) events.change({ packetWaveNumber: packetWaveNumberOf(k) });
       this.refreshBoxes();
     });
 
@@ -152,21 +182,10 @@ export class VelmoraControls {
     this.numberMessageLabel = element('p', { id: 'numberMessageLabel', class: 'reason', role: 'alert' }, grid);
     this.numberMessageLabel.hidden = true;
 
-    const run = element('div', { class: 'run' }, grid);
-    this.startButton = element('button', { id: 'startButton', type: 'button' }, run);
-    this.texts.push([this.startButton, 'Start']);
-    // Start is locked while the run goes, which would drop the focus on the
-    // page's body: Pause, which acts in its place, takes it.
-    this.startButton.addEventListener('click', () => {
-      events.start();
-      if (this.startButton.disabled) this.pauseButton.focus();
-    });
-    this.pauseButton = element('button', { id: 'pauseButton', type: 'button', 'aria-keyshortcuts': 'Space' }, run);
-    this.pauseButton.addEventListener('click', () => events.pauseOrResume());
-    this.stepButton = element('button', { id: 'stepButton', type: 'button', 'aria-keyshortcuts': 'ArrowRight' }, run);
-    // "Step" alone is the step pulse in Velmora's catalogue.
-    this.texts.push([this.stepButton, 'Step\u0004run']);
-    this.stepButton.addEventListener('click', () => events.step());
+    const run = createRunButtons(grid, this.texts, events);
+    this.startButton = run.start;
+    this.pauseButton = run.pause;
+    this.stepButton = run.step;
     this.showRun(false, false);
   }
 
