@@ -14,6 +14,7 @@ ReservedLabel::ReservedLabel(const QStringList &reserved)
 void ReservedLabel::setReservedTexts(const QStringList &texts)
 {
     reserved = texts;
+    heightsByWidth.clear();
     updateGeometry();
 }
 
@@ -22,13 +23,30 @@ int ReservedLabel::heightForWidth(int width) const
     // The label's own measure of its text, and the same wrap of each
     // reserved text in the width its margins leave.
     int height = QLabel::heightForWidth(width);
+    if (reserved.isEmpty())
+        return height;
     const QMargins margins = contentsMargins();
     const int textWidth = std::max(1, width - margins.left() - margins.right() - 2 * margin());
+    return std::max(height, reservedTextHeight(textWidth) + margins.top() + margins.bottom() + 2 * margin());
+}
+
+int ReservedLabel::reservedTextHeight(int textWidth) const
+{
+    if (font() != measuredFont || alignment() != measuredAlignment) {
+        heightsByWidth.clear();
+        measuredFont = font();
+        measuredAlignment = alignment();
+    }
+    const auto known = heightsByWidth.constFind(textWidth);
+    if (known != heightsByWidth.constEnd())
+        return *known;
     const QFontMetrics metrics(font());
+    int height = 0;
     for (const QString &text : reserved) {
         const QRect box = metrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap | alignment(), text);
-        height = std::max(height, box.height() + margins.top() + margins.bottom() + 2 * margin());
+        height = std::max(height, box.height());
     }
+    heightsByWidth.insert(textWidth, height);
     return height;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QStringList>
 
@@ -19,7 +21,15 @@ public:
     int heightForWidth(int width) const override;
 
 private:
+    // The tallest reserved text's height, wrapped in a text width, measured
+    // once per width for the font and alignment measured in: a window's
+    // layout asks for the same few widths again and again as it settles.
+    int reservedTextHeight(int textWidth) const;
+
     QStringList reserved;
+    mutable QHash<int, int> heightsByWidth;
+    mutable QFont measuredFont;
+    mutable Qt::Alignment measuredAlignment;
 };
 
 // The height one line of text takes in `label` (its font's text box as the
