@@ -13,8 +13,10 @@
 #include <complex>
 #include <cstring>
 
+#include "method_rows.h"
 #include "method_run.h"
 #include "order_study.h"
+#include "stability.h"
 #include "window_probe.h"
 
 using probe::methodNames;
@@ -184,6 +186,23 @@ private slots:
         QVERIFY2(std::abs(drawn[0].x() - marker.x()) <= 1e-15 && std::abs(drawn[0].y() - marker.y()) <= 1e-15,
                  qPrintable(QStringLiteral("(%1, %2)").arg(drawn[0].x()).arg(drawn[0].y())));
         QCOMPARE(labelText(window, "stabilityMarkerLabel"), readout);
+    }
+
+    // The map draws the boundaries the build traced (stability_boundaries.h):
+    // for every method the very doubles the core's stabilityBoundary gives
+    // now, in its order, so a table left from another core or written with
+    // fewer digits than a double holds shows here.
+    void stabilityCurvesAreTheCoresBoundaries()
+    {
+        Form window;
+        for (const MethodRow &row : methodRows()) {
+            const QList<QPointF> drawn = probe::points(window, row.objectName("StabilitySeries"));
+            const std::vector<integrator::Complex> traced = integrator::stabilityBoundary(row.method);
+            QCOMPARE(drawn.size(), int(traced.size()));
+            for (std::size_t k = 0; k < traced.size(); ++k)
+                QVERIFY2(drawn[int(k)].x() == traced[k].real() && drawn[int(k)].y() == traced[k].imag(),
+                         qPrintable(QStringLiteral("%1, point %2").arg(QLatin1String(row.name)).arg(k)));
+        }
     }
 
     // Every point of the three closed curves lies on |R(z)| = 1; the
