@@ -107,26 +107,12 @@ function discsOf(diameter: number) {
   };
 }
 
-// The markers, each a disc of 11 pixels, black ringed in white.
-function discs(u: uPlot, seriesIndex: number) {
-  const [xs, ys] = (u.data as unknown as number[][][])[seriesIndex];
-  const facets = u.series[seriesIndex].facets!;
-  const radius = 5.5 * uPlot.pxRatio;
-  const shape = new Path2D();
-  for (let i = 0; i < xs.length; ++i) {
-    const px = u.valToPos(xs[i], facets[0].scale, true);
-    const py = u.valToPos(ys[i], facets[1].scale, true);
-    shape.moveTo(px + radius, py);
-    shape.arc(px, py, radius, 0, 2 * Math.PI);
-  }
-  return { stroke: shape, fill: shape, clip: null, band: null, gaps: null, flags: 3 } as unknown as uPlot.Series.Paths;
-}
-
 // uPlot's options for one series of that look.
 export function seriesOptions(s: SeriesLook): uPlot.Series {
   const filled = s.marker || s.dots !== undefined || s.barWidth !== undefined || s.region || s.shade;
-  const paths = s.marker && !s.filledMarker ? discs
-    : s.marker ? discsOf(11)
+  // A marker is a disc of 11 pixels: black ringed in white, or filled in
+  // the series' colour (the stroke and fill below).
+  const paths = s.marker ? discsOf(11)
     : s.dots !== undefined ? discsOf(s.dots)
     : s.barWidth ? barsOf(s.barWidth)
     : s.region ? region
