@@ -38,6 +38,7 @@
 #include "window_identity.h"
 #include "window_menus.h"
 #include "window_zoom.h"
+#include "wrapping_tabs.h"
 
 namespace {
 
@@ -94,11 +95,9 @@ Form::~Form() = default;
 void Form::createParts()
 {
     controls = std::make_unique<RunControls>();
-    methodTabs = new QTabWidget;
+    // Every tab's title in sight, on as many rows as the titles need.
+    methodTabs = new WrappingTabWidget;
     methodTabs->setObjectName(QStringLiteral("methodTabs"));
-    // Every tab's title in sight: the bar never scrolls, so the window is
-    // at least as wide as all the titles.
-    methodTabs->setUsesScrollButtons(false);
     for (const MethodRow &row : methodRows()) {
         solutions.push_back(std::make_unique<SolutionChart>(row, this));
         auto *page = new QWidget;

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QSet>
 #include <QTabBar>
+#include <QTranslator>
+#include <QtCharts/QChartView>
 
 #include "layout_probe.h"
 #include "method_rows.h"
@@ -40,7 +42,7 @@ void press(Form &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMo
 void clickTab(Form &window, int tab)
 {
     QTabBar *bar = probe::child<QTabWidget>(window, QStringLiteral("methodTabs"))->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, shownTabRect(*bar, tab).center());
 }
 
 // One step of a user's, by its word in the rows below.
@@ -63,6 +65,20 @@ void act(Form &window, const QString &step)
         QFAIL(qPrintable(QStringLiteral("no step %1").arg(step)));
     }
     settleWindow(window);
+}
+
+// Quenlith's next lessons bring a seventh method (BDF2); every title must
+// fit beside the six rows' at the opening size.
+constexpr int methodsToHold = 7;
+
+// The visible chart view with the largest area.
+QChartView *largestView(const QWidget &window)
+{
+    QChartView *largest = nullptr;
+    for (QChartView *view : window.findChildren<QChartView *>())
+        if (view->isVisible() && (!largest || view->width() * view->height() > largest->width() * largest->height()))
+            largest = view;
+    return largest;
 }
 
 int colourCount(const QImage &image)
@@ -181,6 +197,47 @@ private slots:
         const QImage after = map->grab().toImage();
         QCOMPARE(after.size(), before.size());
         QVERIFY(after == before);
+    }
+    // Seven methods' titles whole and in sight at the opening size, in
+    // English and in Russian (whose titles are the longer): the rows' own
+    // and, up to seven, as many more tabs titled like the longest of them,
+    // the widest a next row's title can plausibly be. The solution chart
+    // stays the largest view on every tab.
+    void sevenTitlesInSight_data()
+    {
+        QTest::addColumn<bool>("russian");
+        QTest::newRow("English") << false;
+        QTest::newRow("Russian") << true;
+    }
+    void sevenTitlesInSight()
+    {
+        QFETCH(bool, russian);
+        QTranslator catalogue;
+        if (russian) {
+            QVERIFY(catalogue.load(QStringLiteral(QUENLITH_CATALOGUE)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        Form window;
+        auto *tabs = probe::child<QTabWidget>(window, QStringLiteral("methodTabs"));
+        QString longest;
+        for (const MethodRow &row : methodRows())
+            if (row.translatedTitle().size() > longest.size())
+                longest = row.translatedTitle();
+        while (tabs->count() < methodsToHold)
+            tabs->addTab(new QWidget, longest);
+        show(window);
+        QCOMPARE(window.size(), openingSize);
+        const QStringList failed = titlesOutOfSight(window, *tabs);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral("; "))));
+        for (const MethodRow &row : methodRows()) {
+            tabs->setCurrentIndex(static_cast<int>(row.method));
+            settleWindow(window);
+            QCOMPARE(largestView(window), probe::view(window, row.objectName("View")));
+        }
+        const QMap<QString, QRect> shown = namedGeometry(window);
+        QCOMPARE(shown.value(QStringLiteral("vertical scroll bar")), QRect());
+        QCOMPARE(shown.value(QStringLiteral("horizontal scroll bar")), QRect());
+        QCoreApplication::removeTranslator(&catalogue);
     }
 };
 
