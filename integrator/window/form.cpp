@@ -45,6 +45,10 @@ namespace {
 // The animation clock: one step of every method per tick.
 constexpr int tickInterval = 30; // ms
 
+// Between a picture and its readouts, in pixels: the chart view's own
+// margin already sets them apart.
+constexpr int readoutGap = 2;
+
 } // namespace
 
 const WorkbenchTable &Form::workbenchTable()
@@ -237,16 +241,26 @@ void Form::layOutParts()
     // The controls on top; below them the two pictures side by side, each
     // over its readouts, a line per method (wrapped where the half column is
     // narrow), so both keep the height a laptop's screen leaves them.
-    auto *stabilityColumn = new QVBoxLayout;
-    stabilityColumn->addWidget(stabilityView, 1);
-    stabilityColumn->addWidget(stabilityMarkerLabel);
-    auto *orderColumn = new QVBoxLayout;
-    orderColumn->addWidget(orderView, 1);
+    // The readouts are set as lines of one text, with no gap between them
+    // beyond their leading, so that wrapped ones still fit under the map.
+    auto *stabilityReadouts = new QVBoxLayout;
+    stabilityReadouts->setSpacing(0);
+    stabilityReadouts->addWidget(stabilityMarkerLabel);
+    auto *orderReadouts = new QVBoxLayout;
+    orderReadouts->setSpacing(0);
     for (const MethodRow &row : methodRows()) {
-        stabilityColumn->addWidget(stabilityMap->amplificationLabel(row.method));
-        orderColumn->addWidget(orderChart->orderLabel(row.method));
+        stabilityReadouts->addWidget(stabilityMap->amplificationLabel(row.method));
+        orderReadouts->addWidget(orderChart->orderLabel(row.method));
     }
-    orderColumn->addWidget(orderFootnoteLabel);
+    orderReadouts->addWidget(orderFootnoteLabel);
+    auto *stabilityColumn = new QVBoxLayout;
+    stabilityColumn->setSpacing(readoutGap);
+    stabilityColumn->addWidget(stabilityView, 1);
+    stabilityColumn->addLayout(stabilityReadouts);
+    auto *orderColumn = new QVBoxLayout;
+    orderColumn->setSpacing(readoutGap);
+    orderColumn->addWidget(orderView, 1);
+    orderColumn->addLayout(orderReadouts);
     auto *pictures = new QHBoxLayout;
     pictures->addLayout(stabilityColumn, 1);
     pictures->addLayout(orderColumn, 1);
