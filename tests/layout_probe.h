@@ -17,6 +17,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <QtCharts/QChartView>
+
+QT_CHARTS_USE_NAMESPACE
 
 #include "wrapping_tabs.h"
 
@@ -92,4 +95,14 @@ inline QStringList titlesOutOfSight(const QWidget &window, const QTabWidget &tab
             failed << QStringLiteral("out of sight: ") + where;
     }
     return failed;
+}
+
+// The shown chart view with the largest area: the window's main picture.
+inline QChartView *largestView(const QWidget &window)
+{
+    QChartView *largest = nullptr;
+    for (QChartView *view : window.findChildren<QChartView *>())
+        if (view->isVisible() && (!largest || view->width() * view->height() > largest->width() * largest->height()))
+            largest = view;
+    return largest;
 }

@@ -28,16 +28,6 @@ constexpr QSize largeSize(1632, 918);
 // must fit beside the rows' at the opening size.
 constexpr int schemesToHold = 6;
 
-// The visible chart view with the largest area.
-QChartView *largestView(const QWidget &window)
-{
-    QChartView *largest = nullptr;
-    for (QChartView *view : window.findChildren<QChartView *>())
-        if (view->isVisible() && (!largest || view->width() * view->height() > largest->width() * largest->height()))
-            largest = view;
-    return largest;
-}
-
 void show(Form &window, QSize size)
 {
     window.resize(size);

@@ -72,16 +72,6 @@ void act(Form &window, const QString &step)
 // fit beside the six rows' at the opening size.
 constexpr int methodsToHold = 7;
 
-// The visible chart view with the largest area.
-QChartView *largestView(const QWidget &window)
-{
-    QChartView *largest = nullptr;
-    for (QChartView *view : window.findChildren<QChartView *>())
-        if (view->isVisible() && (!largest || view->width() * view->height() > largest->width() * largest->height()))
-            largest = view;
-    return largest;
-}
-
 int colourCount(const QImage &image)
 {
     QSet<QRgb> colours;
