@@ -48,6 +48,7 @@ constexpr int tickInterval = 30; // ms
 // Between a picture and its readouts, in pixels: the chart view's own
 // margin already sets them apart.
 constexpr int readoutGap = 2;
+constexpr int windowMargin = 6;
 
 } // namespace
 
@@ -265,10 +266,15 @@ void Form::layOutParts()
     pictures->addLayout(stabilityColumn, 1);
     pictures->addLayout(orderColumn, 1);
     auto *leftColumn = new QVBoxLayout;
+    leftColumn->setSpacing(readoutGap);
     leftColumn->addLayout(controls->layout);
     leftColumn->addLayout(pictures, 1);
 
+    // Narrow margins round the window: the left column's readouts need
+    // every line of height a laptop's screen leaves (a stiff λ in Russian
+    // wraps most of them).
     auto *window = new QHBoxLayout;
+    window->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
     window->addLayout(leftColumn);
     window->addLayout(charts);
     // Larger than the screen at a large zoom: then it scrolls.
