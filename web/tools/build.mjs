@@ -47,7 +47,7 @@ await build({
   define: { WORKBENCH_VERSION: JSON.stringify(version) },
   logLevel: 'warning',
 });
-for (const page of ['index.html', 'quenlith.html', 'quenlith.css', 'velmora.html', 'velmora.css'])
+for (const page of ['index.html', 'quenlith.html', 'quenlith.css', 'velmora.html', 'velmora.css', 'screens.css'])
   copyFileSync(join(web, 'pages', page), join(siteDir, page));
 writeFileSync(join(siteDir, 'experiments.html'), guidePage(readFileSync(join(root, 'docs/experiments.md'), 'utf8')));
 copyFileSync(join(web, 'node_modules/uplot/dist/uPlot.min.css'), join(siteDir, 'uPlot.min.css'));
