@@ -21,6 +21,7 @@ import { SolutionView } from './solution_view';
 import { StabilityView } from './stability_view';
 import { lambdaImagRange, lambdaRealRange, listedLambdas, modelEquation, parseAddress, QuenlithState, serialise,
   takenLambdaPart } from './state';
+import { showRunInView } from './run_in_view';
 import { listenToRunKeys } from './run_keys';
 import { carryLanguage, siteLinks } from './site_links';
 
@@ -224,6 +225,7 @@ class QuenlithPage {
     this.updateAll();
     const { time, steps } = this.state;
     this.clock.start(this.core.runMethods(modelEquation(this.state), time, steps), animate);
+    if (animate) showRunInView(this.solution.charts[this.state.method].element, this.controls.startButton.parentElement!);
   }
 
   private showStatus(text: () => string): void {

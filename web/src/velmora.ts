@@ -24,6 +24,7 @@ import { schemeTable } from './schemes';
 import { VelmoraControls } from './velmora_controls';
 import { figureName, figureSettings, highResolution, packetWaveNumberText, parseAddress, serialise, VelmoraState,
   wavePacket } from './velmora_state';
+import { showRunInView } from './run_in_view';
 import { listenToRunKeys } from './run_keys';
 import { carryLanguage, siteLinks } from './site_links';
 import { RunAnnouncer, showText } from './run_announcer';
@@ -330,6 +331,7 @@ class VelmoraPage {
       intervals, steps, boundary as BoundaryType);
     if (this.state.exact) for (let n = 0; n <= run.steps; ++n) this.exactOfLevel(run, n);
     this.clock.start(run, animate);
+    if (animate) showRunInView(this.tabs[scheme].solution.chart.element, this.controls.startButton.parentElement!);
   }
 
   // The exact solution at the time of each level of the run going on, asked
