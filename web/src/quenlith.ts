@@ -22,6 +22,7 @@ import { StabilityView } from './stability_view';
 import { lambdaImagRange, lambdaRealRange, listedLambdas, modelEquation, parseAddress, QuenlithState, serialise,
   takenLambdaPart } from './state';
 import { showRunInView } from './run_in_view';
+import { registerServiceWorker } from './service_worker_registration';
 import { listenToRunKeys } from './run_keys';
 import { carryLanguage, siteLinks } from './site_links';
 
@@ -331,6 +332,7 @@ async function main(): Promise<void> {
     (window as unknown as { quenlith: unknown }).quenlith = page.testHooks();
     document.body.dataset.ready = 'true';
     performance.mark('quenlith-ready');
+    registerServiceWorker();
   } catch (error) {
     element('p', { class: 'failure', text: tr('The page could not start: %1', String(error)) }, root);
     throw error;

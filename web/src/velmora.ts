@@ -25,6 +25,7 @@ import { VelmoraControls } from './velmora_controls';
 import { figureName, figureSettings, highResolution, packetWaveNumberText, parseAddress, serialise, VelmoraState,
   wavePacket } from './velmora_state';
 import { showRunInView } from './run_in_view';
+import { registerServiceWorker } from './service_worker_registration';
 import { listenToRunKeys } from './run_keys';
 import { carryLanguage, siteLinks } from './site_links';
 import { RunAnnouncer, showText } from './run_announcer';
@@ -497,6 +498,7 @@ async function main(): Promise<void> {
     (window as unknown as { velmora: unknown }).velmora = page.testHooks();
     document.body.dataset.ready = 'true';
     performance.mark('velmora-ready');
+    registerServiceWorker();
   } catch (error) {
     element('p', { class: 'failure', text: tr('The page could not start: %1', String(error)) }, root);
     throw error;
