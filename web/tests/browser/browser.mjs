@@ -15,6 +15,9 @@ export async function launch() {
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     protocolTimeout: 30000,
+    // The site's service worker runs unwatched: a worker's target that comes
+    // and goes while a page opens would otherwise race puppeteer's sessions.
+    targetFilter: (target) => target.type() !== 'service_worker',
     args: ['--no-sandbox', '--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`],
   });

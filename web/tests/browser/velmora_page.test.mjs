@@ -439,7 +439,7 @@ describe('the wave packet', () => {
     // The speeds readout under the controls, above the order chart.
     const top = (id) => page.$eval('#' + id, (e) => e.getBoundingClientRect().top);
     assert.equal(await page.$eval('#packetSpeedLabel', (e) => e.hidden), false);
-    assert.ok((await top('startButton')) < (await top('packetSpeedLabel')));
+    assert.ok((await top('controls')) < (await top('packetSpeedLabel')));
     assert.ok((await top('packetSpeedLabel')) < (await top('orderView')));
     const commit = (typed) => page.$eval('#packetWaveNumberSpinBox', (e, v) => {
       e.value = v;
@@ -791,7 +791,9 @@ describe('bad addresses', () => {
       assert.equal(await page.$$eval('#addressNotes li', (items) => items.map((e) => e.textContent).join('\n')), note);
       assert.equal(await page.$$eval('#addressNotes *', (e) => e.length), 1);
       assert.equal(await page.evaluate(() => window.hacked), undefined);
-      assert.equal(await page.$$eval('script', (e) => e.length), 1);
+      // Its scripts are the page's own: the module and the one that shows the note of a page opened as a file.
+      assert.deepEqual(await page.$$eval('script', (e) => e.map((s) => (s.src ? new URL(s.src).pathname : 'inline'))),
+        ['/velmora.js', 'inline']);
       const state = await hooks(page, 'state');
       assert.ok(state.steps === 20 || state.intervals === 32, JSON.stringify(state));
       await freezeClock(page);
@@ -821,8 +823,9 @@ describe('a narrow screen', () => {
         return { scroll: document.documentElement.scrollWidth, wide };
       });
       assert.deepEqual(overflow, { scroll: 360, wide: [] });
+      // (the controls' grid: the run's buttons are a bar at the window's foot, every-screen's test)
       const top = (id) => page.$eval('#' + id, (e) => e.getBoundingClientRect().top);
-      assert.ok((await top('startButton')) < (await top('schemeTabs')));
+      assert.ok((await top('controls')) < (await top('schemeTabs')));
       for (const id of ['startButton', 'pauseButton', 'stepButton']) {
         const box = await page.$eval('#' + id, (e) => {
           const r = e.getBoundingClientRect();
