@@ -287,7 +287,8 @@ describe('a run', () => {
       const { page } = await open('?pulse=gauss&intervals=128&steps=50');
       assert.equal(await text(page, 'alphaValueLabel'), '1.280');
       assert.equal(await page.$eval('#alphaValueLabel', (e) => e.classList.contains('unstable')), true);
-      assert.equal(await page.$eval('#alphaValueLabel', (e) => getComputedStyle(e).color), 'rgb(255, 0, 0)');
+      // The desktop's red, darkened to 5.0:1 on white for WCAG AA's 4.5:1.
+      assert.equal(await page.$eval('#alphaValueLabel', (e) => getComputedStyle(e).color), 'rgb(224, 0, 0)');
       const reason = 'α > 1: a time step longer than the grid allows; every scheme here is stable only for α = c·dt/dx ≤ 1, but for the high-resolution one with the Beam-Warming limiter (α ≤ 2)';
       assert.equal(await text(page, 'alphaReasonLabel'), reason);
       assert.equal(await page.$eval('#alphaValueLabel', (e) => e.title), reason);
