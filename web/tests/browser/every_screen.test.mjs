@@ -5,7 +5,8 @@
 // on one row from a tablet's width up (layout_faults.mjs says what is
 // weighed); on a phone and a tablet the run's chart comes into view with
 // Start, Pause and Step at Start; on a phone every target is 24 × 24 CSS px
-// at the least (WCAG 2.2, 2.5.8).
+// at the least (WCAG 2.2, 2.5.8), and no control reached with Tab is hidden
+// under the run's bar (2.4.11).
 //
 // Run from the repository's root after scripts/build-web:
 //   node --test web/tests/browser/
@@ -126,6 +127,33 @@ describe('targets for a finger', () => {
       assert.deepEqual(small, []);
       // The walk found the targets: the pages have more than 20 each.
       assert.ok(await page.evaluate(() => document.querySelectorAll('#app button, #app input, #app select').length) > 20);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+});
+
+describe('the keyboard\'s focus on a phone', () => {
+  for (const p of pages)
+    test(`${p.name}: every control reached with Tab is in sight, none hidden under the run's bar`, async () => {
+      const { page, problems } = await openPage(chromium.browser, site.url + p.name + '.html' + p.busy,
+        { width: 360, height: 740 });
+      const hidden = [];
+      const seen = new Set();
+      for (let i = 0; i < 300; ++i) {
+        await page.keyboard.press('Tab');
+        const at = await page.evaluate(() => {
+          const e = document.activeElement;
+          const bar = document.getElementById('startButton').parentElement;
+          const r = e.getBoundingClientRect();
+          return { name: e.id || e.className || e.tagName, inBar: bar.contains(e), top: r.top, bottom: r.bottom,
+            barTop: bar.getBoundingClientRect().top };
+        });
+        if (at.name === 'BODY' || seen.has(at.name)) break;
+        seen.add(at.name);
+        if (!at.inBar && (at.top >= at.barTop || at.bottom <= 0)) hidden.push(`${at.name} at ${at.top}–${at.bottom}, the bar at ${at.barTop}`);
+      }
+      assert.ok(seen.size > 20, `Tab reached ${seen.size} controls`);
+      assert.deepEqual(hidden, []);
       assert.deepEqual(problems, []);
       await page.close();
     });
