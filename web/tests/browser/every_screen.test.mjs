@@ -37,7 +37,7 @@ after(async () => {
 // student's own λ in its two boxes), and the id of the run's chart.
 const pages = [
   { name: 'velmora', busy: '?pulse=packet&intervals=128&steps=10', chart: 'upwindSolutionView' },
-  { name: 'quenlith', busy: '?equation=own&re=-2.5&im=1.25&time=10&steps=40', chart: 'eulerView' },
+  { name: 'quenlith', busy: '?equation=custom&lambda=-50.25,-99.75&time=10&steps=40', chart: 'eulerView' },
 ];
 // A phone, a tablet upright, the middle widths (a projector, a
 // tablet sideways, half a wide screen), a laptop and a wide screen.
