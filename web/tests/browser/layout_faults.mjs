@@ -74,12 +74,15 @@ export function layoutFaults() {
       if (a.contains(b) || b.contains(a) || la !== lb) continue;
       if (meet(ra, rb)) faults.push(`${name(a)} overlaps ${name(b)}`);
     }
-  // The charts: none under a control that is not its own, none too narrow to read.
+  // The charts: none under a control or a line of text that is not its own
+  // (its axis titles are drawn inside its box), none too narrow to read.
+  const texts = [...document.querySelectorAll('#app p, #app h1, #app li')].filter(shown)
+    .map((e) => [e, e.getBoundingClientRect(), layer(e)]);
   const charts = [...document.querySelectorAll('#app figure.chart')].filter(shown);
   for (const c of charts) {
     const rc = c.getBoundingClientRect();
     if (rc.width < 200) faults.push(`${name(c)} chart ${rc.width.toFixed(0)} px wide, under 200`);
-    for (const [e, r, l] of boxes) if (!c.contains(e) && !l && meet(r, rc)) faults.push(`${name(e)} lies over ${name(c)}`);
+    for (const [e, r, l] of [...boxes, ...texts]) if (!c.contains(e) && !l && meet(r, rc)) faults.push(`${name(e)} lies over ${name(c)}`);
   }
   // The run's buttons side by side; the tabs on one row once the window is a tablet's or wider.
   // (a row's boxes start within half a box's height: the chosen tab stands 1 px lower)
