@@ -114,6 +114,25 @@ describe('a run in view', () => {
       });
 });
 
+describe('a run in view, gliding', () => {
+  test('velmora on a phone, motion not reduced: the scroll glides and ends with the chart above the bar', async () => {
+    const p = pages[0];
+    const { page, problems } = await openPage(chromium.browser, site.url + p.name + '.html?steps=100', { width: 360, height: 740 });
+    await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'no-preference' }]);
+    // The order study drawn first: its readouts, coming in later, would move the chart down while it glides.
+    await page.waitForFunction(() => window.velmora.orderShown() > 0, { timeout: 60000 });
+    await page.$eval('#startButton', (e) => e.click());
+    // Gliding: just after Start the chart is still on its way.
+    assert.equal(await inWindow(page, p.chart), false);
+    await page.waitForFunction((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return r.top >= 0 && r.bottom <= document.getElementById('startButton').parentElement.getBoundingClientRect().top;
+    }, { timeout: 5000 }, p.chart);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
 describe('targets for a finger', () => {
   for (const p of pages)
     test(`${p.name} on a phone: every box, menu, button, check box, tab and link at least 24 \u00d7 24 CSS px`, async () => {
