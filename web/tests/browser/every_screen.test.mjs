@@ -48,9 +48,15 @@ const settled = (page) => page.evaluate(() => new Promise((r) => requestAnimatio
 
 describe('every width from a phone to a wide screen', () => {
   for (const p of pages)
-    for (const [language, query] of [['English', p.busy], ['Russian', p.busy + '&lang=ru']])
+    for (const [language, query, paused] of [['English', p.busy, false], ['Russian, a paused run', p.busy + '&lang=ru', true]])
       test(`${p.name}, ${language}: nothing narrower than its content, nothing over anything`, async () => {
         const { page, problems } = await openPage(chromium.browser, site.url + p.name + '.html' + query);
+        // Paused: "Продолжить" (Resume), the longest text of the run's buttons.
+        if (paused) {
+          await page.$eval('#startButton', (e) => e.click());
+          await page.$eval('#pauseButton', (e) => e.click());
+          assert.equal(await page.$eval('#pauseButton', (e) => e.textContent), 'Продолжить');
+        }
         const faults = [];
         for (const width of widths) {
           await page.setViewport({ width, height: 900 });
