@@ -21,6 +21,8 @@ import { SolutionView } from './solution_view';
 import { StabilityView } from './stability_view';
 import { lambdaImagRange, lambdaRealRange, listedLambdas, modelEquation, parseAddress, QuenlithState, serialise,
   takenLambdaPart } from './state';
+import { showRunInView } from './run_in_view';
+import { registerServiceWorker } from './service_worker_registration';
 import { listenToRunKeys } from './run_keys';
 import { carryLanguage, siteLinks } from './site_links';
 
@@ -77,7 +79,9 @@ class QuenlithPage {
       if (!navigator.clipboard) return showAddress();
       navigator.clipboard.writeText(location.href).then(() => (copied.textContent = tr('Link copied')), showAddress);
     });
-    this.notes = element('ul', { id: 'addressNotes', class: 'notes', role: 'status' }, root);
+    // A list of notes in a live region: the list keeps its role for its items.
+    const notesStatus = element('div', { id: 'addressNotesStatus', role: 'status' }, root);
+    this.notes = element('ul', { id: 'addressNotes', class: 'notes' }, notesStatus);
 
     const page = element('main', { class: 'page' }, root);
     const left = element('div', { class: 'column left' }, page);
@@ -224,6 +228,7 @@ class QuenlithPage {
     this.updateAll();
     const { time, steps } = this.state;
     this.clock.start(this.core.runMethods(modelEquation(this.state), time, steps), animate);
+    if (animate) showRunInView(this.solution.charts[this.state.method].element, this.controls.startButton.parentElement!);
   }
 
   private showStatus(text: () => string): void {
@@ -329,6 +334,7 @@ async function main(): Promise<void> {
     (window as unknown as { quenlith: unknown }).quenlith = page.testHooks();
     document.body.dataset.ready = 'true';
     performance.mark('quenlith-ready');
+    registerServiceWorker();
   } catch (error) {
     element('p', { class: 'failure', text: tr('The page could not start: %1', String(error)) }, root);
     throw error;

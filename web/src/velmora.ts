@@ -24,6 +24,8 @@ import { schemeTable } from './schemes';
 import { VelmoraControls } from './velmora_controls';
 import { figureName, figureSettings, highResolution, packetWaveNumberText, parseAddress, serialise, VelmoraState,
   wavePacket } from './velmora_state';
+import { showRunInView } from './run_in_view';
+import { registerServiceWorker } from './service_worker_registration';
 import { listenToRunKeys } from './run_keys';
 import { carryLanguage, siteLinks } from './site_links';
 import { RunAnnouncer, showText } from './run_announcer';
@@ -99,7 +101,9 @@ class VelmoraPage {
       if (!navigator.clipboard) return showAddress();
       navigator.clipboard.writeText(location.href).then(() => (copied.textContent = tr('Link copied')), showAddress);
     });
-    this.notes = element('ul', { id: 'addressNotes', class: 'notes', role: 'status' }, root);
+    // A list of notes in a live region: the list keeps its role for its items.
+    const notesStatus = element('div', { id: 'addressNotesStatus', role: 'status' }, root);
+    this.notes = element('ul', { id: 'addressNotes', class: 'notes' }, notesStatus);
 
     const page = element('main', { class: 'page' }, root);
     const left = element('div', { class: 'column left' }, page);
@@ -330,6 +334,7 @@ class VelmoraPage {
       intervals, steps, boundary as BoundaryType);
     if (this.state.exact) for (let n = 0; n <= run.steps; ++n) this.exactOfLevel(run, n);
     this.clock.start(run, animate);
+    if (animate) showRunInView(this.tabs[scheme].solution.chart.element, this.controls.startButton.parentElement!);
   }
 
   // The exact solution at the time of each level of the run going on, asked
@@ -495,6 +500,7 @@ async function main(): Promise<void> {
     (window as unknown as { velmora: unknown }).velmora = page.testHooks();
     document.body.dataset.ready = 'true';
     performance.mark('velmora-ready');
+    registerServiceWorker();
   } catch (error) {
     element('p', { class: 'failure', text: tr('The page could not start: %1', String(error)) }, root);
     throw error;
