@@ -54,6 +54,22 @@ WindowMenus::WindowMenus(QWidget *window)
     if (QLayout *layout = window->layout())
         layout->setMenuBar(menuBar);
 
+    createFileMenu();
+    createViewMenu();
+    createHelpMenu();
+    connectActions();
+    followCharts();
+
+    if (sessionAxisLabels())
+        axisLabelsAction->setChecked(true);
+
+    // A workbench window's settings can be saved, opened and handed on.
+    if (const WorkbenchTable *table = workbenchTableOf(window))
+        setupCommands = new SetupCommands(window, *table, this);
+}
+
+void WindowMenus::createFileMenu()
+{
     fileMenu = createMenu(menuBar, "fileMenu", QCoreApplication::translate("Form", "&File"));
     saveChartImageAction = createAction(window, "saveChartImageAction", QCoreApplication::translate("Form", "Save chart image…"));
     saveChartImageAction->setShortcut(QKeySequence::Save);
@@ -70,7 +86,10 @@ WindowMenus::WindowMenus(QWidget *window)
     fileMenu->addAction(saveWindowImageAction);
     fileMenu->addSeparator();
     fileMenu->addAction(quitAction);
+}
 
+void WindowMenus::createViewMenu()
+{
     viewMenu = createMenu(menuBar, "viewMenu", QCoreApplication::translate("Form", "&View"));
     // The zoom's own actions, with their window-wide keys.
     for (const char *zoom : {"zoomInAction", "zoomOutAction", "zoomResetAction"})
@@ -85,7 +104,10 @@ WindowMenus::WindowMenus(QWidget *window)
     axisLabelsAction->setCheckable(true);
     viewMenu->addAction(fitToDataAction);
     viewMenu->addAction(axisLabelsAction);
+}
 
+void WindowMenus::createHelpMenu()
+{
     helpMenu = createMenu(menuBar, "helpMenu", QCoreApplication::translate("Form", "&Help"));
     guideAction = createAction(window, "guideAction", QCoreApplication::translate("Form", "Guide of experiments"));
     guideAction->setShortcut(QKeySequence::HelpContents);
@@ -93,7 +115,10 @@ WindowMenus::WindowMenus(QWidget *window)
     aboutAction->setMenuRole(QAction::AboutRole);
     helpMenu->addAction(guideAction);
     helpMenu->addAction(aboutAction);
+}
 
+void WindowMenus::connectActions()
+{
     // The keys work wherever the focus is in the window, also with the
     // menu bar closed.
     for (QAction *action : {saveChartImageAction, saveDataAction, saveWindowImageAction, quitAction,
@@ -119,9 +144,12 @@ WindowMenus::WindowMenus(QWidget *window)
     connect(axisLabelsAction, &QAction::toggled, this, [this](bool on) { showAllAxisLabels(on); });
     connect(guideAction, &QAction::triggered, this, [this] { openGuide(); });
     connect(aboutAction, &QAction::triggered, this, [this] { showAbout(); });
+}
 
+void WindowMenus::followCharts()
+{
     // A chart fitted or fixed from its own menu shows in the entry.
-    connect(viewMenu, &QMenu::aboutToShow, this, [this, window] {
+    connect(viewMenu, &QMenu::aboutToShow, this, [this] {
         bool anyOffered = false;
         bool allFitted = true;
         for (QChartView *view : window->findChildren<QChartView *>())
@@ -133,18 +161,12 @@ WindowMenus::WindowMenus(QWidget *window)
         fitToDataAction->setChecked(anyOffered && allFitted);
     });
 
-    connect(qApp, &QApplication::focusChanged, this, [this, window](QWidget *, QWidget *now) {
+    // The File entries' chart: the one the keyboard was last in.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (auto *view = qobject_cast<QChartView *>(now))
             if (view->window() == window)
                 lastChart = view;
     });
-
-    if (sessionAxisLabels())
-        axisLabelsAction->setChecked(true);
-
-    // A workbench window's settings can be saved, opened and handed on.
-    if (const WorkbenchTable *table = workbenchTableOf(window))
-        setupCommands = new SetupCommands(window, *table, this);
 }
 
 QChartView *WindowMenus::currentChart() const

@@ -58,6 +58,15 @@ public:
     SetupCommands *setupCommands = nullptr;
 
 private:
+    // The menus and their entries, each menu with its own.
+    void createFileMenu();
+    void createViewMenu();
+    void createHelpMenu();
+    // Each entry's key in the whole window, and what it does.
+    void connectActions();
+    // The View menu's tick and the File entries' chart follow the charts.
+    void followCharts();
+
     void fitAllCharts(bool fitted);
     void showAllAxisLabels(bool shown);
     void openGuide();

@@ -14,7 +14,14 @@
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
+#include <QtCharts/QChartView>
+
+QT_CHARTS_USE_NAMESPACE
+
+#include "wrapping_tabs.h"
 
 // The layout requests a change leaves, run through to the window (each
 // level posts the next one's); posted chart relayouts with them.
@@ -60,4 +67,42 @@ inline QString movedParts(const QMap<QString, QRect> &before, const QMap<QString
             moved << it.key() + QLatin1Char(' ') + text(it.value()) + QStringLiteral(" -> ")
                          + text(after.value(it.key()));
     return moved.join(QStringLiteral("; "));
+}
+
+// Where a tab widget's titles fail a reader at the window's present size:
+// a title narrower than its text (cut or elided), or a title outside the
+// bar, the tab widget or the window's shown area (scrolled out of sight).
+// Empty when every title is whole and in sight.
+inline QStringList titlesOutOfSight(const QWidget &window, const QTabWidget &tabs)
+{
+    QStringList failed;
+    const QTabBar *bar = tabs.tabBar();
+    const QRect shownArea(QPoint(), window.size());
+    for (int tab = 0; tab < bar->count(); ++tab) {
+        const QRect rect = shownTabRect(*bar, tab);
+        const QRect inWindow(bar->mapTo(&window, rect.topLeft()), rect.size());
+        const QString where = QStringLiteral("%1 at %2,%3 %4 x %5 (text %6 wide)")
+                                  .arg(bar->tabText(tab))
+                                  .arg(inWindow.x())
+                                  .arg(inWindow.y())
+                                  .arg(rect.width())
+                                  .arg(rect.height())
+                                  .arg(bar->fontMetrics().horizontalAdvance(bar->tabText(tab)));
+        if (rect.width() < bar->fontMetrics().horizontalAdvance(bar->tabText(tab)))
+            failed << QStringLiteral("cut: ") + where;
+        else if (!bar->isVisible() || !bar->rect().contains(rect) || !shownArea.contains(inWindow)
+                 || !QRect(tabs.mapTo(&window, QPoint()), tabs.size()).contains(inWindow))
+            failed << QStringLiteral("out of sight: ") + where;
+    }
+    return failed;
+}
+
+// The shown chart view with the largest area: the window's main picture.
+inline QChartView *largestView(const QWidget &window)
+{
+    QChartView *largest = nullptr;
+    for (QChartView *view : window.findChildren<QChartView *>())
+        if (view->isVisible() && (!largest || view->width() * view->height() > largest->width() * largest->height()))
+            largest = view;
+    return largest;
 }

@@ -41,6 +41,7 @@
 #include "window_identity.h"
 #include "window_menus.h"
 #include "window_zoom.h"
+#include "wrapping_tabs.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ QWidget *Form::createTabs()
 {
     // Tab index = MethodType of the tab's scheme. The flux-limited scheme's
     // page holds the limiter's charts where a linear one has its errors.
-    schemeTabs = new QTabWidget;
+    schemeTabs = new WrappingTabWidget;
     schemeTabs->setObjectName(QStringLiteral("schemeTabs"));
     QStringList schemeTitles;
     for (const auto &tab : tabs) {

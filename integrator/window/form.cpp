@@ -38,11 +38,17 @@
 #include "window_identity.h"
 #include "window_menus.h"
 #include "window_zoom.h"
+#include "wrapping_tabs.h"
 
 namespace {
 
 // The animation clock: one step of every method per tick.
 constexpr int tickInterval = 30; // ms
+
+// Between a picture and its readouts, in pixels: the chart view's own
+// margin already sets them apart.
+constexpr int readoutGap = 2;
+constexpr int windowMargin = 6;
 
 } // namespace
 
@@ -94,11 +100,9 @@ Form::~Form() = default;
 void Form::createParts()
 {
     controls = std::make_unique<RunControls>();
-    methodTabs = new QTabWidget;
+    // Every tab's title in sight, on as many rows as the titles need.
+    methodTabs = new WrappingTabWidget;
     methodTabs->setObjectName(QStringLiteral("methodTabs"));
-    // Every tab's title in sight: the bar never scrolls, so the window is
-    // at least as wide as all the titles.
-    methodTabs->setUsesScrollButtons(false);
     for (const MethodRow &row : methodRows()) {
         solutions.push_back(std::make_unique<SolutionChart>(row, this));
         auto *page = new QWidget;
@@ -238,24 +242,39 @@ void Form::layOutParts()
     // The controls on top; below them the two pictures side by side, each
     // over its readouts, a line per method (wrapped where the half column is
     // narrow), so both keep the height a laptop's screen leaves them.
-    auto *stabilityColumn = new QVBoxLayout;
-    stabilityColumn->addWidget(stabilityView, 1);
-    stabilityColumn->addWidget(stabilityMarkerLabel);
-    auto *orderColumn = new QVBoxLayout;
-    orderColumn->addWidget(orderView, 1);
+    // The readouts are set as lines of one text, with no gap between them
+    // beyond their leading, so that wrapped ones still fit under the map.
+    auto *stabilityReadouts = new QVBoxLayout;
+    stabilityReadouts->setSpacing(0);
+    stabilityReadouts->addWidget(stabilityMarkerLabel);
+    auto *orderReadouts = new QVBoxLayout;
+    orderReadouts->setSpacing(0);
     for (const MethodRow &row : methodRows()) {
-        stabilityColumn->addWidget(stabilityMap->amplificationLabel(row.method));
-        orderColumn->addWidget(orderChart->orderLabel(row.method));
+        stabilityReadouts->addWidget(stabilityMap->amplificationLabel(row.method));
+        orderReadouts->addWidget(orderChart->orderLabel(row.method));
     }
-    orderColumn->addWidget(orderFootnoteLabel);
+    orderReadouts->addWidget(orderFootnoteLabel);
+    auto *stabilityColumn = new QVBoxLayout;
+    stabilityColumn->setSpacing(readoutGap);
+    stabilityColumn->addWidget(stabilityView, 1);
+    stabilityColumn->addLayout(stabilityReadouts);
+    auto *orderColumn = new QVBoxLayout;
+    orderColumn->setSpacing(readoutGap);
+    orderColumn->addWidget(orderView, 1);
+    orderColumn->addLayout(orderReadouts);
     auto *pictures = new QHBoxLayout;
     pictures->addLayout(stabilityColumn, 1);
     pictures->addLayout(orderColumn, 1);
     auto *leftColumn = new QVBoxLayout;
+    leftColumn->setSpacing(readoutGap);
     leftColumn->addLayout(controls->layout);
     leftColumn->addLayout(pictures, 1);
 
+    // Narrow margins round the window: the left column's readouts need
+    // every line of height a laptop's screen leaves (a stiff λ in Russian
+    // wraps most of them).
     auto *window = new QHBoxLayout;
+    window->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
     window->addLayout(leftColumn);
     window->addLayout(charts);
     // Larger than the screen at a large zoom: then it scrolls.

@@ -125,6 +125,9 @@ void RunControls::createInputs()
 void RunControls::layOut()
 {
     layout = new QGridLayout;
+    // Rows close together (the boxes' own frames part them), so that the
+    // pictures and readouts below keep the height a laptop's screen leaves.
+    layout->setVerticalSpacing(3);
     layout->addWidget(equationLabel, 0, 0, 1, 1);
     layout->addWidget(equationComboBox, 0, 1, 1, 3);
     layout->addWidget(lambdaLabel, 1, 0, 1, 1, Qt::AlignBaseline);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QGraphicsTextItem>
 #include <QTabBar>
+#include <QTranslator>
 
 #include "layout_probe.h"
 #include "scheme_rows.h"
@@ -22,6 +23,10 @@ namespace {
 // first size on a 1920 x 1080 one.
 constexpr QSize openingSize(1161, 652);
 constexpr QSize largeSize(1632, 918);
+
+// Velmora's next lessons bring a sixth scheme (Beam-Warming); every title
+// must fit beside the rows' at the opening size.
+constexpr int schemesToHold = 6;
 
 void show(Form &window, QSize size)
 {
@@ -58,7 +63,7 @@ void act(Form &window, const QString &step)
         // Clicked on each title, and back on the first.
         QTabBar *bar = part<QTabWidget>(window, "schemeTabs")->tabBar();
         for (int tab = 1; tab <= bar->count(); ++tab) {
-            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab % bar->count()).center());
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, shownTabRect(*bar, tab % bar->count()).center());
             settleWindow(window);
         }
     } else if (step == QLatin1String("words") || step == QLatin1String("marked")) {
@@ -205,6 +210,46 @@ private slots:
         QCOMPARE(window.size(), openingSize);
         const QString moved = movedParts(before, namedGeometry(window));
         QVERIFY2(moved.isEmpty(), qPrintable(moved));
+    }
+    // Six schemes' titles whole and in sight at the opening size, in English
+    // and in Russian: the rows' own and, up to six, as many more tabs titled
+    // like the longest of them, the widest a next row's title can plausibly
+    // be. The solution chart stays the largest view on every tab.
+    void sixTitlesInSight_data()
+    {
+        QTest::addColumn<bool>("russian");
+        QTest::newRow("English") << false;
+        QTest::newRow("Russian") << true;
+    }
+    void sixTitlesInSight()
+    {
+        QFETCH(bool, russian);
+        QTranslator catalogue;
+        if (russian) {
+            QVERIFY(catalogue.load(QStringLiteral(VELMORA_CATALOGUE)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        Form window;
+        auto *tabs = part<QTabWidget>(window, "schemeTabs");
+        QString longest;
+        for (const SchemeRow &row : schemeRows())
+            if (row.title().size() > longest.size())
+                longest = row.title();
+        while (tabs->count() < schemesToHold)
+            tabs->addTab(new QWidget, longest);
+        show(window, openingSize);
+        QCOMPARE(window.size(), openingSize);
+        const QStringList failed = titlesOutOfSight(window, *tabs);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral("; "))));
+        for (const SchemeRow &row : schemeRows()) {
+            tabs->setCurrentIndex(row.index());
+            settleWindow(window);
+            QCOMPARE(largestView(window), part<QChartView>(window, qPrintable(row.prefix + QStringLiteral("SolutionView"))));
+        }
+        const QMap<QString, QRect> shown = namedGeometry(window);
+        QCOMPARE(shown.value(QStringLiteral("vertical scroll bar")), QRect());
+        QCOMPARE(shown.value(QStringLiteral("horizontal scroll bar")), QRect());
+        QCoreApplication::removeTranslator(&catalogue);
     }
 };
 

@@ -48,6 +48,7 @@ QT_CHARTS_USE_NAMESPACE
 #include "run_status.h"
 #include "startup.h"
 #include "window_size.h"
+#include "wrapping_tabs.h"
 
 namespace {
 
@@ -71,9 +72,9 @@ void reportElidedTexts(QWidget &window)
         if (!bar->isVisible())
             continue;
         for (int tab = 0; tab < bar->count(); ++tab) {
-            if (bar->tabRect(tab).width() < bar->fontMetrics().horizontalAdvance(bar->tabText(tab)))
+            if (shownTabRect(*bar, tab).width() < bar->fontMetrics().horizontalAdvance(bar->tabText(tab)))
                 out << "elided tab " << bar->tabText(tab) << '\n';
-            if (!bar->rect().contains(bar->tabRect(tab)))
+            if (!bar->rect().contains(shownTabRect(*bar, tab)))
                 out << "hidden " << bar->tabText(tab) << '\n';
         }
     }

@@ -10,8 +10,11 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QSet>
 #include <QTabBar>
+#include <QTranslator>
+#include <QtCharts/QChartView>
 
 #include "layout_probe.h"
 #include "method_rows.h"
@@ -40,7 +43,7 @@ void press(Form &window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMo
 void clickTab(Form &window, int tab)
 {
     QTabBar *bar = probe::child<QTabWidget>(window, QStringLiteral("methodTabs"))->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, shownTabRect(*bar, tab).center());
 }
 
 // One step of a user's, by its word in the rows below.
@@ -64,6 +67,10 @@ void act(Form &window, const QString &step)
     }
     settleWindow(window);
 }
+
+// Quenlith's next lessons bring a seventh method (BDF2); every title must
+// fit beside the six rows' at the opening size.
+constexpr int methodsToHold = 7;
 
 int colourCount(const QImage &image)
 {
@@ -181,6 +188,111 @@ private slots:
         const QImage after = map->grab().toImage();
         QCOMPARE(after.size(), before.size());
         QVERIFY(after == before);
+    }
+    // Seven methods' titles whole and in sight at the opening size, in
+    // English and in Russian (whose titles are the longer): the rows' own
+    // and, up to seven, as many more tabs titled like the longest of them,
+    // the widest a next row's title can plausibly be. The solution chart
+    // stays the largest view on every tab.
+    void sevenTitlesInSight_data()
+    {
+        QTest::addColumn<bool>("russian");
+        QTest::newRow("English") << false;
+        QTest::newRow("Russian") << true;
+    }
+    void sevenTitlesInSight()
+    {
+        QFETCH(bool, russian);
+        QTranslator catalogue;
+        if (russian) {
+            QVERIFY(catalogue.load(QStringLiteral(QUENLITH_CATALOGUE)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        Form window;
+        auto *tabs = probe::child<QTabWidget>(window, QStringLiteral("methodTabs"));
+        QString longest;
+        for (const MethodRow &row : methodRows())
+            if (row.translatedTitle().size() > longest.size())
+                longest = row.translatedTitle();
+        while (tabs->count() < methodsToHold)
+            tabs->addTab(new QWidget, longest);
+        show(window);
+        QCOMPARE(window.size(), openingSize);
+        const QStringList failed = titlesOutOfSight(window, *tabs);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral("; "))));
+        for (const MethodRow &row : methodRows()) {
+            tabs->setCurrentIndex(static_cast<int>(row.method));
+            settleWindow(window);
+            QCOMPARE(largestView(window), probe::view(window, row.objectName("View")));
+        }
+        const QMap<QString, QRect> shown = namedGeometry(window);
+        QCOMPARE(shown.value(QStringLiteral("vertical scroll bar")), QRect());
+        QCOMPARE(shown.value(QStringLiteral("horizontal scroll bar")), QRect());
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+    // Where the readouts say the most (a growing y' = y, every |R| above 1
+    // and the orders in words; a stiff λ = -50) every readout is whole at
+    // the opening size, in English and in Russian, and no scroll bar shows:
+    // each label as tall as its text needs at its width, inside the window.
+    void readoutsWholeWithoutScrolling_data()
+    {
+        QTest::addColumn<bool>("russian");
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<double>("realLambda");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("NT");
+        for (bool russian : {false, true}) {
+            const char *language = russian ? "Russian" : "English";
+            QTest::addRow("%s, growth, T = 10, NT = 40", language) << russian << 1 << 0.0 << 10 << 40;
+            QTest::addRow("%s, lambda = -50, T = 1, NT = 10", language) << russian << 3 << -50.0 << 1 << 10;
+            QTest::addRow("%s, lambda = 2, T = 1, NT = 2", language) << russian << 3 << 2.0 << 1 << 2;
+        }
+    }
+    void readoutsWholeWithoutScrolling()
+    {
+        QFETCH(bool, russian);
+        QFETCH(int, equation);
+        QFETCH(double, realLambda);
+        QFETCH(int, T);
+        QFETCH(int, NT);
+        QTranslator catalogue;
+        if (russian) {
+            QVERIFY(catalogue.load(QStringLiteral(QUENLITH_CATALOGUE)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        Form window;
+        show(window);
+        probe::setInputs(window, equation, T, NT);
+        if (equation == 3)
+            probe::child<QDoubleSpinBox>(window, QStringLiteral("lambdaRealSpinBox"))->setValue(realLambda);
+        probe::runToEnd(window);
+        settleWindow(window);
+        QCOMPARE(window.size(), openingSize);
+        const QMap<QString, QRect> shown = namedGeometry(window);
+        QCOMPARE(shown.value(QStringLiteral("vertical scroll bar")), QRect());
+        QCOMPARE(shown.value(QStringLiteral("horizontal scroll bar")), QRect());
+        QStringList readouts{QStringLiteral("stabilityMarkerLabel"), QStringLiteral("orderFootnoteLabel")};
+        for (const MethodRow &row : methodRows())
+            readouts << row.objectName("AmplificationLabel") << row.objectName("OrderLabel");
+        const QRect inWindow(QPoint(), window.size());
+        for (const QString &name : readouts) {
+            auto *label = probe::child<QLabel>(window, name);
+            // The footnote is hidden, its room kept, while no order is marked.
+            if (label->text().isEmpty() || label->isHidden())
+                continue;
+            const QRect where(label->mapTo(&window, QPoint()), label->size());
+            const QString what = QStringLiteral("%1 \"%2\": %3 x %4 at %5,%6, needs %7")
+                                     .arg(name, label->text())
+                                     .arg(where.width())
+                                     .arg(where.height())
+                                     .arg(where.x())
+                                     .arg(where.y())
+                                     .arg(label->heightForWidth(label->width()));
+            QVERIFY2(label->isVisible(), qPrintable(what));
+            QVERIFY2(inWindow.contains(where), qPrintable(what));
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(what));
+        }
+        QCoreApplication::removeTranslator(&catalogue);
     }
 };
 

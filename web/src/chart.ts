@@ -110,11 +110,14 @@ export class Chart {
       size: axis.size ?? (key === 'y' ? 52 : axis.title ? 44 : 30),
     });
     const series: uPlot.Series[] = [{}, ...layout.series.map(seriesOptions)];
+    // The width of its column, or of its own cell where the column lays out
+    // no box of its own (display: contents, a page's middle widths).
+    const columnWidth = () => Math.max(parent.clientWidth || this.element.clientWidth, 200);
     this.plot = new uPlot(
       {
         mode: 2,
         title: layout.title(),
-        width: Math.max(parent.clientWidth, 200),
+        width: columnWidth(),
         height: layout.height,
         legend: { show: false },
         cursor: { show: false },
@@ -139,10 +142,12 @@ export class Chart {
     this.plot.root.setAttribute('role', 'img');
     this.describe();
     // The chart takes the width of its column, at every width of the page.
-    new ResizeObserver(() => {
-      const width = Math.max(parent.clientWidth, 200);
+    const resized = new ResizeObserver(() => {
+      const width = columnWidth();
       if (width !== this.plot.width) this.plot.setSize({ width, height: layout.height });
-    }).observe(parent);
+    });
+    resized.observe(parent);
+    resized.observe(this.element);
   }
 
   // The stability map's plug-in: both ranges hold the frame and one unit is

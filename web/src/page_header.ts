@@ -38,7 +38,9 @@ export class PageHeader {
       if (!navigator.clipboard) return showAddress();
       navigator.clipboard.writeText(location.href).then(() => (copied.textContent = tr('Link copied')), showAddress);
     });
-    this.notes = element('ul', { id: 'addressNotes', class: 'notes', role: 'status' }, root);
+    // A list of notes in a live region: the list keeps its role for its items.
+    const notesStatus = element('div', { id: 'addressNotesStatus', role: 'status' }, root);
+    this.notes = element('ul', { id: 'addressNotes', class: 'notes' }, notesStatus);
   }
 
   // One line per note, in the page's language; none hides the list.

@@ -21,6 +21,8 @@ import { SolutionView } from './solution_view';
 import { StabilityView } from './stability_view';
 import { lambdaImagRange, lambdaRealRange, listedLambdas, modelEquation, parseAddress, QuenlithState, serialise,
   takenLambdaPart } from './state';
+import { showRunInView } from './run_in_view';
+import { registerServiceWorker } from './service_worker_registration';
 import { listenToRunKeys } from './run_keys';
 import { PageHeader } from './page_header';
 import { carryLanguage } from './site_links';
@@ -199,6 +201,7 @@ class QuenlithPage {
     this.updateAll();
     const { time, steps } = this.state;
     this.clock.start(this.core.runMethods(modelEquation(this.state), time, steps), animate);
+    if (animate) showRunInView(this.solution.charts[this.state.method].element, this.controls.startButton.parentElement!);
   }
 
   private showStatus(text: () => string): void {
@@ -302,6 +305,7 @@ async function main(): Promise<void> {
     (window as unknown as { quenlith: unknown }).quenlith = page.testHooks();
     document.body.dataset.ready = 'true';
     performance.mark('quenlith-ready');
+    registerServiceWorker();
   } catch (error) {
     element('p', { class: 'failure', text: tr('The page could not start: %1', String(error)) }, root);
     throw error;

@@ -23,6 +23,8 @@ import { schemeTable } from './schemes';
 import { VelmoraControls } from './velmora_controls';
 import { figureName, figureSettings, highResolution, packetWaveNumberText, parseAddress, serialise, VelmoraState,
   wavePacket } from './velmora_state';
+import { showRunInView } from './run_in_view';
+import { registerServiceWorker } from './service_worker_registration';
 import { listenToRunKeys } from './run_keys';
 import { PageHeader } from './page_header';
 import { carryLanguage } from './site_links';
@@ -279,6 +281,7 @@ class VelmoraPage {
       intervals, steps, boundary as BoundaryType);
     if (this.state.exact) for (let n = 0; n <= run.steps; ++n) this.exactOfLevel(run, n);
     this.clock.start(run, animate);
+    if (animate) showRunInView(this.tabs[scheme].solution.chart.element, this.controls.startButton.parentElement!);
   }
 
   // The exact solution at the time of each level of the run going on, asked
@@ -427,6 +430,7 @@ async function main(): Promise<void> {
     (window as unknown as { velmora: unknown }).velmora = page.testHooks();
     document.body.dataset.ready = 'true';
     performance.mark('velmora-ready');
+    registerServiceWorker();
   } catch (error) {
     element('p', { class: 'failure', text: tr('The page could not start: %1', String(error)) }, root);
     throw error;

@@ -3,8 +3,9 @@
 // texts into src/generated/, the TypeScript bundles (each page's, and the
 // Worker that computes Velmora's order study), the pages and styles, the
 // guide for a class as experiments.html (from docs/experiments.md), and the
-// cores' WebAssembly (built before by scripts/build-web) beside them. Every
-// asset is local; nothing is fetched from elsewhere at run time.
+// cores' WebAssembly (built before by scripts/build-web) beside them, and
+// what opens them offline (the manifests, the icons, the service worker).
+// Every asset is local; nothing is fetched from elsewhere at run time.
 //
 //   node tools/build.mjs <wasm folder> <site folder>
 import { build } from 'esbuild';
@@ -14,6 +15,7 @@ import { fileURLToPath } from 'node:url';
 import { execFileSync } from 'node:child_process';
 
 import { guidePage } from './guide_page.mjs';
+import { writeOfflineSite } from './offline_site.mjs';
 
 const web = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const root = resolve(web, '..');
@@ -37,6 +39,7 @@ await build({
     quenlith: join(web, 'src/quenlith.ts'),
     velmora: join(web, 'src/velmora.ts'),
     velmora_order_worker: join(web, 'src/order_worker.ts'),
+    site_page: join(web, 'src/site_page.ts'),
   },
   outdir: siteDir,
   bundle: true,
@@ -47,10 +50,12 @@ await build({
   define: { WORKBENCH_VERSION: JSON.stringify(version) },
   logLevel: 'warning',
 });
-for (const page of ['index.html', 'quenlith.html', 'quenlith.css', 'velmora.html', 'velmora.css'])
+for (const page of ['index.html', 'quenlith.html', 'quenlith.css', 'velmora.html', 'velmora.css', 'screens.css'])
   copyFileSync(join(web, 'pages', page), join(siteDir, page));
 writeFileSync(join(siteDir, 'experiments.html'), guidePage(readFileSync(join(root, 'docs/experiments.md'), 'utf8')));
 copyFileSync(join(web, 'node_modules/uplot/dist/uPlot.min.css'), join(siteDir, 'uPlot.min.css'));
 for (const file of ['quenlith_core.js', 'quenlith_core.wasm', 'velmora_core.js', 'velmora_core.wasm'])
   copyFileSync(join(wasmDir, file), join(siteDir, file));
-console.log(`site: ${siteDir}`);
+// Last, over every file above: the manifests, the icons and the service worker.
+const cacheName = writeOfflineSite(siteDir, join(root, 'data/icons'), join(web, 'pages/service_worker.js'));
+console.log(`site: ${siteDir} (cache ${cacheName})`);

@@ -43,6 +43,7 @@ export function guidePage(markdown) {
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>${marked.parseInline(title)}</title>
 <link rel="icon" href="data:,">
+<script type="module" src="site_page.js"></script>
 <style>
   body { font: 16px/1.5 system-ui, sans-serif; max-width: 48rem; margin: 1rem auto 2rem; padding: 0 1rem; }
   nav { display: flex; flex-wrap: wrap; gap: 0.4rem 1.2rem; }

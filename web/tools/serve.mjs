@@ -16,6 +16,8 @@ const types = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves a folder on the port (0: a free one); resolves to { url, close() }.
@@ -40,7 +42,11 @@ export function serve(folder, port = 0) {
     server.listen(port, '127.0.0.1', () =>
       done({
         url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((closed) => server.close(closed)),
+        // Closed with the connections a browser keeps open.
+        close: () => new Promise((closed) => {
+          server.close(closed);
+          server.closeAllConnections();
+        }),
       }));
   });
 }

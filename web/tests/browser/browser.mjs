@@ -27,10 +27,21 @@ export async function launch() {
   };
 }
 
+// A new tab. Chromium now and then refuses one while another target is
+// going away (a closed tab, a service worker stopped): it is asked once more.
+export async function newTab(browser) {
+  try {
+    return await browser.newPage();
+  } catch (error) {
+    if (!/Session with given id not found/.test(error.message)) throw error;
+    return browser.newPage();
+  }
+}
+
 // A page that records every console error, page error and failed request;
 // a workbench page is awaited until it is ready (index.html has nothing to wait for).
 export async function openPage(browser, url, { languages = ['en-GB', 'en'], width = 1366, height = 900, workbench = true } = {}) {
-  const page = await browser.newPage();
+  const page = await newTab(browser);
   const problems = [];
   page.on('console', (m) => m.type() === 'error' && problems.push(`console: ${m.text()}`));
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));

@@ -913,7 +913,9 @@ describe('bad addresses', () => {
       // Nothing of the value became markup or ran.
       assert.equal(await page.$$eval('#addressNotes *', (e) => e.length), 1);
       assert.equal(await page.evaluate(() => window.hacked), undefined);
-      assert.equal(await page.$$eval('script', (e) => e.length), 1);
+      // Its scripts are the page's own: the module and the one that shows the note of a page opened as a file.
+      assert.deepEqual(await page.$$eval('script', (e) => e.map((s) => (s.src ? new URL(s.src).pathname : 'inline'))),
+        ['/quenlith.js', 'inline']);
       // The good setting beside it is taken, and the page works.
       const state = await hooks(page, 'state');
       assert.ok(state.time === 3 || state.steps === 4, JSON.stringify(state));
@@ -943,9 +945,10 @@ describe('a narrow screen', () => {
         return { scroll: document.documentElement.scrollWidth, wide };
       });
       assert.deepEqual(overflow, { scroll: 360, wide: [] });
+      // (the controls' grid: the run's buttons are a bar at the window's foot, every-screen's test)
       const top = (id) => page.$eval('#' + id, (e) => e.getBoundingClientRect().top);
-      assert.ok((await top('startButton')) < (await top('stabilityView')));
-      assert.ok((await top('startButton')) < (await top('methodTabs')));
+      assert.ok((await top('controls')) < (await top('stabilityView')));
+      assert.ok((await top('controls')) < (await top('methodTabs')));
       // The run's buttons, a paused run's both enabled, are large enough to touch and wholly on the screen.
       for (const id of ['startButton', 'pauseButton', 'stepButton']) {
         const box = await page.$eval('#' + id, (e) => {

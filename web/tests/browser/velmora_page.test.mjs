@@ -287,7 +287,8 @@ describe('a run', () => {
       const { page } = await open('?pulse=gauss&intervals=128&steps=50');
       assert.equal(await text(page, 'alphaValueLabel'), '1.280');
       assert.equal(await page.$eval('#alphaValueLabel', (e) => e.classList.contains('unstable')), true);
-      assert.equal(await page.$eval('#alphaValueLabel', (e) => getComputedStyle(e).color), 'rgb(255, 0, 0)');
+      // The desktop's red, darkened to 5.0:1 on white for WCAG AA's 4.5:1.
+      assert.equal(await page.$eval('#alphaValueLabel', (e) => getComputedStyle(e).color), 'rgb(224, 0, 0)');
       const reason = 'α > 1: a time step longer than the grid allows; every scheme here is stable only for α = c·dt/dx ≤ 1, but for the high-resolution one with the Beam-Warming limiter (α ≤ 2)';
       assert.equal(await text(page, 'alphaReasonLabel'), reason);
       assert.equal(await page.$eval('#alphaValueLabel', (e) => e.title), reason);
@@ -439,7 +440,7 @@ describe('the wave packet', () => {
     // The speeds readout under the controls, above the order chart.
     const top = (id) => page.$eval('#' + id, (e) => e.getBoundingClientRect().top);
     assert.equal(await page.$eval('#packetSpeedLabel', (e) => e.hidden), false);
-    assert.ok((await top('startButton')) < (await top('packetSpeedLabel')));
+    assert.ok((await top('controls')) < (await top('packetSpeedLabel')));
     assert.ok((await top('packetSpeedLabel')) < (await top('orderView')));
     const commit = (typed) => page.$eval('#packetWaveNumberSpinBox', (e, v) => {
       e.value = v;
@@ -791,7 +792,9 @@ describe('bad addresses', () => {
       assert.equal(await page.$$eval('#addressNotes li', (items) => items.map((e) => e.textContent).join('\n')), note);
       assert.equal(await page.$$eval('#addressNotes *', (e) => e.length), 1);
       assert.equal(await page.evaluate(() => window.hacked), undefined);
-      assert.equal(await page.$$eval('script', (e) => e.length), 1);
+      // Its scripts are the page's own: the module and the one that shows the note of a page opened as a file.
+      assert.deepEqual(await page.$$eval('script', (e) => e.map((s) => (s.src ? new URL(s.src).pathname : 'inline'))),
+        ['/velmora.js', 'inline']);
       const state = await hooks(page, 'state');
       assert.ok(state.steps === 20 || state.intervals === 32, JSON.stringify(state));
       await freezeClock(page);
@@ -821,8 +824,9 @@ describe('a narrow screen', () => {
         return { scroll: document.documentElement.scrollWidth, wide };
       });
       assert.deepEqual(overflow, { scroll: 360, wide: [] });
+      // (the controls' grid: the run's buttons are a bar at the window's foot, every-screen's test)
       const top = (id) => page.$eval('#' + id, (e) => e.getBoundingClientRect().top);
-      assert.ok((await top('startButton')) < (await top('schemeTabs')));
+      assert.ok((await top('controls')) < (await top('schemeTabs')));
       for (const id of ['startButton', 'pauseButton', 'stepButton']) {
         const box = await page.$eval('#' + id, (e) => {
           const r = e.getBoundingClientRect();
