@@ -82,8 +82,12 @@ Complex trapezoidalStep(const ModelEquation &type, Complex y, double timeStep)
 MethodState startState(MethodType method, const ModelEquation &type, double timeStep)
 {
     const Complex one(1.0, 0.0);
-    if (method == MethodType::LeapFrog)
+    switch (methodRow(method).start) {
+    case StartStep::None:
+        break;
+    case StartStep::TenEulerSubSteps:
         return {one, leapFrogStartValue(type, timeStep)};
+    }
     return {one, one};
 }
 

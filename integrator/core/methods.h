@@ -1,23 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "method_table.h"
 #include "model_problem.h"
 
 namespace integrator {
-
-// The six methods, in the order of the window's tabs; the value indexes
-// every array of the methods' values, curves and errors. The first four are
-// explicit, the last two implicit.
-enum class MethodType {
-    Euler = 0,
-    LeapFrog = 1,
-    TwoStep = 2,
-    RungeKutta = 3,
-    BackwardEuler = 4,
-    Trapezoidal = 5,
-};
-
-constexpr int methodCount = 6;
 
 // What a method carries from one step to the next: the value at the current
 // time t, which is drawn, and for a method of two levels (leapfrog) the value
@@ -31,8 +18,8 @@ struct MethodState
 
 using LeapFrogState = MethodState;
 
-// The state at t = 0: y(0) = 1, and for leapfrog the second level y(Δt) from
-// ten Euler sub-steps (leapFrogStartValue).
+// The state at t = 0: y(0) = 1, and for a method of two levels the second
+// level y(Δt) from the start step its row names.
 MethodState startState(MethodType method, const ModelEquation &type, double timeStep);
 
 // One step of the method from its state: the step functions below, chosen by

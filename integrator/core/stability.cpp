@@ -51,9 +51,21 @@ LeapFrogRoots leapFrogRoots(Complex z)
     return {-1.0 / parasitic, parasitic};
 }
 
+namespace {
+
+// The method whose factor R(z) this one has, as its row says; a value
+// outside the enumeration stays itself, and has no factor.
+MethodType factorOf(MethodType method)
+{
+    const int index = static_cast<int>(method);
+    return index >= 0 && index < methodCount ? methodRow(method).amplification : method;
+}
+
+} // namespace
+
 double amplificationModulus(MethodType method, Complex z)
 {
-    switch (method) {
+    switch (factorOf(method)) {
     case MethodType::Euler:
         return std::abs(eulerAmplification(z));
     case MethodType::LeapFrog: {
@@ -76,7 +88,7 @@ double amplificationModulus(MethodType method, Complex z)
 
 Growth growthAt(MethodType method, Complex z)
 {
-    if (method == MethodType::LeapFrog && std::abs(z * z + 1.0) <= doubleRootTolerance)
+    if (factorOf(method) == MethodType::LeapFrog && std::abs(z * z + 1.0) <= doubleRootTolerance)
         return Growth::Linear;
     return amplificationModulus(method, z) > 1.0 + growthTolerance ? Growth::Geometric : Growth::Bounded;
 }
@@ -191,7 +203,7 @@ std::vector<Complex> tracedBoundary(MethodType method)
 
 std::vector<Complex> stabilityBoundary(MethodType method)
 {
-    switch (method) {
+    switch (factorOf(method)) {
     case MethodType::Euler:
         return closedBoundary(eulerAmplification);
     case MethodType::LeapFrog:
@@ -238,7 +250,7 @@ std::vector<Complex> frameWithHole(const std::vector<Complex> &edge, const Stabi
 
 std::vector<Complex> stableRegion(MethodType method, const StabilityFrame &frame)
 {
-    switch (method) {
+    switch (factorOf(method)) {
     case MethodType::Euler:
     case MethodType::TwoStep:
     case MethodType::RungeKutta:
