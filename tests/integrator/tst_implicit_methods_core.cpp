@@ -111,10 +111,10 @@ private slots:
         const std::vector<Complex> &backward = run.of(MethodType::BackwardEuler);
         QCOMPARE(backward.front(), Complex(1.0, 0.0));
         QVERIFY(!std::isfinite(backward[1].real()));
-        for (MethodType method : {MethodType::Euler, MethodType::LeapFrog, MethodType::TwoStep,
-                                  MethodType::RungeKutta, MethodType::Trapezoidal})
-            for (const Complex y : run.of(method))
-                QVERIFY(std::isfinite(y.real()) && std::isfinite(y.imag()));
+        for (const integrator::MethodRow &row : integrator::methodTable)
+            if (row.method != MethodType::BackwardEuler)
+                for (const Complex y : run.of(row.method))
+                    QVERIFY2(std::isfinite(y.real()) && std::isfinite(y.imag()), row.word);
         QVERIFY(std::isinf(integrator::amplificationModulus(MethodType::BackwardEuler, Complex(1.0, 0.0))));
         QVERIFY(std::isinf(integrator::amplificationModulus(MethodType::Trapezoidal, Complex(2.0, 0.0))));
         QVERIFY(std::isnan(integrator::trapezoidalStep(EquationType::Grow, Complex(1.0, 0.0), 2.0).real()));
