@@ -223,7 +223,7 @@ void Form::applyCurveLooks()
         const QColor text = readoutColour(look.colour);
         const int index = static_cast<int>(row.method);
         // A solution chart holds one method: its curve stays solid. Where all
-        // four are drawn together the dash tells them apart.
+        // are drawn together the dash tells them apart.
         solutions[static_cast<std::size_t>(index)]->applyLook(look);
         localErrors->applyLook(row.method, look);
         globalErrors->applyLook(row.method, look);
@@ -287,7 +287,7 @@ void Form::showExactSolutions()
 void Form::initiateState()
 {
     currentTime = 0.0;
-    // Every method at y(0) = 1, the second leapfrog level y(Δt) from ten Euler sub-steps.
+    // Every method at y(0) = 1, a two-level method's y(Δt) from its row's start step.
     values = integrator::startValues(coreEquation(), timeGrid.getDt());
     largestErrors.fill(0.0);
 }
