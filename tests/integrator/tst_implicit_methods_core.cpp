@@ -146,14 +146,15 @@ private slots:
     // The shaded polygon is the stable set: on a grid of the frame's points,
     // inside by the odd-even rule exactly where |R(z)| <= 1, away from the
     // edge (within 0.02 of |R| = 1 a polyline's chords may cut either way).
+    // Every row whose stable set has an area (all but leapfrog's segment):
+    // Euler's disc, backward Euler's outside of a circle, the trapezoidal
+    // rule's left half …
     void stableRegionIsTheStableSet_data()
     {
         QTest::addColumn<MethodType>("method");
-        QTest::newRow("Euler, a disc") << MethodType::Euler;
-        QTest::newRow("two-step") << MethodType::TwoStep;
-        QTest::newRow("Runge-Kutta") << MethodType::RungeKutta;
-        QTest::newRow("backward Euler, outside the circle") << MethodType::BackwardEuler;
-        QTest::newRow("trapezoidal, the left half") << MethodType::Trapezoidal;
+        for (const integrator::MethodRow &row : integrator::methodTable)
+            if (!integrator::stableRegion(row.method).empty())
+                QTest::newRow(row.word) << row.method;
     }
     void stableRegionIsTheStableSet()
     {
