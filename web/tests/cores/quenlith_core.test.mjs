@@ -554,7 +554,7 @@ const refused = {
   'λ = ∞': ['orderStudy', [{ re: -Infinity, im: 0 }, 10]],
   'an equation that is a word': ['orderStudy', ['decay', 10]],
   'equation -1': ['orderStudy', [-1, 10]],
-  'method 6': ['stabilityBoundary', [6]],
+  'a method past the last row': ['stabilityBoundary', [methodCount]],
   'z = NaN': ['amplificationAt', [NaN, 0]],
   'z = ∞i': ['amplificationAt', [0, Infinity]],
 };
