@@ -419,6 +419,10 @@
         <translation>Трапеции</translation>
     </message>
     <message>
+        <source>BDF2</source>
+        <translation>ФДН2</translation>
+    </message>
+    <message>
         <source>Method (its tab): %1.</source>
         <translation>Метод (его вкладка): %1.</translation>
     </message>

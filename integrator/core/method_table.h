@@ -23,6 +23,7 @@ enum class MethodType {
     RungeKutta = 3,
     BackwardEuler = 4,
     Trapezoidal = 5,
+    Bdf2 = 6,
 };
 
 // An sRGB colour, 0 … 255 per channel, as the rows state their curves'.
@@ -42,6 +43,14 @@ enum class StartStep {
     // Ten Euler sub-steps of Δt/10: (1 + 0.1 z)^10, an error of about
     // z²/20 against e^z (leapfrogStartValue).
     TenEulerSubSteps,
+    // One step of the trapezoidal rule, (1 + z/2)/(1 - z/2) (bdf2StartValue):
+    // an error of z³/12 against e^z, so the start's share of the error at T
+    // is O(Δt³), below the method's own O(Δt²). A first-order start (Euler's
+    // or backward Euler's step, error z²/2) would still leave order 2; the
+    // trapezoidal step is the more accurate and, like the method, A-stable.
+    // At a stiff z it gives about -1 (z = -50: -0.9231), which BDF2's own
+    // steps then damp.
+    OneTrapezoidalStep,
 };
 
 // One row per method: everything that is said of a method besides its step
@@ -91,9 +100,10 @@ struct MethodRow
 // that both deficiencies tell from the other five (orange comes within 13
 // units of vermillion under deuteranopia, reddish purple within 13 of blue
 // under protanopia), so the safe palette takes dark red (135, 0, 0) and plum
-// (120, 15, 75) for the implicit methods, each at least 23 units from every
-// other curve and from the exact curve's black, with normal vision and under
-// either deficiency.
+// (120, 15, 75) for backward Euler and the trapezoidal rule, each at least
+// 22 units from every other curve (plum and BDF2's teal 22.5 under
+// deuteranopia) and apart from the exact curve's black, with normal vision
+// and under either deficiency.
 // Columns: method, word, name, title; colour, colour-blind-safe colour,
 // dash; order, implicit, levels, start step, whose R(z).
 inline constexpr MethodRow methodTable[] = {
@@ -115,6 +125,13 @@ inline constexpr MethodRow methodTable[] = {
     {MethodType::Trapezoidal, "trapezoidal", "trapezoidal", QT_TRANSLATE_NOOP("Form", "Trapezoidal"),
      {0, 128, 128}, {120, 15, 75}, 5,
      2, true, 1, StartStep::None, MethodType::Trapezoidal},
+    // BDF2 dark violet and long-dash-dotted; in the safe palette a greyed
+    // teal (80, 140, 145), of the colours dark enough to show on white
+    // (luminance at most 0.45) the one farthest from the other six and from
+    // black under both deficiencies: 17 units from the nearest.
+    {MethodType::Bdf2, "bdf2", "bdf2", QT_TRANSLATE_NOOP("Form", "BDF2"),
+     {110, 40, 160}, {80, 140, 145}, 6,
+     2, true, 2, StartStep::OneTrapezoidalStep, MethodType::Bdf2},
 };
 
 inline constexpr int methodCount = static_cast<int>(std::size(methodTable));

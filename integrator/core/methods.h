@@ -66,4 +66,17 @@ Complex backwardEulerStep(const ModelEquation &type, Complex y, double timeStep)
 // R(z) -> -1 as z -> -∞: stiff modes survive, changing sign every step.
 Complex trapezoidalStep(const ModelEquation &type, Complex y, double timeStep);
 
+// BDF2, the second-order backward differentiation formula:
+// (3/2) y_{n+2} - 2 y_{n+1} + (1/2) y_n = Δt f(y_{n+2}), so for y' = λy
+// (3 - 2z) y_{n+2} = 4 y_{n+1} - y_n, y_{n+2} = (4 y_{n+1} - y_n)/(3 - 2z).
+// Second order and A-stable: stable wherever both roots of
+// (3 - 2z)ζ² - 4ζ + 1 = 0 have |ζ| <= 1, the whole left half-plane included,
+// and both roots -> 0 as z -> -∞ (L-stable), so stiff modes are damped.
+// Singular at z = 3/2, where the step gives NaN.
+MethodState bdf2Step(const ModelEquation &type, const MethodState &state, double timeStep);
+
+// BDF2's second level y(Δt) from y(0) = 1: one trapezoidal step,
+// (1 + z/2)/(1 - z/2) for the model equation.
+Complex bdf2StartValue(const ModelEquation &type, double timeStep);
+
 } // namespace integrator

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The experiments of docs/experiments.md with y' = λy, the student's own λ
-// (14 to 16), run in Quenlith's real window: every number the guide quotes
+// (14 to 16 and 20), run in Quenlith's real window: every number the guide quotes
 // is read off the window and found in that experiment's text.
 
 #include <QtTest>
@@ -95,6 +95,8 @@ private slots:
         row("14 Euler at NT = 24", 14, -50, 1, 24, "eulerAmplificationLabel", "NT = 24 (Euler 1.0833)");
         row("15 z = -50: backward Euler", 15, -50, 2, 2, "backwardEulerAmplificationLabel", "backward Euler reads 0.0196");
         row("15 z = -50: trapezoidal", 15, -50, 2, 2, "trapezoidalAmplificationLabel", "trapezoidal rule 0.9231");
+        row("20 z = -50: trapezoidal", 20, -50, 20, 20, "trapezoidalAmplificationLabel", "|R(z)| = 0.9231");
+        row("20 z = -50: BDF2", 20, -50, 20, 20, "bdf2AmplificationLabel", "BDF2: max |ζ| = 0.0985");
         row("16 λ = -27.80", 16, -27.80, 1, 10, "rungeKuttaAmplificationLabel", "λ = −27.80 gives 0.9920");
         row("16 λ = -27.85", 16, -27.85, 1, 10, "rungeKuttaAmplificationLabel", "λ = −27.85 gives 0.9996");
         row("16 λ = -27.86", 16, -27.86, 1, 10, "rungeKuttaAmplificationLabel", "λ = −27.86, gives 1.0011");
@@ -138,6 +140,25 @@ private slots:
         }
         checkSays(15, ringing.join(QStringLiteral(", ")) + QStringLiteral(" …"));
         checkSays(15, damping.join(QStringLiteral(", ")) + QStringLiteral(" …"));
+    }
+
+    // Experiment 20: the first steps at z = -50; the trapezoidal values ring,
+    // BDF2's start from the same trapezoidal step and are damped.
+    void bdf2Damping()
+    {
+        Form window;
+        apply(window, -50, 20, 20);
+        invokeSlot(window, "Solve");
+        for (int step = 0; step < 3; ++step)
+            QVERIFY(invokeSlot(window, "Tick"));
+        QStringList ringing;
+        QStringList damping;
+        for (int n = 1; n <= 3; ++n) {
+            ringing << asGuideWrites(seriesOf(window, QStringLiteral("trapezoidalSeries"))->points()[n].y());
+            damping << asGuideWrites(seriesOf(window, QStringLiteral("bdf2Series"))->points()[n].y());
+        }
+        checkSays(20, ringing.join(QStringLiteral(", ")) + QStringLiteral(" …"));
+        checkSays(20, damping.join(QStringLiteral(", ")) + QStringLiteral(" …"));
     }
 
     // Experiment 16 as a student does it: a click on the crossing, then the

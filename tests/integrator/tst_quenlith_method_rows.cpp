@@ -93,7 +93,8 @@ private slots:
 
     // The start: y(0) = 1 for every row; a method of two levels has its
     // second level from its row's start step, for decay at Δt = 1: ten Euler
-    // sub-steps of Δt/10 give (1 + 0.1 λΔt)^10 = 0.9^10 = 0.34868.
+    // sub-steps of Δt/10 give (1 + 0.1 λΔt)^10 = 0.9^10 = 0.34868, one
+    // trapezoidal step (1 + z/2)/(1 - z/2) = 1/3.
     void startStates()
     {
         for (const integrator::MethodRow &row : integrator::methodTable) {
@@ -106,6 +107,9 @@ private slots:
                 break;
             case integrator::StartStep::TenEulerSubSteps:
                 second = std::pow(0.9, 10);
+                break;
+            case integrator::StartStep::OneTrapezoidalStep:
+                second = 1.0 / 3.0; // (1 - 1/2)/(1 + 1/2)
                 break;
             }
             QVERIFY2(std::abs(start.next - second) < 1e-15, row.word);

@@ -417,9 +417,9 @@ test('the readouts at z = 0.25i: Euler and two-step grow, the others do not', ()
 // Per method by its row's name; every row must have its number here.
 const stiffCases = {
   'λ = -50, T = 1, NT = 10: z = -5': [1, 10, { euler: '4.0000', leapFrog: '10.0990', twoStep: '8.5000',
-    rungeKutta: '13.7083', backwardEuler: '0.1667', trapezoidal: '0.4286' }],
+    rungeKutta: '13.7083', backwardEuler: '0.1667', trapezoidal: '0.4286', bdf2: '0.2774' }],
   'λ = -50, T = 2, NT = 2: z = -50': [2, 2, { euler: '49.0000', leapFrog: '100.0100', twoStep: '1201.0000',
-    rungeKutta: '240784.3333', backwardEuler: '0.0196', trapezoidal: '0.9231' }],
+    rungeKutta: '240784.3333', backwardEuler: '0.0196', trapezoidal: '0.9231', bdf2: '0.0985' }],
 };
 test('y\' = λy at λ = -50: the explicit methods grow, the implicit ones damp', async (t) => {
   for (const [name, [T, NT, moduli]] of Object.entries(stiffCases)) {
