@@ -120,45 +120,39 @@ private slots:
         checkSays(experiment, phrase);
     }
 
-    // Experiment 15: the first steps of a whole run, as the solution tabs
-    // draw them; the trapezoidal values alternate in sign.
-    void ringingAndDamping()
+    // The first three steps of a whole run at λ = -50, as the solution tabs
+    // draw them and the guide writes them: in experiment 15 (z = -5) the
+    // trapezoidal values alternate in sign and backward Euler's fall; in
+    // experiment 20 (z = -50) the trapezoidal values ring and BDF2's, from
+    // the same trapezoidal start step, are damped.
+    void firstSteps_data()
     {
-        Form window;
-        apply(window, -50, 1, 10);
-        invokeSlot(window, "Solve");
-        for (int step = 0; step < 3; ++step)
-            QVERIFY(invokeSlot(window, "Tick"));
-        const QList<QPointF> trapezoidal = seriesOf(window, QStringLiteral("trapezoidalSeries"))->points();
-        const QList<QPointF> backward = seriesOf(window, QStringLiteral("backwardEulerSeries"))->points();
-        QCOMPARE(trapezoidal.size(), 4);
-        QStringList ringing;
-        QStringList damping;
-        for (int n = 1; n <= 3; ++n) {
-            ringing << asGuideWrites(trapezoidal[n].y());
-            damping << asGuideWrites(backward[n].y());
-        }
-        checkSays(15, ringing.join(QStringLiteral(", ")) + QStringLiteral(" …"));
-        checkSays(15, damping.join(QStringLiteral(", ")) + QStringLiteral(" …"));
+        QTest::addColumn<int>("experiment");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("NT");
+        QTest::addColumn<QString>("series");
+        QTest::newRow("15 trapezoidal rings") << 15 << 1 << 10 << "trapezoidalSeries";
+        QTest::newRow("15 backward Euler damps") << 15 << 1 << 10 << "backwardEulerSeries";
+        QTest::newRow("20 trapezoidal rings") << 20 << 20 << 20 << "trapezoidalSeries";
+        QTest::newRow("20 BDF2 damps") << 20 << 20 << 20 << "bdf2Series";
     }
-
-    // Experiment 20: the first steps at z = -50; the trapezoidal values ring,
-    // BDF2's start from the same trapezoidal step and are damped.
-    void bdf2Damping()
+    void firstSteps()
     {
+        QFETCH(int, experiment);
+        QFETCH(int, T);
+        QFETCH(int, NT);
+        QFETCH(QString, series);
         Form window;
-        apply(window, -50, 20, 20);
+        apply(window, -50, T, NT);
         invokeSlot(window, "Solve");
         for (int step = 0; step < 3; ++step)
             QVERIFY(invokeSlot(window, "Tick"));
-        QStringList ringing;
-        QStringList damping;
-        for (int n = 1; n <= 3; ++n) {
-            ringing << asGuideWrites(seriesOf(window, QStringLiteral("trapezoidalSeries"))->points()[n].y());
-            damping << asGuideWrites(seriesOf(window, QStringLiteral("bdf2Series"))->points()[n].y());
-        }
-        checkSays(20, ringing.join(QStringLiteral(", ")) + QStringLiteral(" …"));
-        checkSays(20, damping.join(QStringLiteral(", ")) + QStringLiteral(" …"));
+        const QList<QPointF> points = seriesOf(window, series)->points();
+        QCOMPARE(points.size(), 4);
+        QStringList steps;
+        for (int n = 1; n <= 3; ++n)
+            steps << asGuideWrites(points[n].y());
+        checkSays(experiment, steps.join(QStringLiteral(", ")) + QStringLiteral(" …"));
     }
 
     // Experiment 16 as a student does it: a click on the crossing, then the
