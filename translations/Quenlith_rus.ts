@@ -419,8 +419,12 @@
         <translation>Трапеции</translation>
     </message>
     <message>
-        <source>Method (its tab): euler, leapfrog, two-step, runge-kutta, backward-euler or trapezoidal.</source>
-        <translation>Метод (его вкладка): euler, leapfrog, two-step, runge-kutta, backward-euler или trapezoidal.</translation>
+        <source>BDF2</source>
+        <translation>ФДН2</translation>
+    </message>
+    <message>
+        <source>Method (its tab): %1.</source>
+        <translation>Метод (его вкладка): %1.</translation>
     </message>
     <message>
         <source>%1: the step is singular (division by zero), no value</source>

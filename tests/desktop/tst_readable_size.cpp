@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "method_table.h"
+
 namespace {
 
 struct ProbeReport {
@@ -85,7 +87,8 @@ bool orderReadoutsWhole(const QString &probe, const QString &state, const ProbeR
 {
     if (state == QLatin1String("maximized"))
         return report.readouts.isEmpty();
-    const int readouts = probe == QLatin1String(VELMORA_PROBE) ? 5 : 6;
+    // Quenlith's, one per row of methods.
+    const int readouts = probe == QLatin1String(VELMORA_PROBE) ? 5 : integrator::methodCount;
     if (report.readouts.size() != 2 * readouts + 1)
         return false;
     for (const QList<int> &readout : report.readouts) {
@@ -167,7 +170,7 @@ private slots:
                                 .arg(report.minimum.height())));
         QCOMPARE(report.elided, QStringList());
         QVERIFY(orderReadoutsWhole(probe, state, report));
-        // Every one of Quenlith's six method tabs in sight, its bar never
+        // Every one of Quenlith's method tabs in sight, its bar never
         // scrolled. Velmora's bar scrolls in Russian below 1247 pixels: its
         // five Russian titles need that much, more than a laptop's screen.
         if (probe == QLatin1String(QUENLITH_PROBE) || catalogue.isEmpty())

@@ -3,6 +3,16 @@
 // address: each experiment's number, title, program and the settings its
 // "Settings." paragraph names, in the command line's words. The site's guide
 // page and the tests of index.html's links both read the guide through this.
+import fs from 'node:fs';
+
+// Quenlith's methods, title to word, as the core's rows state them
+// (integrator/core/method_table.h): read from that file, so a new row is
+// found in the guide without a word here.
+function methodWords() {
+  const table = fs.readFileSync(new URL('../../integrator/core/method_table.h', import.meta.url), 'utf8');
+  const rows = [...table.matchAll(/\{MethodType::\w+, "([^"]+)", "[^"]+", QT_TRANSLATE_NOOP\("Form", "([^"]+)"\)/g)];
+  return Object.fromEntries(rows.map(([, word, title]) => [title, word]));
+}
 
 export const words = {
   pulse: { Gauss: 'gauss', SuperGauss: 'super-gauss', Rectangle: 'rectangle', Step: 'step', 'Wave packet': 'wave-packet' },
@@ -12,8 +22,7 @@ export const words = {
   limiter: { Minmod: 'minmod', Superbee: 'superbee', MC: 'mc', 'van Leer': 'van-leer', 'Beam-Warming': 'beam-warming',
     Fromm: 'fromm', 'Upwind (φ = 0)': 'upwind', 'Lax-Wendroff (φ = 1)': 'lax-wendroff' },
   equation: { "y' = −y": 'decay', "y' = y": 'growth', "y' = iy": 'oscillation', "y' = λy": 'custom' },
-  method: { Euler: 'euler', Leapfrog: 'leapfrog', 'Two-step': 'two-step', 'Runge-Kutta': 'runge-kutta',
-    'Backward Euler': 'backward-euler', Trapezoidal: 'trapezoidal' },
+  method: methodWords(),
 };
 const alternatives = (table) => Object.keys(table).map((k) => k.replace(/[()]/g, '\\$&')).join('|');
 

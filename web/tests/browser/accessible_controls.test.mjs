@@ -14,6 +14,7 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { launch, openPage, serve } from './browser.mjs';
+import { nativeCore } from './native.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
 const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
@@ -33,7 +34,8 @@ after(async () => {
 // tab, and the order readouts with the order chart's series they belong to.
 const pages = [
   { name: 'velmora', tabs: ['upwind', 'lax', 'laxWendroff', 'highResolution', 'leapFrog'], field: 'scheme' },
-  { name: 'quenlith', tabs: ['euler', 'leapFrog', 'twoStep', 'rungeKutta', 'backwardEuler', 'trapezoidal'],
+  // Quenlith's tabs from the core's rows, in their order.
+  { name: 'quenlith', tabs: nativeCore(['methodRows'])[0].map((row) => row.name),
     field: 'method' },
 ];
 

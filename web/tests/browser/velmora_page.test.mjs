@@ -737,7 +737,8 @@ describe('the address', () => {
       exact: ['exactCheckBox', null],
       equation: ['equationComboBox', ['decay', 'growth', 'oscillation', 'custom']],
       time: ['tSpinBox', null],
-      method: ['methodTabs', ['euler', 'leapfrog', 'two-step', 'runge-kutta', 'backward-euler', 'trapezoidal']],
+      // Quenlith's tabs in the order of the core's rows.
+      method: ['methodTabs', nativeCore(['methodRows'])[0].map((row) => row.word)],
       // λ's two boxes, read back as the command line writes λ: "-50", "-1,2".
       lambda: ['lambdaBoxes', null],
     };
