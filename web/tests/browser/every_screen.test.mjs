@@ -41,7 +41,7 @@ const pages = [
 ];
 // A phone, a tablet upright, the middle widths (a projector, a
 // tablet sideways, half a wide screen), a laptop and a wide screen.
-const widths = [360, 600, 768, 925, 1000, 1024, 1100, 1150, 1240, 1366, 1920];
+const widths = [360, 600, 768, 925, 1000, 1024, 1100, 1150, 1240, 1300, 1331, 1366, 1920];
 
 // Two frames: the resize observers have sized the charts to their columns.
 const settled = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
