@@ -72,9 +72,12 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
     const QCommandLineOption version = parser.addVersionOption();
     QList<QCommandLineOption> options;
     for (const WorkbenchOption &row : table.options) {
-        options << (row.valueName ? QCommandLineOption(row.name, translated(row.description),
-                                                       QString::fromLatin1(row.valueName))
-                                  : QCommandLineOption(row.name, translated(row.description)));
+        // A choice's help may name its words with %1, as its rows give them.
+        QString description = translated(row.description);
+        if (row.kind == WorkbenchOption::Kind::Choice && description.contains(QLatin1String("%1")))
+            description = description.arg(row.words.join(QStringLiteral(", ")));
+        options << (row.valueName ? QCommandLineOption(row.name, description, QString::fromLatin1(row.valueName))
+                                  : QCommandLineOption(row.name, description));
         parser.addOption(options.last());
     }
     QStringList chartNames;

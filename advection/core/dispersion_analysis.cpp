@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "scheme_catalogue.h"
+
 namespace advection {
 
 namespace {
@@ -23,7 +25,7 @@ std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double
     const double a = courantNumber;
 
     std::complex<double> G(1.0, 0.0);
-    switch (scheme) {
+    switch (schemeFacts(scheme).amplification) {
     case Scheme::Upwind: {
         const std::complex<double> mode = std::exp(std::complex<double>(0.0, theta));
         G = std::complex<double>(1.0 - a * (1.0 - mode.real()), a * mode.imag());

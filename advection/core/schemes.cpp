@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes.h"
 
+#include "scheme_catalogue.h"
+
 namespace advection {
 
 bool isLinear(Scheme scheme)
 {
-    return scheme != Scheme::HighResolution;
+    return schemeFacts(scheme).linear;
 }
 
 void advanceOneStep(Scheme scheme, Limiter limiter, double courantNumber, const std::vector<double> &current,

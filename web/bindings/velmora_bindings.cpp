@@ -194,7 +194,10 @@ val packetSpeeds(double packetWaveNumber, double intervals, double timeSteps)
     val result = val::object();
     result.set("refused", refusalValue(view.refusal));
     result.set("alpha", view.alpha);
-    result.set("unstable", view.unstable);
+    val unstable = val::array();
+    for (const bool past : view.unstable)
+        unstable.call<void>("push", past);
+    result.set("unstable", unstable);
     result.set("phase", float64Array(view.phase));
     result.set("group", float64Array(view.group));
     return result;
