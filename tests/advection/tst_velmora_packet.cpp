@@ -98,15 +98,15 @@ private slots:
         QTest::addColumn<double>("waveNumber");
         QTest::addColumn<QString>("text");
         QTest::newRow("Lax-Wendroff, 0.125")
-            << int(Form::LaxWendroff) << 0.125 << "κ₀ = 0.125: phase speed 0.97, group speed 0.91 (exact 1)";
+            << static_cast<int>(advection::Scheme::LaxWendroff) << 0.125 << "κ₀ = 0.125: phase speed 0.97, group speed 0.91 (exact 1)";
         QTest::newRow("leapfrog, 0.125")
-            << int(Form::LeapFrog) << 0.125 << "κ₀ = 0.125: phase speed 0.96, group speed 0.86 (exact 1)";
+            << static_cast<int>(advection::Scheme::LeapFrog) << 0.125 << "κ₀ = 0.125: phase speed 0.96, group speed 0.86 (exact 1)";
         QTest::newRow("leapfrog, 0.25")
-            << int(Form::LeapFrog) << 0.25 << "κ₀ = 0.25: phase speed 0.74, group speed 0.00 (exact 1)";
+            << static_cast<int>(advection::Scheme::LeapFrog) << 0.25 << "κ₀ = 0.25: phase speed 0.74, group speed 0.00 (exact 1)";
         QTest::newRow("Lax-Wendroff, 0.25")
-            << int(Form::LaxWendroff) << 0.25 << "κ₀ = 0.25: phase speed 0.91, group speed 0.83 (exact 1)";
+            << static_cast<int>(advection::Scheme::LaxWendroff) << 0.25 << "κ₀ = 0.25: phase speed 0.91, group speed 0.83 (exact 1)";
         QTest::newRow("high resolution")
-            << int(Form::HighResolution) << 0.125
+            << static_cast<int>(advection::Scheme::HighResolution) << 0.125
             << "κ₀ = 0.125: the scheme is not linear, no single speed exists";
     }
     void readoutSaysTheSpeedsOfTheCurrentTab()
@@ -168,10 +168,10 @@ private slots:
         QTest::addColumn<int>("scheme");
         QTest::addColumn<double>("waveNumber");
         QTest::addColumn<double>("line");
-        QTest::newRow("Lax-Wendroff, 0.125") << int(Form::LaxWendroff) << 0.125 << 7.12;
-        QTest::newRow("leapfrog, 0.125") << int(Form::LeapFrog) << 0.125 << 6.84;
+        QTest::newRow("Lax-Wendroff, 0.125") << static_cast<int>(advection::Scheme::LaxWendroff) << 0.125 << 7.12;
+        QTest::newRow("leapfrog, 0.125") << static_cast<int>(advection::Scheme::LeapFrog) << 0.125 << 6.84;
         // The packet that stands still.
-        QTest::newRow("leapfrog, 0.25") << int(Form::LeapFrog) << 0.25 << 2.50;
+        QTest::newRow("leapfrog, 0.25") << static_cast<int>(advection::Scheme::LeapFrog) << 0.25 << 2.50;
     }
     void lineEndsWhereTheGroupSpeedSays()
     {
@@ -205,7 +205,7 @@ private slots:
     void lineLeavesTheHeldDomainAndGoesRoundThePeriodicOne()
     {
         Form held;
-        setUpPacket(held, Form::Lax, 0.25, 0, 16, 10);
+        setUpPacket(held, static_cast<int>(advection::Scheme::Lax), 0.25, 0, 16, 10);
         part<QPushButton>(held, "startButton")->click();
         for (int tick = 0; tick < 9; ++tick)
             invokeSlot(held, "Tick");
@@ -216,7 +216,7 @@ private slots:
         QVERIFY(part<QLineSeries>(held, "groupPositionSeries")->points().isEmpty());
 
         Form periodic;
-        setUpPacket(periodic, Form::Lax, 0.25, 1, 16, 10);
+        setUpPacket(periodic, static_cast<int>(advection::Scheme::Lax), 0.25, 1, 16, 10);
         runToEnd(periodic);
         QVERIFY(std::abs(lineAt(periodic) - 1.09375) < 1e-8);
     }
@@ -226,14 +226,14 @@ private slots:
     void noLineWithoutAGroupSpeed()
     {
         Form window;
-        setUpPacket(window, Form::LaxWendroff, 0.125);
+        setUpPacket(window, static_cast<int>(advection::Scheme::LaxWendroff), 0.125);
         runToEnd(window);
         QVERIFY(!std::isnan(lineAt(window)));
-        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(Form::HighResolution);
+        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(static_cast<int>(advection::Scheme::HighResolution));
         runToEnd(window);
         QVERIFY(std::isnan(lineAt(window)));
         part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(Form::Gauss);
-        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(Form::LaxWendroff);
+        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(static_cast<int>(advection::Scheme::LaxWendroff));
         runToEnd(window);
         QVERIFY(std::isnan(lineAt(window)));
     }
@@ -254,7 +254,7 @@ private slots:
         QFETCH(double, waveNumber);
         QFETCH(int, points);
         Form window;
-        setUpPacket(window, Form::LeapFrog, waveNumber);
+        setUpPacket(window, static_cast<int>(advection::Scheme::LeapFrog), waveNumber);
         part<QCheckBox>(window, "exactCheckBox")->setChecked(true);
         runToEnd(window);
         const QList<QPointF> exact = pointsOf(window, "leapFrogExactSolution");
@@ -274,7 +274,7 @@ private slots:
             auto *axis = static_cast<QValueAxis *>(chartOf(window, view)->axes(Qt::Vertical).first());
             return QPair<double, double>(axis->min(), axis->max());
         };
-        setUpPacket(window, Form::LeapFrog, 0.25);
+        setUpPacket(window, static_cast<int>(advection::Scheme::LeapFrog), 0.25);
         QCOMPARE(range("profileView"), (QPair<double, double>(-1.003, 1.003)));
         for (const char *view : solutionViewNames)
             QCOMPARE(range(view), (QPair<double, double>(-1.5, 1.5)));
