@@ -71,7 +71,8 @@ void Form::Tick()
     if (leftTheBand) {
         nextSnapshotTime = 1;
         runClock->finish(runStatusText(
-            runStatus::leftTheBand(currentTime, advection::solutionBound, gridParameters->getAlpha() > 1.0)));
+            runStatus::leftTheBand(currentTime, advection::solutionBound,
+                                   !advection::withinLimit(method, gridParameters->getAlpha()))));
     } else {
         runClock->showProgress();
     }

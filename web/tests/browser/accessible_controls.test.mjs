@@ -14,6 +14,7 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { launch, openPage, serve } from './browser.mjs';
+import { velmoraSchemeRows } from '../../tools/velmora_rows.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
 const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
@@ -32,7 +33,7 @@ after(async () => {
 // The two pages: their hooks, their tabs in order, the state's field of the
 // tab, and the order readouts with the order chart's series they belong to.
 const pages = [
-  { name: 'velmora', tabs: ['upwind', 'lax', 'laxWendroff', 'highResolution', 'leapFrog'], field: 'scheme' },
+  { name: 'velmora', tabs: (await velmoraSchemeRows()).map((row) => row.prefix), field: 'scheme' },
   { name: 'quenlith', tabs: ['euler', 'leapFrog', 'twoStep', 'rungeKutta', 'backwardEuler', 'trapezoidal'],
     field: 'method' },
 ];

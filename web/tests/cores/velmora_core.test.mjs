@@ -43,11 +43,18 @@ async function importLoader() {
   }
 }
 
-const { loadVelmoraCore, Pulse, Scheme, Limiter, Boundary } = await importLoader();
+const { loadVelmoraCore, Pulse, Limiter, Boundary } = await importLoader();
 const core = await loadVelmoraCore({
   moduleUrl: pathToFileURL(path.join(wasmDir, 'velmora_core.js')).href,
   wasmBinary: fs.readFileSync(path.join(wasmDir, 'velmora_core.wasm')),
 });
+
+// The schemes are the core's rows; the cases pinned to one scheme name it by
+// its word.
+const schemeRows = core.schemeRows();
+const schemeOf = (word) => schemeRows.findIndex((row) => row.word === word);
+const Scheme = { Upwind: schemeOf('upwind'), Lax: schemeOf('lax-friedrichs'), LaxWendroff: schemeOf('lax-wendroff'),
+  HighResolution: schemeOf('high-resolution'), LeapFrog: schemeOf('leapfrog') };
 
 // Every pulse with the wave number κ₀ beside it that the calls take (read for
 // the wave packet only): the packet at eight points per wavelength, the
@@ -56,8 +63,10 @@ const pulses = [...Object.entries(Pulse).filter(([, p]) => p !== Pulse.WavePacke
   ['WavePacket κ₀ = 0.125', Pulse.WavePacket, 0.125], ['WavePacket κ₀ = 0.25', Pulse.WavePacket, 0.25]];
 const limiters = Object.entries(Limiter);
 const boundaries = Object.entries(Boundary); // [['Held', 0], ['Periodic', 1]]
-// The schemes with an amplification factor; leapfrog makes a level from two.
-const linearSchemes = [Scheme.Upwind, Scheme.Lax, Scheme.LaxWendroff, Scheme.LeapFrog];
+// The schemes with an amplification factor (leapfrog makes a level from two),
+// and the flux-limited one, run with every limiter.
+const linearSchemes = schemeRows.flatMap((row, s) => (row.linear ? [s] : []));
+const limitedSchemes = schemeRows.flatMap((row, s) => (row.linear ? [] : [s]));
 const { Held, Periodic } = Boundary;
 
 // The cases: every pulse, scheme and limiter on both ends; grids of 16 … 128
@@ -85,8 +94,9 @@ for (const [ends, b] of boundaries) {
       const where = `${pulse}, ${I} intervals, NT = ${NT}, ${ends}`;
       for (const s of linearSchemes)
         add('runScheme', [s, Limiter.Minmod, p, K, I, NT, b], `scheme ${s}, ${where}`);
-      for (const [limiter, l] of limiters)
-        add('runScheme', [Scheme.HighResolution, l, p, K, I, NT, b], `high resolution, ${limiter}, ${where}`);
+      for (const s of limitedSchemes)
+        for (const [limiter, l] of limiters)
+          add('runScheme', [s, l, p, K, I, NT, b], `scheme ${s}, ${limiter}, ${where}`);
     }
   }
 }
@@ -693,7 +703,7 @@ test('the order study of the window\'s start: first order, first order, second, 
       assert.deepEqual([0, 1, 2, 4].map((s) => exact[s].verdict), Array(4).fill('exactToRoundOff'));
       const unstable = core.orderStudies(Limiter.Superbee, Pulse.SuperGauss, 0.125, 64, 25, b);
       assert.deepEqual(unstable.map((s) => [s.verdict, s.leftTheBand, s.observedOrder]),
-        Array(5).fill(['unstable', true, null]));
+        Array(schemeRows.length).fill(['unstable', true, null]));
     });
 });
 
