@@ -79,7 +79,7 @@ private slots:
         Form window;
         QTabWidget *tabs = part<QTabWidget>(window, "schemeTabs");
         // Leapfrog's tab follows it, a linear scheme's tab with its charts.
-        QCOMPARE(tabs->count(), 5);
+        QCOMPARE(tabs->count(), int(schemeRows().size()));
         QCOMPARE(tabs->tabText(highResolutionTab), QStringLiteral("High resolution"));
         QCOMPARE(tabs->tabText(highResolutionTab + 1), QStringLiteral("Leapfrog"));
         QCOMPARE(tabs->widget(highResolutionTab + 1), part<QWidget>(window, "leapFrogPage"));

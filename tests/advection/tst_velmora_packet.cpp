@@ -130,17 +130,17 @@ private slots:
     {
         QTest::addColumn<int>("intervals");
         QTest::addColumn<int>("steps");
-        QTest::addColumn<QString>("unstableText");
-        QTest::newRow("a = 6.4") << 128 << 10 << "κ₀ = 0.25: unstable at α = 6.400 > 1, the run blows up; no speed";
-        QTest::newRow("a = 1.6") << 128 << 40 << "κ₀ = 0.25: unstable at α = 1.600 > 1, the run blows up; no speed";
-        QTest::newRow("a = 1") << 128 << 64 << QString();
-        QTest::newRow("a = 0.8") << 128 << 80 << QString();
+        QTest::addColumn<QString>("alpha");
+        QTest::newRow("a = 6.4") << 128 << 10 << "6.400";
+        QTest::newRow("a = 1.6") << 128 << 40 << "1.600";
+        QTest::newRow("a = 1") << 128 << 64 << "1.000";
+        QTest::newRow("a = 0.8") << 128 << 80 << "0.800";
     }
     void readoutSaysWhenTheRunBlowsUp()
     {
         QFETCH(int, intervals);
         QFETCH(int, steps);
-        QFETCH(QString, unstableText);
+        QFETCH(QString, alpha);
         for (const SchemeRow &row : schemeRows()) {
             if (!row.isLinear())
                 continue;
@@ -151,9 +151,13 @@ private slots:
                 advection::stepOf(row.scheme, advection::Limiter::Minmod, nullptr, advection::Boundary::Periodic),
                 advection::wavePacket(0.25, 10.0 / intervals), intervals, steps, {}, {},
                 advection::Boundary::Periodic);
-            QVERIFY2(bool(run.leftBandAt) == !unstableText.isEmpty(), qPrintable(row.word));
+            // Past the row's limit, and there only, the run blows up.
+            const double limit = row.facts->limit.highest;
+            QVERIFY2(bool(run.leftBandAt) == (alpha.toDouble() > limit), qPrintable(row.word));
             if (run.leftBandAt)
-                QCOMPARE(text, unstableText);
+                QCOMPARE(text, QStringLiteral("κ₀ = 0.25: unstable at α = %1 > %2, the run blows up; no speed")
+                                   .arg(alpha)
+                                   .arg(limit));
             else
                 QVERIFY2(text.startsWith(QStringLiteral("κ₀ = 0.25: phase speed ")), qPrintable(text));
             runToEnd(window);

@@ -239,7 +239,10 @@ private slots:
             << int(HeldEnds) << static_cast<int>(advection::Scheme::LeapFrog) << "0.11*"
             << "leapfrog's reads 0.11*, and the footnote under the readouts says "
                "\"* grids still too coarse for the order to show\"";
-        const QString roundOff = QStringLiteral("all five order readouts say \"exact to round-off\"");
+        // "all five": the guide counts the readouts in words.
+        const char *const counts[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+        const QString roundOff = QStringLiteral("all %1 order readouts say \"exact to round-off\"")
+                                     .arg(QLatin1String(counts[schemeRows().size()]));
         for (const SchemeRow &row : schemeRows())
             QTest::addRow("17 periodic: %s", qPrintable(row.prefix))
                 << int(Periodic) << int(row.scheme) << "exact to round-off" << roundOff;
@@ -257,7 +260,6 @@ private slots:
         QCOMPARE(labelText(window, prefixOf(tab) + QStringLiteral("OrderLabel")),
                  schemeRow(static_cast<advection::Scheme>(tab)).title() + QStringLiteral(": ") + readout);
         checkSays(17, phrase);
-        QCOMPARE(int(schemeRows().size()), 5); // "all five"
     }
 
     // Experiment 17: Lax-Wendroff's order at α = 0.8 with either boundary,

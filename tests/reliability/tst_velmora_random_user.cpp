@@ -78,11 +78,11 @@ struct VelmoraWindow
 
     QList<QChart *> solutionCharts()
     {
-        return {find<QChartView>("upwindSolutionView")->chart(),
-                find<QChartView>("laxSolutionView")->chart(),
-                find<QChartView>("laxWendroffSolutionView")->chart(),
-                find<QChartView>("highResolutionSolutionView")->chart(),
-                find<QChartView>("leapFrogSolutionView")->chart()};
+        // One per tab, in row order.
+        QList<QChart *> charts;
+        for (const SchemeRow &row : schemeRows())
+            charts << find<QChartView>(qPrintable(row.prefix + QStringLiteral("SolutionView")))->chart();
+        return charts;
     }
 
     template <class T>
