@@ -310,7 +310,8 @@ private slots:
             QCOMPARE(pen.color(), colours[scheme]);
             QCOMPARE(pen.style(), dashes[scheme]);
             QCOMPARE(pen.widthF(), 2.0);
-            const QColor text(colours[scheme].red() / 2, colours[scheme].green() / 2, colours[scheme].blue() / 2);
+            // Halfway to black, or less where that comes too near black (curve_looks.h).
+            const QColor text = readoutColour(colours[scheme]);
             QCOMPARE(part<QLabel>(window, named(scheme, "OrderLabel"))->palette().color(QPalette::WindowText), text);
         }
         for (int scheme : {0, 2}) {
