@@ -95,9 +95,11 @@ describe('the order readouts', () => {
 
   test('velmora: the halved colours are the desktop readout colours', async () => {
     const { page } = await open(pages[0]);
-    const shown = await page.evaluate((ids) => ids.map((id) => getComputedStyle(document.getElementById(id + 'OrderLabel')).color),
-      pages[0].tabs);
-    assert.deepEqual(shown, ['rgb(127, 0, 0)', 'rgb(0, 64, 0)', 'rgb(0, 0, 127)', 'rgb(127, 0, 127)', 'rgb(127, 70, 0)']);
+    // By the first word of the tab's names.
+    const desktop = { upwind: 'rgb(127, 0, 0)', lax: 'rgb(0, 64, 0)', laxWendroff: 'rgb(0, 0, 127)',
+      highResolution: 'rgb(127, 0, 127)', leapFrog: 'rgb(127, 70, 0)' };
+    for (const [id, colour] of Object.entries(desktop))
+      assert.equal(await page.$eval(`#${id}OrderLabel`, (e) => getComputedStyle(e).color), colour, id);
     await page.close();
   });
 });
