@@ -707,9 +707,10 @@ test('the order study of the window\'s start: first order, first order, second, 
       // At α = 1 the linear schemes shift exactly: rounding, not truncation.
       const exact = core.orderStudies(Limiter.MC, Pulse.Rectangle, 0.125, 32, 16, b);
       assert.deepEqual(linearSchemes.map((s) => exact[s].verdict), linearSchemes.map(() => 'exactToRoundOff'));
+      // At α = 1.28 every scheme past its row's limit is unstable, and only those.
       const unstable = core.orderStudies(Limiter.Superbee, Pulse.SuperGauss, 0.125, 64, 25, b);
-      assert.deepEqual(unstable.map((s) => [s.verdict, s.leftTheBand, s.observedOrder]),
-        Array(schemeRows.length).fill(['unstable', true, null]));
+      assert.deepEqual(unstable.map((s) => s.verdict === 'unstable' && s.leftTheBand && s.observedOrder === null),
+        schemeRows.map((row) => 1.28 > row.limit.highest));
     });
 });
 
