@@ -106,20 +106,6 @@ void applyPacket(Form &window, double kappa0, int tab)
     part<QCheckBox>(window, "exactCheckBox")->setChecked(true);
 }
 
-// The energy-weighted centre sum x u^2 / sum u^2 of a periodic level, over
-// its distinct points (the last repeats the first). A plain mean: the
-// packets here lie well inside 0 ... 10.
-double energyCentre(const QList<QPointF> &level)
-{
-    double moment = 0.0;
-    double energy = 0.0;
-    for (int i = 0; i + 1 < level.size(); ++i) {
-        moment += level[i].x() * level[i].y() * level[i].y();
-        energy += level[i].y() * level[i].y();
-    }
-    return moment / energy;
-}
-
 // The x of the vertical line of the group speed on the solution chart of
 // `tab`; NaN when it is not shown there.
 double groupLineAt(const Form &window, int tab)
