@@ -201,6 +201,10 @@
         <translation>Схема высокого разрешения сохраняет TVD при α ≤ 1 (с ограничителем Бима — Уорминга устойчива до α = 2)</translation>
     </message>
     <message>
+        <source>Beam-Warming is stable for 0 ≤ α ≤ 2: a step must not reach past the two points back it reads</source>
+        <translation>Схема Бима–Уорминга устойчива при 0 ≤ α ≤ 2: шаг не должен заходить дальше двух точек позади, которые он читает</translation>
+    </message>
+    <message>
         <source>Leapfrog is stable for α ≤ 1: above, the wave of four points grows by α + √(α² − 1) a step</source>
         <translation>Схема «чехарда» устойчива при α ≤ 1: выше волна из четырёх точек растёт в α + √(α² − 1) раз за шаг</translation>
     </message>

@@ -53,6 +53,14 @@ std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double
             G = std::complex<double>(0.0, s + std::copysign(std::sqrt(s * s - 1.0), s));
         break;
     }
+    case Scheme::BeamWarming: {
+        // u_{j-1} = e^{i theta} u_j, u_{j-2} = e^{2 i theta} u_j:
+        // G = 1 - a/2 (3 - 4 e^{i theta} + e^{2 i theta}) + a^2/2 (1 - 2 e^{i theta} + e^{2 i theta}).
+        const std::complex<double> back = std::exp(std::complex<double>(0.0, theta));
+        const std::complex<double> twoBack = back * back;
+        G = 1.0 - (0.5 * a) * (3.0 - 4.0 * back + twoBack) + (0.5 * a * a) * (1.0 - 2.0 * back + twoBack);
+        break;
+    }
     case Scheme::HighResolution: {
         // The limiter makes the scheme nonlinear: a Fourier mode is no
         // eigenvector of the step and there is no amplification factor.

@@ -105,6 +105,11 @@ inline constexpr SchemeFacts schemeCatalogue[] = {
      {0.0, 1.0, QT_TRANSLATE_NOOP("Form", "Leapfrog is stable for α ≤ 1: above, the wave of four points grows by "
                                           "α + √(α² − 1) a step")},
      Scheme::LeapFrog},
+    {Scheme::BeamWarming, "beam-warming", "beamWarming", QT_TRANSLATE_NOOP("Form", "Beam-Warming"), {0, 128, 128},
+     {100, 100, 100}, SchemeDash::LongDash, 2, true, {2, 0},
+     {0.0, 2.0, QT_TRANSLATE_NOOP("Form", "Beam-Warming is stable for 0 ≤ α ≤ 2: a step must not reach past the "
+                                          "two points back it reads")},
+     Scheme::BeamWarming},
 };
 
 constexpr int schemeCount = static_cast<int>(std::size(schemeCatalogue));

@@ -17,6 +17,7 @@ enum class Scheme {
     LaxWendroff = 2,
     HighResolution = 3, // flux-limited Lax-Wendroff (flux_limiter.h)
     LeapFrog = 4,       // leapfrog (leapfrog.h); its run's step is leapfrogStep
+    BeamWarming = 5,    // second-order upwind, two points back
 };
 
 // What happens at the ends of the domain 0 ... 10.

@@ -368,6 +368,11 @@ private slots:
             << 18 << 0.125 << static_cast<int>(advection::Scheme::LeapFrog) << "κ₀ = 0.125: phase speed 0.96, group speed 0.86 (exact 1)"
             << "6.83" << "its centre at 6.83, beside its line at 6.84" << "6.84"
             << "its centre at 6.83, beside its line at 6.84" << "0.94" << "its top at 0.94" << exact18;
+        QTest::newRow("20 Beam-Warming, 0.125")
+            << 20 << 0.125 << static_cast<int>(advection::Scheme::BeamWarming)
+            << "κ₀ = 0.125: phase speed 1.02, group speed 1.07 (exact 1)" << "7.91" << "its centre is at 7.91"
+            << "7.92" << "beside the thin line at 7.92" << "0.77" << "its top has fallen from 1 to 0.77"
+            << QStringLiteral("the exact packet is centred at 7.56");
         const QString exact19 = QStringLiteral("while the exact packet's is at 7.56");
         QTest::newRow("19 leapfrog, 0.25")
             << 19 << 0.25 << static_cast<int>(advection::Scheme::LeapFrog) << "κ₀ = 0.25: phase speed 0.74, group speed 0.00 (exact 1)"

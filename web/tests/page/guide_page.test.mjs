@@ -56,7 +56,7 @@ test('the guide\'s whole text, in order: every heading, the tables, the last wor
   }
   // Experiment 2's table: NT 40, α 0.800, top 0.87, dissipation 0.51.
   assert.match(page, /<tr>\n<td>40<\/td>\n<td>0\.800<\/td>\n<td>0\.87<\/td>\n<td>0\.51<\/td>\n<\/tr>/);
-  assert.ok(text.endsWith('removes the short waves, and the packet with them.'), text.slice(-80));
+  assert.ok(text.endsWith('the characteristic crosses in a step of α ≤ 2 cells.'), text.slice(-80));
   assert.equal(plain(page.match(/<title>(.*)<\/title>/)[1]), 'Experiments with Velmora and Quenlith');
 });
 
