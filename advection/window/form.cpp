@@ -56,7 +56,7 @@ const WorkbenchTable &Form::workbenchTable()
 }
 
 Form::Form(QWidget *parent)
-    : QWidget(parent), controls(std::make_unique<GridControls>()), gridParameters(nullptr), method(Upwind),
+    : QWidget(parent), controls(std::make_unique<GridControls>()), gridParameters(nullptr), method(advection::Scheme::Upwind),
       currentTime(0.0), nextSnapshotTime(1)
 {
     setWorkbenchTable(*this, workbenchTable());
@@ -94,7 +94,7 @@ Form::Form(QWidget *parent)
 
 QWidget *Form::createTabs()
 {
-    // Tab index = MethodType of the tab's scheme. The flux-limited scheme's
+    // Tab index = advection::Scheme of the tab's scheme. The flux-limited scheme's
     // page holds the limiter's charts where a linear one has its errors.
     schemeTabs = new WrappingTabWidget;
     schemeTabs->setObjectName(QStringLiteral("schemeTabs"));
@@ -286,7 +286,7 @@ void Form::initiateState()
 
 void Form::updateDispersionDiffusion()
 {
-    method = static_cast<MethodType>(schemeTabs->currentIndex());
+    method = static_cast<advection::Scheme>(schemeTabs->currentIndex());
     for (const auto &tab : tabs)
         if (tab->row.isLinear())
             tab->drawErrors(gridParameters->getAlpha(), gridParameters->getNX());
@@ -343,7 +343,7 @@ void Form::startOrderStudy()
 
 void Form::emphasizeCurrentOrderCurve()
 {
-    orderChart->emphasize(static_cast<advection::Scheme>(method));
+    orderChart->emphasize(method);
 }
 
 void Form::useColourBlindSafeColours(bool safe)

@@ -71,7 +71,8 @@ void Form::Tick()
     if (leftTheBand) {
         nextSnapshotTime = 1;
         runClock->finish(runStatusText(
-            runStatus::leftTheBand(currentTime, advection::solutionBound, gridParameters->getAlpha() > 1.0)));
+            runStatus::leftTheBand(currentTime, advection::solutionBound,
+                                   !advection::withinLimit(method, gridParameters->getAlpha()))));
     } else {
         runClock->showProgress();
     }
@@ -105,7 +106,7 @@ void Form::addSnapshot()
     tabOf(method).addSnapshot(solutionPoints(), currentTime);
 }
 
-SchemeTab &Form::tabOf(MethodType scheme) const
+SchemeTab &Form::tabOf(advection::Scheme scheme) const
 {
     return *tabs[static_cast<std::size_t>(scheme)];
 }
@@ -152,5 +153,5 @@ void Form::drawExactSolution()
             points.append(QPointF(static_cast<double>(i) * step, exact[i]));
     }
     for (const auto &tab : tabs)
-        tab->drawExactSolution(tab->row.index() == method ? points : QList<QPointF>());
+        tab->drawExactSolution(tab->row.scheme == method ? points : QList<QPointF>());
 }

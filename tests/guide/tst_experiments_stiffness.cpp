@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The experiments of docs/experiments.md with y' = λy, the student's own λ
-// (14 to 16 and 20), run in Quenlith's real window: every number the guide quotes
+// (14 to 16 and 21), run in Quenlith's real window: every number the guide quotes
 // is read off the window and found in that experiment's text.
 
 #include <QtTest>
@@ -95,8 +95,8 @@ private slots:
         row("14 Euler at NT = 24", 14, -50, 1, 24, "eulerAmplificationLabel", "NT = 24 (Euler 1.0833)");
         row("15 z = -50: backward Euler", 15, -50, 2, 2, "backwardEulerAmplificationLabel", "backward Euler reads 0.0196");
         row("15 z = -50: trapezoidal", 15, -50, 2, 2, "trapezoidalAmplificationLabel", "trapezoidal rule 0.9231");
-        row("20 z = -50: trapezoidal", 20, -50, 20, 20, "trapezoidalAmplificationLabel", "|R(z)| = 0.9231");
-        row("20 z = -50: BDF2", 20, -50, 20, 20, "bdf2AmplificationLabel", "BDF2: max |ζ| = 0.0985");
+        row("21 z = -50: trapezoidal", 21, -50, 20, 20, "trapezoidalAmplificationLabel", "|R(z)| = 0.9231");
+        row("21 z = -50: BDF2", 21, -50, 20, 20, "bdf2AmplificationLabel", "BDF2: max |ζ| = 0.0985");
         row("16 λ = -27.80", 16, -27.80, 1, 10, "rungeKuttaAmplificationLabel", "λ = −27.80 gives 0.9920");
         row("16 λ = -27.85", 16, -27.85, 1, 10, "rungeKuttaAmplificationLabel", "λ = −27.85 gives 0.9996");
         row("16 λ = -27.86", 16, -27.86, 1, 10, "rungeKuttaAmplificationLabel", "λ = −27.86, gives 1.0011");
@@ -123,7 +123,7 @@ private slots:
     // The first three steps of a whole run at λ = -50, as the solution tabs
     // draw them and the guide writes them: in experiment 15 (z = -5) the
     // trapezoidal values alternate in sign and backward Euler's fall; in
-    // experiment 20 (z = -50) the trapezoidal values ring and BDF2's, from
+    // experiment 21 (z = -50) the trapezoidal values ring and BDF2's, from
     // the same trapezoidal start step, are damped.
     void firstSteps_data()
     {
@@ -133,8 +133,8 @@ private slots:
         QTest::addColumn<QString>("series");
         QTest::newRow("15 trapezoidal rings") << 15 << 1 << 10 << "trapezoidalSeries";
         QTest::newRow("15 backward Euler damps") << 15 << 1 << 10 << "backwardEulerSeries";
-        QTest::newRow("20 trapezoidal rings") << 20 << 20 << 20 << "trapezoidalSeries";
-        QTest::newRow("20 BDF2 damps") << 20 << 20 << 20 << "bdf2Series";
+        QTest::newRow("21 trapezoidal rings") << 21 << 20 << 20 << "trapezoidalSeries";
+        QTest::newRow("21 BDF2 damps") << 21 << 20 << 20 << "bdf2Series";
     }
     void firstSteps()
     {

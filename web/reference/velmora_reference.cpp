@@ -119,7 +119,10 @@ std::string answer(const std::string &request)
         const velmoraViews::PacketSpeeds view = velmoraViews::packetSpeeds(waveNumber, I(), NT());
         json.open('{');
         refusal(json, view.refusal);
-        json.key("alpha").number(view.alpha).key("unstable").boolean(view.unstable);
+        json.key("alpha").number(view.alpha).key("unstable").open('[');
+        for (const bool unstable : view.unstable)
+            json.boolean(unstable);
+        json.close(']');
         json.key("phase").numbers(view.phase).key("group").numbers(view.group).close('}');
     } else if ((name == "runScheme" || name == "runSchemeFrom")
                && in >> scheme >> limiter >> pulse >> waveNumber >> intervals >> timeSteps >> boundary) {

@@ -12,6 +12,8 @@ import { pathToFileURL } from 'node:url';
 
 import { buildSync } from 'esbuild';
 
+import { velmoraSchemeRows } from '../../tools/velmora_rows.mjs';
+
 async function load(file) {
   const { outputFiles } = buildSync({
     entryPoints: [new URL(`../../src/${file}`, import.meta.url).pathname],
@@ -44,6 +46,8 @@ async function loadQuenlithState() {
 
 const quenlith = await loadQuenlithState();
 const velmora = await load('velmora_state.ts');
+// The schemes' words are the core's rows, handed over as the page hands them.
+velmora.takeSchemeRows(await velmoraSchemeRows());
 
 const lambdaNote = (value) => 'lambda takes a number from -100 to 10, or that and a second one from -100 to 100 after '
   + `a comma, with at most 2 decimals, not "${value}"; ignored`;

@@ -9,9 +9,11 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
-import { guideExperiments, guideSettings } from '../../tools/guide_experiments.mjs';
+import { guideExperiments, guideSettings, takeSchemeRows } from '../../tools/guide_experiments.mjs';
+import { velmoraSchemeRows } from '../../tools/velmora_rows.mjs';
 import { experimentLinks } from './experiment_links.mjs';
 
+takeSchemeRows(await velmoraSchemeRows());
 const guide = readFileSync(new URL('../../../docs/experiments.md', import.meta.url), 'utf8');
 const index = readFileSync(new URL('../../pages/index.html', import.meta.url), 'utf8');
 

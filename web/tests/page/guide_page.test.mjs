@@ -8,8 +8,10 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { guidePage } from '../../tools/guide_page.mjs';
-import { guideExperiments } from '../../tools/guide_experiments.mjs';
+import { guideExperiments, takeSchemeRows } from '../../tools/guide_experiments.mjs';
+import { velmoraSchemeRows } from '../../tools/velmora_rows.mjs';
 
+takeSchemeRows(await velmoraSchemeRows());
 const guide = readFileSync(new URL('../../../docs/experiments.md', import.meta.url), 'utf8');
 const index = readFileSync(new URL('../../pages/index.html', import.meta.url), 'utf8');
 const page = guidePage(guide);
