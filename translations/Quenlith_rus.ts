@@ -165,8 +165,8 @@
         <translation>остановлено при t = %1: |u| &gt; %2</translation>
     </message>
     <message>
-        <source>(α &gt; 1: unstable)</source>
-        <translation>(α &gt; 1: неустойчиво)</translation>
+        <source>(α &gt; %1: unstable)</source>
+        <translation>(α &gt; %1: неустойчиво)</translation>
     </message>
     <message>
         <source>Save window image…</source>

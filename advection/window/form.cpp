@@ -47,6 +47,8 @@ namespace {
 
 // The timer's interval: a run of 100 steps plays in about three seconds.
 constexpr int tickMilliseconds = 30;
+// Round the window, in pixels (the style's own margin is about 11).
+constexpr int windowMargin = 6;
 
 } // namespace
 
@@ -132,6 +134,9 @@ void Form::composeWindow(QWidget *tabsColumn)
     // The controls' half keeps the width its texts ask for; the tabs, with
     // the solution chart, take what a wider window adds.
     auto *window = new QHBoxLayout;
+    // Narrow margins round the window: the order readouts of every row, two
+    // lines each in Russian, need the height a laptop's screen leaves.
+    window->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
     window->addLayout(leftHalf, 0);
     window->addLayout(rightHalf, 1);
     // Larger than the screen at a large zoom: then it scrolls.

@@ -20,6 +20,15 @@ namespace {
 
 using advection::integrationTime;
 
+// The stability limit a run at Courant number a has passed, for the status
+// line's "(α > 1: unstable)"; none while a is within the scheme's range.
+std::optional<double> exceededLimit(advection::Scheme scheme, double courantNumber)
+{
+    if (advection::withinLimit(scheme, courantNumber))
+        return std::nullopt;
+    return advection::schemeFacts(scheme).limit.highest;
+}
+
 } // namespace
 
 void Form::Solve()
@@ -72,7 +81,7 @@ void Form::Tick()
         nextSnapshotTime = 1;
         runClock->finish(runStatusText(
             runStatus::leftTheBand(currentTime, advection::solutionBound,
-                                   !advection::withinLimit(method, gridParameters->getAlpha()))));
+                                   exceededLimit(method, gridParameters->getAlpha()))));
     } else {
         runClock->showProgress();
     }

@@ -162,6 +162,9 @@ void GridControls::createGridSizeControls()
 QGridLayout *GridControls::createLayout() const
 {
     auto *controls = new QGridLayout;
+    // Three pixels between the rows: the boxes' own frames keep them apart,
+    // and the order readouts under them keep the height.
+    controls->setVerticalSpacing(3);
     controls->addWidget(pulseLabel, 0, 0, 1, 1);
     // The packet's wave number after the pulse's box, in the width the box
     // alone used to take: no row is added, and the window keeps its height.

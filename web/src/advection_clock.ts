@@ -65,10 +65,11 @@ export class AdvectionClock {
     this.views.show(run, n, run.snapshotSteps.includes(n));
     if (n === run.steps && run.stopReason === 'leftTheBand') {
       const t = run.times[n];
-      const unstable = run.alpha > schemeTable[run.scheme].limit.highest;
+      const limit = schemeTable[run.scheme].limit.highest;
+      const unstable = run.alpha > limit;
       this.end(run, () => {
         let text = tr('stopped at t = %1: the solution left \u2212%2 \u2026 %2', fixed(t, 2), solutionBound);
-        if (unstable) text += ' ' + tr('(\u03b1 > 1: unstable)');
+        if (unstable) text += ' ' + tr('(\u03b1 > %1: unstable)', limit);
         return text;
       });
       return;

@@ -20,7 +20,7 @@ const index = readFileSync(new URL('../../pages/index.html', import.meta.url), '
 test('every experiment of the guide has its link, in order, to its program', () => {
   const experiments = guideExperiments(guide);
   const links = experimentLinks(index);
-  assert.equal(experiments.length, 20);
+  assert.equal(experiments.length, 21);
   assert.deepEqual(links.map(([page]) => page), experiments.map((e) => e.page));
 });
 
