@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "scheme_catalogue.h"
+#include "scheme_table.h"
 
 namespace advection {
 

@@ -8,7 +8,7 @@
 #include "grid_parameters.h"
 #include "initial_profile.h"
 #include "input_check.h"
-#include "scheme_catalogue.h"
+#include "scheme_table.h"
 #include "schemes.h"
 
 namespace advection {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes.h"
 
-#include "scheme_catalogue.h"
+#include "scheme_table.h"
 
 namespace advection {
 

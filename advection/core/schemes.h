@@ -10,7 +10,7 @@ namespace advection {
 // Explicit schemes for u_t + u_x = 0 with Courant number a = dt/dx: those
 // that make a level from one level, and leapfrog, which makes it from two.
 // Their orders, stencils and stability limits are their rows in
-// scheme_catalogue.h.
+// scheme_table.h.
 enum class Scheme {
     Upwind = 0,
     Lax = 1,            // Lax-Friedrichs

@@ -222,7 +222,7 @@ void GridControls::showSteps(const advection::GridParameters &grid)
     const double alpha = grid.getAlpha();
     alphaValueLabel->setText(QString::number(alpha, 'f', 3));
     // Red marks an alpha = c dt/dx past the stability limit of any scheme
-    // (scheme_catalogue.h), and the tip names those it is past, and why.
+    // (scheme_table.h), and the tip names those it is past, and why.
     const QString warning = stabilityWarning(alpha);
     QPalette palette;
     if (!warning.isEmpty())

@@ -48,7 +48,7 @@ const std::vector<SchemeRow> &schemeRows()
 {
     static const std::vector<SchemeRow> rows = [] {
         std::vector<SchemeRow> made;
-        for (const advection::SchemeFacts &facts : advection::schemeCatalogue)
+        for (const advection::SchemeFacts &facts : advection::schemeTable)
             made.push_back(rowOf(facts));
         return made;
     }();

@@ -6,14 +6,14 @@
 #include <QString>
 
 #include "curve_looks.h"
-#include "scheme_catalogue.h"
+#include "scheme_table.h"
 
-// The window's reading of the core's rows (scheme_catalogue.h), in tab
+// The window's reading of the core's rows (scheme_table.h), in tab
 // order: index = advection::Scheme. The tabs, the order chart's curves and
 // readouts, the study list, the command line's words, the figure names and
 // the α readout all derive from these rows, and every loop over the schemes
 // runs over them. A new scheme is its core step (and, when linear, its
-// amplification factor) and one row of the catalogue.
+// amplification factor) and one row of the scheme table.
 struct SchemeRow
 {
     advection::Scheme scheme;

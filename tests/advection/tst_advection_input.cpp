@@ -96,7 +96,7 @@ private slots:
         QFETCH(int, timeSteps);
         QFETCH(Refused, refused);
         QCOMPARE(advection::checkCounts(intervals, timeSteps), refused);
-        for (const advection::SchemeFacts &row : advection::schemeCatalogue) {
+        for (const advection::SchemeFacts &row : advection::schemeTable) {
             const Scheme scheme = row.scheme;
             try {
                 const advection::RunResult run =

@@ -14,7 +14,7 @@
 #include "exact_solution.h"
 #include "initial_profile.h"
 #include "order_study.h"
-#include "scheme_catalogue.h"
+#include "scheme_table.h"
 #include "scheme_run.h"
 
 using advection::Limiter;
@@ -322,14 +322,14 @@ private slots:
         for (int k = 0; k < count; ++k)
             threads.emplace_back([&together, k] {
                 together[k] = advection::studyOrder(
-                    advection::studyStepOf(advection::schemeCatalogue[k].scheme, Limiter::VanLeer), Pulse::SuperGauss,
+                    advection::studyStepOf(advection::schemeTable[k].scheme, Limiter::VanLeer), Pulse::SuperGauss,
                     64, 40);
             });
         for (std::thread &thread : threads)
             thread.join();
         for (int k = 0; k < count; ++k) {
             const advection::OrderStudy alone = advection::studyOrder(
-                advection::studyStepOf(advection::schemeCatalogue[k].scheme, Limiter::VanLeer), Pulse::SuperGauss, 64,
+                advection::studyStepOf(advection::schemeTable[k].scheme, Limiter::VanLeer), Pulse::SuperGauss, 64,
                 40);
             QCOMPARE(together[k].grids.size(), alone.grids.size());
             for (std::size_t g = 0; g < alone.grids.size(); ++g)

@@ -10,7 +10,7 @@
 
 #include "exact_solution.h"
 #include "order_study.h"
-#include "scheme_catalogue.h"
+#include "scheme_table.h"
 #include "scheme_run.h"
 #include "schemes.h"
 
@@ -55,7 +55,7 @@ private slots:
             Limiter limiter;
         };
         std::vector<Case> schemes;
-        for (const advection::SchemeFacts &row : advection::schemeCatalogue) {
+        for (const advection::SchemeFacts &row : advection::schemeTable) {
             if (row.linear) {
                 schemes.push_back({row.word, row.scheme, Limiter::Minmod});
                 continue;

@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "hover_values.h"
-#include "scheme_catalogue.h"
+#include "scheme_table.h"
 #include "scheme_run.h"
 #include "startup.h"
 #include "window_probe.h"

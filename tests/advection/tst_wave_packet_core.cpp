@@ -144,7 +144,7 @@ private slots:
     // group speed 1 right through arg G's cut at pi, kappa = 0.5).
     void speedsTendToTheExactOne()
     {
-        for (const advection::SchemeFacts &row : advection::schemeCatalogue) {
+        for (const advection::SchemeFacts &row : advection::schemeTable) {
             if (!row.linear)
                 continue;
             QVERIFY2(std::abs(advection::phaseSpeed(row.scheme, 1e-4, a) - 1.0) < 1e-3, row.word);

@@ -287,12 +287,12 @@ const char *dashName(advection::SchemeDash dash)
     return "solid";
 }
 
-// The core's rows of schemes (scheme_catalogue.h), in tab order: index = the
+// The core's rows of schemes (scheme_table.h), in tab order: index = the
 // scheme's number in every call above.
 val schemeRows()
 {
     val rows = val::array();
-    for (const advection::SchemeFacts &facts : advection::schemeCatalogue) {
+    for (const advection::SchemeFacts &facts : advection::schemeTable) {
         val row = val::object();
         row.set("word", std::string(facts.word));
         row.set("prefix", std::string(facts.prefix));

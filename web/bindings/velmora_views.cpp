@@ -79,7 +79,7 @@ GridReadout gridReadout(int intervals, int timeSteps)
     view.dx = grid.getDx();
     view.dt = grid.getDt();
     view.alpha = grid.getAlpha();
-    // Past the stability limit of some scheme (scheme_catalogue.h).
+    // Past the stability limit of some scheme (scheme_table.h).
     view.alphaAboveOne = view.alpha > advection::lowestUpperLimit();
     return view;
 }

@@ -9,7 +9,7 @@
 #include "initial_profile.h"
 #include "input_check.h"
 #include "order_study.h"
-#include "scheme_catalogue.h"
+#include "scheme_table.h"
 #include "schemes.h"
 
 // What Velmora's window shows, computed whole from the core as the window
@@ -128,7 +128,7 @@ Curve exactCurve(const PulseChoice &pulse, int intervals, double time,
 // phase speed arg G / (a theta) and group speed (1/a) d(arg G)/d theta at
 // theta = 2 pi kappa0; NaN for the high-resolution scheme, which has no G.
 // Indexed by scheme; empty when refused. Above a scheme's stability limit
-// (its row's, scheme_catalogue.h) its run blows up and the readout gives no
+// (its row's, scheme_table.h) its run blows up and the readout gives no
 // speed but a = alpha: `unstable` says so per scheme.
 struct PacketSpeeds
 {

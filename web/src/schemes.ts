@@ -2,7 +2,7 @@
 import { SchemeFacts } from './core/velmora_core';
 
 // Velmora's schemes in tab order (index = the core's enumeration), as the
-// core's rows give them (advection/core/scheme_catalogue.h, through the
+// core's rows give them (advection/core/scheme_table.h, through the
 // bindings' schemeRows): the first word of their parts' names, their word on
 // the command line and in addresses, their title, whether they have an
 // amplification analysis (the nonlinear high-resolution scheme has none),

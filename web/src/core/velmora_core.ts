@@ -20,7 +20,7 @@ export const pulseCount = 5;
 // below is indexed by it.
 export type SchemeType = number;
 
-// One scheme's row as the core holds it (advection/core/scheme_catalogue.h):
+// One scheme's row as the core holds it (advection/core/scheme_table.h):
 // its word on the command line and in addresses ("lax-wendroff"), the first
 // word of its parts' names ("laxWendroff"), its English title, its colours
 // ("#rrggbb", standard and colour-blind safe), its dash, formal order,

@@ -80,7 +80,7 @@ struct SchemeFacts
 //   leapfrog      |G| = 1 while |a sin theta| <= 1; above, the mode theta = pi/2
 //                 grows by a + sqrt(a^2 - 1) per step;
 //   high resolution: TVD for 0 <= a <= 1 with a limiter in Sweby's region.
-inline constexpr SchemeFacts schemeCatalogue[] = {
+inline constexpr SchemeFacts schemeTable[] = {
     {Scheme::Upwind, "upwind", "upwind", QT_TRANSLATE_NOOP("Form", "Upwind"), {255, 0, 0}, {213, 94, 0},
      SchemeDash::Solid, 1, true, {1, 0},
      {0.0, 1.0, QT_TRANSLATE_NOOP("Form", "Upwind is stable for 0 ≤ α ≤ 1: a step must not reach past the one "
@@ -112,11 +112,11 @@ inline constexpr SchemeFacts schemeCatalogue[] = {
      Scheme::BeamWarming},
 };
 
-constexpr int schemeCount = static_cast<int>(std::size(schemeCatalogue));
+constexpr int schemeCount = static_cast<int>(std::size(schemeTable));
 
 constexpr const SchemeFacts &schemeFacts(Scheme scheme)
 {
-    return schemeCatalogue[static_cast<std::size_t>(scheme)];
+    return schemeTable[static_cast<std::size_t>(scheme)];
 }
 
 // Whether a run of the scheme at Courant number a stays within its limit.
@@ -126,12 +126,12 @@ constexpr bool withinLimit(Scheme scheme, double courantNumber)
     return courantNumber >= limit.lowest && courantNumber <= limit.highest;
 }
 
-// The Courant number above which some scheme of the catalogue is unstable:
+// The Courant number above which some scheme of the table is unstable:
 // the smallest of their upper limits.
 constexpr double lowestUpperLimit()
 {
-    double lowest = schemeCatalogue[0].limit.highest;
-    for (const SchemeFacts &row : schemeCatalogue)
+    double lowest = schemeTable[0].limit.highest;
+    for (const SchemeFacts &row : schemeTable)
         lowest = row.limit.highest < lowest ? row.limit.highest : lowest;
     return lowest;
 }
