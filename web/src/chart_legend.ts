@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A chart's legend, as the desktop's charts with several curves have one: an
+// entry per named curve drawn now (a swatch of its colour and pen, its name),
+// under the plot, shown once two or more curves are drawn, so five or six
+// curves of one chart can be told apart. It follows every redraw: snapshots
+// come with a run, curves of other rows with their studies.
+import { Chart } from './chart';
+import { element } from './methods';
+
+export interface LegendEntry {
+  title: string;
+  colour: string;
+  dash?: number[];
+  marker: boolean;
+  opacity: number;
+}
+
+export function legendEntries(chart: Chart): LegendEntry[] {
+  return chart.visiblePoints()
+    .map(({ index }) => ({ index, title: chart.seriesTitle(index), look: chart.look.series[index] }))
+    .filter(({ title, look }) => title !== '' && !look.region && !look.shade)
+    .map(({ index, title, look }) => ({
+      title, colour: chart.colour(index), dash: look.dash, marker: Boolean(look.marker || look.dots),
+      opacity: chart.opacity(index),
+    }));
+}
+
+// A swatch's look as CSS: a short line in the curve's pen, or a disc for markers.
+function swatchStyle(entry: LegendEntry): string {
+  if (entry.marker) return `background:${entry.colour};border-radius:50%;width:9px;height:9px`;
+  const style = entry.dash ? 'dashed' : 'solid';
+  return `border-top:3px ${style} ${entry.colour};width:22px;height:0`;
+}
+
+export function showLegend(chart: Chart): void {
+  const legend = element('ul', { class: 'chart-legend', id: chart.element.id + 'Legend', hidden: '' });
+  chart.uplot.root.after(legend);
+  let shown = '';
+  const update = () => {
+    const entries = legendEntries(chart);
+    const key = JSON.stringify(entries);
+    if (key === shown) return;
+    shown = key;
+    legend.hidden = entries.length < 2;
+    legend.replaceChildren(...entries.map((entry) => {
+      const item = element('li', {});
+      item.style.opacity = String(Math.max(entry.opacity, 0.5));
+      element('span', { class: 'swatch', style: swatchStyle(entry), 'aria-hidden': 'true' }, item);
+      item.append(entry.title);
+      return item;
+    }));
+  };
+  chart.onRedraw(update);
+  update();
+}
