@@ -100,6 +100,7 @@ export class Chart {
   private labelled = false;
   // Called after every redraw (the legend follows the curves drawn).
   private readonly redrawn: (() => void)[] = [];
+  private readonly ranges: Record<'x' | 'y', (u: uPlot) => [number, number]> = { x: () => [0, 1], y: () => [0, 1] };
 
   constructor(parent: HTMLElement, layout: ChartLayout) {
     this.layout = layout;
@@ -109,14 +110,13 @@ export class Chart {
     this.element.className = 'chart';
     parent.appendChild(this.element);
 
-    const scale = (axis: AxisLayout, other: AxisLayout, horizontal: boolean): uPlot.Scale => ({
-      auto: false,
-      distr: axis.log ? 3 : 1,
-      log: 10,
-      range: (u) => (layout.equalScale ? this.equalRange(u, axis, other, horizontal)
+    const scale = (axis: AxisLayout, other: AxisLayout, horizontal: boolean): uPlot.Scale => {
+      const range = (u: uPlot): [number, number] => (layout.equalScale ? this.equalRange(u, axis, other, horizontal)
         : this.fitted ? fittedRange(this.visiblePoints(), horizontal, axis.log ?? false, axis.range())
-          : axis.range()),
-    });
+          : axis.range());
+      this.ranges[horizontal ? 'x' : 'y'] = range;
+      return { auto: false, distr: axis.log ? 3 : 1, log: 10, range };
+    };
     const axisOptions = (axis: AxisLayout, key: string): uPlot.Axis => ({
       scale: key,
       splits: (u) => (this.fitted && !layout.equalScale ? fittedSplits(u.scales[key].min!, u.scales[key].max!, axis.log ?? false)
@@ -218,7 +218,17 @@ export class Chart {
   // Draws the points given since the last redraw, and the ranges anew.
   redraw(): void {
     this.plot.setData(this.facetedData() as unknown as uPlot.AlignedData, true);
+    if (this.fitted) this.rescale();
     this.redrawn.forEach((f) => f());
+  }
+
+  // Sets both ranges anew: uPlot asks a scale of fixed range (auto: false)
+  // for it only as it lays the chart out, and a fitted range changes with the data.
+  private rescale(): void {
+    for (const key of ['x', 'y'] as const) {
+      const [min, max] = this.ranges[key](this.plot);
+      this.plot.setScale(key, { min, max });
+    }
   }
 
   onRedraw(listener: () => void): void {
@@ -245,6 +255,7 @@ export class Chart {
   setFitted(fitted: boolean): void {
     this.fitted = fitted && this.canFit;
     this.redraw();
+    this.rescale();
   }
 
   // Tick labels on both axes ("Axis labels"), also where the chart has none of its own.

@@ -31,8 +31,10 @@ export function offerChartMenu(chart: Chart, actions: ChartActions): void {
   let menu: HTMLElement | null = null;
 
   const close = (refocus: boolean) => {
-    menu?.remove();
+    // Taken off first: its removal moves the focus out of it, which closes it again.
+    const shown = menu;
     menu = null;
+    shown?.remove();
     if (refocus) focusable.focus();
   };
   const open = (left: number, top: number) => {

@@ -270,6 +270,9 @@ class QuenlithPage {
       // Where z lies on the screen on the stability map, and the z of a point of the screen.
       mapPoint: (re: number, im: number) => this.stability.chart.clientPointOf(re, im),
       mapValue: (clientX: number, clientY: number) => this.stability.chart.valueAt(clientX, clientY),
+      // Where a point of a chart's values lies on the screen.
+      pointOf: (id: string, x: number, y: number) => [...this.solution.charts, this.localError.chart,
+        this.globalError.chart, this.stability.chart, this.order.chart].find((c) => c.element.id === id)?.clientPointOf(x, y),
       paused: () => this.clock.isPaused,
       csv: (id: string) => {
         const charts = [...this.solution.charts, this.localError.chart, this.globalError.chart, this.stability.chart,

@@ -414,6 +414,7 @@ class VelmoraPage {
       opacity: (id: string, series: number) => this.exported.find((e) => e.chart.element.id === id)?.chart.opacity(series),
       colour: (id: string, series: number) => this.exported.find((e) => e.chart.element.id === id)?.chart.colour(series),
       axisTitles: (id: string) => this.exported.find((e) => e.chart.element.id === id)?.chart.axisTitles(),
+      pointOf: (id: string, x: number, y: number) => this.exported.find((e) => e.chart.element.id === id)?.chart.clientPointOf(x, y),
     };
   }
 }

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The numbers of the guide's "What you see" that only a chart shows, read off
+// the pages as a student reads them: the pointer (or a finger's tap) on the
+// drawn point, the hover values beside it, and where the point lies outside
+// the fixed ranges, the chart's menu's Fit to data first. Each is checked
+// against the desktop program's CSV of the same chart for the same settings
+// (WORKBENCH_BIN), written as the desktop's tooltip writes it: four
+// significant digits.
+// Run from the repository's root after scripts/build-web and a native build.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launch, openPage, serve, waitUntilReady } from './browser.mjs';
+import { desktopCsv } from './native.mjs';
+
+const root = fileURLToPath(new URL('../../../', import.meta.url));
+const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
+
+let site;
+let chromium;
+before(async () => {
+  site = await serve(siteDir);
+  chromium = await launch();
+});
+after(async () => {
+  await chromium?.close();
+  await site?.close();
+});
+
+// QString::number(x, 'g', 4), as the desktop's hover tooltip writes a number.
+function g4(value) {
+  if (value === 0) return '0';
+  const [mantissa, exponentText] = value.toExponential(3).split('e');
+  const exponent = Number(exponentText);
+  const trim = (t) => (t.includes('.') ? t.replace(/0+$/, '').replace(/\.$/, '') : t);
+  if (exponent < -4 || exponent >= 4)
+    return `${trim(mantissa)}e${exponent < 0 ? '-' : '+'}${String(Math.abs(exponent)).padStart(2, '0')}`;
+  return trim(value.toFixed(Math.max(0, 3 - exponent)));
+}
+
+// A desktop CSV's rows of one series: [x, y] pairs.
+function seriesRows(csv, name) {
+  return csv.split('\r\n').filter((l) => l.startsWith(name + ','))
+    .map((l) => l.slice(name.length + 1).split(',').slice(0, 2).map(Number));
+}
+
+function lastSnapshotName(csv) {
+  const names = [...new Set(csv.split('\r\n').filter((l) => l.startsWith('t = ')).map((l) => l.split(',')[0]))];
+  return names[names.length - 1];
+}
+
+const extreme = (rows, better) => rows.reduce((best, row) => (better(row[1], best[1]) ? row : best));
+
+// The chart's hover text with the pointer, or a touch, at a point of its values.
+async function valuesAt(page, program, chart, [x, y], touch = false) {
+  const point = await page.evaluate((p, c, px, py) => window[p].pointOf(c, px, py), program, chart, x, y);
+  assert.ok(point, `${chart} has no point for (${x}, ${y})`);
+  if (touch) await page.touchscreen.tap(point.clientX, point.clientY);
+  else await page.mouse.move(point.clientX, point.clientY);
+  return page.$eval(`#${chart} .chart-hover`, (e) => (e.hidden ? '' : e.textContent));
+}
+
+// Fit to data from the chart's menu, opened by a right click on the chart.
+async function fitToData(page, chart) {
+  const box = await page.$eval(`#${chart} .u-over`, (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  await page.mouse.click(box.x, box.y, { button: 'right' });
+  const items = await page.$$eval(`#${chart}Menu [role^=menuitem]`, (list) => list.map((e) => e.textContent));
+  assert.deepEqual(items, ['Save image…', 'Save data…', 'Fit to data', 'Axis labels on all charts']);
+  await page.$$eval(`#${chart}Menu [role^=menuitem]`, (list) => list[2].click());
+  assert.equal(await page.$(`#${chart}Menu`), null);
+}
+
+// [experiment, query, desktop chart, page chart, the point read (from the
+// desktop's CSV), the hover text's name before the values, fit first?]
+const velmoraReadings = [
+  ['2: upwind at NT = 80, the last snapshot\'s top (0.71)', '?pulse=gauss&intervals=64&steps=80&scheme=upwind',
+    'upwindSolutionView', (csv) => [lastSnapshotName(csv), (rows) => extreme(rows, (a, b) => a > b)], /^Upwind(, t = 5\.00)?$/],
+  ['4: Lax-Wendroff on the rectangle rises to 1.15', '?pulse=rectangle&intervals=64&steps=40&scheme=lax-wendroff',
+    'laxWendroffSolutionView', (csv) => [lastSnapshotName(csv), (rows) => extreme(rows, (a, b) => a > b)],
+    /^Lax-Wendroff(, t = 5\.00)?$/],
+  ['4: and dips to −0.15', '?pulse=rectangle&intervals=64&steps=40&scheme=lax-wendroff',
+    'laxWendroffSolutionView', (csv) => [lastSnapshotName(csv), (rows) => extreme(rows, (a, b) => a < b)],
+    /^Lax-Wendroff(, t = 5\.00)?$/],
+  ['6: Lax-Wendroff at α = 1.28 stops with |u| = 20.1 at x = 0.78', '?pulse=gauss&intervals=128&steps=50&scheme=lax-wendroff',
+    'laxWendroffSolutionView', () => ['laxWendroffCurrentSolution', (rows) => extreme(rows, (a, b) => Math.abs(a) > Math.abs(b))],
+    /^Lax-Wendroff$/, true],
+  ['18: Lax-Wendroff\'s packet line at 7.12', '?pulse=wave-packet&boundary=periodic&packet-wave-number=0.125&intervals=128&steps=80&scheme=lax-wendroff&exact=1',
+    'laxWendroffSolutionView', () => ['groupPositionSeries', (rows) => rows[1]], /^x = 2\.5 \+ group speed · t$/],
+  ['18: on leapfrog at 6.84', '?pulse=wave-packet&boundary=periodic&packet-wave-number=0.125&intervals=128&steps=80&scheme=leapfrog&exact=1',
+    'leapFrogSolutionView', () => ['groupPositionSeries', (rows) => rows[1]], /^x = 2\.5 \+ group speed · t$/],
+  ['19: leapfrog\'s packet that stands at 2.50', '?pulse=wave-packet&boundary=periodic&packet-wave-number=0.25&intervals=128&steps=80&scheme=leapfrog&exact=1',
+    'leapFrogSolutionView', () => ['groupPositionSeries', (rows) => rows[1]], /^x = 2\.5 \+ group speed · t$/],
+];
+
+describe('the guide\'s numbers read off the charts by hovering, as the desktop\'s tooltips give them', () => {
+  for (const [name, query, chart, pick, title, fit] of velmoraReadings)
+    test(`Velmora, experiment ${name}`, async () => {
+      const { page, problems } = await openPage(chromium.browser, site.url + 'velmora.html' + query + '&run');
+      const csv = desktopCsv(query + '&run', 'solution', 'Velmora');
+      const [series, choose] = pick(csv);
+      const [x, y] = choose(seriesRows(csv, series));
+      if (fit) await fitToData(page, chart);
+      const text = await valuesAt(page, 'velmora', chart, [x, y]);
+      const [, shownTitle, values] = /^(.*): (x = .*)$/.exec(text) ?? [];
+      assert.match(shownTitle ?? text, title);
+      assert.equal(values, `x = ${g4(x)}, u = ${g4(y)}`);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+
+  test('Velmora, experiment 6 on a touch screen: a tap shows the values, Fit to data from the menu first', async () => {
+    const query = '?pulse=gauss&intervals=128&steps=50&scheme=lax-wendroff';
+    const { page } = await openPage(chromium.browser, site.url + 'velmora.html' + query + '&run', { width: 360, height: 740 });
+    // A phone's screen: the page is opened again with touch (the address
+    // it rewrote has no run= any more).
+    await page.setViewport({ width: 360, height: 740, hasTouch: true, isMobile: true });
+    await page.goto(site.url + 'velmora.html' + query + '&run', { waitUntil: 'load' });
+    await waitUntilReady(page);
+    const csv = desktopCsv(query + '&run', 'solution', 'Velmora');
+    const [x, y] = extreme(seriesRows(csv, 'laxWendroffCurrentSolution'), (a, b) => Math.abs(a) > Math.abs(b));
+    // The guide's numbers: |u| = 20.1 at x = 0.78.
+    assert.equal(g4(Math.abs(y)).slice(0, 4), '20.1');
+    assert.equal(x.toFixed(2), '0.78');
+    await page.$eval('#laxWendroffSolutionView', (e) => e.scrollIntoView());
+    // Out of the fixed range −0.5 … 1.5 no tap reaches it; fitted, one does.
+    await page.focus('#laxWendroffSolutionView .uplot');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F10');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Save image…');
+    for (let i = 0; i < 2; ++i) await page.keyboard.press('ArrowDown');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Fit to data');
+    await page.keyboard.press('Enter');
+    assert.equal(await valuesAt(page, 'velmora', 'laxWendroffSolutionView', [x, y], true),
+      `Lax-Wendroff: x = ${g4(x)}, u = ${g4(y)}`);
+    await page.close();
+  });
+
+  test('Quenlith, experiment 8: Euler at NT = 4 ends at 5.06, off the chart until fitted', async () => {
+    const query = '?equation=decay&time=10&steps=4&method=euler';
+    const { page, problems } = await openPage(chromium.browser, site.url + 'quenlith.html' + query + '&run');
+    const csv = desktopCsv(query + '&run', 'solution');
+    const [x, y] = seriesRows(csv, 'eulerSeries').find(([t]) => t === 1);
+    assert.equal([x, y.toFixed(2)].join(), '1,5.06');
+    // Off the fixed range: no point of the chart under the pointer there.
+    assert.equal(await valuesAt(page, 'quenlith', 'eulerView', [x, y]), '');
+    await fitToData(page, 'eulerView');
+    assert.equal(await valuesAt(page, 'quenlith', 'eulerView', [x, y]), `Euler: t/T = ${g4(x)}, y = ${g4(y)}`);
+    // The error charts, with tick labels now, name each method's curve.
+    const local = seriesRows(desktopCsv(query + '&run', 'local-error'), 'eulerLocalErrorSeries');
+    assert.ok(local.length > 0);
+    const [lx, ly] = local.find(([t]) => t === 1);
+    // 5.06 is above the error chart's 1e-07 … 1 too: fitted, its decades reach it.
+    await fitToData(page, 'localErrorView');
+    assert.equal(await valuesAt(page, 'quenlith', 'localErrorView', [lx, ly]), `Euler: t/T = ${g4(lx)}, local error = ${g4(ly)}`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
