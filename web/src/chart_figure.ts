@@ -62,9 +62,12 @@ function drawnAt(chart: Chart, width: number, height: number, use: (canvas: HTML
     const once = () => {
       draw.splice(draw.indexOf(once), 1);
       use(plot.ctx.canvas);
-      chart.setAxisLabels(labelled);
-      plot.setSize(own);
-      resolve();
+      // Put back once uPlot's drawing is over: a size set while it draws is lost.
+      queueMicrotask(() => {
+        chart.setAxisLabels(labelled);
+        plot.setSize(own);
+        resolve();
+      });
     };
     draw.push(once);
     chart.setAxisLabels(true);

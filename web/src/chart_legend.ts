@@ -44,8 +44,9 @@ export function showLegend(chart: Chart): void {
     legend.hidden = entries.length < 2;
     legend.replaceChildren(...entries.map((entry) => {
       const item = element('li', {});
-      item.style.opacity = String(Math.max(entry.opacity, 0.5));
-      element('span', { class: 'swatch', style: swatchStyle(entry), 'aria-hidden': 'true' }, item);
+      // A dimmed curve's swatch is dimmed as it is; its name stays black.
+      const swatch = element('span', { class: 'swatch', style: swatchStyle(entry), 'aria-hidden': 'true' }, item);
+      swatch.style.opacity = String(Math.max(entry.opacity, 0.5));
       item.append(entry.title);
       return item;
     }));

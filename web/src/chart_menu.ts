@@ -28,6 +28,7 @@ export function offerChartMenu(chart: Chart, actions: ChartActions): void {
   if (allLabelled) chart.setAxisLabels(true);
   const focusable = chart.uplot.root;
   focusable.tabIndex = 0;
+  focusable.id = chart.element.id + 'Plot';
   let menu: HTMLElement | null = null;
 
   const close = (refocus: boolean) => {

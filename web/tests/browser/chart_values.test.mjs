@@ -9,6 +9,8 @@
 // Run from the repository's root after scripts/build-web and a native build.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launch, openPage, serve, waitUntilReady } from './browser.mjs';
@@ -157,6 +159,67 @@ describe('the guide\'s numbers read off the charts by hovering, as the desktop\'
     // 5.06 is above the error chart's 1e-07 … 1 too: fitted, its decades reach it.
     await fitToData(page, 'localErrorView');
     assert.equal(await valuesAt(page, 'quenlith', 'localErrorView', [lx, ly]), `Euler: t/T = ${g4(lx)}, local error = ${g4(ly)}`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
+
+// A legend entry's name and its swatch's colour.
+const legend = (page, chart) => page.$$eval(`#${chart}Legend:not([hidden]) li`, (items) =>
+  items.map((li) => [li.textContent, getComputedStyle(li.firstElementChild).borderTopColor]));
+
+describe('legends and the saved figure', () => {
+  test('Velmora: the solution chart after a run names its six snapshots, the live curve and the exact solution', async () => {
+    const query = '?pulse=rectangle&intervals=64&steps=40&scheme=lax-wendroff&exact=1';
+    const { page } = await openPage(chromium.browser, site.url + 'velmora.html' + query + '&run');
+    const csv = desktopCsv(query + '&run', 'solution', 'Velmora');
+    const snapshots = [...new Set(csv.split('\r\n').filter((l) => l.startsWith('t = ')).map((l) => l.split(',')[0]))];
+    assert.equal(snapshots.length, 6);
+    const entries = await legend(page, 'laxWendroffSolutionView');
+    assert.deepEqual(entries.map(([name]) => name), [...snapshots, 'Lax-Wendroff', 'Exact solution']);
+    // Each in its curve's colour: no two snapshots alike.
+    assert.equal(new Set(entries.slice(0, 6).map(([, colour]) => colour)).size, 6);
+    // Before any run a chart of one curve has no legend.
+    await page.goto(site.url + 'velmora.html' + query, { waitUntil: 'load' });
+    await waitUntilReady(page);
+    assert.deepEqual(await legend(page, 'laxWendroffSolutionView'), []);
+    await page.close();
+  });
+
+  test('Quenlith: the error chart\'s legend walks the method rows, in their colours', async () => {
+    const query = '?equation=oscillation&time=10&steps=40&method=leapfrog';
+    const { page } = await openPage(chromium.browser, site.url + 'quenlith.html' + query + '&run');
+    const tabs = await page.$$eval('#methodTabs [role=tab], [role=tab]', (list) => list.map((t) => t.textContent));
+    const entries = await legend(page, 'globalErrorView');
+    assert.deepEqual(entries.map(([name]) => name), tabs);
+    assert.equal(new Set(entries.map(([, colour]) => colour)).size, tabs.length);
+    await page.close();
+  });
+
+  test('Save image: the desktop\'s figure, 720 px wide with the legend and the settings line under the chart', async () => {
+    const query = '?pulse=rectangle&intervals=64&steps=40&scheme=lax-wendroff&exact=1';
+    const { page, problems } = await openPage(chromium.browser, site.url + 'velmora.html' + query + '&run');
+    const ownSize = () => page.$eval('#laxWendroffSolutionView canvas', (c) => [c.width, c.height]);
+    const before = await ownSize();
+    const folder = mkdtempSync(join(tmpdir(), 'velmora-figure-'));
+    try {
+      const session = await page.createCDPSession();
+      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+      await page.click('#laxWendroffSolutionViewSaveImage');
+      const name = 'velmora-rectangle-lax-wendroff-solution-nx64-nt40.png';
+      for (let i = 0; i < 200 && !readdirSync(folder).includes(name); ++i) await new Promise((r) => setTimeout(r, 50));
+      const png = readFileSync(join(folder, name));
+      // The header's width and height, at the page's pixel ratio 1: the
+      // desktop's smallest figure, 720 × 480, and the caption's lines under it.
+      const width = png.readUInt32BE(16);
+      const height = png.readUInt32BE(20);
+      assert.equal(width, 720);
+      assert.ok(height >= 480 + 34 && height <= 480 + 16 + 4 * 18, String(height));
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+    // The chart on the page is as it was.
+    assert.deepEqual(await ownSize(), before);
     assert.deepEqual(problems, []);
     await page.close();
   });
