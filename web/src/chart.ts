@@ -45,6 +45,9 @@ export interface SeriesLook {
   // Its name in the hover values, from the legend's, where the legend's
   // leaves out what the chart shows around it (a snapshot's time).
   hoverTitle?: (title: string) => string;
+  // The name of its value in the hover values, where it is not the chart's
+  // (a spectrum's bars: "spectrum").
+  hoverValueName?: () => string;
 }
 
 export interface AxisLayout {
@@ -280,9 +283,10 @@ export class Chart {
     return full && title ? full(title) : title;
   }
 
-  // The names of the horizontal quantity and of the curves' value.
-  hoverNames(): [string, string] {
-    return this.layout.hoverNames?.() ?? [this.layout.columns[0], this.layout.columns[1]];
+  // The names of the horizontal quantity and of the series' value.
+  hoverNames(seriesIndex: number): [string, string] {
+    const [x, y] = this.layout.hoverNames?.() ?? [this.layout.columns[0], this.layout.columns[1]];
+    return [x, this.layout.series[seriesIndex].hoverValueName?.() ?? y];
   }
 
   // The uPlot plot, for the modules that draw beside it (chart_hover.ts, chart_figure.ts).

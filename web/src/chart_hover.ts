@@ -38,7 +38,7 @@ export function hoverText(chart: Chart, clientX: number, clientY: number, reach 
     }
   }
   if (!found) return '';
-  const [xName, yName] = chart.hoverNames();
+  const [xName, yName] = chart.hoverNames(found.index);
   const values = `${xName} = ${significant(found.x, 4)}, ${yName} = ${significant(found.y, 4)}`;
   const name = chart.hoverTitle(found.index);
   return name ? `${name}: ${values}` : values;
@@ -46,7 +46,9 @@ export function hoverText(chart: Chart, clientX: number, clientY: number, reach 
 
 // Shows the values in a tooltip over the chart while the pointer is over it.
 export function showValuesOnHover(chart: Chart): void {
-  const tip = element('div', { class: 'chart-hover', role: 'status', hidden: '' }, chart.element);
+  // Not a live region: it changes with every move of the pointer, which a
+  // screen reader would read out move by move.
+  const tip = element('div', { class: 'chart-hover', hidden: '' }, chart.element);
   chart.element.classList.add('hoverable');
   const area = chart.plotArea;
   const show = (event: PointerEvent) => {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A chart's legend, as the desktop's charts with several curves have one: an
 // entry per named curve drawn now (a swatch of its colour and pen, its name),
-// under the plot, shown once two or more curves are drawn, so five or six
+// under the plot, shown once three or more curves are drawn, so five or six
 // curves of one chart can be told apart. It follows every redraw: snapshots
 // come with a run, curves of other rows with their studies.
 import { Chart } from './chart';
@@ -32,8 +32,17 @@ function swatchStyle(entry: LegendEntry): string {
   return `border-top:3px ${style} ${entry.colour};width:22px;height:0`;
 }
 
+// The page's charts show a legend from three named curves (a solution with
+// its exact one is told apart by the dashes); a saved figure names every one.
+const shownFrom = 3;
+
 export function showLegend(chart: Chart): void {
-  const legend = element('ul', { class: 'chart-legend', id: chart.element.id + 'Legend', hidden: '' });
+  // A chart that can draw enough named curves keeps the legend's room from
+  // the start, so that the curves a run adds never move the page under it
+  // (a run's chart is brought into view as it starts).
+  const named = chart.look.series.filter((look) => look.title || look.hoverTitle).length;
+  if (named < shownFrom) return;
+  const legend = element('ul', { class: 'chart-legend', id: chart.element.id + 'Legend' });
   chart.uplot.root.after(legend);
   let shown = '';
   const update = () => {
@@ -41,7 +50,7 @@ export function showLegend(chart: Chart): void {
     const key = JSON.stringify(entries);
     if (key === shown) return;
     shown = key;
-    legend.hidden = entries.length < 2;
+    legend.classList.toggle('empty', entries.length < shownFrom);
     legend.replaceChildren(...entries.map((entry) => {
       const item = element('li', {});
       // A dimmed curve's swatch is dimmed as it is; its name stays black.

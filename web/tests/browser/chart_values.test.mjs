@@ -165,7 +165,7 @@ describe('the guide\'s numbers read off the charts by hovering, as the desktop\'
 });
 
 // A legend entry's name and its swatch's colour.
-const legend = (page, chart) => page.$$eval(`#${chart}Legend:not([hidden]) li`, (items) =>
+const legend = (page, chart) => page.$$eval(`#${chart}Legend:not(.empty) li`, (items) =>
   items.map((li) => [li.textContent, getComputedStyle(li.firstElementChild).borderTopColor]));
 
 describe('legends and the saved figure', () => {
