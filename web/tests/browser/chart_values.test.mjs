@@ -224,3 +224,32 @@ describe('legends and the saved figure', () => {
     await page.close();
   });
 });
+
+describe('the chart menu', () => {
+  test('Axis labels on all charts: the profile gains its tick labels, every chart\'s menu shows the choice ticked', async () => {
+    const { page, problems } = await openPage(chromium.browser, site.url + 'velmora.html');
+    const plotLeft = () => page.$eval('#profileView .u-over', (e) => e.getBoundingClientRect().left
+      - e.closest('.uplot').getBoundingClientRect().left);
+    const openMenu = async (chart) => {
+      const box = await page.$eval(`#${chart} .u-over`, (e) => {
+        const r = e.getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+      });
+      await page.mouse.click(box.x, box.y, { button: 'right' });
+      return page.$$eval(`#${chart}Menu [role^=menuitem]`, (list) => list.map((e) => [e.textContent, e.getAttribute('aria-checked')]));
+    };
+    // The profile has no labels of its own: its plot starts a few pixels in.
+    const bare = await plotLeft();
+    assert.deepEqual((await openMenu('profileView'))[3], ['Axis labels on all charts', 'false']);
+    await page.$$eval('#profileViewMenu [role^=menuitem]', (list) => list[3].click());
+    // The vertical axis's labels take their room (52 px for "-1.0").
+    assert.ok(await plotLeft() >= bare + 30, `${bare} → ${await plotLeft()}`);
+    assert.deepEqual((await openMenu('orderView'))[3], ['Axis labels on all charts', 'true']);
+    // Escape closes the menu and gives the focus back to the chart.
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$('#orderViewMenu'), null);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'orderViewPlot');
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
