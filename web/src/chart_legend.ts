@@ -20,7 +20,9 @@ export function legendEntries(chart: Chart): LegendEntry[] {
     .map(({ index }) => ({ index, title: chart.seriesTitle(index), look: chart.look.series[index] }))
     .filter(({ title, look }) => title !== '' && !look.region && !look.shade)
     .map(({ index, title, look }) => ({
-      title, colour: chart.colour(index), dash: look.dash, marker: Boolean(look.marker || look.dots),
+      // A ringed marker's series colour is its ring's: the legend shows its disc.
+      title, colour: look.marker && !look.filledMarker ? look.colour : chart.colour(index), dash: look.dash,
+      marker: Boolean(look.marker || look.dots),
       opacity: chart.opacity(index),
     }));
 }
