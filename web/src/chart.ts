@@ -10,7 +10,8 @@
 // points as the desktop's series hold them, for the CSV.
 import uPlot from 'uplot';
 import { seriesOptions } from './chart_paths';
-import { exponentTick, fittedRange, fittedSplits, tickLabel } from './chart_fit';
+import { fittedRange, fittedSplits, tickLabel } from './chart_fit';
+import { exponentLabel } from './methods';
 import { drawFormula, hasSubscript } from './formula_text';
 
 export interface SeriesLook {
@@ -127,7 +128,7 @@ export class Chart {
       // The splits are ours: uPlot's own filter of log splits is left out.
       filter: (_u, splits) => splits,
       values: (_u, splits) => splits.map((v, i) => (v == null ? '' : this.labelled && !axis.log ? tickLabel(v, splits)
-        : this.labelled && axis.label(v, i, splits) === '' ? exponentTick(v) : axis.label(v, i, splits))),
+        : this.labelled && axis.label(v, i, splits) === '' ? exponentLabel(v) : axis.label(v, i, splits))),
       label: axis.title ? axis.title() : undefined,
       grid: { stroke: '#d8d8d8', width: 1 },
       ticks: { show: false },

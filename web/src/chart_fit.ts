@@ -65,13 +65,6 @@ export function tickLabel(value: number, splits: number[]): string {
   return fixed(value, decimals);
 }
 
-// A decade of a log axis that its own labels leave bare: "%.0e" ("1e-07").
-export function exponentTick(value: number): string {
-  const [mantissa, exponent] = value.toExponential(0).split('e');
-  const e = Number(exponent);
-  return `${mantissa}e${e < 0 ? '-' : '+'}${String(Math.abs(e)).padStart(2, '0')}`;
-}
-
 // tickLabel as an axis's label function (value, index, splits).
 export function splitLabel(value: number, _index: number, splits: number[]): string {
   return tickLabel(value, splits);

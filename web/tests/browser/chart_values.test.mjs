@@ -63,14 +63,19 @@ async function valuesAt(page, program, chart, [x, y], touch = false) {
   return page.$eval(`#${chart} .chart-hover`, (e) => (e.hidden ? '' : e.textContent));
 }
 
-// Fit to data from the chart's menu, opened by a right click on the chart.
-async function fitToData(page, chart) {
+// The chart's menu, opened by a right click amid its plot: its items' texts and ticks.
+async function openMenu(page, chart) {
   const box = await page.$eval(`#${chart} .u-over`, (e) => {
     const r = e.getBoundingClientRect();
     return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
   });
   await page.mouse.click(box.x, box.y, { button: 'right' });
-  const items = await page.$$eval(`#${chart}Menu [role^=menuitem]`, (list) => list.map((e) => e.textContent));
+  return page.$$eval(`#${chart}Menu [role^=menuitem]`, (list) => list.map((e) => [e.textContent, e.getAttribute('aria-checked')]));
+}
+
+// Fit to data from the chart's menu.
+async function fitToData(page, chart) {
+  const items = (await openMenu(page, chart)).map(([text]) => text);
   assert.deepEqual(items, ['Save image…', 'Save data…', 'Fit to data', 'Axis labels on all charts']);
   await page.$$eval(`#${chart}Menu [role^=menuitem]`, (list) => list[2].click());
   assert.equal(await page.$(`#${chart}Menu`), null);
@@ -230,21 +235,13 @@ describe('the chart menu', () => {
     const { page, problems } = await openPage(chromium.browser, site.url + 'velmora.html');
     const plotLeft = () => page.$eval('#profileView .u-over', (e) => e.getBoundingClientRect().left
       - e.closest('.uplot').getBoundingClientRect().left);
-    const openMenu = async (chart) => {
-      const box = await page.$eval(`#${chart} .u-over`, (e) => {
-        const r = e.getBoundingClientRect();
-        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-      });
-      await page.mouse.click(box.x, box.y, { button: 'right' });
-      return page.$$eval(`#${chart}Menu [role^=menuitem]`, (list) => list.map((e) => [e.textContent, e.getAttribute('aria-checked')]));
-    };
     // The profile has no labels of its own: its plot starts a few pixels in.
     const bare = await plotLeft();
-    assert.deepEqual((await openMenu('profileView'))[3], ['Axis labels on all charts', 'false']);
+    assert.deepEqual((await openMenu(page, 'profileView'))[3], ['Axis labels on all charts', 'false']);
     await page.$$eval('#profileViewMenu [role^=menuitem]', (list) => list[3].click());
     // The vertical axis's labels take their room (52 px for "-1.0").
     assert.ok(await plotLeft() >= bare + 30, `${bare} → ${await plotLeft()}`);
-    assert.deepEqual((await openMenu('orderView'))[3], ['Axis labels on all charts', 'true']);
+    assert.deepEqual((await openMenu(page, 'orderView'))[3], ['Axis labels on all charts', 'true']);
     // Escape closes the menu and gives the focus back to the chart.
     await page.keyboard.press('Escape');
     assert.equal(await page.$('#orderViewMenu'), null);
