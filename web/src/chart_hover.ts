@@ -5,7 +5,7 @@
 // without one gives the values alone), each number with four significant
 // digits. A mouse shows them as it moves; a finger or a pen shows them where
 // it taps, with a wider reach, since a fingertip covers several points.
-import { Chart } from './chart';
+import { Chart, Points } from './chart';
 import { significant } from './format';
 import { element } from './methods';
 
@@ -22,7 +22,11 @@ export function hoverText(chart: Chart, clientX: number, clientY: number, reach 
   const plot = chart.uplot;
   let nearest = reach * reach;
   let found: { index: number; x: number; y: number } | null = null;
-  for (const { index, points } of chart.visiblePoints()) {
+  const drawn = chart.visiblePoints();
+  const isBars = (index: number) => chart.look.series[index].barWidth !== undefined;
+  // The curves are drawn over the bars, so a curve's point near the pointer
+  // wins over the bar under it.
+  for (const { index, points } of drawn.filter(({ index }) => !isBars(index))) {
     for (let i = 0; i < points.x.length; ++i) {
       const x = points.x[i];
       const y = points.y[i];
@@ -37,11 +41,33 @@ export function hoverText(chart: Chart, clientX: number, clientY: number, reach 
       }
     }
   }
+  if (!found) found = barUnder(chart, drawn.filter(({ index }) => isBars(index)), left, top);
   if (!found) return '';
   const [xName, yName] = chart.hoverNames(found.index);
   const values = `${xName} = ${significant(found.x, 4)}, ${yName} = ${significant(found.y, 4)}`;
   const name = chart.hoverTitle(found.index);
   return name ? `${name}: ${values}` : values;
+}
+
+// The bar under the pointer (plot-area coordinates): bar j stands from 0 to
+// its height at x_j, its width in x units; one thinner than a few pixels is
+// still found near its middle.
+function barUnder(chart: Chart, bars: { index: number; points: Points }[], left: number, top: number):
+  { index: number; x: number; y: number } | null {
+  const plot = chart.uplot;
+  for (const { index, points } of bars) {
+    const width = chart.look.series[index].barWidth!();
+    for (let i = 0; i < points.x.length; ++i) {
+      const x = points.x[i];
+      const y = points.y[i];
+      let from = plot.valToPos(x - width / 2, 'x');
+      let to = plot.valToPos(x + width / 2, 'x');
+      if (to - from < 6) [from, to] = [(from + to) / 2 - 3, (from + to) / 2 + 3];
+      const [upper, lower] = [plot.valToPos(Math.max(y, 0), 'y'), plot.valToPos(Math.min(y, 0), 'y')];
+      if (left >= from && left <= to && top >= upper && top <= lower) return { index, x, y };
+    }
+  }
+  return null;
 }
 
 // Shows the values in a tooltip over the chart while the pointer is over it.

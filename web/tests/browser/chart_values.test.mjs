@@ -250,3 +250,21 @@ describe('the chart menu', () => {
     await page.close();
   });
 });
+
+describe('bars', () => {
+  test('Velmora: pointing into a spectrum bar gives its wave number and height, as the desktop\'s CSV has them', async () => {
+    const query = '?pulse=rectangle&intervals=64&steps=40&scheme=lax-wendroff';
+    const { page, problems } = await openPage(chromium.browser, site.url + 'velmora.html' + query);
+    const name = 'laxWendroffDispersionBars';
+    // The bars' heights are the data file's third column.
+    const bars = desktopCsv(query, 'dispersion', 'Velmora').split('\r\n').filter((l) => l.startsWith(name + ','))
+      .map((l) => l.split(',')).map((f) => [Number(f[1]), Number(f[3])]);
+    const [x, height] = extreme(bars, (a, b) => a > b);
+    assert.ok(height > 0.5, String(height));
+    // Half way up the tallest bar, far from every curve's point.
+    assert.equal(await valuesAt(page, 'velmora', 'laxWendroffDispersionView', [x, height / 2]),
+      `spectrum of the pulse: ϰ/ϰ_N = ${g4(x)}, spectrum = ${g4(height)}`);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+});
