@@ -67,10 +67,13 @@ export class AdvectionOrderView {
       x: { range: () => [0.005, 1], log: true, splits: decades, label: (v) => String(v), title: () => tr('dx') },
       y: { range: () => [1e-5, 10], log: true, splits: decades, label: exponentLabel, title: () => tr('L1 error') },
       series: [
-        ...schemeTable.map((s) => ({ name: s.name + 'OrderSeries', colour: s.colour, dash: s.dash, pointsShown: true })),
-        { name: 'orderMarker', colour: schemeTable[0].colour, marker: true, filledMarker: true },
+        ...schemeTable.map((s) => ({ name: s.name + 'OrderSeries', colour: s.colour, dash: s.dash, pointsShown: true,
+          title: () => tr(s.title) })),
+        { name: 'orderMarker', colour: schemeTable[0].colour, marker: true, filledMarker: true,
+          title: () => tr('current grid') },
       ],
       columns: ['dx', 'L1 error'],
+      hoverNames: () => [tr('dx'), tr('L1 error')],
     });
     const readouts = element('div', { class: 'order-readouts' }, parent);
     // Each in its curve's colour, read out when its study's answer comes.

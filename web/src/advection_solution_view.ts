@@ -7,6 +7,7 @@
 // at the run's time dashed black over it; for the wave packet, a thin green
 // line at x = 2.5 + (group speed)·t, where the dispersion relation says the
 // numerical packet must be, on the range −1.5 … 1.5 that the packet swings in.
+import { splitLabel } from './chart_fit';
 import { Chart, evenSplits, Points } from './chart';
 import { Curve } from './core/velmora_core';
 import { fixed } from './format';
@@ -32,17 +33,21 @@ export class AdvectionSolutionView {
       description: () => tr('%1 of %2: u against x, a snapshot at every whole time (older ones dimmed), the live curve in red, the exact solution dashed black.',
         tr('Solution'), tr(scheme.title))
         + (this.packet ? ' ' + tr('A thin green line where the group speed puts the wave packet.') : ''),
-      x: { range: () => [0, domainLength], splits: evenSplits(4), label: () => '', size: 8 },
-      y: { range: () => this.range(), splits: evenSplits(4), label: () => '', size: 8 },
+      x: { range: () => [0, domainLength], splits: evenSplits(4), label: splitLabel },
+      y: { range: () => this.range(), splits: evenSplits(4), label: splitLabel },
       series: [
         // A snapshot is named by its time when it is taken, "t = 1.50", as
         // the window names it; until then by its place.
         ...Array.from({ length: mostSnapshots }, (_, i) => ({
           name: `series ${i + 1}`, colour: snapshotColours[i % snapshotColours.length],
+          // In its values "Lax-Wendroff, t = 1.50", in the legend its time alone.
+          hoverTitle: (time: string) => `${tr(scheme.title)}, ${time}`,
         })),
-        { name: scheme.name + 'CurrentSolution', colour: colours.schemeCurve, width: 1 },
-        { name: scheme.name + 'ExactSolution', colour: colours.exactSolution, width: 1.5, dash: [6, 3] },
-        { name: 'groupPositionSeries', colour: colours.groupPosition, width: 1 },
+        { name: scheme.name + 'CurrentSolution', colour: colours.schemeCurve, width: 1, title: () => tr(scheme.title) },
+        { name: scheme.name + 'ExactSolution', colour: colours.exactSolution, width: 1.5, dash: [6, 3],
+          title: () => tr('Exact solution') },
+        { name: 'groupPositionSeries', colour: colours.groupPosition, width: 1,
+          title: () => tr('x = 2.5 + group speed \u00b7 t') },
       ],
       columns: ['x', 'u'],
     });

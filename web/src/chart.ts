@@ -10,6 +10,8 @@
 // points as the desktop's series hold them, for the CSV.
 import uPlot from 'uplot';
 import { seriesOptions } from './chart_paths';
+import { fittedRange, fittedSplits, tickLabel } from './chart_fit';
+import { exponentLabel } from './methods';
 import { drawFormula, hasSubscript } from './formula_text';
 
 export interface SeriesLook {
@@ -37,6 +39,16 @@ export interface SeriesLook {
   // one (0): 1 unless given (a spectrum's bar heights have a column of their
   // own beside the curves' values).
   column?: number;
+  // The curve's name in the legend and its hover values, as the desktop
+  // names it ("Lax-Wendroff", "Exact solution"); none: the renamed name
+  // (a snapshot's "t = 1.50"), or the values alone.
+  title?: () => string;
+  // Its name in the hover values, from the legend's, where the legend's
+  // leaves out what the chart shows around it (a snapshot's time).
+  hoverTitle?: (title: string) => string;
+  // The name of its value in the hover values, where it is not the chart's
+  // (a spectrum's bars: "spectrum").
+  hoverValueName?: () => string;
 }
 
 export interface AxisLayout {
@@ -67,6 +79,9 @@ export interface ChartLayout {
   columns: string[];
   // The number of x units drawn as long as one y unit (the stability map: 1).
   equalScale?: boolean;
+  // The names the hover values give the two quantities, where they are not
+  // the first two columns' (the desktop's "y" for Re y).
+  hoverNames?: () => [string, string];
 }
 
 export interface Points {
@@ -83,6 +98,13 @@ export class Chart {
   private seconds: ArrayLike<number>[] = [];
   private names: (string | undefined)[] = [];
   private readonly layout: ChartLayout;
+  // The View menu's two choices for this chart: ranges fitted to what it
+  // draws instead of its fixed ones, and tick labels on both axes.
+  private fitted = false;
+  private labelled = false;
+  // Called after every redraw (the legend follows the curves drawn).
+  private readonly redrawn: (() => void)[] = [];
+  private readonly ranges: Record<'x' | 'y', (u: uPlot) => [number, number]> = { x: () => [0, 1], y: () => [0, 1] };
 
   constructor(parent: HTMLElement, layout: ChartLayout) {
     this.layout = layout;
@@ -92,22 +114,25 @@ export class Chart {
     this.element.className = 'chart';
     parent.appendChild(this.element);
 
-    const scale = (axis: AxisLayout, other: AxisLayout, horizontal: boolean): uPlot.Scale => ({
-      auto: false,
-      distr: axis.log ? 3 : 1,
-      log: 10,
-      range: (u) => (layout.equalScale ? this.equalRange(u, axis, other, horizontal) : axis.range()),
-    });
+    const scale = (axis: AxisLayout, other: AxisLayout, horizontal: boolean): uPlot.Scale => {
+      const range = (u: uPlot): [number, number] => (layout.equalScale ? this.equalRange(u, axis, other, horizontal)
+        : this.fitted ? fittedRange(this.visiblePoints(), horizontal, axis.log ?? false, axis.range())
+          : axis.range());
+      this.ranges[horizontal ? 'x' : 'y'] = range;
+      return { auto: false, distr: axis.log ? 3 : 1, log: 10, range };
+    };
     const axisOptions = (axis: AxisLayout, key: string): uPlot.Axis => ({
       scale: key,
-      splits: (u) => axis.splits(u.scales[key].min!, u.scales[key].max!),
+      splits: (u) => (this.fitted && !layout.equalScale ? fittedSplits(u.scales[key].min!, u.scales[key].max!, axis.log ?? false)
+        : axis.splits(u.scales[key].min!, u.scales[key].max!)),
       // The splits are ours: uPlot's own filter of log splits is left out.
       filter: (_u, splits) => splits,
-      values: (_u, splits) => splits.map((v, i) => (v == null ? '' : axis.label(v, i, splits))),
+      values: (_u, splits) => splits.map((v, i) => (v == null ? '' : this.labelled && !axis.log ? tickLabel(v, splits)
+        : this.labelled && axis.label(v, i, splits) === '' ? exponentLabel(v) : axis.label(v, i, splits))),
       label: axis.title ? axis.title() : undefined,
       grid: { stroke: '#d8d8d8', width: 1 },
       ticks: { show: false },
-      size: axis.size ?? (key === 'y' ? 52 : axis.title ? 44 : 30),
+      size: () => (this.labelled || axis.size === undefined ? (key === 'y' ? 52 : axis.title ? 44 : 30) : axis.size),
     });
     const series: uPlot.Series[] = [{}, ...layout.series.map(seriesOptions)];
     // The width of its column, or of its own cell where the column lays out
@@ -197,6 +222,81 @@ export class Chart {
   // Draws the points given since the last redraw, and the ranges anew.
   redraw(): void {
     this.plot.setData(this.facetedData() as unknown as uPlot.AlignedData, true);
+    if (this.fitted) this.rescale();
+    this.redrawn.forEach((f) => f());
+  }
+
+  // Sets both ranges anew: uPlot asks a scale of fixed range (auto: false)
+  // for it only as it lays the chart out, and a fitted range changes with the data.
+  private rescale(): void {
+    for (const key of ['x', 'y'] as const) {
+      const [min, max] = this.ranges[key](this.plot);
+      this.plot.setScale(key, { min, max });
+    }
+  }
+
+  onRedraw(listener: () => void): void {
+    this.redrawn.push(listener);
+  }
+
+  // The points of the series drawn now (a series of no points, or one made
+  // invisible, is not), with their series' index.
+  visiblePoints(): { index: number; points: Points }[] {
+    return this.data.map((points, index) => ({ index, points }))
+      .filter(({ index, points }) => points.x.length > 0 && this.opacity(index) > 0);
+  }
+
+  // Ranges fitted to what the chart draws ("Fit to data"), or its own
+  // fixed ones; the stability map keeps its equal scale and cannot fit.
+  get canFit(): boolean {
+    return !this.layout.equalScale;
+  }
+
+  get isFitted(): boolean {
+    return this.fitted;
+  }
+
+  setFitted(fitted: boolean): void {
+    this.fitted = fitted && this.canFit;
+    this.redraw();
+    this.rescale();
+  }
+
+  // Tick labels on both axes ("Axis labels"), also where the chart has none of its own.
+  get hasAxisLabels(): boolean {
+    return this.labelled;
+  }
+
+  setAxisLabels(labelled: boolean): void {
+    this.labelled = labelled;
+    this.plot.redraw(false, true);
+  }
+
+  // The series' name in its legend entry and hover values ('' for none).
+  seriesTitle(seriesIndex: number): string {
+    return this.layout.series[seriesIndex].title?.() ?? this.names[seriesIndex] ?? '';
+  }
+
+  // The series' name in its hover values.
+  hoverTitle(seriesIndex: number): string {
+    const title = this.seriesTitle(seriesIndex);
+    const full = this.layout.series[seriesIndex].hoverTitle;
+    return full && title ? full(title) : title;
+  }
+
+  // The names of the horizontal quantity and of the series' value.
+  hoverNames(seriesIndex: number): [string, string] {
+    const [x, y] = this.layout.hoverNames?.() ?? [this.layout.columns[0], this.layout.columns[1]];
+    return [x, this.layout.series[seriesIndex].hoverValueName?.() ?? y];
+  }
+
+  // The uPlot plot, for the modules that draw beside it (chart_hover.ts, chart_figure.ts).
+  get uplot(): uPlot {
+    return this.plot;
+  }
+
+  get look(): ChartLayout {
+    return this.layout;
   }
 
   // The element over the plot area that takes the pointer's events.
@@ -289,29 +389,6 @@ export class Chart {
 
   valueColumn(seriesIndex: number): number {
     return this.layout.series[seriesIndex].column ?? 1;
-  }
-
-  // The picture as a PNG: the title above the plot on white, at the screen's
-  // pixel ratio, as the desktop grabs its view.
-  picture(): Promise<Blob> {
-    const plot = this.plot.ctx.canvas;
-    const ratio = uPlot.pxRatio;
-    const titleHeight = Math.round(28 * ratio);
-    const canvas = document.createElement('canvas');
-    canvas.width = plot.width;
-    canvas.height = plot.height + titleHeight;
-    const ctx = canvas.getContext('2d')!;
-    ctx.fillStyle = 'white';
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
-    ctx.fillStyle = 'black';
-    ctx.font = `bold ${Math.round(15 * ratio)}px sans-serif`;
-    ctx.textAlign = 'center';
-    ctx.textBaseline = 'middle';
-    ctx.fillText(this.title(), canvas.width / 2, titleHeight / 2);
-    ctx.drawImage(plot, 0, titleHeight);
-    return new Promise((resolve, reject) =>
-      canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('toBlob'))), 'image/png'),
-    );
   }
 }
 

@@ -5,6 +5,7 @@
 // "series,t/T,Re y,Im y", and a row per point), under the desktop's file
 // name, e.g. quenlith-decay-euler-solution-T1-NT2.csv.
 import { Chart } from './chart';
+import { figurePicture } from './chart_figure';
 import { fixed, shortest } from './format';
 import { Equation } from './core/quenlith_core';
 import { methodTable } from './methods';
@@ -82,8 +83,14 @@ function download(blob: Blob, fileName: string): void {
   setTimeout(() => URL.revokeObjectURL(url), 1000);
 }
 
-export async function saveChartImage(chart: Chart, name: string): Promise<void> {
-  download(await chart.picture(), name + '.png');
+// The figure of chart_figure.ts, captioned with the program and its settings
+// as the data file's comment lines have them: "Velmora — pulse: gauss, …".
+export async function saveChartImage(chart: Chart, name: string, program: string, settings: string[]): Promise<void> {
+  download(await figurePicture(chart, figureCaption(program, settings)), name + '.png');
+}
+
+export function figureCaption(program: string, settings: string[]): string {
+  return `${program} \u2014 ${settings.join(', ')}`;
 }
 
 export function saveChartData(chart: Chart, program: string, name: string, settings: string[]): void {

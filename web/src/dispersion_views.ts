@@ -51,14 +51,16 @@ export class DispersionViews {
         y: labelled(kind === 'Dispersion' ? [0, 2] : [-3, 3], 3,
           () => (kind === 'Dispersion' ? '\u03a9 / (c\u22c5\u03f0_N)' : '\u03b3 / (c\u22c5\u03f0_N)')),
         series: [
-          { name: scheme.name + kind + 'Bars', colour: colours.spectrumBars, barWidth: () => this.barWidth, column: 2 },
-          { name: scheme.name + 'Exact' + kind + 'Series', colour: colours.exactLine },
-          { name: scheme.name + kind + 'Series', colour: colours.schemeCurve },
+          { name: scheme.name + kind + 'Bars', colour: colours.spectrumBars, barWidth: () => this.barWidth, column: 2,
+            title: () => tr('spectrum of the pulse'), hoverValueName: () => tr('spectrum') },
+          { name: scheme.name + 'Exact' + kind + 'Series', colour: colours.exactLine, title: () => tr('Exact') },
+          { name: scheme.name + kind + 'Series', colour: colours.schemeCurve, title: () => tr(scheme.title) },
         ],
         // The desktop's columns: a curve's value in the second, a bar's
         // height in the third.
         columns: ['\u03f0/\u03f0_N', kind === 'Dispersion' ? '\u03a9/(c\u22c5\u03f0_N)' : '\u03b3/(c\u22c5\u03f0_N)',
           'spectrum (bar height)'],
+        hoverNames: () => ['\u03f0/\u03f0_N', kind === 'Dispersion' ? '\u03a9/(c\u22c5\u03f0_N)' : '\u03b3/(c\u22c5\u03f0_N)'],
       });
     };
     this.dispersion = make('Dispersion');

@@ -8,6 +8,7 @@
 //                 which never falls and sees the phase error of y' = iy.
 // For y' = λy the range follows what is drawn instead: whole decades from the
 // one at or below the smallest error to the one at or above the largest.
+import { splitLabel } from './chart_fit';
 import { Chart, decades, evenSplits } from './chart';
 import { DrawnCurves } from './drawn_run';
 import { tr } from './i18n';
@@ -69,15 +70,17 @@ export class ErrorView {
         ? '%1 of every method against t/T on a logarithmic scale over the whole decades of the errors drawn; %2 highlighted.'
         : '%1 of every method against t/T on a logarithmic scale from 1e-07 to 1; %2 highlighted.',
       tr(title), tr(methodTable[current()].title)),
-      x: { range: () => [0, 1], splits: evenSplits(4), label: () => '' },
+      x: { range: () => [0, 1], splits: evenSplits(4), label: splitLabel },
       y: {
         range: () => this.range, log: true, splits: decades,
         // A label every second decade from the lowest: 1e-07, 1e-05, 1e-03 and 1e-01.
         label: (v) => (Math.round(Math.log10(v) - Math.log10(this.range[0])) % 2 === 0 ? exponentLabel(v) : ''),
       },
-      series: methodTable.map((m) => ({ name: m.name + seriesSuffix, colour: m.colour, dash: m.dash })),
+      series: methodTable.map((m) => ({ name: m.name + seriesSuffix, colour: m.colour, dash: m.dash,
+        title: () => tr(m.title) })),
       // "local error" or "global error", as the desktop's data file names it.
       columns: ['t/T', curve === 'localError' ? 'local error' : 'global error'],
+      hoverNames: () => ['t/T', tr(curve === 'localError' ? 'local error' : 'global error')],
     });
   }
 

@@ -72,3 +72,20 @@ export function complexText(re: number, im: number): string {
   if (re === 0) return fixed(im, 3) + 'i';
   return `${fixed(re, 3)} ${im < 0 ? '-' : '+'} ${fixed(Math.abs(im), 3)}i`;
 }
+
+// QString::number(x, 'g', precision), as the desktop's hover values write a
+// number: `precision` significant digits, trailing zeros dropped, with an
+// exponent of at least two digits below 10^-4 or from 10^precision up
+// ("20.1", "0.6065", "1.5e-05").
+export function significant(value: number, precision: number): string {
+  if (value === 0) return '0';
+  if (!Number.isFinite(value)) return Number.isNaN(value) ? 'nan' : value > 0 ? 'inf' : '-inf';
+  const [mantissa, exponentText] = value.toExponential(precision - 1).split('e');
+  const exponent = Number(exponentText);
+  const trim = (text: string) => (text.includes('.') ? text.replace(/0+$/, '').replace(/\.$/, '') : text);
+  if (exponent < -4 || exponent >= precision) {
+    const magnitude = String(Math.abs(exponent)).padStart(2, '0');
+    return `${trim(mantissa)}e${exponent < 0 ? '-' : '+'}${magnitude}`;
+  }
+  return trim(value.toFixed(Math.max(0, precision - 1 - exponent)));
+}

@@ -64,6 +64,7 @@ export class LimiterViews {
       y: { range: () => [0, this.variationTop], splits: evenSplits(4), label: (v) => fixed(v, 1), title: () => 'TV(u)' },
       series: [{ name: 'totalVariationSeries', colour: colours.schemeCurve }],
       columns: ['t', 'TV(u)'],
+      hoverNames: () => ['t', 'TV'],
     });
   }
 

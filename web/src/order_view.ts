@@ -72,10 +72,12 @@ export class OrderView {
         label: exponentLabel,
       },
       series: [
-        ...methodTable.map((m) => ({ name: m.name + 'OrderSeries', colour: m.colour, dash: m.dash })),
-        { name: 'orderMarkerSeries', colour: '#000000', marker: true },
+        ...methodTable.map((m) => ({ name: m.name + 'OrderSeries', colour: m.colour, dash: m.dash,
+          title: () => tr(m.title) })),
+        { name: 'orderMarkerSeries', colour: '#000000', marker: true, title: () => tr('current \u2206t') },
       ],
       columns: ['\u0394t', 'error at T'],
+      hoverNames: () => ['\u2206t', tr('error at T')],
     });
     for (const m of methodTable) {
       const label = element('p', { id: m.name + 'OrderLabel', class: 'readout', 'aria-live': 'polite' }, parent);

@@ -6,6 +6,7 @@
 // it, and the address is its serialised form, rewritten at every change.
 import { withLanguage } from './address_reading';
 import { Chart } from './chart';
+import { offerChartActions } from './chart_actions';
 import { saveChartData, saveChartImage, figureName, figureSettings, chartCsv } from './chart_export';
 import { ControlsView } from './controls_view';
 import { Complex, Equation, loadQuenlithCore, MethodRun, OrderStudy, QuenlithCore } from './core/quenlith_core';
@@ -218,9 +219,10 @@ class QuenlithPage {
     const image = element('button', { type: 'button', id: chart.element.id + 'SaveImage' }, bar);
     const data = element('button', { type: 'button', id: chart.element.id + 'SaveData' }, bar);
     this.exportButtons.push([image, 'Save image\u2026'], [data, 'Save data\u2026']);
-    image.addEventListener('click', () => void saveChartImage(chart, figureName(this.state, name, perTab)));
-    data.addEventListener('click', () =>
-      saveChartData(chart, 'Quenlith', figureName(this.state, name, perTab), figureSettings(this.state, this.timeStep())));
+    const settings = () => figureSettings(this.state, this.timeStep());
+    image.addEventListener('click', () => void saveChartImage(chart, figureName(this.state, name, perTab), 'Quenlith', settings()));
+    data.addEventListener('click', () => saveChartData(chart, 'Quenlith', figureName(this.state, name, perTab), settings()));
+    offerChartActions(chart, { saveImage: () => image.click(), saveData: () => data.click() });
   }
 
   // The settings' address with the language chosen in it or on the page
@@ -268,6 +270,9 @@ class QuenlithPage {
       // Where z lies on the screen on the stability map, and the z of a point of the screen.
       mapPoint: (re: number, im: number) => this.stability.chart.clientPointOf(re, im),
       mapValue: (clientX: number, clientY: number) => this.stability.chart.valueAt(clientX, clientY),
+      // Where a point of a chart's values lies on the screen.
+      pointOf: (id: string, x: number, y: number) => [...this.solution.charts, this.localError.chart,
+        this.globalError.chart, this.stability.chart, this.order.chart].find((c) => c.element.id === id)?.clientPointOf(x, y),
       paused: () => this.clock.isPaused,
       csv: (id: string) => {
         const charts = [...this.solution.charts, this.localError.chart, this.globalError.chart, this.stability.chart,

@@ -5,6 +5,7 @@
 // picture rather than squeezing the exact curve flat; for y' = λy the exact
 // curve's span and a tenth of it beyond either end); under the tabs the
 // status line of the run.
+import { splitLabel } from './chart_fit';
 import { Chart, evenSplits } from './chart';
 import { ExactCurve } from './core/quenlith_core';
 import { DrawnCurves } from './drawn_run';
@@ -40,14 +41,15 @@ export class SolutionView {
         title: () => tr('Solution'),
         description: () => tr('Solution') + ': ' +
           tr('%1 against t/T: the method\'s real part in colour, the exact solution in black.', tr(m.title)),
-        x: { range: () => [0, 1], splits: evenSplits(4), label: () => '' },
+        x: { range: () => [0, 1], splits: evenSplits(4), label: splitLabel },
         y: { range: () => this.range, splits: () => [0, 0.25, 0.5, 0.75, 1].map(
-          (f) => this.range[0] + f * (this.range[1] - this.range[0])), label: () => '' },
+          (f) => this.range[0] + f * (this.range[1] - this.range[0])), label: splitLabel },
         series: [
-          { name: m.name + 'ExactSeries', colour: '#000000' },
-          { name: m.name + 'Series', colour: m.colour },
+          { name: m.name + 'ExactSeries', colour: '#000000', title: () => tr('Exact solution') },
+          { name: m.name + 'Series', colour: m.colour, title: () => tr(m.title) },
         ],
         columns: ['t/T', 'Re y', 'Im y'],
+        hoverNames: () => ['t/T', 'y'],
       }));
     });
     followTabKeys(this.tabs, select);

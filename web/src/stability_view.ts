@@ -93,8 +93,8 @@ export class StabilityView {
         // No name: a picture only, which the data file leaves out as the desktop's does.
         { name: '', colour: 'transparent', shade: true },
         ...drawn.map((m) => ({ name: methodTable[m].name + 'StabilitySeries', colour: methodTable[m].colour,
-          dash: methodTable[m].dash })),
-        { name: 'stabilityMarkerSeries', colour: '#000000', marker: true },
+          dash: methodTable[m].dash, title: () => tr(methodTable[m].title) })),
+        { name: 'stabilityMarkerSeries', colour: '#000000', marker: true, title: () => tr('z = \u03bb\u2206t') },
       ],
       columns: ['Re z', 'Im z'],
     });

@@ -6,6 +6,7 @@
 // rewritten at every change.
 import { withLanguage } from './address_reading';
 import { Chart } from './chart';
+import { offerChartActions } from './chart_actions';
 import { chartCsv, saveChartData, saveChartImage } from './chart_export';
 import { BoundaryType, Curve, GridReadout, loadVelmoraCore, LimiterType, PacketSpeeds, PulseType, SchemeRun,
   SchemeType, VelmoraCore } from './core/velmora_core';
@@ -342,8 +343,10 @@ class VelmoraPage {
     const data = element('button', { type: 'button', id: chart.element.id + 'SaveData' }, bar);
     this.exportButtons.push([image, 'Save image\u2026'], [data, 'Save data\u2026']);
     const fileName = () => figureName(this.state, name, tab, subject);
-    image.addEventListener('click', () => void saveChartImage(chart, fileName()));
-    data.addEventListener('click', () => saveChartData(chart, 'Velmora', fileName(), figureSettings(this.state, this.grid())));
+    const settings = () => figureSettings(this.state, this.grid());
+    image.addEventListener('click', () => void saveChartImage(chart, fileName(), 'Velmora', settings()));
+    data.addEventListener('click', () => saveChartData(chart, 'Velmora', fileName(), settings()));
+    offerChartActions(chart, { saveImage: () => image.click(), saveData: () => data.click() });
   }
 
   // The settings' address with the language chosen in it or on the page
@@ -411,6 +414,7 @@ class VelmoraPage {
       opacity: (id: string, series: number) => this.exported.find((e) => e.chart.element.id === id)?.chart.opacity(series),
       colour: (id: string, series: number) => this.exported.find((e) => e.chart.element.id === id)?.chart.colour(series),
       axisTitles: (id: string) => this.exported.find((e) => e.chart.element.id === id)?.chart.axisTitles(),
+      pointOf: (id: string, x: number, y: number) => this.exported.find((e) => e.chart.element.id === id)?.chart.clientPointOf(x, y),
     };
   }
 }
