@@ -49,3 +49,20 @@ export function withLanguage(query: string, language: Language | null): string {
   const separator = query === '' ? '?' : query === '?' ? '' : '&';
   return query + separator + 'lang=' + language;
 }
+
+// The address's embed=VIEW (a page embedded in a course page shows that view
+// alone): a word of the page's views, or null; another word is noted and
+// the whole page shows.
+export function takenView(value: string, views: readonly string[], notes: string[]): string | null {
+  if (views.includes(value)) return value;
+  notes.push(tr('%1 takes %2, not "%3"; ignored', 'embed', views.join(', '), shownInNote(value)));
+  return null;
+}
+
+// The address with embed=VIEW after the rest, so that a reload and a copied
+// link keep the embedded form; none for the whole page.
+export function withView(query: string, view: string | null): string {
+  if (view === null) return query;
+  const separator = query === '' ? '?' : query === '?' ? '' : '&';
+  return query + separator + 'embed=' + view;
+}

@@ -74,6 +74,9 @@ export interface Points {
   y: ArrayLike<number>;
 }
 
+// The event a chart's figure receives at every redraw.
+export const chartRedrawn = 'chartredrawn';
+
 const empty: Points = { x: [], y: [] };
 
 export class Chart {
@@ -83,9 +86,12 @@ export class Chart {
   private seconds: ArrayLike<number>[] = [];
   private names: (string | undefined)[] = [];
   private readonly layout: ChartLayout;
+  // The plot's height in CSS pixels: the layout's, or the room an embedded page gives it.
+  private height: number;
 
   constructor(parent: HTMLElement, layout: ChartLayout) {
     this.layout = layout;
+    this.height = layout.height;
     this.data = layout.series.map(() => empty);
     this.element = document.createElement('figure');
     this.element.id = layout.id;
@@ -144,7 +150,7 @@ export class Chart {
     // The chart takes the width of its column, at every width of the page.
     const resized = new ResizeObserver(() => {
       const width = columnWidth();
-      if (width !== this.plot.width) this.plot.setSize({ width, height: layout.height });
+      if (width !== this.plot.width) this.plot.setSize({ width, height: this.height });
     });
     resized.observe(parent);
     resized.observe(this.element);
@@ -194,9 +200,22 @@ export class Chart {
     return this.layout.columns;
   }
 
-  // Draws the points given since the last redraw, and the ranges anew.
+  // Draws the points given since the last redraw, and the ranges anew; the
+  // figure tells what follows its values (its table of them) that it changed.
   redraw(): void {
     this.plot.setData(this.facetedData() as unknown as uPlot.AlignedData, true);
+    this.element.dispatchEvent(new Event(chartRedrawn));
+  }
+
+  plotHeight(): number {
+    return this.height;
+  }
+
+  // The plot this high from now on, at the width it has.
+  setPlotHeight(height: number): void {
+    if (height === this.height) return;
+    this.height = height;
+    this.plot.setSize({ width: this.plot.width, height });
   }
 
   // The element over the plot area that takes the pointer's events.
