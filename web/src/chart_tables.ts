@@ -90,7 +90,11 @@ export class ChartTables {
   private schedule(): void {
     if (this.running || this.scheduled) return;
     this.scheduled = true;
-    setTimeout(() => this.scheduled && this.refresh(), 0);
+    // A run that started meanwhile has the tables wait for its pause or end.
+    setTimeout(() => {
+      this.scheduled = false;
+      if (!this.running) this.refresh();
+    }, 0);
   }
 
   private fill(entry: ChartTable, csv: string): void {
