@@ -2,11 +2,12 @@
 // Each chart's values for a screen reader: a table in the chart's figure, not
 // drawn, with the columns and rows of the chart's data file (the CSV that
 // "Save data…" writes, read back here, so that the table and the file cannot
-// disagree), and the chart's text alternative told anew with it. A table
+// disagree; the columns' names in the page's language), and the chart's text alternative told anew with it. A table
 // follows its chart when the picture stands still: after a settings change,
 // at a pause and at the end of a run, never tick by tick, so a run's frames
 // stay as short as they were.
 import { Chart, chartRedrawn } from './chart';
+import { hasTranslation, language, tr } from './i18n';
 
 // The fields of one CSV line, quotes taken off ("a,""b""" is a,"b").
 export function csvFields(line: string): string[] {
@@ -108,7 +109,10 @@ export class ChartTables {
     for (const name of header) {
       const th = document.createElement('th');
       th.scope = 'col';
-      th.textContent = name;
+      // A quantity's name in the page's language where the catalogue has it
+      // ("L1 error"), as the chart's axis says it; a symbol ("t/T") as it is.
+      // (tr() only where a translation exists: it lists what it was asked for as shown)
+      th.textContent = language() !== 'en' && hasTranslation(language(), name) ? tr(name) : name;
       headRow.appendChild(th);
     }
     const body = document.createElement('tbody');

@@ -105,15 +105,20 @@ const tablesAndFiles = (target, program) => target.evaluate((p) =>
       caption: table.caption?.textContent ?? '',
       rows: [...table.rows].map((row) => [...row.cells].map((cell) => cell.textContent)),
       csv: window[p].csv(c.id),
+      language: document.documentElement.lang,
     };
   }), program);
 
 async function assertTablesHoldFiles(target, program) {
   const charts = await tablesAndFiles(target, program);
   assert.ok(charts.length > 0);
-  for (const { id, caption, rows, csv } of charts) {
+  for (const { id, caption, rows, csv, language } of charts) {
     assert.notEqual(csv, null, id);
-    assert.deepEqual(rows, csvRows(csv), id);
+    const file = csvRows(csv);
+    // Every value as the file has it; the columns' names in the page's language.
+    assert.deepEqual(rows.slice(1), file.slice(1), id);
+    assert.equal(rows[0].length, file[0].length, id);
+    if (language === 'en') assert.deepEqual(rows[0], file[0], id);
     assert.ok(caption !== '', id);
   }
 }
