@@ -14,6 +14,16 @@ QString translated(const char *text)
     return QCoreApplication::translate("Form", text);
 }
 
+// An option's help; a choice whose text holds "%1" gets its words there,
+// from the rows that give them, so no help lists them again.
+QString describedOption(const WorkbenchOption &row)
+{
+    const QString text = translated(row.description);
+    if (row.kind == WorkbenchOption::Kind::Choice && text.contains(QLatin1String("%1")))
+        return text.arg(row.words.join(QLatin1String(", ")));
+    return text;
+}
+
 const char *const saveSuffixes[] = {".png", ".svg", ".csv"};
 
 // U+FEFF is invisible: an argument pasted from a file that began with it
@@ -72,9 +82,9 @@ CommandLine parseCommandLine(const WorkbenchTable &table, const QStringList &arg
     const QCommandLineOption version = parser.addVersionOption();
     QList<QCommandLineOption> options;
     for (const WorkbenchOption &row : table.options) {
-        options << (row.valueName ? QCommandLineOption(row.name, translated(row.description),
+        options << (row.valueName ? QCommandLineOption(row.name, describedOption(row),
                                                        QString::fromLatin1(row.valueName))
-                                  : QCommandLineOption(row.name, translated(row.description)));
+                                  : QCommandLineOption(row.name, describedOption(row)));
         parser.addOption(options.last());
     }
     QStringList chartNames;

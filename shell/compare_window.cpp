@@ -246,9 +246,9 @@ void CompareWindow::fillChart(QChartView *view, const ComparedChart &compared)
             series->setName(curve.name);
         QPen pen(QBrush(colour), curve.refined ? 2.0 : 3.0, curve.refined ? Qt::DashLine : curve.look.dash,
                  Qt::SquareCap, Qt::BevelJoin);
-        // The sixth dash is a pattern of the shell's own, not one of Qt's.
+        // From the sixth on a dash is a pattern of the shell's own, not one of Qt's.
         if (!curve.refined && curve.look.dash == Qt::CustomDashLine)
-            pen.setDashPattern(longDashPattern());
+            pen.setDashPattern(curve.look.pattern.isEmpty() ? longDashPattern() : curve.look.pattern);
         if (series->pen() != pen)
             series->setPen(pen);
         refillCurve(series, curve.points);

@@ -6,6 +6,7 @@
 #include <QtCharts/QXYSeries>
 
 #include <cmath>
+#include <iterator>
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -17,7 +18,10 @@ Rgb curveColour(const CurveColours &colours, CurvePalette palette)
 CurveLook curveLook(const CurveColours &colours, CurvePalette palette)
 {
     const Rgb rgb = curveColour(colours, palette);
-    return {QColor(rgb.red, rgb.green, rgb.blue), colours.dash};
+    QVector<qreal> pattern;
+    if (colours.dash == Qt::CustomDashLine)
+        pattern = colours.dashNumber >= 0 ? dashPattern(colours.dashNumber) : longDashPattern();
+    return {QColor(rgb.red, rgb.green, rgb.blue), colours.dash, pattern};
 }
 
 QVector<qreal> longDashPattern()
@@ -25,6 +29,36 @@ QVector<qreal> longDashPattern()
     // In units of the pen's width, as Qt's own: 9 on, 3 off, twice Qt's
     // DashLine (4 on, 2 off) and with a shorter gap.
     return {9.0, 3.0};
+}
+
+namespace {
+
+// Qt's own five, in the order the rows number them.
+constexpr Qt::PenStyle qtDashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+constexpr int qtDashCount = static_cast<int>(std::size(qtDashes));
+
+} // namespace
+
+Qt::PenStyle dashStyle(int number)
+{
+    return number >= 0 && number < qtDashCount ? qtDashes[number] : Qt::CustomDashLine;
+}
+
+QVector<qreal> dashPattern(int number)
+{
+    if (number < qtDashCount)
+        return {};
+    // The long dash, then one dot (1 on, 3 off: Qt's dots with the long
+    // dash's gap) for every number past it.
+    QVector<qreal> pattern = longDashPattern();
+    for (int dot = qtDashCount + 1; dot <= number; ++dot)
+        pattern << 1.0 << 3.0;
+    return pattern;
+}
+
+CurveColours numberedDashColours(Rgb standard, Rgb colourBlindSafe, int dashNumber)
+{
+    return {standard, colourBlindSafe, dashStyle(dashNumber), dashNumber};
 }
 
 namespace {
@@ -88,7 +122,7 @@ void applyCurveLook(QXYSeries *series, const CurveLook &look, bool dashed)
         if (dashed) {
             pen.setStyle(look.dash);
             if (look.dash == Qt::CustomDashLine)
-                pen.setDashPattern(longDashPattern());
+                pen.setDashPattern(look.pattern.isEmpty() ? longDashPattern() : look.pattern);
         }
         return pen;
     };

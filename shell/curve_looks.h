@@ -25,22 +25,40 @@ struct CurveLook
 {
     QColor colour;
     Qt::PenStyle dash;
+    // The pattern of a Qt::CustomDashLine, in units of the pen's width.
+    QVector<qreal> pattern = {};
 };
 
 // One curve's looks as its program's row of schemes or methods gives them: a
 // colour for each palette and the dash that tells it from the others without
 // colour where several are drawn together.
 // Qt draws five dashes of its own; Qt::CustomDashLine in a row is the sixth,
-// a long dash (longDashPattern).
+// a long dash (longDashPattern), unless the row numbers its dash in the
+// sequence below (dashNumber), which has one for any number of curves.
 struct CurveColours
 {
     Rgb standard;
     Rgb colourBlindSafe;
     Qt::PenStyle dash;
+    // The dash's number in the sequence of dashStyle and dashPattern; -1:
+    // `dash` alone says it.
+    int dashNumber = -1;
 };
 
 // The pattern of the long dash, Qt::CustomDashLine in a row.
 QVector<qreal> longDashPattern();
+
+// A dash for any number of curves, by its number: 0 … 4 Qt's five plain
+// styles (solid, dashed, dotted, dash-dotted, dash-dot-dotted), 5 the long
+// dash, and from 6 on the long dash followed by n - 5 dots (6: long dash,
+// dot; 7: long dash, dot, dot …), each one unlike every other, in units of
+// the pen's width as Qt's own. The first six are the ones saved figures
+// have always drawn, so they stay byte for byte what they were.
+Qt::PenStyle dashStyle(int number);
+// The pattern of a number's Qt::CustomDashLine; empty for Qt's own five.
+QVector<qreal> dashPattern(int number);
+// The colours with the numbered dash.
+CurveColours numberedDashColours(Rgb standard, Rgb colourBlindSafe, int dashNumber);
 
 // The colour as sRGB numbers, for the colour-vision arithmetic.
 Rgb curveColour(const CurveColours &colours, CurvePalette palette);

@@ -33,13 +33,13 @@ QString finished(const RunProgress &where)
         .arg(where.step);
 }
 
-QString leftTheBand(double time, double bound, bool unstable)
+QString leftTheBand(double time, double bound, std::optional<double> exceededLimit)
 {
     QString text = QCoreApplication::translate("Form", "stopped at t = %1: the solution left −%2 … %2")
                        .arg(fixed(time))
                        .arg(bound);
-    if (unstable)
-        text += QLatin1Char(' ') + QCoreApplication::translate("Form", "(α > 1: unstable)");
+    if (exceededLimit)
+        text += QLatin1Char(' ') + QCoreApplication::translate("Form", "(α > %1: unstable)").arg(*exceededLimit);
     return text;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
 #include <QLabel>
 #include <QString>
 #include <QStringList>
@@ -28,8 +30,9 @@ QString progress(const RunProgress &where, bool paused);
 QString finished(const RunProgress &where);
 
 // "stopped at t = 1.50: the solution left −10 … 10", and "(α > 1: unstable)"
-// after it when the Courant number was above 1.
-QString leftTheBand(double time, double bound, bool unstable);
+// after it when the Courant number was above the scheme's stability limit,
+// which `exceededLimit` names (2 for Beam-Warming's).
+QString leftTheBand(double time, double bound, std::optional<double> exceededLimit = std::nullopt);
 
 // How a run of one scheme among several ended, once another tab may be
 // shown: "Lax-Friedrichs: finished at t = 5.13 after 41 steps". (While a run

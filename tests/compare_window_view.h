@@ -85,4 +85,13 @@ inline QVector<qreal> dashPatternOf(Qt::PenStyle dash)
     return dash == Qt::CustomDashLine ? longDashPattern() : QPen(QBrush(Qt::black), 3.0, dash).dashPattern();
 }
 
+// The pattern a curve of this look is drawn with: its own for a dash past
+// Qt's five.
+inline QVector<qreal> dashPatternOf(const CurveLook &look)
+{
+    if (look.dash == Qt::CustomDashLine && !look.pattern.isEmpty())
+        return look.pattern;
+    return dashPatternOf(look.dash);
+}
+
 } // namespace compareView

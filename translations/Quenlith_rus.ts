@@ -165,8 +165,8 @@
         <translation>остановлено при t = %1: |u| &gt; %2</translation>
     </message>
     <message>
-        <source>(α &gt; 1: unstable)</source>
-        <translation>(α &gt; 1: неустойчиво)</translation>
+        <source>(α &gt; %1: unstable)</source>
+        <translation>(α &gt; %1: неустойчиво)</translation>
     </message>
     <message>
         <source>Save window image…</source>
@@ -419,8 +419,12 @@
         <translation>Трапеции</translation>
     </message>
     <message>
-        <source>Method (its tab): euler, leapfrog, two-step, runge-kutta, backward-euler or trapezoidal.</source>
-        <translation>Метод (его вкладка): euler, leapfrog, two-step, runge-kutta, backward-euler или trapezoidal.</translation>
+        <source>BDF2</source>
+        <translation>ФДН2</translation>
+    </message>
+    <message>
+        <source>Method (its tab): %1.</source>
+        <translation>Метод (его вкладка): %1.</translation>
     </message>
     <message>
         <source>%1: the step is singular (division by zero), no value</source>

@@ -181,8 +181,32 @@
         <translation>спектр</translation>
     </message>
     <message>
-        <source>α &gt; 1: a time step longer than the grid allows; every scheme here is stable only for α = c·dt/dx ≤ 1, but for the high-resolution one with the Beam-Warming limiter (α ≤ 2)</source>
-        <translation>α &gt; 1: шаг по времени больше, чем допускает сетка; все схемы здесь устойчивы только при α = c·dt/dx ≤ 1, кроме схемы высокого разрешения с ограничителем Бима — Уорминга (α ≤ 2)</translation>
+        <source>α = %1 is a time step longer than the grid allows for some schemes:</source>
+        <translation>α = %1: шаг по времени больше, чем допускает сетка, для некоторых схем:</translation>
+    </message>
+    <message>
+        <source>Upwind is stable for 0 ≤ α ≤ 1: a step must not reach past the one point back it reads</source>
+        <translation>Схема против потока устойчива при 0 ≤ α ≤ 1: шаг не должен заходить дальше единственной точки позади, которую он читает</translation>
+    </message>
+    <message>
+        <source>Lax-Friedrichs is stable for α ≤ 1: above, |G|² = cos²θ + α² sin²θ exceeds 1</source>
+        <translation>Схема Лакса–Фридрихса устойчива при α ≤ 1: выше |G|² = cos²θ + α² sin²θ больше 1</translation>
+    </message>
+    <message>
+        <source>Lax-Wendroff is stable for α ≤ 1: above, the shortest waves grow</source>
+        <translation>Схема Лакса–Вендроффа устойчива при α ≤ 1: выше самые короткие волны растут</translation>
+    </message>
+    <message>
+        <source>The high-resolution scheme is TVD for α ≤ 1 (with the Beam-Warming limiter stable to α = 2)</source>
+        <translation>Схема высокого разрешения сохраняет TVD при α ≤ 1 (с ограничителем Бима — Уорминга устойчива до α = 2)</translation>
+    </message>
+    <message>
+        <source>Beam-Warming is stable for 0 ≤ α ≤ 2: a step must not reach past the two points back it reads</source>
+        <translation>Схема Бима–Уорминга устойчива при 0 ≤ α ≤ 2: шаг не должен заходить дальше двух точек позади, которые он читает</translation>
+    </message>
+    <message>
+        <source>Leapfrog is stable for α ≤ 1: above, the wave of four points grows by α + √(α² − 1) a step</source>
+        <translation>Схема «чехарда» устойчива при α ≤ 1: выше волна из четырёх точек растёт в α + √(α² − 1) раз за шаг</translation>
     </message>
     <message>
         <source>t = %1 of %2 · step %3 of %4</source>
@@ -201,8 +225,8 @@
         <translation>остановлено при t = %1: |u| &gt; %2</translation>
     </message>
     <message>
-        <source>(α &gt; 1: unstable)</source>
-        <translation>(α &gt; 1: неустойчиво)</translation>
+        <source>(α &gt; %1: unstable)</source>
+        <translation>(α &gt; %1: неустойчиво)</translation>
     </message>
     <message>
         <source>High resolution</source>
@@ -649,8 +673,8 @@
         <translation>Чехарда</translation>
     </message>
     <message>
-        <source>Scheme (its tab): upwind, lax-friedrichs, lax-wendroff, high-resolution or leapfrog.</source>
-        <translation>Схема (её вкладка): upwind, lax-friedrichs, lax-wendroff, high-resolution или leapfrog.</translation>
+        <source>Scheme (its tab): %1.</source>
+        <translation>Схема (её вкладка): %1.</translation>
     </message>
     <message>
         <source>%1 takes a number from %2 to %3 with at most %4 decimals, not &quot;%5&quot;</source>
@@ -681,8 +705,8 @@
         <translation>κ₀ = %1: фазовая скорость %2, групповая %3 (точная 1)</translation>
     </message>
     <message>
-        <source>κ₀ = %1: unstable at α = %2 &gt; 1, the run blows up; no speed</source>
-        <translation>κ₀ = %1: неустойчиво при α = %2 &gt; 1, решение неограниченно растёт; скорости нет</translation>
+        <source>κ₀ = %1: unstable at α = %2 &gt; %3, the run blows up; no speed</source>
+        <translation>κ₀ = %1: неустойчиво при α = %2 &gt; %3, решение неограниченно растёт; скорости нет</translation>
     </message>
     <message>
         <source>Wave number κ₀ of the wave packet (with --pulse wave-packet), in units of ϰ_N: from 0.025 to 0.45, three decimals.</source>

@@ -9,6 +9,7 @@ set(advection_core_sources
   input_check.h input_check.cpp
   initial_profile.h initial_profile.cpp
   schemes.h schemes.cpp
+  scheme_table.h
   leapfrog.h leapfrog.cpp
   spectrum.h spectrum.cpp spectrum_transforms.h
   dispersion_analysis.h dispersion_analysis.cpp

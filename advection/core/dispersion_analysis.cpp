@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "scheme_table.h"
+
 namespace advection {
 
 namespace {
@@ -23,7 +25,7 @@ std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double
     const double a = courantNumber;
 
     std::complex<double> G(1.0, 0.0);
-    switch (scheme) {
+    switch (schemeFacts(scheme).amplification) {
     case Scheme::Upwind: {
         const std::complex<double> mode = std::exp(std::complex<double>(0.0, theta));
         G = std::complex<double>(1.0 - a * (1.0 - mode.real()), a * mode.imag());
@@ -49,6 +51,14 @@ std::complex<double> numericalFrequency(Scheme scheme, double waveNumber, double
             G = std::complex<double>(std::sqrt(1.0 - s * s), s);
         else
             G = std::complex<double>(0.0, s + std::copysign(std::sqrt(s * s - 1.0), s));
+        break;
+    }
+    case Scheme::BeamWarming: {
+        // u_{j-1} = e^{i theta} u_j, u_{j-2} = e^{2 i theta} u_j:
+        // G = 1 - a/2 (3 - 4 e^{i theta} + e^{2 i theta}) + a^2/2 (1 - 2 e^{i theta} + e^{2 i theta}).
+        const std::complex<double> back = std::exp(std::complex<double>(0.0, theta));
+        const std::complex<double> twoBack = back * back;
+        G = 1.0 - (0.5 * a) * (3.0 - 4.0 * back + twoBack) + (0.5 * a * a) * (1.0 - 2.0 * back + twoBack);
         break;
     }
     case Scheme::HighResolution: {

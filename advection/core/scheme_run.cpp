@@ -99,12 +99,13 @@ RunResult runScheme(Scheme scheme, const PulseShape &pulse, int intervals, int t
 
 StepFunction stepOf(Scheme scheme, Limiter limiter, std::vector<SwebyPoint> *usedPairs, Boundary boundary)
 {
+    const StencilReach reach = schemeFacts(scheme).reach;
     if (scheme == Scheme::LeapFrog)
-        return onBoundary(leapfrogStep(), boundary);
+        return onBoundary(leapfrogStep(), boundary, reach);
     return onBoundary([scheme, limiter, usedPairs](double courantNumber, const std::vector<double> &current,
                                                    std::vector<double> &next) {
         advanceOneStep(scheme, limiter, courantNumber, current, next, usedPairs);
-    }, boundary);
+    }, boundary, reach);
 }
 
 StepFunction stepOf(Scheme scheme)
@@ -148,16 +149,16 @@ StepFunction leapfrogStep()
     };
 }
 
-StepFunction periodicStep(StepFunction held)
+StepFunction periodicStep(StepFunction held, StencilReach reach)
 {
     if (!held)
         return {};
-    return [held](double courantNumber, const std::vector<double> &current, std::vector<double> &next) {
+    const int ghosts = std::max({reach.back, reach.forward, 1});
+    return [held, ghosts](double courantNumber, const std::vector<double> &current, std::vector<double> &next) {
         const int points = static_cast<int>(current.size());
         const int distinct = points - 1;
         if (distinct < 1)
             return;
-        constexpr int ghosts = 2;
         std::vector<double> padded(static_cast<std::size_t>(distinct + 2 * ghosts));
         std::vector<double> advanced(padded.size());
         const int paddedPoints = static_cast<int>(padded.size());
@@ -173,9 +174,9 @@ StepFunction periodicStep(StepFunction held)
     };
 }
 
-StepFunction onBoundary(StepFunction held, Boundary boundary)
+StepFunction onBoundary(StepFunction held, Boundary boundary, StencilReach reach)
 {
-    return boundary == Boundary::Periodic ? periodicStep(std::move(held)) : held;
+    return boundary == Boundary::Periodic ? periodicStep(std::move(held), reach) : held;
 }
 
 } // namespace advection

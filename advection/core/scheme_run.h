@@ -8,6 +8,7 @@
 #include "grid_parameters.h"
 #include "initial_profile.h"
 #include "input_check.h"
+#include "scheme_table.h"
 #include "schemes.h"
 
 namespace advection {
@@ -118,16 +119,18 @@ StepFunction stepOf(Scheme scheme);
 StepFunction leapfrogStep();
 
 // A step on the held-ends domain made periodic. The NX distinct values
-// u_0 ... u_{NX-1} get two ghost points on either side taken across the seam
-// (u_{-2} = u_{NX-2}, u_{-1} = u_{NX-1}, u_{NX} = u_0, u_{NX+1} = u_1), the
-// held step advances the padded level, and the distinct values come back;
-// the last grid point is then set to the first, so every level closes. Two
-// ghosts are what the widest stencil asks for: the flux-limited step's
-// smoothness ratio at x_j reads u_{j-2}. `held` must be a step whose value at
-// a point depends on that point's neighbours only, as all of this
-// workbench's steps do; an empty `held` gives an empty function.
-StepFunction periodicStep(StepFunction held);
-// `held` as it is for held ends, periodicStep(held) for a periodic domain.
-StepFunction onBoundary(StepFunction held, Boundary boundary);
+// u_0 ... u_{NX-1} get g ghost points on either side taken across the seam
+// (u_{-g} = u_{NX-g}, ..., u_{-1} = u_{NX-1}, u_{NX} = u_0, ..., u_{NX+g-1} =
+// u_{g-1}), the held step advances the padded level, and the distinct values
+// come back; the last grid point is then set to the first, so every level
+// closes. g is the larger side of the step's stencil `reach`, at least one:
+// then every distinct value is made from values across the seam, never from
+// a held end or from a point the held step makes in its own way near one
+// (the flux-limited step's smoothness ratio at x_j reads u_{j-2}, so it needs
+// two). `held` must be a step whose value at a point depends on the points
+// within `reach` only; an empty `held` gives an empty function.
+StepFunction periodicStep(StepFunction held, StencilReach reach);
+// `held` as it is for held ends, periodicStep(held, reach) for a periodic domain.
+StepFunction onBoundary(StepFunction held, Boundary boundary, StencilReach reach);
 
 } // namespace advection

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schemes.h"
 
+#include "scheme_table.h"
+
 namespace advection {
 
 bool isLinear(Scheme scheme)
 {
-    return scheme != Scheme::HighResolution;
+    return schemeFacts(scheme).linear;
 }
 
 void advanceOneStep(Scheme scheme, Limiter limiter, double courantNumber, const std::vector<double> &current,
@@ -50,6 +52,22 @@ void advanceOneStep(Scheme scheme, double courantNumber,
             // grouped as (1 - a^2) u_i - a/2 (u_{i+1} - u_{i-1}) + a^2/2 (u_{i+1} + u_{i-1}).
             next[i] = ((1.0 - a * a) * centre - (0.5 * a) * (right - left))
                       + (0.5 * a * a) * (right + left);
+            break;
+        case Scheme::BeamWarming:
+            // u_i - a/2 (3u_i - 4u_{i-1} + u_{i-2}) + a^2/2 (u_i - 2u_{i-1} + u_{i-2}),
+            // second order, stable for 0 <= a <= 2. Its stencil reaches two
+            // points back; next to the held inflow end (i = 1) there is only
+            // one, and the point takes the upwind step u_1 - a (u_1 - u_0)
+            // instead: it reads u_0 and u_1 alone, so its own recurrence is
+            // u_1 <- (1 - a) u_1 + a u_0, bounded for the same 0 <= a <= 2, and
+            // exact wherever the inflow is constant (at a = 1 it is u_0).
+            if (i == 1) {
+                next[i] = centre - a * (centre - left);
+            } else {
+                const double farLeft = current[i - 2];
+                next[i] = centre - (0.5 * a) * (3.0 * centre - 4.0 * left + farLeft)
+                          + (0.5 * a * a) * (centre - 2.0 * left + farLeft);
+            }
             break;
         case Scheme::HighResolution:
         case Scheme::LeapFrog:

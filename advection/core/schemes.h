@@ -7,23 +7,18 @@
 
 namespace advection {
 
-// Explicit schemes for u_t + u_x = 0 with Courant number a = dt/dx: four
+// Explicit schemes for u_t + u_x = 0 with Courant number a = dt/dx: those
 // that make a level from one level, and leapfrog, which makes it from two.
+// Their orders, stencils and stability limits are their rows in
+// scheme_table.h.
 enum class Scheme {
-    Upwind = 0,      // first order, stable for 0 <= a <= 1
-    Lax = 1,         // Lax-Friedrichs: first order, stable for a <= 1
-    LaxWendroff = 2, // second order, stable for a <= 1
-    HighResolution = 3, // flux-limited Lax-Wendroff (flux_limiter.h): TVD for a <= 1 with a TVD limiter
-    LeapFrog = 4,    // leapfrog (leapfrog.h): second order, undamped for a <= 1; its run's step is leapfrogStep
+    Upwind = 0,
+    Lax = 1,            // Lax-Friedrichs
+    LaxWendroff = 2,
+    HighResolution = 3, // flux-limited Lax-Wendroff (flux_limiter.h)
+    LeapFrog = 4,       // leapfrog (leapfrog.h); its run's step is leapfrogStep
+    BeamWarming = 5,    // second-order upwind, two points back
 };
-
-// The Courant number above which every linear scheme here is unstable (CFL):
-// for a > 1 some Fourier mode has |G| > 1 (leapfrog's at theta = pi/2,
-// |G| = a + sqrt(a^2 - 1)), and a run grows geometrically from it, or from
-// round-off, until it leaves the band. At a <= 1 they stay bounded. The
-// flux-limited scheme is TVD up to it as well (with the Beam-Warming limiter
-// it stays stable up to 2).
-constexpr double courantLimit = 1.0;
 
 // What happens at the ends of the domain 0 ... 10.
 enum class Boundary {
@@ -32,7 +27,7 @@ enum class Boundary {
 };
 
 // Whether the scheme is linear, with one amplification factor G(theta) per
-// Fourier mode (dispersion_analysis.h); the flux-limited one is not.
+// Fourier mode (dispersion_analysis.h); the flux-limited one is not. Its row's.
 bool isLinear(Scheme scheme);
 
 // One time step of `scheme` from `current` into `next` (same length, at

@@ -47,6 +47,8 @@ namespace {
 
 // The timer's interval: a run of 100 steps plays in about three seconds.
 constexpr int tickMilliseconds = 30;
+// Round the window, in pixels (the style's own margin is about 11).
+constexpr int windowMargin = 6;
 
 } // namespace
 
@@ -56,7 +58,7 @@ const WorkbenchTable &Form::workbenchTable()
 }
 
 Form::Form(QWidget *parent)
-    : QWidget(parent), controls(std::make_unique<GridControls>()), gridParameters(nullptr), method(Upwind),
+    : QWidget(parent), controls(std::make_unique<GridControls>()), gridParameters(nullptr), method(advection::Scheme::Upwind),
       currentTime(0.0), nextSnapshotTime(1)
 {
     setWorkbenchTable(*this, workbenchTable());
@@ -94,7 +96,7 @@ Form::Form(QWidget *parent)
 
 QWidget *Form::createTabs()
 {
-    // Tab index = MethodType of the tab's scheme. The flux-limited scheme's
+    // Tab index = advection::Scheme of the tab's scheme. The flux-limited scheme's
     // page holds the limiter's charts where a linear one has its errors.
     schemeTabs = new WrappingTabWidget;
     schemeTabs->setObjectName(QStringLiteral("schemeTabs"));
@@ -132,6 +134,9 @@ void Form::composeWindow(QWidget *tabsColumn)
     // The controls' half keeps the width its texts ask for; the tabs, with
     // the solution chart, take what a wider window adds.
     auto *window = new QHBoxLayout;
+    // Narrow margins round the window: the order readouts of every row, two
+    // lines each in Russian, need the height a laptop's screen leaves.
+    window->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
     window->addLayout(leftHalf, 0);
     window->addLayout(rightHalf, 1);
     // Larger than the screen at a large zoom: then it scrolls.
@@ -286,7 +291,7 @@ void Form::initiateState()
 
 void Form::updateDispersionDiffusion()
 {
-    method = static_cast<MethodType>(schemeTabs->currentIndex());
+    method = static_cast<advection::Scheme>(schemeTabs->currentIndex());
     for (const auto &tab : tabs)
         if (tab->row.isLinear())
             tab->drawErrors(gridParameters->getAlpha(), gridParameters->getNX());
@@ -343,7 +348,7 @@ void Form::startOrderStudy()
 
 void Form::emphasizeCurrentOrderCurve()
 {
-    orderChart->emphasize(static_cast<advection::Scheme>(method));
+    orderChart->emphasize(method);
 }
 
 void Form::useColourBlindSafeColours(bool safe)

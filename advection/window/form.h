@@ -76,15 +76,6 @@ public:
     };
     Q_ENUM(InitialProfile)
 
-    enum MethodType {
-        Upwind = static_cast<int>(advection::Scheme::Upwind),
-        Lax = static_cast<int>(advection::Scheme::Lax),
-        LaxWendroff = static_cast<int>(advection::Scheme::LaxWendroff),
-        HighResolution = static_cast<int>(advection::Scheme::HighResolution),
-        LeapFrog = static_cast<int>(advection::Scheme::LeapFrog),
-    };
-    Q_ENUM(MethodType)
-
     explicit Form(QWidget *parent = nullptr);
     // The program's command line, saved figures and data headers, by the
     // object names of this window's parts.
@@ -116,11 +107,12 @@ private:
     void composeWindow(QWidget *tabsColumn);
     void connectControls();
     void offerMenusAndExport();
-    // The named members below, pointed at what the parts made.
+    // The members below that the window's own code reads, pointed at what the
+    // parts made; everything else is found by its object name.
     void bindNamedMembers();
     // "Compare schemes" in the View menu and beside Start (compare_schemes.cpp).
     void offerComparison();
-    SchemeTab &tabOf(MethodType scheme) const;
+    SchemeTab &tabOf(advection::Scheme scheme) const;
     void clearSolutionCharts();
     // The error line under the tabs: the current tab's last run, or that it
     // has none.
@@ -150,7 +142,7 @@ private:
     // left, one tab per scheme (the flux-limited one with the limiter's
     // charts), the order chart under the controls.
     std::unique_ptr<GridControls> controls;
-    std::vector<std::unique_ptr<SchemeTab>> tabs; // index = MethodType
+    std::vector<std::unique_ptr<SchemeTab>> tabs; // index = advection::Scheme
     std::unique_ptr<LimiterPart> limiterPart;
     std::unique_ptr<OrderChart> orderChart;
     // The wave packet's speeds under the tabs and its group line on the
@@ -161,39 +153,14 @@ private:
     RunClock *runClock;
 
     QChartView *profileView;
-    QLabel *pulseLabel;
     QComboBox *pulseComboBox;
     QWidget *packetWaveNumberRow;
-    QLabel *packetWaveNumberLabel;
     QDoubleSpinBox *packetWaveNumberSpinBox;
-    // "κ₀ = 0.125: phase speed 0.97, group speed 0.91 (exact 1)", with the packet only.
-    QLabel *packetSpeedLabel;
-    // x = 2.5 + c_g t on the running scheme's solution chart.
-    QLineSeries *groupPositionSeries;
     QComboBox *boundaryComboBox;
-    QLabel *gridSizeLabel;
-    QLabel *lLabel;
-    QLabel *timeLabel;
-    QLabel *tLabel;
-    QLabel *spatialPointsLabel;
-    QLabel *nxLabel;
-    QLabel *temporalPointsLabel;
-    QLabel *ntLabel;
-    QLabel *lValueLabel;
-    QLabel *tValueLabel;
     QSlider *nxSlider;
     QSlider *ntSlider;
     QSpinBox *nxSpinBox;
     QSpinBox *ntSpinBox;
-    QLabel *spatialStepLabel;
-    QLabel *dxLabel;
-    QLabel *dxValueLabel;
-    QLabel *timeStepLabel;
-    QLabel *dtLabel;
-    QLabel *dtValueLabel;
-    QLabel *cflLabel;
-    QLabel *alphaLabel;
-    QLabel *alphaValueLabel;
     QPushButton *startButton;
     // Opens the compare window of every scheme's final solution.
     QPushButton *compareButton;
@@ -201,89 +168,21 @@ private:
     CompareCommand *compareCommand;
     QCheckBox *exactCheckBox;
     QLabel *solutionErrorLabel;
-    QChartView *orderView;
-    QLineSeries *upwindOrderSeries;
-    QLineSeries *laxOrderSeries;
-    QLineSeries *laxWendroffOrderSeries;
-    QLineSeries *highResolutionOrderSeries;
-    QLineSeries *leapFrogOrderSeries;
-    // The current tab's error on the current grid, on its curve.
-    QScatterSeries *orderMarker;
-    QLabel *upwindOrderLabel;
-    QLabel *laxOrderLabel;
-    QLabel *laxWendroffOrderLabel;
-    QLabel *highResolutionOrderLabel;
-    QLabel *leapFrogOrderLabel;
-    QLabel *orderFootnoteLabel;
     QTabWidget *schemeTabs;
     // Under the tabs: where the run is, or how the last one ended.
     QLabel *statusLabel;
-    QWidget *upwindPage;
-    QWidget *laxPage;
-    QWidget *laxWendroffPage;
-    QChartView *upwindDispersionView;
-    QChartView *upwindDissipationView;
-    QChartView *upwindSolutionView;
-    QChartView *laxDispersionView;
-    QChartView *laxDissipationView;
-    QChartView *laxSolutionView;
-    QChartView *laxWendroffDispersionView;
-    QChartView *laxWendroffDissipationView;
-    QChartView *laxWendroffSolutionView;
     QLineSeries *profileSeries;
     QValueAxis *profileHeightAxis;
-    QLineSeries *upwindExactDispersionSeries;
-    QLineSeries *laxExactDispersionSeries;
-    QLineSeries *laxWendroffExactDispersionSeries;
-    QLineSeries *upwindExactDissipationSeries;
-    QLineSeries *laxExactDissipationSeries;
-    QLineSeries *laxWendroffExactDissipationSeries;
-    QLineSeries *upwindDispersionSeries;
-    QLineSeries *laxDispersionSeries;
-    QLineSeries *laxWendroffDispersionSeries;
-    QLineSeries *upwindDissipationSeries;
-    QLineSeries *laxDissipationSeries;
-    QLineSeries *laxWendroffDissipationSeries;
-    QBarSeries *upwindDispersionBars;
-    QBarSeries *upwindDissipationBars;
-    QBarSeries *laxDispersionBars;
-    QBarSeries *laxDissipationBars;
-    QBarSeries *laxWendroffDispersionBars;
-    QBarSeries *laxWendroffDissipationBars;
-    QWidget *highResolutionPage;
     QComboBox *limiterComboBox;
-    QWidget *leapFrogPage;
-    QChartView *leapFrogDispersionView;
-    QChartView *leapFrogDissipationView;
-    QChartView *leapFrogSolutionView;
-    QLineSeries *leapFrogExactDispersionSeries;
-    QLineSeries *leapFrogExactDissipationSeries;
-    QLineSeries *leapFrogDispersionSeries;
-    QLineSeries *leapFrogDissipationSeries;
-    QBarSeries *leapFrogDispersionBars;
-    QBarSeries *leapFrogDissipationBars;
-    QChartView *swebyView;
-    QChartView *totalVariationView;
-    QChartView *highResolutionSolutionView;
-    // The Sweby diagram: the TVD region, the second-order TVD region over it,
-    // phi(theta) of the chosen limiter, and the pairs the last step used.
-    QAreaSeries *tvdRegionSeries;
-    QAreaSeries *secondOrderRegionSeries;
-    QLineSeries *limiterSeries;
-    QScatterSeries *swebyPointSeries;
-    QLineSeries *totalVariationSeries;
     // Checked: the schemes' colours come from the colour-blind-safe palette.
     QAction *colourBlindSafeAction;
     QTimer *timer;
-    // Space pauses and resumes a run, Right steps a paused one; a paused run
-    // is still going.
-    RunKeys *runKeys;
     // Ctrl++, Ctrl+- and Ctrl+0 scale the window's texts and pens.
     WindowZoom *windowZoom;
     // File, View and Help over the window.
     WindowMenus *windowMenus;
     advection::GridParameters *gridParameters;
-    MethodType method;
+    advection::Scheme method; // the current tab's
     std::vector<double> u;
     std::vector<double> uNext;
     double currentTime;

@@ -20,6 +20,15 @@ namespace {
 
 using advection::integrationTime;
 
+// The stability limit a run at Courant number a has passed, for the status
+// line's "(α > 1: unstable)"; none while a is within the scheme's range.
+std::optional<double> exceededLimit(advection::Scheme scheme, double courantNumber)
+{
+    if (advection::withinLimit(scheme, courantNumber))
+        return std::nullopt;
+    return advection::schemeFacts(scheme).limit.highest;
+}
+
 } // namespace
 
 void Form::Solve()
@@ -71,7 +80,8 @@ void Form::Tick()
     if (leftTheBand) {
         nextSnapshotTime = 1;
         runClock->finish(runStatusText(
-            runStatus::leftTheBand(currentTime, advection::solutionBound, gridParameters->getAlpha() > 1.0)));
+            runStatus::leftTheBand(currentTime, advection::solutionBound,
+                                   exceededLimit(method, gridParameters->getAlpha()))));
     } else {
         runClock->showProgress();
     }
@@ -105,7 +115,7 @@ void Form::addSnapshot()
     tabOf(method).addSnapshot(solutionPoints(), currentTime);
 }
 
-SchemeTab &Form::tabOf(MethodType scheme) const
+SchemeTab &Form::tabOf(advection::Scheme scheme) const
 {
     return *tabs[static_cast<std::size_t>(scheme)];
 }
@@ -152,5 +162,5 @@ void Form::drawExactSolution()
             points.append(QPointF(static_cast<double>(i) * step, exact[i]));
     }
     for (const auto &tab : tabs)
-        tab->drawExactSolution(tab->row.index() == method ? points : QList<QPointF>());
+        tab->drawExactSolution(tab->row.scheme == method ? points : QList<QPointF>());
 }

@@ -18,6 +18,7 @@
 #include "chart_parts.h"
 #include "combo_items.h"
 #include "initial_profile.h"
+#include "scheme_rows.h"
 #include "scheme_run.h"
 #include "schemes.h"
 #include "velmora_charts.h"
@@ -161,6 +162,9 @@ void GridControls::createGridSizeControls()
 QGridLayout *GridControls::createLayout() const
 {
     auto *controls = new QGridLayout;
+    // Three pixels between the rows: the boxes' own frames keep them apart,
+    // and the order readouts under them keep the height.
+    controls->setVerticalSpacing(3);
     controls->addWidget(pulseLabel, 0, 0, 1, 1);
     // The packet's wave number after the pulse's box, in the width the box
     // alone used to take: no row is added, and the window keeps its height.
@@ -217,18 +221,12 @@ void GridControls::showSteps(const advection::GridParameters &grid)
     dtValueLabel->setText(QString::number(grid.getDt(), 'f', 3));
     const double alpha = grid.getAlpha();
     alphaValueLabel->setText(QString::number(alpha, 'f', 3));
-    // Every scheme here is stable only for alpha = c dt/dx <= 1 (CFL), but
-    // one: the limiter phi(theta) = theta turns the high-resolution step into
-    // Beam-Warming's second-order upwind scheme, whose stencil reaches two
-    // points back and which is stable for alpha <= 2. Red marks alpha > 1 all
-    // the same, since every other choice leaves the band there.
-    const bool unstable = alpha > advection::courantLimit;
+    // Red marks an alpha = c dt/dx past the stability limit of any scheme
+    // (scheme_table.h), and the tip names those it is past, and why.
+    const QString warning = stabilityWarning(alpha);
     QPalette palette;
-    if (unstable)
+    if (!warning.isEmpty())
         palette.setColor(QPalette::WindowText, Qt::red);
     alphaValueLabel->setPalette(palette);
-    alphaValueLabel->setToolTip(unstable ? tr("α > 1: a time step longer than the grid allows; every scheme "
-                                             "here is stable only for α = c·dt/dx ≤ 1, but for the "
-                                             "high-resolution one with the Beam-Warming limiter (α ≤ 2)")
-                                         : QString());
+    alphaValueLabel->setToolTip(warning);
 }

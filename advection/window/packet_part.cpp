@@ -58,11 +58,12 @@ void PacketPart::showSpeeds(const SchemeRow &row, double waveNumber, double cour
             tr("\u03ba\u2080 = %1: the scheme is not linear, no single speed exists").arg(kappa));
         return;
     }
-    if (courantNumber > advection::courantLimit) {
-        // Past the stability limit the run blows up: its packet moves at no speed.
-        packetSpeedLabel->setText(tr("\u03ba\u2080 = %1: unstable at \u03b1 = %2 > 1, the run blows up; no speed")
+    if (!advection::withinLimit(row.scheme, courantNumber)) {
+        // Past the scheme's stability limit the run blows up: its packet moves at no speed.
+        packetSpeedLabel->setText(tr("\u03ba\u2080 = %1: unstable at \u03b1 = %2 > %3, the run blows up; no speed")
                                       .arg(kappa)
-                                      .arg(courantNumber, 0, 'f', 3));
+                                      .arg(courantNumber, 0, 'f', 3)
+                                      .arg(row.facts->limit.highest));
         return;
     }
     const double phase = advection::phaseSpeed(row.scheme, waveNumber, courantNumber);
@@ -78,7 +79,7 @@ void PacketPart::startRun(SchemeTab &tab, const SchemeRow &row, double waveNumbe
 {
     clearRun();
     groupSpeed = advection::groupSpeed(row.scheme, waveNumber, courantNumber);
-    if (!packet || !std::isfinite(groupSpeed) || courantNumber > advection::courantLimit)
+    if (!packet || !std::isfinite(groupSpeed) || !advection::withinLimit(row.scheme, courantNumber))
         return;
     boundary = runBoundary;
     if (carrier != &tab) {

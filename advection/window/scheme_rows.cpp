@@ -2,39 +2,73 @@
 #include "scheme_rows.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+Rgb rgbOf(const advection::SchemeColour &colour)
+{
+    return {colour.red, colour.green, colour.blue};
+}
+
+// The core's dashes are Qt's five plain pen styles in Qt's own order and the
+// shell's long dash, Qt::CustomDashLine (curve_looks.h).
+Qt::PenStyle penStyleOf(advection::SchemeDash dash)
+{
+    return dash == advection::SchemeDash::LongDash ? Qt::CustomDashLine : static_cast<Qt::PenStyle>(dash);
+}
+
+SchemeRow rowOf(const advection::SchemeFacts &facts)
+{
+    return {facts.scheme,
+            &facts,
+            QString::fromLatin1(facts.prefix),
+            facts.title,
+            QString::fromLatin1(facts.word),
+            {rgbOf(facts.standard), rgbOf(facts.colourBlindSafe), penStyleOf(facts.dash)}};
+}
+
+} // namespace
+
+static_assert(static_cast<int>(advection::SchemeDash::Solid) == Qt::SolidLine
+                  && static_cast<int>(advection::SchemeDash::DashDotDot) == Qt::DashDotDotLine,
+              "the core's plain dashes are Qt's pen styles");
 
 QString SchemeRow::title() const
 {
     return QCoreApplication::translate("Form", titleText);
 }
 
+QString SchemeRow::stabilityReason() const
+{
+    return QCoreApplication::translate("Form", facts->limit.reason);
+}
+
 const std::vector<SchemeRow> &schemeRows()
 {
-    using advection::Scheme;
-    // The standard colours are Qt's red, dark green, blue and magenta; the
-    // colour-blind-safe ones the Okabe-Ito hues that replace them, magenta
-    // by sky blue (their reddish purple comes within 14 CIEDE2000 units of
-    // vermillion under protanopia); leapfrog, the fifth, is orange, and black
-    // when safe (Okabe-Ito orange comes within 13 units of vermillion under
-    // deuteranopia).
-    // Dashes in row order: solid, dash, dot, dash-dot, dash-dot-dot, so the
-    // five order curves part without any colour.
-    static const std::vector<SchemeRow> rows{
-        {Scheme::Upwind, QStringLiteral("upwind"), QT_TRANSLATE_NOOP("Form", "Upwind"), QStringLiteral("upwind"),
-         {{255, 0, 0}, okabeIto::vermillion, Qt::SolidLine}},
-        {Scheme::Lax, QStringLiteral("lax"), QT_TRANSLATE_NOOP("Form", "Lax-Friedrichs"),
-         QStringLiteral("lax-friedrichs"), {{0, 128, 0}, okabeIto::bluishGreen, Qt::DashLine}},
-        {Scheme::LaxWendroff, QStringLiteral("laxWendroff"), QT_TRANSLATE_NOOP("Form", "Lax-Wendroff"),
-         QStringLiteral("lax-wendroff"), {{0, 0, 255}, okabeIto::blue, Qt::DotLine}},
-        {Scheme::HighResolution, QStringLiteral("highResolution"), QT_TRANSLATE_NOOP("Form", "High resolution"),
-         QStringLiteral("high-resolution"), {{255, 0, 255}, okabeIto::skyBlue, Qt::DashDotLine}},
-        {Scheme::LeapFrog, QStringLiteral("leapFrog"), QT_TRANSLATE_NOOP("Form", "Leapfrog"), QStringLiteral("leapfrog"),
-         {{255, 140, 0}, okabeIto::black, Qt::DashDotDotLine}},
-    };
+    static const std::vector<SchemeRow> rows = [] {
+        std::vector<SchemeRow> made;
+        for (const advection::SchemeFacts &facts : advection::schemeTable)
+            made.push_back(rowOf(facts));
+        return made;
+    }();
     return rows;
 }
 
 const SchemeRow &schemeRow(advection::Scheme scheme)
 {
     return schemeRows()[static_cast<std::size_t>(scheme)];
+}
+
+QString stabilityWarning(double courantNumber)
+{
+    QStringList reasons;
+    for (const SchemeRow &row : schemeRows())
+        if (!advection::withinLimit(row.scheme, courantNumber))
+            reasons << row.stabilityReason();
+    if (reasons.isEmpty())
+        return QString();
+    return QCoreApplication::translate("Form", "α = %1 is a time step longer than the grid allows for some schemes:")
+               .arg(courantNumber, 0, 'f', 3)
+           + QLatin1Char('\n') + reasons.join(QLatin1Char('\n'));
 }

@@ -6,17 +6,18 @@
 #include <QString>
 
 #include "curve_looks.h"
-#include "schemes.h"
+#include "scheme_table.h"
 
-// One row per difference scheme, in tab order: index = advection::Scheme =
-// Form::MethodType. The tabs, the order chart's curves and readouts, the
-// study list, the command line's words and the figure names all derive from
-// these rows, and every loop over the schemes runs over them. A new scheme is
-// its core step (and, when linear, its amplification factor), one enum value
-// and one row here.
+// The window's reading of the core's rows (scheme_table.h), in tab
+// order: index = advection::Scheme. The tabs, the order chart's curves and
+// readouts, the study list, the command line's words, the figure names and
+// the α readout all derive from these rows, and every loop over the schemes
+// runs over them. A new scheme is its core step (and, when linear, its
+// amplification factor) and one row of the scheme table.
 struct SchemeRow
 {
     advection::Scheme scheme;
+    const advection::SchemeFacts *facts;
     // The first word of its parts' object names: "laxWendroff" gives
     // "laxWendroffDispersionView", "laxWendroffOrderSeries", ...
     QString prefix;
@@ -30,11 +31,17 @@ struct SchemeRow
     CurveColours colours;
 
     QString title() const;
+    // Why a run is unstable above the row's limit, translated.
+    QString stabilityReason() const;
     // A linear scheme has an amplification factor, hence dispersion and
     // dissipation charts; the flux-limited one has the limiter's charts instead.
-    bool isLinear() const { return advection::isLinear(scheme); }
+    bool isLinear() const { return facts->linear; }
     int index() const { return static_cast<int>(scheme); }
 };
 
 const std::vector<SchemeRow> &schemeRows();
 const SchemeRow &schemeRow(advection::Scheme scheme);
+
+// The α readout's warning at Courant number a: empty while every scheme is
+// stable, else a line for each scheme whose limit a is past, with its reason.
+QString stabilityWarning(double courantNumber);

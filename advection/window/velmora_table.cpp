@@ -82,8 +82,7 @@ const WorkbenchTable &velmoraTable()
              QT_TRANSLATE_NOOP("Form", "Time steps NT, from 10 to 100.")},
             {QStringLiteral("scheme"), Kind::Choice, QStringLiteral("schemeTabs"), schemeWords(), {}, 0, 0, false,
              "NAME",
-             QT_TRANSLATE_NOOP("Form", "Scheme (its tab): upwind, lax-friedrichs, lax-wendroff, high-resolution or "
-                                      "leapfrog.")},
+             QT_TRANSLATE_NOOP("Form", "Scheme (its tab): %1.")},
             {QStringLiteral("limiter"), Kind::Choice, QStringLiteral("limiterComboBox"),
              {QStringLiteral("minmod"), QStringLiteral("superbee"), QStringLiteral("mc"), QStringLiteral("van-leer"),
               QStringLiteral("beam-warming"), QStringLiteral("fromm"), QStringLiteral("upwind"),

@@ -8,6 +8,7 @@ set(integrator_core_sources
   time_grid.h time_grid.cpp
   input_check.h input_check.cpp
   model_problem.h model_problem.cpp
+  method_table.h
   methods.h methods.cpp
   method_run.h method_run.cpp
   stability.h stability.cpp

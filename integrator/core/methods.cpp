@@ -52,7 +52,7 @@ namespace {
 // (p + qi)/(a + bi) = ((pa + qb) + (qa - pb)i)/(a² + b²), so that every build
 // rounds it alike: the C library's complex division scales its operands in
 // its own way, and the browser edition's would differ in the last bits. The
-// denominators here, 1 - z or 1 - z/2 for |z| of at most a few thousand,
+// denominators here, 1 - z, 1 - z/2 or 3 - 2z for |z| of at most a few thousand,
 // are far from overflow.
 Complex divideUnlessSingular(Complex y, Complex d)
 {
@@ -79,11 +79,29 @@ Complex trapezoidalStep(const ModelEquation &type, Complex y, double timeStep)
     return divideUnlessSingular(y * (1.0 + halfZ), 1.0 - halfZ);
 }
 
+MethodState bdf2Step(const ModelEquation &type, const MethodState &state, double timeStep)
+{
+    const Complex z = timeStep * rightHandSide(type, Complex(1.0, 0.0));
+    const Complex after = divideUnlessSingular(4.0 * state.next - state.current, 3.0 - 2.0 * z);
+    return {state.next, after};
+}
+
+Complex bdf2StartValue(const ModelEquation &type, double timeStep)
+{
+    return trapezoidalStep(type, Complex(1.0, 0.0), timeStep);
+}
+
 MethodState startState(MethodType method, const ModelEquation &type, double timeStep)
 {
     const Complex one(1.0, 0.0);
-    if (method == MethodType::LeapFrog)
+    switch (methodRow(method).start) {
+    case StartStep::None:
+        break;
+    case StartStep::TenEulerSubSteps:
         return {one, leapFrogStartValue(type, timeStep)};
+    case StartStep::OneTrapezoidalStep:
+        return {one, bdf2StartValue(type, timeStep)};
+    }
     return {one, one};
 }
 
@@ -102,6 +120,8 @@ MethodState advance(MethodType method, const ModelEquation &type, const MethodSt
         return {backwardEulerStep(type, state.current, timeStep), state.next};
     case MethodType::Trapezoidal:
         return {trapezoidalStep(type, state.current, timeStep), state.next};
+    case MethodType::Bdf2:
+        return bdf2Step(type, state, timeStep);
     }
     return state;
 }

@@ -1,23 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "method_table.h"
 #include "model_problem.h"
 
 namespace integrator {
-
-// The six methods, in the order of the window's tabs; the value indexes
-// every array of the methods' values, curves and errors. The first four are
-// explicit, the last two implicit.
-enum class MethodType {
-    Euler = 0,
-    LeapFrog = 1,
-    TwoStep = 2,
-    RungeKutta = 3,
-    BackwardEuler = 4,
-    Trapezoidal = 5,
-};
-
-constexpr int methodCount = 6;
 
 // What a method carries from one step to the next: the value at the current
 // time t, which is drawn, and for a method of two levels (leapfrog) the value
@@ -31,8 +18,8 @@ struct MethodState
 
 using LeapFrogState = MethodState;
 
-// The state at t = 0: y(0) = 1, and for leapfrog the second level y(Δt) from
-// ten Euler sub-steps (leapFrogStartValue).
+// The state at t = 0: y(0) = 1, and for a method of two levels the second
+// level y(Δt) from the start step its row names.
 MethodState startState(MethodType method, const ModelEquation &type, double timeStep);
 
 // One step of the method from its state: the step functions below, chosen by
@@ -78,5 +65,18 @@ Complex backwardEulerStep(const ModelEquation &type, Complex y, double timeStep)
 // y (1 + z/2) / (1 - z/2). Second order; stable exactly for Re z <= 0, but
 // R(z) -> -1 as z -> -∞: stiff modes survive, changing sign every step.
 Complex trapezoidalStep(const ModelEquation &type, Complex y, double timeStep);
+
+// BDF2, the second-order backward differentiation formula:
+// (3/2) y_{n+2} - 2 y_{n+1} + (1/2) y_n = Δt f(y_{n+2}), so for y' = λy
+// (3 - 2z) y_{n+2} = 4 y_{n+1} - y_n, y_{n+2} = (4 y_{n+1} - y_n)/(3 - 2z).
+// Second order and A-stable: stable wherever both roots of
+// (3 - 2z)ζ² - 4ζ + 1 = 0 have |ζ| <= 1, the whole left half-plane included,
+// and both roots -> 0 as z -> -∞ (L-stable), so stiff modes are damped.
+// Singular at z = 3/2, where the step gives NaN.
+MethodState bdf2Step(const ModelEquation &type, const MethodState &state, double timeStep);
+
+// BDF2's second level y(Δt) from y(0) = 1: one trapezoidal step,
+// (1 + z/2)/(1 - z/2) for the model equation.
+Complex bdf2StartValue(const ModelEquation &type, double timeStep);
 
 } // namespace integrator

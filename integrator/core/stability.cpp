@@ -51,9 +51,30 @@ LeapFrogRoots leapFrogRoots(Complex z)
     return {-1.0 / parasitic, parasitic};
 }
 
+Bdf2Roots bdf2Roots(Complex z)
+{
+    // The principal square root has Re s >= 0, so 2 + s is formed without
+    // cancellation; 2 - s vanishes only at z = 3/2, where 1/0 is the
+    // singular step's infinity.
+    const Complex s = std::sqrt(1.0 + 2.0 * z);
+    return {1.0 / (2.0 - s), 1.0 / (2.0 + s)};
+}
+
+namespace {
+
+// The method whose factor R(z) this one has, as its row says; a value
+// outside the enumeration stays itself, and has no factor.
+MethodType factorOf(MethodType method)
+{
+    const int index = static_cast<int>(method);
+    return index >= 0 && index < methodCount ? methodRow(method).amplification : method;
+}
+
+} // namespace
+
 double amplificationModulus(MethodType method, Complex z)
 {
-    switch (method) {
+    switch (factorOf(method)) {
     case MethodType::Euler:
         return std::abs(eulerAmplification(z));
     case MethodType::LeapFrog: {
@@ -70,13 +91,18 @@ double amplificationModulus(MethodType method, Complex z)
         return 1.0 / std::abs(1.0 - z);
     case MethodType::Trapezoidal:
         return std::abs(1.0 + 0.5 * z) / std::abs(1.0 - 0.5 * z);
+    case MethodType::Bdf2: {
+        // |1/(2 - s)| >= |1/(2 + s)| as Re s >= 0: the principal root is the larger.
+        const Complex s = std::sqrt(1.0 + 2.0 * z);
+        return 1.0 / std::abs(2.0 - s);
+    }
     }
     return 0.0;
 }
 
 Growth growthAt(MethodType method, Complex z)
 {
-    if (method == MethodType::LeapFrog && std::abs(z * z + 1.0) <= doubleRootTolerance)
+    if (factorOf(method) == MethodType::LeapFrog && std::abs(z * z + 1.0) <= doubleRootTolerance)
         return Growth::Linear;
     return amplificationModulus(method, z) > 1.0 + growthTolerance ? Growth::Geometric : Growth::Bounded;
 }
@@ -187,11 +213,34 @@ std::vector<Complex> tracedBoundary(MethodType method)
     return points;
 }
 
+// BDF2's boundary locus: the z at which a root is e^{iθ}, from
+// (3 - 2z)e^{2iθ} - 4e^{iθ} + 1 = 0, z(θ) = (3 - 4e^{-iθ} + e^{-2iθ})/2,
+// from z(0) = 0 over the upper half-plane to z(π) = 4 and back through the
+// lower one. |z'(θ)| = |2e^{-iθ} - e^{-2iθ}| <= 3, so 1024 equal steps in θ
+// put neighbours at most 3 · 2π/1024 = 0.018 apart; the lower half is the
+// mirror image of the upper, and the curve closes on its first point.
+std::vector<Complex> bdf2BoundaryLocus()
+{
+    constexpr int intervals = 1024;
+    std::vector<Complex> upper;
+    for (int k = 0; k <= intervals / 2; ++k) {
+        const double theta = 2.0 * pi * k / intervals;
+        const Complex back = std::polar(1.0, -theta);
+        upper.push_back(0.5 * (3.0 - 4.0 * back + back * back));
+    }
+    upper.front() = Complex(0.0, 0.0);
+    upper.back() = Complex(4.0, 0.0);
+    std::vector<Complex> points = upper;
+    for (auto it = upper.rbegin() + 1; it != upper.rend(); ++it)
+        points.push_back(std::conj(*it));
+    return points;
+}
+
 } // namespace
 
 std::vector<Complex> stabilityBoundary(MethodType method)
 {
-    switch (method) {
+    switch (factorOf(method)) {
     case MethodType::Euler:
         return closedBoundary(eulerAmplification);
     case MethodType::LeapFrog:
@@ -203,6 +252,8 @@ std::vector<Complex> stabilityBoundary(MethodType method)
     case MethodType::BackwardEuler:
     case MethodType::Trapezoidal:
         return tracedBoundary(method);
+    case MethodType::Bdf2:
+        return bdf2BoundaryLocus();
     }
     return {};
 }
@@ -238,7 +289,7 @@ std::vector<Complex> frameWithHole(const std::vector<Complex> &edge, const Stabi
 
 std::vector<Complex> stableRegion(MethodType method, const StabilityFrame &frame)
 {
-    switch (method) {
+    switch (factorOf(method)) {
     case MethodType::Euler:
     case MethodType::TwoStep:
     case MethodType::RungeKutta:
@@ -246,6 +297,7 @@ std::vector<Complex> stableRegion(MethodType method, const StabilityFrame &frame
     case MethodType::LeapFrog:
         return {};
     case MethodType::BackwardEuler:
+    case MethodType::Bdf2:
         return frameWithHole(stabilityBoundary(method), frame);
     case MethodType::Trapezoidal:
         return {Complex(0.0, frame.imagMin), Complex(0.0, frame.imagMax), Complex(frame.realMin, frame.imagMax),

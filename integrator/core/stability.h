@@ -44,8 +44,24 @@ struct LeapFrogRoots
 };
 LeapFrogRoots leapFrogRoots(Complex z);
 
+// BDF2, (3 - 2z) y_{n+2} = 4 y_{n+1} - y_n, grows like ζⁿ for the two roots
+// of (3 - 2z)ζ² - 4ζ + 1 = 0, ζ = (2 ± s)/(3 - 2z) with s = √(1 + 2z), or
+// since (2 + s)(2 - s) = 3 - 2z, ζ = 1/(2 - s) and 1/(2 + s). The principal
+// root 1/(2 - s) ≈ 1 + z near z = 0 follows e^z; the other ≈ 1/3 there. Both
+// have modulus at most 1 exactly outside the closed curve the boundary locus
+// z(θ) = (3 - 4e^{-iθ} + e^{-2iθ})/2 draws in the right half-plane (from
+// z(0) = 0 to z(π) = 4): the whole left half-plane is stable (A-stability).
+// At z = -5, s = 3i and both roots have modulus 1/√13 = 0.2774; at z = 3/2
+// the principal root is infinite (the step is singular).
+struct Bdf2Roots
+{
+    Complex principal;
+    Complex parasitic;
+};
+Bdf2Roots bdf2Roots(Complex z);
+
 // The factor by which one step of the method multiplies |y| in the long run:
-// |R(z)|, and for leapfrog the larger modulus of its two roots. Above 1 the
+// |R(z)|, and for leapfrog and BDF2 the larger modulus of their two roots. Above 1 the
 // method grows; infinite where an implicit method's step is singular. 0 for a
 // method outside the enumeration.
 double amplificationModulus(MethodType method, Complex z);
@@ -82,8 +98,9 @@ constexpr double stabilityRegionCentre = -1.0;
 // Runge-Kutta: the closed curve |R(z)| = 1, counter-clockwise from z = 0 and
 // back to it (the last point repeats the first), every point on it to
 // rounding, no two neighbours more than 0.02 apart and symmetric about the
-// real axis. Leapfrog: the segment -i, i. Empty for a method outside the
-// enumeration.
+// real axis. Leapfrog: the segment -i, i. BDF2: its boundary locus
+// (bdf2Roots), in closed form, from z = 0 and back to it, reaching past the
+// frame to z = 4. Empty for a method outside the enumeration.
 //
 // The three curves are found along rays from stabilityRegionCentre, which
 // their regions are star-shaped about. A region that is not (the outside of
@@ -112,7 +129,8 @@ constexpr StabilityFrame stabilityFrame{-3.0, 3.0, -3.0, 3.0};
 // Euler, two-step and Runge-Kutta their closed edge (the regions lie in the
 // frame); for backward Euler the frame's rectangle with the disc
 // |z - 1| < 1 cut out, joined to it along the real axis from Re z = 2 to the
-// frame's right edge (a cut of no width, so the fill shows no seam); for the
+// frame's right edge (a cut of no width, so the fill shows no seam), and
+// so for BDF2 with the inside of its boundary locus cut out; for the
 // trapezoidal rule the frame's left half, Re z <= 0. Empty for leapfrog,
 // whose stable set, the segment from -i to i, has no area, and for a method
 // outside the enumeration.

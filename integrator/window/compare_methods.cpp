@@ -12,6 +12,7 @@
 
 #include "compare_command.h"
 #include "form.h"
+#include "lambda_box.h"
 #include "method_comparison.h"
 #include "method_rows.h"
 #include "run_controls.h"
@@ -138,23 +139,21 @@ QString order(const integrator::OrderReading &reading, const MethodComparisonTex
 
 void Form::offerComparison()
 {
-    compareButton = controls->compareButton;
-    compareCommand = new CompareCommand(this, windowMenus->viewMenu, compareButton, tr("Compare methods"), [this] {
+    compareCommand = new CompareCommand(this, windowMenus->viewMenu, controls->compareButton, tr("Compare methods"), [this] {
         const MethodComparisonSettings settings{
-            controls->modelEquation(), tSpinBox->value(), ntSpinBox->value(),
+            controls->modelEquation(), controls->tSpinBox->value(), controls->ntSpinBox->value(),
             colourBlindSafeAction->isChecked() ? CurvePalette::ColourBlindSafe : CurvePalette::Standard};
         const MethodComparisonTexts texts = methodComparisonTexts();
         return ComparisonJob([settings, texts](bool twoGrids) { return compareEveryMethod(settings, texts, twoGrids); });
     });
-    compareAction = compareCommand->compareAction;
     // After the window's own slots have taken the change.
     const auto follow = [this] { compareCommand->settingsChanged(); };
-    connect(equationComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, follow);
-    for (QSlider *slider : {tSlider, ntSlider})
+    connect(controls->equationComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, follow);
+    for (QSlider *slider : {controls->tSlider, controls->ntSlider})
         connect(slider, &QSlider::valueChanged, this, follow);
-    for (QSpinBox *box : {tSpinBox, ntSpinBox})
+    for (QSpinBox *box : {controls->tSpinBox, controls->ntSpinBox})
         connect(box, qOverload<int>(&QSpinBox::valueChanged), this, follow);
-    for (QDoubleSpinBox *box : {lambdaRealSpinBox, lambdaImagSpinBox})
+    for (LambdaBox *box : {controls->lambdaRealSpinBox, controls->lambdaImagSpinBox})
         connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this, follow);
     connect(colourBlindSafeAction, &QAction::toggled, this, follow);
 }

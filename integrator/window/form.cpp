@@ -71,10 +71,9 @@ Form::Form(QWidget *parent)
                    QStringLiteral(WORKBENCH_DESKTOP_ENTRY));
 
     createParts();
-    bindParts();
     layOutParts();
     connectParts();
-    windowZoom = new WindowZoom(this);
+    new WindowZoom(this);
 
     colourBlindSafeAction = new QAction(tr("Colour-blind-safe colours"), this);
     colourBlindSafeAction->setObjectName(QStringLiteral("colourBlindSafeAction"));
@@ -124,34 +123,7 @@ void Form::createParts()
     // The inputs of a run; locked while it goes, so they cannot change under it.
     runClock->setLockedInputs({controls->equationComboBox, controls->lambdaBoxes, controls->tSpinBox,
                                controls->ntSpinBox, controls->tSlider, controls->ntSlider});
-}
-
-// The window's named members, as the parts made them.
-void Form::bindParts()
-{
-    using integrator::MethodType;
-    const auto solution = [this](MethodType method) { return solutions[static_cast<std::size_t>(method)].get(); };
-    equationLabel = controls->equationLabel;
-    equationComboBox = controls->equationComboBox;
-    lambdaLabel = controls->lambdaLabel;
-    lambdaPartsLabel = controls->lambdaPartsLabel;
-    lambdaBoxes = controls->lambdaBoxes;
-    lambdaRealSpinBox = controls->lambdaRealSpinBox;
-    lambdaImagSpinBox = controls->lambdaImagSpinBox;
-    timeLabel = controls->timeLabel;
-    tLabel = controls->tLabel;
-    pointsLabel = controls->pointsLabel;
-    ntLabel = controls->ntLabel;
-    tSpinBox = controls->tSpinBox;
-    ntSpinBox = controls->ntSpinBox;
-    tSlider = controls->tSlider;
-    ntSlider = controls->ntSlider;
-    stepLabel = controls->stepLabel;
-    dtLabel = controls->dtLabel;
-    dtValueLabel = controls->dtValueLabel;
-    startButton = controls->startButton;
-    timer = runClock->timer();
-    runKeys = runClock->keys();
+    // A click or drag on the map picks λ = z/Δt, an arrow key nudges it.
     const auto lambdaAt = [this](integrator::Complex z) { controls->takeLambda(z / timeGrid.getDt()); updateGUI(); };
     const auto lambdaBy = [this](integrator::Complex change) {
         controls->takeLambda(integrator::rightHandSide(coreEquation(), 1.0) + change);
@@ -159,74 +131,6 @@ void Form::bindParts()
     };
     mapPicking = new MapPicking(stabilityMap->view(), stabilityMap->markerSeries(), lambdaAt, lambdaBy,
                                 std::pow(10.0, -RunControls::lambdaDecimals), [this] { return runClock->isRunning(); });
-    mapPickTimer = mapPicking->timer();
-
-    eulerView = solution(MethodType::Euler)->view();
-    leapFrogView = solution(MethodType::LeapFrog)->view();
-    twoStepView = solution(MethodType::TwoStep)->view();
-    rungeKuttaView = solution(MethodType::RungeKutta)->view();
-    backwardEulerView = solution(MethodType::BackwardEuler)->view();
-    trapezoidalView = solution(MethodType::Trapezoidal)->view();
-    eulerExactSeries = solution(MethodType::Euler)->exactSeries();
-    leapFrogExactSeries = solution(MethodType::LeapFrog)->exactSeries();
-    twoStepExactSeries = solution(MethodType::TwoStep)->exactSeries();
-    rungeKuttaExactSeries = solution(MethodType::RungeKutta)->exactSeries();
-    backwardEulerExactSeries = solution(MethodType::BackwardEuler)->exactSeries();
-    trapezoidalExactSeries = solution(MethodType::Trapezoidal)->exactSeries();
-    eulerSeries = solution(MethodType::Euler)->series();
-    leapFrogSeries = solution(MethodType::LeapFrog)->series();
-    twoStepSeries = solution(MethodType::TwoStep)->series();
-    rungeKuttaSeries = solution(MethodType::RungeKutta)->series();
-    backwardEulerSeries = solution(MethodType::BackwardEuler)->series();
-    trapezoidalSeries = solution(MethodType::Trapezoidal)->series();
-
-    localErrorView = localErrors->view();
-    eulerLocalErrorSeries = localErrors->series(MethodType::Euler);
-    leapFrogLocalErrorSeries = localErrors->series(MethodType::LeapFrog);
-    twoStepLocalErrorSeries = localErrors->series(MethodType::TwoStep);
-    rungeKuttaLocalErrorSeries = localErrors->series(MethodType::RungeKutta);
-    backwardEulerLocalErrorSeries = localErrors->series(MethodType::BackwardEuler);
-    trapezoidalLocalErrorSeries = localErrors->series(MethodType::Trapezoidal);
-    globalErrorView = globalErrors->view();
-    eulerGlobalErrorSeries = globalErrors->series(MethodType::Euler);
-    leapFrogGlobalErrorSeries = globalErrors->series(MethodType::LeapFrog);
-    twoStepGlobalErrorSeries = globalErrors->series(MethodType::TwoStep);
-    rungeKuttaGlobalErrorSeries = globalErrors->series(MethodType::RungeKutta);
-    backwardEulerGlobalErrorSeries = globalErrors->series(MethodType::BackwardEuler);
-    trapezoidalGlobalErrorSeries = globalErrors->series(MethodType::Trapezoidal);
-
-    stabilityView = stabilityMap->view();
-    eulerStabilitySeries = stabilityMap->series(MethodType::Euler);
-    leapFrogStabilitySeries = stabilityMap->series(MethodType::LeapFrog);
-    twoStepStabilitySeries = stabilityMap->series(MethodType::TwoStep);
-    rungeKuttaStabilitySeries = stabilityMap->series(MethodType::RungeKutta);
-    backwardEulerStabilitySeries = stabilityMap->series(MethodType::BackwardEuler);
-    trapezoidalStabilitySeries = stabilityMap->series(MethodType::Trapezoidal);
-    stabilityMarkerSeries = stabilityMap->markerSeries();
-    stableRegionSeries = stabilityMap->stableRegionSeries();
-    stabilityMarkerLabel = stabilityMap->markerLabel();
-    eulerAmplificationLabel = stabilityMap->amplificationLabel(MethodType::Euler);
-    leapFrogAmplificationLabel = stabilityMap->amplificationLabel(MethodType::LeapFrog);
-    twoStepAmplificationLabel = stabilityMap->amplificationLabel(MethodType::TwoStep);
-    rungeKuttaAmplificationLabel = stabilityMap->amplificationLabel(MethodType::RungeKutta);
-    backwardEulerAmplificationLabel = stabilityMap->amplificationLabel(MethodType::BackwardEuler);
-    trapezoidalAmplificationLabel = stabilityMap->amplificationLabel(MethodType::Trapezoidal);
-
-    orderView = orderChart->view();
-    eulerOrderSeries = orderChart->series(MethodType::Euler);
-    leapFrogOrderSeries = orderChart->series(MethodType::LeapFrog);
-    twoStepOrderSeries = orderChart->series(MethodType::TwoStep);
-    rungeKuttaOrderSeries = orderChart->series(MethodType::RungeKutta);
-    backwardEulerOrderSeries = orderChart->series(MethodType::BackwardEuler);
-    trapezoidalOrderSeries = orderChart->series(MethodType::Trapezoidal);
-    orderMarkerSeries = orderChart->markerSeries();
-    eulerOrderLabel = orderChart->orderLabel(MethodType::Euler);
-    leapFrogOrderLabel = orderChart->orderLabel(MethodType::LeapFrog);
-    twoStepOrderLabel = orderChart->orderLabel(MethodType::TwoStep);
-    rungeKuttaOrderLabel = orderChart->orderLabel(MethodType::RungeKutta);
-    backwardEulerOrderLabel = orderChart->orderLabel(MethodType::BackwardEuler);
-    trapezoidalOrderLabel = orderChart->orderLabel(MethodType::Trapezoidal);
-    orderFootnoteLabel = orderChart->footnoteLabel();
 }
 
 void Form::layOutParts()
@@ -236,8 +140,8 @@ void Form::layOutParts()
     auto *charts = new QVBoxLayout;
     charts->addWidget(methodTabs, 2);
     charts->addWidget(statusLabel);
-    charts->addWidget(localErrorView, 1);
-    charts->addWidget(globalErrorView, 1);
+    charts->addWidget(localErrors->view(), 1);
+    charts->addWidget(globalErrors->view(), 1);
 
     // The controls on top; below them the two pictures side by side, each
     // over its readouts, a line per method (wrapped where the half column is
@@ -246,21 +150,21 @@ void Form::layOutParts()
     // beyond their leading, so that wrapped ones still fit under the map.
     auto *stabilityReadouts = new QVBoxLayout;
     stabilityReadouts->setSpacing(0);
-    stabilityReadouts->addWidget(stabilityMarkerLabel);
+    stabilityReadouts->addWidget(stabilityMap->markerLabel());
     auto *orderReadouts = new QVBoxLayout;
     orderReadouts->setSpacing(0);
     for (const MethodRow &row : methodRows()) {
         stabilityReadouts->addWidget(stabilityMap->amplificationLabel(row.method));
         orderReadouts->addWidget(orderChart->orderLabel(row.method));
     }
-    orderReadouts->addWidget(orderFootnoteLabel);
+    orderReadouts->addWidget(orderChart->footnoteLabel());
     auto *stabilityColumn = new QVBoxLayout;
     stabilityColumn->setSpacing(readoutGap);
-    stabilityColumn->addWidget(stabilityView, 1);
+    stabilityColumn->addWidget(stabilityMap->view(), 1);
     stabilityColumn->addLayout(stabilityReadouts);
     auto *orderColumn = new QVBoxLayout;
     orderColumn->setSpacing(readoutGap);
-    orderColumn->addWidget(orderView, 1);
+    orderColumn->addWidget(orderChart->view(), 1);
     orderColumn->addLayout(orderReadouts);
     auto *pictures = new QHBoxLayout;
     pictures->addLayout(stabilityColumn, 1);
@@ -283,18 +187,18 @@ void Form::layOutParts()
 
 void Form::connectParts()
 {
-    connect(equationComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::updateGUI);
-    connect(lambdaRealSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &Form::updateGUI);
-    connect(lambdaImagSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &Form::updateGUI);
+    connect(controls->equationComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Form::updateGUI);
+    connect(controls->lambdaRealSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &Form::updateGUI);
+    connect(controls->lambdaImagSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &Form::updateGUI);
     // A typed λ that the boxes cannot hold is refused in words under the charts.
     for (LambdaBox *box : {controls->lambdaRealSpinBox, controls->lambdaImagSpinBox})
         connect(box, &LambdaBox::refused, statusLabel, &QLabel::setText);
-    connect(tSlider, &QSlider::valueChanged, this, &Form::update_sizet);
-    connect(ntSlider, &QSlider::valueChanged, this, &Form::update_nt);
-    connect(tSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_sizet);
-    connect(ntSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_nt);
+    connect(controls->tSlider, &QSlider::valueChanged, this, &Form::update_sizet);
+    connect(controls->ntSlider, &QSlider::valueChanged, this, &Form::update_nt);
+    connect(controls->tSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_sizet);
+    connect(controls->ntSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &Form::update_nt);
     connect(methodTabs, &QTabWidget::currentChanged, this, &Form::selectMethod);
-    connect(startButton, &QPushButton::clicked, this, &Form::Solve);
+    connect(controls->startButton, &QPushButton::clicked, this, &Form::Solve);
 }
 
 void Form::offerChartActions()
@@ -302,22 +206,22 @@ void Form::offerChartActions()
     // Every chart but the stability map, which keeps one unit as long across
     // as up, can be fitted to what it draws.
     for (QChartView *view : findChildren<QChartView *>())
-        if (view != stabilityView)
+        if (view != stabilityMap->view())
             offerFitToData(view);
     windowMenus = new WindowMenus(this);
     windowMenus->viewMenu->addAction(colourBlindSafeAction);
 
     for (const auto &solution : solutions)
         offerChartExport(solution->view());
-    for (QChartView *view : {localErrorView, globalErrorView, stabilityView, orderView})
+    for (QChartView *view : {localErrors->view(), globalErrors->view(), stabilityMap->view(), orderChart->view()})
         offerChartExport(view);
 
     for (const auto &solution : solutions)
         showValuesOnHover(solution->view(), {QStringLiteral("t/T"), QStringLiteral("y"), QString()});
-    showValuesOnHover(localErrorView, {QStringLiteral("t/T"), tr("local error"), QString()});
-    showValuesOnHover(globalErrorView, {QStringLiteral("t/T"), tr("global error"), QString()});
-    showValuesOnHover(stabilityView, {QStringLiteral("Re z"), QStringLiteral("Im z"), QString()});
-    showValuesOnHover(orderView, {QStringLiteral("\u2206t"), tr("error at T"), QString()});
+    showValuesOnHover(localErrors->view(), {QStringLiteral("t/T"), tr("local error"), QString()});
+    showValuesOnHover(globalErrors->view(), {QStringLiteral("t/T"), tr("global error"), QString()});
+    showValuesOnHover(stabilityMap->view(), {QStringLiteral("Re z"), QStringLiteral("Im z"), QString()});
+    showValuesOnHover(orderChart->view(), {QStringLiteral("\u2206t"), tr("error at T"), QString()});
 }
 
 void Form::useColourBlindSafeColours(bool safe)
@@ -338,7 +242,7 @@ void Form::applyCurveLooks()
         const QColor text = readoutColour(look.colour);
         const int index = static_cast<int>(row.method);
         // A solution chart holds one method: its curve stays solid. Where all
-        // four are drawn together the dash tells them apart.
+        // are drawn together the dash tells them apart.
         solutions[static_cast<std::size_t>(index)]->applyLook(look);
         localErrors->applyLook(row.method, look);
         globalErrors->applyLook(row.method, look);
@@ -353,24 +257,24 @@ void Form::applyCurveLooks()
 // rebuilds the state exactly once.
 void Form::update_nt(int n)
 {
-    showInLinkedControls(ntSpinBox, n, ntSlider, n);
+    showInLinkedControls(controls->ntSpinBox, n, controls->ntSlider, n);
     updateGUI();
 }
 
 void Form::update_sizet(int n)
 {
-    showInLinkedControls(tSpinBox, n, tSlider, n);
+    showInLinkedControls(controls->tSpinBox, n, controls->tSlider, n);
     updateGUI();
 }
 
 void Form::updateLabels()
 {
-    dtValueLabel->setText(QString::number(timeGrid.getDt(), 'f', 3));
+    controls->dtValueLabel->setText(QString::number(timeGrid.getDt(), 'f', 3));
 }
 
 void Form::updateGUI()
 {
-    timeGrid = integrator::TimeGrid(static_cast<double>(tSpinBox->value()), ntSpinBox->value());
+    timeGrid = integrator::TimeGrid(static_cast<double>(controls->tSpinBox->value()), controls->ntSpinBox->value());
     equationType = static_cast<EquationType>(controls->equation());
     controls->showLambdaOf(controls->equation());
     modelEquation = controls->modelEquation();
@@ -402,7 +306,7 @@ void Form::showExactSolutions()
 void Form::initiateState()
 {
     currentTime = 0.0;
-    // Every method at y(0) = 1, the second leapfrog level y(Δt) from ten Euler sub-steps.
+    // Every method at y(0) = 1, a two-level method's y(Δt) from its row's start step.
     values = integrator::startValues(coreEquation(), timeGrid.getDt());
     largestErrors.fill(0.0);
 }

@@ -8,10 +8,9 @@
 #include "curve_looks.h"
 #include "methods.h"
 
-// One row per method, in tab order (index = MethodType): everything the
-// window and its command line know of a method besides its numbers, which
-// the core computes. A new method is one row here, one enum value and its
-// step and amplification functions in the core.
+// The core's rows of methods (method_table.h) as the window reads them: the
+// same order (index = MethodType), their colours and dash as curve looks,
+// their titles translated in the window's context.
 struct MethodRow
 {
     integrator::MethodType method;
@@ -23,6 +22,8 @@ struct MethodRow
     CurveColours colours;
     // Its word on the command line and in figure names: --method leapfrog.
     const char *word;
+    // Everything else the core's row says of it: order, levels, start …
+    const integrator::MethodRow *facts;
 
     QString objectName(const char *part) const { return QLatin1String(name) + QLatin1String(part); }
     QString translatedTitle() const;

@@ -74,7 +74,8 @@ const WorkbenchTable &quenlithTable()
              QT_TRANSLATE_NOOP("Form", "Steps NT, from 2 to 100.")},
             {QStringLiteral("method"), Kind::Choice, QStringLiteral("methodTabs"), methodWords(), {}, 0, 0, false,
              "NAME",
-             QT_TRANSLATE_NOOP("Form", "Method (its tab): euler, leapfrog, two-step, runge-kutta, backward-euler or trapezoidal.")},
+             // The words follow from the rows (command_line.cpp).
+             QT_TRANSLATE_NOOP("Form", "Method (its tab): %1.")},
             {QStringLiteral("colour-blind-safe"), Kind::Flag, QStringLiteral("colourBlindSafeAction"), {}, {}, 0, 0,
              false, nullptr, QT_TRANSLATE_NOOP("Form", "Draw the methods in colours told apart under colour blindness.")},
             {QStringLiteral("run"), Kind::Flag, {}, {}, {}, 0, 0, false, nullptr,

@@ -161,7 +161,9 @@ void StabilityMap::show(integrator::Complex z)
                 ->setText(tr("%1: the step is singular (division by zero), no value").arg(row.translatedTitle()));
             continue;
         }
-        if (row.method == integrator::MethodType::LeapFrog) {
+        // A method of two levels grows like the larger root ζ of its
+        // characteristic equation, not like one factor R(z).
+        if (row.facts->levels == 2) {
             switch (growth) {
             case integrator::Growth::Bounded:
                 text = tr("%1: max |\u03b6| = %2");

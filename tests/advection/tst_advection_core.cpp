@@ -9,6 +9,7 @@
 #include "dispersion_analysis.h"
 #include "grid_parameters.h"
 #include "initial_profile.h"
+#include "scheme_table.h"
 #include "scheme_run.h"
 #include "schemes.h"
 #include "spectrum.h"
@@ -437,10 +438,12 @@ private slots:
 
     void unstableCourantNumberAmplifies()
     {
-        // a > 1: |G| > 1 at the sampled wave numbers, so the damping is negative.
-        for (Scheme scheme : {Scheme::Upwind, Scheme::Lax, Scheme::LaxWendroff})
-            for (double kappa : {0.125, 0.25, 0.375})
-                QVERIFY(advection::numericalFrequency(scheme, kappa, 1.6).imag() < 0.0);
+        // a = 1.6 past a linear scheme's limit: |G| > 1 at the sampled wave
+        // numbers, so the damping is negative.
+        for (const advection::SchemeFacts &row : advection::schemeTable)
+            if (row.linear && !advection::withinLimit(row.scheme, 1.6))
+                for (double kappa : {0.125, 0.25, 0.375})
+                    QVERIFY2(advection::numericalFrequency(row.scheme, kappa, 1.6).imag() < 0.0, row.word);
     }
 };
 

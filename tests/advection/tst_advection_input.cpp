@@ -96,7 +96,8 @@ private slots:
         QFETCH(int, timeSteps);
         QFETCH(Refused, refused);
         QCOMPARE(advection::checkCounts(intervals, timeSteps), refused);
-        for (Scheme scheme : {Scheme::Upwind, Scheme::Lax, Scheme::LaxWendroff, Scheme::HighResolution}) {
+        for (const advection::SchemeFacts &row : advection::schemeTable) {
+            const Scheme scheme = row.scheme;
             try {
                 const advection::RunResult run =
                     advection::runScheme(scheme, Pulse::Gauss, intervals, timeSteps, mustNotObserve);

@@ -126,7 +126,8 @@ std::vector<std::vector<double>> levelsOf(const advection::GridParameters &grid,
 {
     std::vector<std::vector<double>> levels{start};
     const advection::RunResult run = advection::runScheme(
-        advection::onBoundary(advection::leapfrogStep(), Boundary::Periodic), grid, start,
+        advection::onBoundary(advection::leapfrogStep(), Boundary::Periodic,
+                              advection::schemeFacts(Scheme::LeapFrog).reach), grid, start,
         [&levels](double, const std::vector<double> &level) { levels.push_back(level); });
     if (run.leftBandAt || run.refused != advection::Refused::Nothing)
         return {};

@@ -14,6 +14,7 @@
 #include "exact_solution.h"
 #include "initial_profile.h"
 #include "order_study.h"
+#include "scheme_table.h"
 #include "scheme_run.h"
 
 using advection::Limiter;
@@ -311,23 +312,25 @@ private slots:
     }
 
     // The window runs studies on worker threads while the next may start:
-    // the core shares nothing between studies. Four at once, one per scheme
+    // the core shares nothing between studies. One per scheme, all at once
     // (ThreadSanitizer watches this in CI), give what one at a time gives.
     void studiesRunAtOnceAgree()
     {
-        const Scheme schemes[] = {Scheme::Upwind, Scheme::Lax, Scheme::LaxWendroff, Scheme::HighResolution};
-        std::vector<advection::OrderStudy> together(4);
+        constexpr int count = advection::schemeCount;
+        std::vector<advection::OrderStudy> together(count);
         std::vector<std::thread> threads;
-        for (int k = 0; k < 4; ++k)
-            threads.emplace_back([&together, &schemes, k] {
-                together[k] = advection::studyOrder(advection::studyStepOf(schemes[k], Limiter::VanLeer),
-                                                    Pulse::SuperGauss, 64, 40);
+        for (int k = 0; k < count; ++k)
+            threads.emplace_back([&together, k] {
+                together[k] = advection::studyOrder(
+                    advection::studyStepOf(advection::schemeTable[k].scheme, Limiter::VanLeer), Pulse::SuperGauss,
+                    64, 40);
             });
         for (std::thread &thread : threads)
             thread.join();
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < count; ++k) {
             const advection::OrderStudy alone = advection::studyOrder(
-                advection::studyStepOf(schemes[k], Limiter::VanLeer), Pulse::SuperGauss, 64, 40);
+                advection::studyStepOf(advection::schemeTable[k].scheme, Limiter::VanLeer), Pulse::SuperGauss, 64,
+                40);
             QCOMPARE(together[k].grids.size(), alone.grids.size());
             for (std::size_t g = 0; g < alone.grids.size(); ++g)
                 QCOMPARE(together[k].grids[g].error, alone.grids[g].error);

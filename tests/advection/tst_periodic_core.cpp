@@ -10,6 +10,7 @@
 
 #include "exact_solution.h"
 #include "order_study.h"
+#include "scheme_table.h"
 #include "scheme_run.h"
 #include "schemes.h"
 
@@ -47,25 +48,30 @@ private slots:
         QTest::addColumn<Scheme>("scheme");
         QTest::addColumn<Limiter>("limiter");
         QTest::addColumn<Pulse>("pulse");
-        const struct {
-            const char *name;
+        // Every row of the catalogue; the flux-limited one with three limiters.
+        struct Case {
+            QByteArray name;
             Scheme scheme;
             Limiter limiter;
-        } schemes[] = {
-            {"upwind", Scheme::Upwind, Limiter::Minmod},
-            {"Lax-Friedrichs", Scheme::Lax, Limiter::Minmod},
-            {"Lax-Wendroff", Scheme::LaxWendroff, Limiter::Minmod},
-            {"minmod", Scheme::HighResolution, Limiter::Minmod},
-            {"superbee", Scheme::HighResolution, Limiter::Superbee},
-            {"Beam-Warming", Scheme::HighResolution, Limiter::BeamWarming},
         };
+        std::vector<Case> schemes;
+        for (const advection::SchemeFacts &row : advection::schemeTable) {
+            if (row.linear) {
+                schemes.push_back({row.word, row.scheme, Limiter::Minmod});
+                continue;
+            }
+            const std::pair<const char *, Limiter> limiters[] = {
+                {"minmod", Limiter::Minmod}, {"superbee", Limiter::Superbee}, {"beam-warming", Limiter::BeamWarming}};
+            for (const auto &[name, limiter] : limiters)
+                schemes.push_back({QByteArray(row.word) + ", " + name, row.scheme, limiter});
+        }
         const struct {
             const char *name;
             Pulse pulse;
         } pulses[] = {{"Gauss", Pulse::Gauss}, {"rectangle", Pulse::Rectangle}, {"step", Pulse::Step}};
         for (const auto &s : schemes)
             for (const auto &p : pulses)
-                QTest::addRow("%s, %s", s.name, p.name) << s.scheme << s.limiter << p.pulse;
+                QTest::addRow("%s, %s", s.name.constData(), p.name) << s.scheme << s.limiter << p.pulse;
     }
 
     // At a = 1 every scheme here is the shift u_j <- u_{j-1}; on the periodic

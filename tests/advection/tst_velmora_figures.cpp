@@ -143,7 +143,7 @@ private slots:
         invokeSlot(form, "Solve");
         for (int tick = 0; part<QTimer>(form, "timer")->isActive() && tick < 1000; ++tick)
             invokeSlot(form, "Tick");
-        const QString prefix = QStringList{"upwind", "lax", "laxWendroff"}[scheme];
+        const QString prefix = schemeRows()[std::size_t(scheme)].prefix;
         QTemporaryDir folder;
         const int points = intervals + 1;
         for (const QString &name : {QStringLiteral("profileView"), prefix + QStringLiteral("DispersionView"),

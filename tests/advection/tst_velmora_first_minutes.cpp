@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "hover_values.h"
+#include "scheme_table.h"
 #include "scheme_run.h"
 #include "startup.h"
 #include "window_probe.h"
@@ -204,6 +205,8 @@ private slots:
         // 128 intervals, 10 steps: alpha = 0.5/0.078125 = 6.4.
         QTest::newRow("upwind, alpha 6.4") << 0 << 4 << 10 << true;
         QTest::newRow("lax-wendroff, alpha 6.4") << 2 << 4 << 10 << true;
+        // Beam-Warming is stable to alpha = 2: its status names that limit.
+        QTest::newRow("beam-warming, alpha 6.4") << int(advection::Scheme::BeamWarming) << 4 << 10 << true;
         // 64 intervals, 50 steps: alpha = 0.1/0.15625 = 0.64; the
         // rectangle stays in the band, so this run finishes.
         QTest::newRow("lax-wendroff, alpha 0.64") << 2 << 3 << 50 << false;
@@ -229,9 +232,11 @@ private slots:
         const QString title = part<QTabWidget>(window, "schemeTabs")->tabText(scheme);
         if (core.leftBandAt) {
             // The status line names the scheme that ran.
-            QCOMPARE(status(window), QStringLiteral("%1: stopped at t = %2: the solution left −10 … 10 (α > 1: unstable)")
+            const double limit = advection::schemeFacts(static_cast<advection::Scheme>(scheme)).limit.highest;
+            QCOMPARE(status(window), QStringLiteral("%1: stopped at t = %2: the solution left −10 … 10 (α > %3: unstable)")
                                          .arg(title)
-                                         .arg(*core.leftBandAt, 0, 'f', 2));
+                                         .arg(*core.leftBandAt, 0, 'f', 2)
+                                         .arg(limit));
         } else {
             QCOMPARE(status(window), QStringLiteral("%1: finished at t = %2 after %3 steps")
                                          .arg(title)

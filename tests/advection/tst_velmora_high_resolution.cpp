@@ -79,7 +79,7 @@ private slots:
         Form window;
         QTabWidget *tabs = part<QTabWidget>(window, "schemeTabs");
         // Leapfrog's tab follows it, a linear scheme's tab with its charts.
-        QCOMPARE(tabs->count(), 5);
+        QCOMPARE(tabs->count(), int(schemeRows().size()));
         QCOMPARE(tabs->tabText(highResolutionTab), QStringLiteral("High resolution"));
         QCOMPARE(tabs->tabText(highResolutionTab + 1), QStringLiteral("Leapfrog"));
         QCOMPARE(tabs->widget(highResolutionTab + 1), part<QWidget>(window, "leapFrogPage"));
@@ -227,11 +227,11 @@ private slots:
         QTest::addColumn<int>("steps");
         for (const auto &p : pulses) {
             QTest::addRow("upwind, %s, 64 intervals, 37 steps", p.name)
-                << Limiter::Upwind << int(Form::Upwind) << p.pulse << 64 << 37;
+                << Limiter::Upwind << static_cast<int>(advection::Scheme::Upwind) << p.pulse << 64 << 37;
             QTest::addRow("lax-wendroff, %s, 128 intervals, 100 steps", p.name)
-                << Limiter::LaxWendroff << int(Form::LaxWendroff) << p.pulse << 128 << 100;
+                << Limiter::LaxWendroff << static_cast<int>(advection::Scheme::LaxWendroff) << p.pulse << 128 << 100;
             QTest::addRow("lax-wendroff, %s, 32 intervals, 12 steps (unstable)", p.name)
-                << Limiter::LaxWendroff << int(Form::LaxWendroff) << p.pulse << 32 << 12;
+                << Limiter::LaxWendroff << static_cast<int>(advection::Scheme::LaxWendroff) << p.pulse << 32 << 12;
         }
     }
     void linearMembersDrawTheClassicTabs()
@@ -299,8 +299,8 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<bool>("points");
-        QTest::newRow("upwind tab") << int(Form::Upwind) << false;
-        QTest::newRow("lax-wendroff tab") << int(Form::LaxWendroff) << false;
+        QTest::newRow("upwind tab") << static_cast<int>(advection::Scheme::Upwind) << false;
+        QTest::newRow("lax-wendroff tab") << static_cast<int>(advection::Scheme::LaxWendroff) << false;
         QTest::newRow("high resolution tab") << highResolutionTab << true;
     }
     void swebyPointsOnlyForThisTab()

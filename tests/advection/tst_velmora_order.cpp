@@ -26,16 +26,20 @@ using advection::Scheme;
 
 Q_DECLARE_METATYPE(Pulse)
 Q_DECLARE_METATYPE(advection::Boundary)
+// Readouts pinned by the scheme's command-line word.
+using Readouts = QHash<QString, QString>;
+Q_DECLARE_METATYPE(Readouts)
 
 namespace {
 
-const char *const schemeNames[] = {"upwind", "lax", "laxWendroff", "highResolution", "leapFrog"};
-constexpr int schemeCount = 5;
+const int schemeCount = int(schemeRows().size());
 
+// A part of a scheme's row: "laxWendroff" + "OrderLabel".
 QByteArray named(int scheme, const char *suffix)
 {
-    return QByteArray(schemeNames[scheme]) + suffix;
+    return schemeRows()[std::size_t(scheme)].prefix.toLatin1() + suffix;
 }
+
 
 // Waits until the study of the current inputs has been drawn: every readout
 // shows a value instead of the ellipsis of a study under way.
@@ -261,20 +265,33 @@ private slots:
     void orderCurvesTellSchemesApart_data()
     {
         QTest::addColumn<int>("switches");
-        QTest::addColumn<QList<QColor>>("colours");
-        const QList<QColor> standard{Qt::red, Qt::darkGreen, Qt::blue, Qt::magenta, QColor(255, 140, 0)};
-        // Okabe-Ito's vermillion, bluish green, blue, sky blue and black.
-        const QList<QColor> safe{QColor(213, 94, 0), QColor(0, 158, 115), QColor(0, 114, 178), QColor(86, 180, 233),
-                                 QColor(0, 0, 0)};
-        QTest::newRow("as the window opens") << 0 << standard;
-        QTest::newRow("colour-blind-safe") << 1 << safe;
-        QTest::newRow("switched back") << 2 << standard;
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("as the window opens") << 0 << false;
+        QTest::newRow("colour-blind-safe") << 1 << true;
+        QTest::newRow("switched back") << 2 << false;
     }
 
     void orderCurvesTellSchemesApart()
     {
         QFETCH(int, switches);
-        QFETCH(QList<QColor>, colours);
+        QFETCH(bool, safe);
+        // The first schemes' colours as the window has always drawn them:
+        // Qt's red, dark green, blue and magenta and an orange; Okabe-Ito's
+        // vermillion, bluish green, blue, sky blue and black.
+        const QHash<QString, QColor> standard{{"upwind", Qt::red}, {"lax-friedrichs", Qt::darkGreen},
+                                              {"lax-wendroff", Qt::blue}, {"high-resolution", Qt::magenta},
+                                              {"leapfrog", QColor(255, 140, 0)}};
+        const QHash<QString, QColor> okabeIto{{"upwind", QColor(213, 94, 0)}, {"lax-friedrichs", QColor(0, 158, 115)},
+                                              {"lax-wendroff", QColor(0, 114, 178)},
+                                              {"high-resolution", QColor(86, 180, 233)}, {"leapfrog", Qt::black}};
+        const CurvePalette palette = safe ? CurvePalette::ColourBlindSafe : CurvePalette::Standard;
+        QList<QColor> colours;
+        for (const SchemeRow &row : schemeRows()) {
+            colours << curveLook(row.colours, palette).colour;
+            const QHash<QString, QColor> &known = safe ? okabeIto : standard;
+            if (known.contains(row.word))
+                QCOMPARE(colours.last(), known[row.word]);
+        }
         Form window;
         QTRY_VERIFY_WITH_TIMEOUT(studyDrawn(window), 60000);
         auto *action = part<QAction>(window, "colourBlindSafeAction");
@@ -284,13 +301,17 @@ private slots:
         for (int i = 0; i < switches; ++i)
             action->trigger();
 
-        const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+        // Every curve its own dash: Qt's five in row order, then the long dash.
+        const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine,
+                                       Qt::CustomDashLine};
+        QVERIFY(schemeCount <= int(std::size(dashes)));
         for (int scheme = 0; scheme < schemeCount; ++scheme) {
             const QPen pen = part<QLineSeries>(window, named(scheme, "OrderSeries"))->pen();
             QCOMPARE(pen.color(), colours[scheme]);
             QCOMPARE(pen.style(), dashes[scheme]);
             QCOMPARE(pen.widthF(), 2.0);
-            const QColor text(colours[scheme].red() / 2, colours[scheme].green() / 2, colours[scheme].blue() / 2);
+            // Halfway to black, or less where that comes too near black (curve_looks.h).
+            const QColor text = readoutColour(colours[scheme]);
             QCOMPARE(part<QLabel>(window, named(scheme, "OrderLabel"))->palette().color(QPalette::WindowText), text);
         }
         for (int scheme : {0, 2}) {
@@ -326,31 +347,38 @@ private slots:
         QTest::addColumn<advection::Boundary>("boundary");
         QTest::addColumn<int>("intervals");
         QTest::addColumn<int>("timeSteps");
-        QTest::addColumn<QStringList>("readouts");
+        // Each readout by the scheme's word; "*" for every scheme alike.
+        QTest::addColumn<Readouts>("readouts");
         const QString exact = QStringLiteral("exact to round-off");
         const QString large = QStringLiteral("error as large as the solution");
         const QString early = QStringLiteral("not yet in the asymptotic range");
         const QString coarse = QStringLiteral("*");
         const advection::Boundary held = advection::Boundary::Held;
         QTest::newRow("super-Gauss, 64 intervals, 32 steps (a = 1)")
-            << Pulse::SuperGauss << 0.0 << held << 64 << 32 << QStringList{exact, exact, exact, exact, exact};
+            << Pulse::SuperGauss << 0.0 << held << 64 << 32 << Readouts{{"*", exact}};
         QTest::newRow("rectangle, 128 intervals, 64 steps (a = 1)")
-            << Pulse::Rectangle << 0.0 << held << 128 << 64 << QStringList{exact, exact, exact, exact, exact};
+            << Pulse::Rectangle << 0.0 << held << 128 << 64 << Readouts{{"*", exact}};
         // Lax-Wendroff 1.87, then 1.99.
         QTest::newRow("super-Gauss, 16 intervals, 10 steps")
             << Pulse::SuperGauss << 0.0 << held << 16 << 10
-            << QStringList{"0.87", "0.80", "1.99" + coarse, "1.71", "2.04"};
+            << Readouts{{"upwind", "0.87"}, {"lax-friedrichs", "0.80"}, {"lax-wendroff", "1.99" + coarse},
+                        {"high-resolution", "1.71"}, {"leapfrog", "2.04"}};
         // Lax-Friedrichs's errors are 43 % and 27 % of the norm (0.66 after 0.50).
         QTest::newRow("Gauss, 16 intervals, 64 steps")
-            << Pulse::Gauss << 0.0 << held << 16 << 64 << QStringList{"0.94", early, "1.88", "1.86", "1.50" + coarse};
+            << Pulse::Gauss << 0.0 << held << 16 << 64
+            << Readouts{{"upwind", "0.94"}, {"lax-friedrichs", early}, {"lax-wendroff", "1.88"},
+                        {"high-resolution", "1.86"}, {"leapfrog", "1.50" + coarse}};
         // Every scheme's error is about the packet's own norm, 1.136 (upwind
         // and Lax-Friedrichs read 0.01 and 0.00).
         QTest::newRow("wave packet 0.45, 128 intervals, 80 steps, held")
-            << Pulse::WavePacket << 0.45 << held << 128 << 80 << QStringList{large, large, large, large, large};
+            << Pulse::WavePacket << 0.45 << held << 128 << 80
+            << Readouts{{"upwind", large}, {"lax-friedrichs", large}, {"lax-wendroff", large},
+                        {"high-resolution", large}, {"leapfrog", large}};
         // Lax-Friedrichs read 0.01; Lax-Wendroff's 82 % and 23 % read 1.80.
         QTest::newRow("wave packet 0.25, 128 intervals, 80 steps, periodic")
             << Pulse::WavePacket << 0.25 << advection::Boundary::Periodic << 128 << 80
-            << QStringList{large, large, early, early, early};
+            << Readouts{{"upwind", large}, {"lax-friedrichs", large}, {"lax-wendroff", early},
+                        {"high-resolution", early}, {"leapfrog", early}};
     }
     void readoutsSayWhatTheStudyMeasured()
     {
@@ -359,7 +387,7 @@ private slots:
         QFETCH(advection::Boundary, boundary);
         QFETCH(int, intervals);
         QFETCH(int, timeSteps);
-        QFETCH(QStringList, readouts);
+        QFETCH(Readouts, readouts);
         Form window;
         part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(static_cast<int>(pulse));
         if (pulse == Pulse::WavePacket)
@@ -374,26 +402,28 @@ private slots:
         const QString coarse = QStringLiteral("*");
         const QString large = QStringLiteral("error as large as the solution");
         const QString early = QStringLiteral("not yet in the asymptotic range");
-        const QStringList titles{"Upwind", "Lax-Friedrichs", "Lax-Wendroff", "High resolution", "Leapfrog"};
         for (int scheme = 0; scheme < schemeCount; ++scheme) {
-            QCOMPARE(part<QLabel>(window, named(scheme, "OrderLabel"))->text(),
-                     titles[scheme] + QStringLiteral(": ") + readouts[scheme]);
+            const SchemeRow &row = schemeRows()[std::size_t(scheme)];
+            const QString shown = readout(window, scheme);
+            QCOMPARE(part<QLabel>(window, named(scheme, "OrderLabel"))->text(), row.title() + QStringLiteral(": ") + shown);
+            if (readouts.contains(row.word) || readouts.contains(QStringLiteral("*")))
+                QCOMPARE(shown, readouts.value(row.word, readouts.value(QStringLiteral("*"))));
             // The words are the core's verdict on the same study.
             const advection::OrderStudy study = advection::studyOrder(
-                advection::studyStepOf(static_cast<Scheme>(scheme), advection::Limiter::Minmod, boundary), shape,
+                advection::studyStepOf(row.scheme, advection::Limiter::Minmod, boundary), shape,
                 intervals, timeSteps, {}, boundary);
-            QCOMPARE(study.verdict == advection::OrderVerdict::ExactToRoundOff, readouts[scheme] == exactWords());
+            QCOMPARE(study.verdict == advection::OrderVerdict::ExactToRoundOff, shown == exactWords());
             // The words say what the errors of this study do: the finest
             // grid's error against the norm, and the one before.
             const std::size_t count = study.grids.size();
             const double finer = *study.grids[count - 1].error / study.solutionSize;
             const double coarser = *study.grids[count - 2].error / study.solutionSize;
-            QCOMPARE(readouts[scheme] == large, finer >= 0.5);
-            QCOMPARE(readouts[scheme] == early, finer < 0.5 && finer < coarser && coarser >= 0.25);
-            QCOMPARE(study.stillTooCoarse, readouts[scheme].endsWith(coarse));
+            QCOMPARE(shown == large, finer >= 0.5);
+            QCOMPARE(shown == early, finer < 0.5 && finer < coarser && coarser >= 0.25);
+            QCOMPARE(study.stillTooCoarse, shown.endsWith(coarse));
             // A marked readout says the whole verdict when pointed at.
             QCOMPARE(part<QLabel>(window, named(scheme, "OrderLabel"))->toolTip(),
-                     study.stillTooCoarse ? titles[scheme] + QStringLiteral(": ") + readouts[scheme].chopped(1)
+                     study.stillTooCoarse ? row.title() + QStringLiteral(": ") + shown.chopped(1)
                                                 + QStringLiteral(", grids still too coarse for the order to show")
                                           : QString());
         }
@@ -401,7 +431,11 @@ private slots:
         // while a readout carries one.
         auto *footnote = part<QLabel>(window, "orderFootnoteLabel");
         QCOMPARE(footnote->text(), QStringLiteral("* grids still too coarse for the order to show"));
-        QCOMPARE(footnote->isVisibleTo(&window), readouts.join(QString()).contains(coarse));
+        bool marked = false;
+        for (int scheme = 0; scheme < schemeCount; ++scheme)
+            marked = marked || readout(window, scheme).endsWith(coarse);
+        QVERIFY(marked == QStringList(readouts.values()).join(QString()).contains(coarse) || readouts.contains("*"));
+        QCOMPARE(footnote->isVisibleTo(&window), marked);
         // A new study marks nothing until it is drawn.
         part<QSpinBox>(window, "ntSpinBox")->setValue(timeSteps + 1);
         QVERIFY(!studyDrawn(window));

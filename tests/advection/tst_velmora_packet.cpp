@@ -98,15 +98,15 @@ private slots:
         QTest::addColumn<double>("waveNumber");
         QTest::addColumn<QString>("text");
         QTest::newRow("Lax-Wendroff, 0.125")
-            << int(Form::LaxWendroff) << 0.125 << "κ₀ = 0.125: phase speed 0.97, group speed 0.91 (exact 1)";
+            << static_cast<int>(advection::Scheme::LaxWendroff) << 0.125 << "κ₀ = 0.125: phase speed 0.97, group speed 0.91 (exact 1)";
         QTest::newRow("leapfrog, 0.125")
-            << int(Form::LeapFrog) << 0.125 << "κ₀ = 0.125: phase speed 0.96, group speed 0.86 (exact 1)";
+            << static_cast<int>(advection::Scheme::LeapFrog) << 0.125 << "κ₀ = 0.125: phase speed 0.96, group speed 0.86 (exact 1)";
         QTest::newRow("leapfrog, 0.25")
-            << int(Form::LeapFrog) << 0.25 << "κ₀ = 0.25: phase speed 0.74, group speed 0.00 (exact 1)";
+            << static_cast<int>(advection::Scheme::LeapFrog) << 0.25 << "κ₀ = 0.25: phase speed 0.74, group speed 0.00 (exact 1)";
         QTest::newRow("Lax-Wendroff, 0.25")
-            << int(Form::LaxWendroff) << 0.25 << "κ₀ = 0.25: phase speed 0.91, group speed 0.83 (exact 1)";
+            << static_cast<int>(advection::Scheme::LaxWendroff) << 0.25 << "κ₀ = 0.25: phase speed 0.91, group speed 0.83 (exact 1)";
         QTest::newRow("high resolution")
-            << int(Form::HighResolution) << 0.125
+            << static_cast<int>(advection::Scheme::HighResolution) << 0.125
             << "κ₀ = 0.125: the scheme is not linear, no single speed exists";
     }
     void readoutSaysTheSpeedsOfTheCurrentTab()
@@ -130,17 +130,17 @@ private slots:
     {
         QTest::addColumn<int>("intervals");
         QTest::addColumn<int>("steps");
-        QTest::addColumn<QString>("unstableText");
-        QTest::newRow("a = 6.4") << 128 << 10 << "κ₀ = 0.25: unstable at α = 6.400 > 1, the run blows up; no speed";
-        QTest::newRow("a = 1.6") << 128 << 40 << "κ₀ = 0.25: unstable at α = 1.600 > 1, the run blows up; no speed";
-        QTest::newRow("a = 1") << 128 << 64 << QString();
-        QTest::newRow("a = 0.8") << 128 << 80 << QString();
+        QTest::addColumn<QString>("alpha");
+        QTest::newRow("a = 6.4") << 128 << 10 << "6.400";
+        QTest::newRow("a = 1.6") << 128 << 40 << "1.600";
+        QTest::newRow("a = 1") << 128 << 64 << "1.000";
+        QTest::newRow("a = 0.8") << 128 << 80 << "0.800";
     }
     void readoutSaysWhenTheRunBlowsUp()
     {
         QFETCH(int, intervals);
         QFETCH(int, steps);
-        QFETCH(QString, unstableText);
+        QFETCH(QString, alpha);
         for (const SchemeRow &row : schemeRows()) {
             if (!row.isLinear())
                 continue;
@@ -151,9 +151,13 @@ private slots:
                 advection::stepOf(row.scheme, advection::Limiter::Minmod, nullptr, advection::Boundary::Periodic),
                 advection::wavePacket(0.25, 10.0 / intervals), intervals, steps, {}, {},
                 advection::Boundary::Periodic);
-            QVERIFY2(bool(run.leftBandAt) == !unstableText.isEmpty(), qPrintable(row.word));
+            // Past the row's limit, and there only, the run blows up.
+            const double limit = row.facts->limit.highest;
+            QVERIFY2(bool(run.leftBandAt) == (alpha.toDouble() > limit), qPrintable(row.word));
             if (run.leftBandAt)
-                QCOMPARE(text, unstableText);
+                QCOMPARE(text, QStringLiteral("κ₀ = 0.25: unstable at α = %1 > %2, the run blows up; no speed")
+                                   .arg(alpha)
+                                   .arg(limit));
             else
                 QVERIFY2(text.startsWith(QStringLiteral("κ₀ = 0.25: phase speed ")), qPrintable(text));
             runToEnd(window);
@@ -168,10 +172,10 @@ private slots:
         QTest::addColumn<int>("scheme");
         QTest::addColumn<double>("waveNumber");
         QTest::addColumn<double>("line");
-        QTest::newRow("Lax-Wendroff, 0.125") << int(Form::LaxWendroff) << 0.125 << 7.12;
-        QTest::newRow("leapfrog, 0.125") << int(Form::LeapFrog) << 0.125 << 6.84;
+        QTest::newRow("Lax-Wendroff, 0.125") << static_cast<int>(advection::Scheme::LaxWendroff) << 0.125 << 7.12;
+        QTest::newRow("leapfrog, 0.125") << static_cast<int>(advection::Scheme::LeapFrog) << 0.125 << 6.84;
         // The packet that stands still.
-        QTest::newRow("leapfrog, 0.25") << int(Form::LeapFrog) << 0.25 << 2.50;
+        QTest::newRow("leapfrog, 0.25") << static_cast<int>(advection::Scheme::LeapFrog) << 0.25 << 2.50;
     }
     void lineEndsWhereTheGroupSpeedSays()
     {
@@ -205,7 +209,7 @@ private slots:
     void lineLeavesTheHeldDomainAndGoesRoundThePeriodicOne()
     {
         Form held;
-        setUpPacket(held, Form::Lax, 0.25, 0, 16, 10);
+        setUpPacket(held, static_cast<int>(advection::Scheme::Lax), 0.25, 0, 16, 10);
         part<QPushButton>(held, "startButton")->click();
         for (int tick = 0; tick < 9; ++tick)
             invokeSlot(held, "Tick");
@@ -216,7 +220,7 @@ private slots:
         QVERIFY(part<QLineSeries>(held, "groupPositionSeries")->points().isEmpty());
 
         Form periodic;
-        setUpPacket(periodic, Form::Lax, 0.25, 1, 16, 10);
+        setUpPacket(periodic, static_cast<int>(advection::Scheme::Lax), 0.25, 1, 16, 10);
         runToEnd(periodic);
         QVERIFY(std::abs(lineAt(periodic) - 1.09375) < 1e-8);
     }
@@ -226,14 +230,14 @@ private slots:
     void noLineWithoutAGroupSpeed()
     {
         Form window;
-        setUpPacket(window, Form::LaxWendroff, 0.125);
+        setUpPacket(window, static_cast<int>(advection::Scheme::LaxWendroff), 0.125);
         runToEnd(window);
         QVERIFY(!std::isnan(lineAt(window)));
-        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(Form::HighResolution);
+        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(static_cast<int>(advection::Scheme::HighResolution));
         runToEnd(window);
         QVERIFY(std::isnan(lineAt(window)));
         part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(Form::Gauss);
-        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(Form::LaxWendroff);
+        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(static_cast<int>(advection::Scheme::LaxWendroff));
         runToEnd(window);
         QVERIFY(std::isnan(lineAt(window)));
     }
@@ -254,7 +258,7 @@ private slots:
         QFETCH(double, waveNumber);
         QFETCH(int, points);
         Form window;
-        setUpPacket(window, Form::LeapFrog, waveNumber);
+        setUpPacket(window, static_cast<int>(advection::Scheme::LeapFrog), waveNumber);
         part<QCheckBox>(window, "exactCheckBox")->setChecked(true);
         runToEnd(window);
         const QList<QPointF> exact = pointsOf(window, "leapFrogExactSolution");
@@ -274,7 +278,7 @@ private slots:
             auto *axis = static_cast<QValueAxis *>(chartOf(window, view)->axes(Qt::Vertical).first());
             return QPair<double, double>(axis->min(), axis->max());
         };
-        setUpPacket(window, Form::LeapFrog, 0.25);
+        setUpPacket(window, static_cast<int>(advection::Scheme::LeapFrog), 0.25);
         QCOMPARE(range("profileView"), (QPair<double, double>(-1.003, 1.003)));
         for (const char *view : solutionViewNames)
             QCOMPARE(range(view), (QPair<double, double>(-1.5, 1.5)));

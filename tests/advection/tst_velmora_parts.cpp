@@ -100,7 +100,7 @@ private slots:
         part<QComboBox>(window, "pulseComboBox")->setCurrentIndex(static_cast<int>(pulse));
         part<QSpinBox>(window, "nxSpinBox")->setValue(intervals);
         part<QSpinBox>(window, "ntSpinBox")->setValue(steps);
-        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(Form::HighResolution);
+        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(static_cast<int>(advection::Scheme::HighResolution));
         auto *limiters = part<QComboBox>(window, "limiterComboBox");
         limiters->setCurrentIndex(startLimiter);
         part<QPushButton>(window, "startButton")->click();

@@ -36,12 +36,12 @@ private slots:
     void periodicRunCloses_data()
     {
         QTest::addColumn<int>("scheme");
-        QTest::newRow("upwind") << int(Form::Upwind);
-        QTest::newRow("Lax-Wendroff") << int(Form::LaxWendroff);
-        QTest::newRow("high resolution") << int(Form::HighResolution);
+        QTest::newRow("upwind") << static_cast<int>(advection::Scheme::Upwind);
+        QTest::newRow("Lax-Wendroff") << static_cast<int>(advection::Scheme::LaxWendroff);
+        QTest::newRow("high resolution") << static_cast<int>(advection::Scheme::HighResolution);
         // Its first step is Lax-Wendroff's, the exact shift at a = 1, and
         // then u_j^{n-1} - (u_{j+1}^n - u_{j-1}^n) is the shift again.
-        QTest::newRow("leapfrog") << int(Form::LeapFrog);
+        QTest::newRow("leapfrog") << static_cast<int>(advection::Scheme::LeapFrog);
     }
     void periodicRunCloses()
     {

@@ -151,8 +151,13 @@ private slots:
         QTest::addColumn<double>("yMax");
         QTest::addColumn<int>("seriesCount");
         QTest::newRow("initial profile") << "profileView" << "Initial profile" << "" << 5.0 << 0.0 << 1.003 << 1;
-        for (const char *scheme : {"upwind", "lax", "laxWendroff"}) {
-            const QString s = QString::fromLatin1(scheme);
+        // Every linear scheme's tab alike.
+        for (const SchemeRow &row : schemeRows()) {
+            if (!row.isLinear())
+                continue;
+            const QString &s = row.prefix;
+            const QByteArray prefix = s.toLatin1();
+            const char *scheme = prefix.constData();
             QTest::addRow("%s dispersion", scheme) << s + "DispersionView" << "Dispersion error"
                                                    << QStringLiteral("\u03a9 / (c\u22c5\u03f0<sub>N</sub>)")
                                                    << 0.5 << 0.0 << 2.0 << 3;

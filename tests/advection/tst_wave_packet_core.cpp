@@ -144,9 +144,11 @@ private slots:
     // group speed 1 right through arg G's cut at pi, kappa = 0.5).
     void speedsTendToTheExactOne()
     {
-        for (Scheme scheme : {Scheme::Upwind, Scheme::Lax, Scheme::LaxWendroff, Scheme::LeapFrog}) {
-            QVERIFY(std::abs(advection::phaseSpeed(scheme, 1e-4, a) - 1.0) < 1e-3);
-            QVERIFY(std::abs(advection::groupSpeed(scheme, 1e-4, a) - 1.0) < 1e-3);
+        for (const advection::SchemeFacts &row : advection::schemeTable) {
+            if (!row.linear)
+                continue;
+            QVERIFY2(std::abs(advection::phaseSpeed(row.scheme, 1e-4, a) - 1.0) < 1e-3, row.word);
+            QVERIFY2(std::abs(advection::groupSpeed(row.scheme, 1e-4, a) - 1.0) < 1e-3, row.word);
         }
         for (double kappa : {0.1, 0.3, 0.49, 0.5})
             QVERIFY(std::abs(advection::groupSpeed(Scheme::LaxWendroff, kappa, 1.0) - 1.0) < 1e-8);

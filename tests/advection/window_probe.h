@@ -22,6 +22,7 @@
 
 #include "form.h"
 #include "invoke_slot.h"
+#include "scheme_rows.h"
 
 QT_CHARTS_USE_NAMESPACE
 
@@ -67,16 +68,23 @@ inline QList<qreal> barValues(const QBarSet *set)
     return values;
 }
 
-inline const char *const barSeriesNames[] = {
-    "upwindDispersionBars", "upwindDissipationBars",   "laxDispersionBars",
-    "laxDissipationBars",   "laxWendroffDispersionBars", "laxWendroffDissipationBars",
-    "leapFrogDispersionBars", "leapFrogDissipationBars",
-};
+// The spectrum bars of every linear scheme's dispersion and dissipation
+// charts, and every tab's solution view, in row order.
+inline const QList<QByteArray> barSeriesNames = [] {
+    QList<QByteArray> names;
+    for (const SchemeRow &row : schemeRows())
+        if (row.isLinear())
+            names << (row.prefix + QStringLiteral("DispersionBars")).toLatin1()
+                  << (row.prefix + QStringLiteral("DissipationBars")).toLatin1();
+    return names;
+}();
 
-inline const char *const solutionViewNames[] = {
-    "upwindSolutionView", "laxSolutionView", "laxWendroffSolutionView", "highResolutionSolutionView",
-    "leapFrogSolutionView",
-};
+inline const QList<QByteArray> solutionViewNames = [] {
+    QList<QByteArray> names;
+    for (const SchemeRow &row : schemeRows())
+        names << (row.prefix + QStringLiteral("SolutionView")).toLatin1();
+    return names;
+}();
 
 inline const char *const inputControlNames[] = {
     "startButton", "schemeTabs", "nxSpinBox", "ntSpinBox", "nxSlider", "ntSlider", "pulseComboBox", "boundaryComboBox",

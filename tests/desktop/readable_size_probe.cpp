@@ -156,6 +156,8 @@ void reportOrderReadouts(QWidget &window)
         QTest::qWait(50);
     for (const QLabel *label : labels)
         titles.append(label->text().section(QStringLiteral(": "), 0, 0));
+    // One readout per row of schemes or methods: as many as the window has.
+    out << "readouts " << labels.size() << '\n';
 
     for (const bool marking : {false, true}) {
         for (int i = 0; i < labels.size(); ++i)

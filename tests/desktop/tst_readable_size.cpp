@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "method_table.h"
+
 namespace {
 
 struct ProbeReport {
@@ -22,6 +24,7 @@ struct ProbeReport {
     QList<QPair<int, int>> status; // the line's width, a longest text's width
     QList<QPair<int, int>> lines;  // a one-line readout's width, its text's width
     QList<QList<int>> readouts;    // needed and given height, bottom, window height
+    int readoutCount = 0;          // the window's order readouts, one per row
 };
 
 QSize sizeOf(const QStringList &words)
@@ -68,6 +71,8 @@ bool runProbe(const QString &probe, const QSize &screen, const QString &state, c
             report.status.append({words.value(1).toInt(), words.value(2).toInt()});
         else if (words.first() == QLatin1String("line"))
             report.lines.append({words.value(1).toInt(), words.value(2).toInt()});
+        else if (words.first() == QLatin1String("readouts"))
+            report.readoutCount = words.value(1).toInt();
         else if (words.first() == QLatin1String("readout"))
             report.readouts.append({words.value(1).toInt(), words.value(2).toInt(), words.value(3).toInt(),
                                     words.value(4).toInt()});
@@ -75,18 +80,18 @@ bool runProbe(const QString &probe, const QSize &screen, const QString &state, c
     return true;
 }
 
-// The order readouts (Velmora's five, Quenlith's six) all in words, then all
+// The order readouts (one per scheme or method) all in words, then all
 // marked with their footnote under them: each as tall as its wrapped text.
 // At the size the window opens with they also lie inside it; at its smallest
 // size a window may scroll instead (Quenlith's, whose smallest size is far
 // below a laptop's screen and whose readouts wrap there), but never cut a
 // readout short.
-bool orderReadoutsWhole(const QString &probe, const QString &state, const ProbeReport &report)
+bool orderReadoutsWhole(const QString &state, const ProbeReport &report)
 {
     if (state == QLatin1String("maximized"))
         return report.readouts.isEmpty();
-    const int readouts = probe == QLatin1String(VELMORA_PROBE) ? 5 : 6;
-    if (report.readouts.size() != 2 * readouts + 1)
+    const int readouts = report.readoutCount;
+    if (readouts < 1 || report.readouts.size() != 2 * readouts + 1)
         return false;
     for (const QList<int> &readout : report.readouts) {
         const int needed = readout[0], given = readout[1], bottom = readout[2], window = readout[3];
@@ -166,12 +171,10 @@ private slots:
                                 .arg(report.minimum.width())
                                 .arg(report.minimum.height())));
         QCOMPARE(report.elided, QStringList());
-        QVERIFY(orderReadoutsWhole(probe, state, report));
-        // Every one of Quenlith's six method tabs in sight, its bar never
-        // scrolled. Velmora's bar scrolls in Russian below 1247 pixels: its
-        // five Russian titles need that much, more than a laptop's screen.
-        if (probe == QLatin1String(QUENLITH_PROBE) || catalogue.isEmpty())
-            QCOMPARE(report.hidden, QStringList());
+        QVERIFY(orderReadoutsWhole(state, report));
+        // Every tab title of both windows in sight: the bars wrap their
+        // titles onto rows rather than scroll them away.
+        QCOMPARE(report.hidden, QStringList());
     }
 
     // For a projector: zoomed in to 2× on a laptop's screen and to 3× on

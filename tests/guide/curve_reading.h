@@ -25,3 +25,17 @@ inline double curveAt(const QLineSeries *series, double x)
     }
     return std::numeric_limits<double>::quiet_NaN();
 }
+
+// The energy-weighted centre sum x u^2 / sum u^2 of a periodic level, over
+// its distinct points (the last repeats the first). A plain mean: the
+// packets of the guide lie well inside 0 ... 10.
+inline double energyCentre(const QList<QPointF> &level)
+{
+    double moment = 0.0;
+    double energy = 0.0;
+    for (int i = 0; i + 1 < level.size(); ++i) {
+        moment += level[i].x() * level[i].y() * level[i].y();
+        energy += level[i].y() * level[i].y();
+    }
+    return moment / energy;
+}

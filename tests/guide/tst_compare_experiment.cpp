@@ -74,10 +74,15 @@ private slots:
         QTRY_VERIFY(compare->isUpToDate());
         quoted(cell(*compare, Scheme::Upwind, 1, true), QStringLiteral("(upwind's %1)"));
         quoted(cell(*compare, Scheme::LaxWendroff, 3, true), QStringLiteral("overshoot stays (%1)"));
-        // "every scheme's error about doubles"
+        // "every scheme's error but Beam-Warming's about doubles (...; Beam-Warming's
+        // grows by about a third)"
+        QVERIFY(text.contains(QStringLiteral("every scheme's error but Beam-Warming's about doubles")));
+        QVERIFY(text.contains(QStringLiteral("Beam-Warming's grows by about a third")));
         for (const SchemeRow &row : schemeRows()) {
             const double ratio = cell(*compare, row.scheme, 1, true).toDouble() / cell(*compare, row.scheme, 1).toDouble();
-            QVERIFY2(ratio > 1.6 && ratio < 2.6, qPrintable(row.title() + QString::number(ratio)));
+            const bool third = row.scheme == Scheme::BeamWarming;
+            QVERIFY2(third ? ratio > 1.25 && ratio < 1.45 : ratio > 1.6 && ratio < 2.6,
+                     qPrintable(row.title() + QString::number(ratio)));
         }
     }
 };

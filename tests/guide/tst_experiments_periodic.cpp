@@ -106,20 +106,6 @@ void applyPacket(Form &window, double kappa0, int tab)
     part<QCheckBox>(window, "exactCheckBox")->setChecked(true);
 }
 
-// The energy-weighted centre sum x u^2 / sum u^2 of a periodic level, over
-// its distinct points (the last repeats the first). A plain mean: the
-// packets here lie well inside 0 ... 10.
-double energyCentre(const QList<QPointF> &level)
-{
-    double moment = 0.0;
-    double energy = 0.0;
-    for (int i = 0; i + 1 < level.size(); ++i) {
-        moment += level[i].x() * level[i].y() * level[i].y();
-        energy += level[i].y() * level[i].y();
-    }
-    return moment / energy;
-}
-
 // The x of the vertical line of the group speed on the solution chart of
 // `tab`; NaN when it is not shown there.
 double groupLineAt(const Form &window, int tab)
@@ -153,11 +139,11 @@ private slots:
         QTest::addColumn<bool>("offAtTheEnd");
         QTest::addColumn<bool>("offInside");
         QTest::newRow("17 upwind, held ends: the last point only")
-            << Settings{Gauss, HeldEnds, 64, 32, Form::Upwind} << true << false;
+            << Settings{Gauss, HeldEnds, 64, 32, static_cast<int>(advection::Scheme::Upwind)} << true << false;
         QTest::newRow("17 upwind, periodic: nowhere")
-            << Settings{Gauss, Periodic, 64, 32, Form::Upwind} << false << false;
+            << Settings{Gauss, Periodic, 64, 32, static_cast<int>(advection::Scheme::Upwind)} << false << false;
         QTest::newRow("17 leapfrog, held ends: inside too")
-            << Settings{Gauss, HeldEnds, 64, 32, Form::LeapFrog} << true << true;
+            << Settings{Gauss, HeldEnds, 64, 32, static_cast<int>(advection::Scheme::LeapFrog)} << true << true;
     }
     void exactShiftAtCourantOne()
     {
@@ -198,7 +184,7 @@ private slots:
         QCOMPARE(atTheEnd > 1e-4, offAtTheEnd);
         QCOMPARE(inside > 1e-4, offInside);
         QVERIFY2(offInside || inside < 1e-15, qPrintable(QString::number(inside)));
-        if (settings.tab == Form::Upwind && !periodic) {
+        if (settings.tab == static_cast<int>(advection::Scheme::Upwind) && !periodic) {
             checkSays(17, QStringLiteral("the live curve lies on the dashed exact one at every point but the "
                                          "last, x = 10"));
             // The whole error is that one point's: dx |u0(10) - u0(10 - t)| at t = 33 dt.
@@ -229,17 +215,20 @@ private slots:
         QTest::addColumn<QString>("readout");
         QTest::addColumn<QString>("phrase");
         const QString asFirstOrder = QStringLiteral("the high-resolution scheme all read 1.07");
-        QTest::newRow("17 held ends: upwind") << int(HeldEnds) << int(Form::Upwind) << "1.07" << asFirstOrder;
-        QTest::newRow("17 held ends: Lax-Friedrichs") << int(HeldEnds) << int(Form::Lax) << "1.07" << asFirstOrder;
+        QTest::newRow("17 held ends: upwind") << int(HeldEnds) << static_cast<int>(advection::Scheme::Upwind) << "1.07" << asFirstOrder;
+        QTest::newRow("17 held ends: Lax-Friedrichs") << int(HeldEnds) << static_cast<int>(advection::Scheme::Lax) << "1.07" << asFirstOrder;
         QTest::newRow("17 held ends: Lax-Wendroff")
-            << int(HeldEnds) << int(Form::LaxWendroff) << "1.07" << asFirstOrder;
+            << int(HeldEnds) << static_cast<int>(advection::Scheme::LaxWendroff) << "1.07" << asFirstOrder;
         QTest::newRow("17 held ends: high resolution")
-            << int(HeldEnds) << int(Form::HighResolution) << "1.07" << asFirstOrder;
+            << int(HeldEnds) << static_cast<int>(advection::Scheme::HighResolution) << "1.07" << asFirstOrder;
         QTest::newRow("17 held ends: leapfrog")
-            << int(HeldEnds) << int(Form::LeapFrog) << "0.11*"
+            << int(HeldEnds) << static_cast<int>(advection::Scheme::LeapFrog) << "0.11*"
             << "leapfrog's reads 0.11*, and the footnote under the readouts says "
                "\"* grids still too coarse for the order to show\"";
-        const QString roundOff = QStringLiteral("all five order readouts say \"exact to round-off\"");
+        // "all five": the guide counts the readouts in words.
+        const char *const counts[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+        const QString roundOff = QStringLiteral("all %1 order readouts say \"exact to round-off\"")
+                                     .arg(QLatin1String(counts[schemeRows().size()]));
         for (const SchemeRow &row : schemeRows())
             QTest::addRow("17 periodic: %s", qPrintable(row.prefix))
                 << int(Periodic) << int(row.scheme) << "exact to round-off" << roundOff;
@@ -252,12 +241,11 @@ private slots:
         QFETCH(QString, phrase);
 
         Form window;
-        apply(window, Settings{Gauss, boundary, 64, 32, Form::Upwind});
+        apply(window, Settings{Gauss, boundary, 64, 32, static_cast<int>(advection::Scheme::Upwind)});
         waitForOrderReadouts(window);
         QCOMPARE(labelText(window, prefixOf(tab) + QStringLiteral("OrderLabel")),
                  schemeRow(static_cast<advection::Scheme>(tab)).title() + QStringLiteral(": ") + readout);
         checkSays(17, phrase);
-        QCOMPARE(int(schemeRows().size()), 5); // "all five"
     }
 
     // Experiment 17: Lax-Wendroff's order at α = 0.8 with either boundary,
@@ -285,7 +273,7 @@ private slots:
         QFETCH(QString, finest);
 
         Form window;
-        apply(window, Settings{pulse, boundary, 64, 40, Form::LaxWendroff});
+        apply(window, Settings{pulse, boundary, 64, 40, static_cast<int>(advection::Scheme::LaxWendroff)});
         checkSettingsNamed(17, window);
         QCOMPARE(labelText(window, QStringLiteral("alphaValueLabel")), QStringLiteral("0.800"));
         checkSays(17, QStringLiteral("NT = 40 (\u03b1 = 0.800) on the tab Lax-Wendroff"));
@@ -299,7 +287,7 @@ private slots:
         checkSays(17, row);
         QVERIFY(row.contains(boundary == HeldEnds ? QStringLiteral("| ") + readout + QStringLiteral(" |")
                                                   : (pulse == Gauss ? readout : QStringLiteral("the same"))));
-        const QList<QPointF> curve = seriesOf(window, Form::LaxWendroff, "OrderSeries")->points();
+        const QList<QPointF> curve = seriesOf(window, static_cast<int>(advection::Scheme::LaxWendroff), "OrderSeries")->points();
         QCOMPARE(curve.size(), 5); // 64 ... 1024 intervals
         // The warning: the pair before the finest, 256 and 512 intervals.
         if (readout.contains(QStringLiteral("too coarse")))
@@ -319,9 +307,9 @@ private slots:
     void laxWendroffWithoutTheHeldPoint()
     {
         Form window;
-        apply(window, Settings{Gauss, HeldEnds, 64, 40, Form::LaxWendroff});
+        apply(window, Settings{Gauss, HeldEnds, 64, 40, static_cast<int>(advection::Scheme::LaxWendroff)});
         waitForOrderReadouts(window);
-        const QList<QPointF> curve = seriesOf(window, Form::LaxWendroff, "OrderSeries")->points();
+        const QList<QPointF> curve = seriesOf(window, static_cast<int>(advection::Scheme::LaxWendroff), "OrderSeries")->points();
         QCOMPARE(curve.size(), 5); // 64 ... 1024 intervals
         const auto withoutHeldPoint = [](const QPointF &point) {
             const double dx = point.x();
@@ -338,7 +326,7 @@ private slots:
     void theSeamOfTheGaussPulse()
     {
         Form window;
-        apply(window, Settings{Gauss, Periodic, 64, 40, Form::LaxWendroff});
+        apply(window, Settings{Gauss, Periodic, 64, 40, static_cast<int>(advection::Scheme::LaxWendroff)});
         const QList<QPointF> profile = pointsOf(window, "profileSeries");
         QCOMPARE(profile.last().y(), profile.first().y());
         checkQuoted(17, profile.first().y(), QStringLiteral("0.0019"),
@@ -373,20 +361,25 @@ private slots:
 
         const QString exact18 = QStringLiteral("the exact packet is centred at 7.56");
         QTest::newRow("18 Lax-Wendroff, 0.125")
-            << 18 << 0.125 << int(Form::LaxWendroff) << "κ₀ = 0.125: phase speed 0.97, group speed 0.91 (exact 1)"
+            << 18 << 0.125 << static_cast<int>(advection::Scheme::LaxWendroff) << "κ₀ = 0.125: phase speed 0.97, group speed 0.91 (exact 1)"
             << "7.16" << "energy is) is at 7.16" << "7.12" << "puts it, stands at 7.12" << "0.42"
             << "Its top has fallen from 1 to 0.42" << exact18;
         QTest::newRow("18 leapfrog, 0.125")
-            << 18 << 0.125 << int(Form::LeapFrog) << "κ₀ = 0.125: phase speed 0.96, group speed 0.86 (exact 1)"
+            << 18 << 0.125 << static_cast<int>(advection::Scheme::LeapFrog) << "κ₀ = 0.125: phase speed 0.96, group speed 0.86 (exact 1)"
             << "6.83" << "its centre at 6.83, beside its line at 6.84" << "6.84"
             << "its centre at 6.83, beside its line at 6.84" << "0.94" << "its top at 0.94" << exact18;
+        QTest::newRow("20 Beam-Warming, 0.125")
+            << 20 << 0.125 << static_cast<int>(advection::Scheme::BeamWarming)
+            << "κ₀ = 0.125: phase speed 1.02, group speed 1.07 (exact 1)" << "7.91" << "its centre is at 7.91"
+            << "7.92" << "beside the thin line at 7.92" << "0.77" << "its top has fallen from 1 to 0.77"
+            << QStringLiteral("the exact packet is centred at 7.56");
         const QString exact19 = QStringLiteral("while the exact packet's is at 7.56");
         QTest::newRow("19 leapfrog, 0.25")
-            << 19 << 0.25 << int(Form::LeapFrog) << "κ₀ = 0.25: phase speed 0.74, group speed 0.00 (exact 1)"
+            << 19 << 0.25 << static_cast<int>(advection::Scheme::LeapFrog) << "κ₀ = 0.25: phase speed 0.74, group speed 0.00 (exact 1)"
             << "2.55" << "t = 5.06, it is at 2.55" << "2.50" << "The thin line stays at 2.50" << QString()
             << QString() << exact19;
         QTest::newRow("19 Lax-Wendroff, 0.25")
-            << 19 << 0.25 << int(Form::LaxWendroff) << "κ₀ = 0.25: phase speed 0.91, group speed 0.83 (exact 1)"
+            << 19 << 0.25 << static_cast<int>(advection::Scheme::LaxWendroff) << "κ₀ = 0.25: phase speed 0.91, group speed 0.83 (exact 1)"
             << QString() << QString() << QString() << QString() << "2.5e-04"
             << "its largest value ends at 2.5e-04, from 1"
             << exact19;
@@ -441,7 +434,7 @@ private slots:
     void standingPacketNeverMoves()
     {
         Form window;
-        applyPacket(window, 0.25, Form::LeapFrog);
+        applyPacket(window, 0.25, static_cast<int>(advection::Scheme::LeapFrog));
         part<QPushButton>(window, "startButton")->click();
         QTimer *timer = part<QTimer>(window, "timer");
         double lowest = 10.0;
@@ -449,8 +442,8 @@ private slots:
         int ticks = 0;
         for (; timer->isActive() && ticks < 100; ++ticks) {
             invokeSlot(window, "Tick");
-            QCOMPARE(asQuoted(groupLineAt(window, Form::LeapFrog), QStringLiteral("2.50")), QStringLiteral("2.50"));
-            const double centre = energyCentre(seriesOf(window, Form::LeapFrog, "CurrentSolution")->points());
+            QCOMPARE(asQuoted(groupLineAt(window, static_cast<int>(advection::Scheme::LeapFrog)), QStringLiteral("2.50")), QStringLiteral("2.50"));
+            const double centre = energyCentre(seriesOf(window, static_cast<int>(advection::Scheme::LeapFrog), "CurrentSolution")->points());
             lowest = std::min(lowest, centre);
             highest = std::max(highest, centre);
         }
@@ -467,14 +460,14 @@ private slots:
     void barsStandAroundTheWaveNumber()
     {
         Form window;
-        applyPacket(window, 0.125, Form::LaxWendroff);
+        applyPacket(window, 0.125, static_cast<int>(advection::Scheme::LaxWendroff));
         const QList<qreal> bars = barValues(barSetOf(window, "laxWendroffDispersionBars"));
         int tallest = 1;
         for (int j = 1; j < bars.size(); ++j)
             if (bars[j] > bars[tallest])
                 tallest = j;
         QCOMPARE(tallest, 16);
-        QVERIFY(curveAt(seriesOf(window, Form::LaxWendroff, "DispersionSeries"), 0.125) < 0.25);
+        QVERIFY(curveAt(seriesOf(window, static_cast<int>(advection::Scheme::LaxWendroff), "DispersionSeries"), 0.125) < 0.25);
         checkSays(18, QStringLiteral("its bars on the dispersion chart stand around \u03ba/\u03ba_N = 0.125, where "
                                      "Lax-Wendroff's curve lies a little below the blue line"));
     }
@@ -485,12 +478,12 @@ private slots:
     void envelopeLagsMoreThanTheCrests()
     {
         Form window;
-        applyPacket(window, 0.125, Form::LaxWendroff);
+        applyPacket(window, 0.125, static_cast<int>(advection::Scheme::LaxWendroff));
         const double t = 81 * 5.0 / 80;
-        const double phaseSpeed = curveAt(seriesOf(window, Form::LaxWendroff, "DispersionSeries"), 0.125) / 0.25;
+        const double phaseSpeed = curveAt(seriesOf(window, static_cast<int>(advection::Scheme::LaxWendroff), "DispersionSeries"), 0.125) / 0.25;
         checkQuoted(18, t * (1.0 - phaseSpeed), QStringLiteral("0.16"), QStringLiteral("its crests lag only 0.16"));
         runToEnd(window);
-        const double line = groupLineAt(window, Form::LaxWendroff);
+        const double line = groupLineAt(window, static_cast<int>(advection::Scheme::LaxWendroff));
         checkQuoted(18, 2.5 + t - line, QStringLiteral("0.44"),
                     QStringLiteral("line is 7.56 − 7.12 = 0.44 behind, which is 5.06 · (1 − group speed)"));
         const double groupSpeed = readoutValue(labelText(window, QStringLiteral("packetSpeedLabel")));
@@ -502,8 +495,8 @@ private slots:
     void dampingAndTheBackwardPacket()
     {
         Form window;
-        applyPacket(window, 0.25, Form::LaxWendroff);
-        const double damping = curveAt(seriesOf(window, Form::LaxWendroff, "DissipationSeries"), 0.25);
+        applyPacket(window, 0.25, static_cast<int>(advection::Scheme::LaxWendroff));
+        const double damping = curveAt(seriesOf(window, static_cast<int>(advection::Scheme::LaxWendroff), "DissipationSeries"), 0.25);
         checkQuoted(19, damping, QStringLiteral("0.131"),
                     QStringLiteral("The dissipation chart reads 0.131 at κ/κ_N = 0.25"));
         // 81 steps of it, and what they leave of the wave at exactly κ0.
@@ -512,12 +505,12 @@ private slots:
         checkQuoted(19, std::exp(-81 * damping), QStringLiteral("2.5e-05"), left);
         runToEnd(window);
         double largest = 0.0;
-        for (const QPointF &point : seriesOf(window, Form::LaxWendroff, "CurrentSolution")->points())
+        for (const QPointF &point : seriesOf(window, static_cast<int>(advection::Scheme::LaxWendroff), "CurrentSolution")->points())
             largest = std::max(largest, std::abs(point.y()));
         const double times = largest / std::exp(-81 * damping);
         QVERIFY2(times > 9.5 && times < 10.5, qPrintable(QString::number(times)));
         checkSays(19, QStringLiteral("What is left of the packet, ten times that, are the longer waves of its band"));
-        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(Form::LeapFrog);
+        part<QTabWidget>(window, "schemeTabs")->setCurrentIndex(static_cast<int>(advection::Scheme::LeapFrog));
         part<QDoubleSpinBox>(window, "packetWaveNumberSpinBox")->setValue(0.45);
         const QString readout = labelText(window, QStringLiteral("packetSpeedLabel"));
         QVERIFY2(readout.contains(QStringLiteral("group speed -0.98")), qPrintable(readout));
@@ -528,7 +521,7 @@ private slots:
         for (int tick = 0; tick < 40; ++tick)
             invokeSlot(window, "Tick");
         QPointF top;
-        for (const QPointF &point : seriesOf(window, Form::LeapFrog, "CurrentSolution")->points())
+        for (const QPointF &point : seriesOf(window, static_cast<int>(advection::Scheme::LeapFrog), "CurrentSolution")->points())
             if (std::abs(point.y()) > std::abs(top.y()))
                 top = point;
         checkQuoted(19, top.x(), QStringLiteral("5.00"),

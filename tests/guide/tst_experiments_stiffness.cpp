@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The experiments of docs/experiments.md with y' = λy, the student's own λ
-// (14 to 16), run in Quenlith's real window: every number the guide quotes
+// (14 to 16 and 21), run in Quenlith's real window: every number the guide quotes
 // is read off the window and found in that experiment's text.
 
 #include <QtTest>
@@ -95,6 +95,8 @@ private slots:
         row("14 Euler at NT = 24", 14, -50, 1, 24, "eulerAmplificationLabel", "NT = 24 (Euler 1.0833)");
         row("15 z = -50: backward Euler", 15, -50, 2, 2, "backwardEulerAmplificationLabel", "backward Euler reads 0.0196");
         row("15 z = -50: trapezoidal", 15, -50, 2, 2, "trapezoidalAmplificationLabel", "trapezoidal rule 0.9231");
+        row("21 z = -50: trapezoidal", 21, -50, 20, 20, "trapezoidalAmplificationLabel", "|R(z)| = 0.9231");
+        row("21 z = -50: BDF2", 21, -50, 20, 20, "bdf2AmplificationLabel", "BDF2: max |ζ| = 0.0985");
         row("16 λ = -27.80", 16, -27.80, 1, 10, "rungeKuttaAmplificationLabel", "λ = −27.80 gives 0.9920");
         row("16 λ = -27.85", 16, -27.85, 1, 10, "rungeKuttaAmplificationLabel", "λ = −27.85 gives 0.9996");
         row("16 λ = -27.86", 16, -27.86, 1, 10, "rungeKuttaAmplificationLabel", "λ = −27.86, gives 1.0011");
@@ -118,26 +120,39 @@ private slots:
         checkSays(experiment, phrase);
     }
 
-    // Experiment 15: the first steps of a whole run, as the solution tabs
-    // draw them; the trapezoidal values alternate in sign.
-    void ringingAndDamping()
+    // The first three steps of a whole run at λ = -50, as the solution tabs
+    // draw them and the guide writes them: in experiment 15 (z = -5) the
+    // trapezoidal values alternate in sign and backward Euler's fall; in
+    // experiment 21 (z = -50) the trapezoidal values ring and BDF2's, from
+    // the same trapezoidal start step, are damped.
+    void firstSteps_data()
     {
+        QTest::addColumn<int>("experiment");
+        QTest::addColumn<int>("T");
+        QTest::addColumn<int>("NT");
+        QTest::addColumn<QString>("series");
+        QTest::newRow("15 trapezoidal rings") << 15 << 1 << 10 << "trapezoidalSeries";
+        QTest::newRow("15 backward Euler damps") << 15 << 1 << 10 << "backwardEulerSeries";
+        QTest::newRow("21 trapezoidal rings") << 21 << 20 << 20 << "trapezoidalSeries";
+        QTest::newRow("21 BDF2 damps") << 21 << 20 << 20 << "bdf2Series";
+    }
+    void firstSteps()
+    {
+        QFETCH(int, experiment);
+        QFETCH(int, T);
+        QFETCH(int, NT);
+        QFETCH(QString, series);
         Form window;
-        apply(window, -50, 1, 10);
+        apply(window, -50, T, NT);
         invokeSlot(window, "Solve");
         for (int step = 0; step < 3; ++step)
             QVERIFY(invokeSlot(window, "Tick"));
-        const QList<QPointF> trapezoidal = seriesOf(window, QStringLiteral("trapezoidalSeries"))->points();
-        const QList<QPointF> backward = seriesOf(window, QStringLiteral("backwardEulerSeries"))->points();
-        QCOMPARE(trapezoidal.size(), 4);
-        QStringList ringing;
-        QStringList damping;
-        for (int n = 1; n <= 3; ++n) {
-            ringing << asGuideWrites(trapezoidal[n].y());
-            damping << asGuideWrites(backward[n].y());
-        }
-        checkSays(15, ringing.join(QStringLiteral(", ")) + QStringLiteral(" …"));
-        checkSays(15, damping.join(QStringLiteral(", ")) + QStringLiteral(" …"));
+        const QList<QPointF> points = seriesOf(window, series)->points();
+        QCOMPARE(points.size(), 4);
+        QStringList steps;
+        for (int n = 1; n <= 3; ++n)
+            steps << asGuideWrites(points[n].y());
+        checkSays(experiment, steps.join(QStringLiteral(", ")) + QStringLiteral(" …"));
     }
 
     // Experiment 16 as a student does it: a click on the crossing, then the

@@ -207,8 +207,8 @@ private slots:
                 QLineSeries *curve = curveNamed(compare->compareView, row.translatedTitle());
                 QCOMPARE(curve->pen().color(), look.colour);
                 QCOMPARE(curve->pen().style(), look.dash);
-                // Trapezoidal's long dash too, not a solid line.
-                QCOMPARE(curve->pen().dashPattern(), compareView::dashPatternOf(look.dash));
+                // The long dash and the patterns after it too, not a solid line.
+                QCOMPARE(curve->pen().dashPattern(), compareView::dashPatternOf(look));
             }
         }
     }

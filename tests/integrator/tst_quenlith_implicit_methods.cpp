@@ -97,6 +97,7 @@ private slots:
             tabs->setCurrentIndex(tab);
             check(tab, CurvePalette::Standard);
         }
+        tabs->setCurrentIndex(static_cast<int>(integrator::MethodType::Trapezoidal));
         QCOMPARE(shade->upperSeries()->count(), 5); // the trapezoidal rule's half frame, closed
         probe::child<QAction>(window, "colourBlindSafeAction")->setChecked(true);
         check(tabs->currentIndex(), CurvePalette::ColourBlindSafe);

@@ -239,8 +239,9 @@ private slots:
     void everyChartSavesAPicture_data()
     {
         QTest::addColumn<QString>("viewName");
-        for (const char *name : {"eulerView", "leapFrogView", "twoStepView", "rungeKuttaView",
-                                 "localErrorView", "globalErrorView"})
+        for (const QString &method : probe::methodNames)
+            QTest::newRow(qPrintable(method + "View")) << method + "View";
+        for (const char *name : {"localErrorView", "globalErrorView"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void everyChartSavesAPicture()

@@ -66,10 +66,9 @@ private slots:
 
         auto *tabs = probe::child<QTabWidget>(window, "methodTabs");
         QCOMPARE(tabs->currentIndex(), 0);
-        QCOMPARE(tabs->count(), 6);
-        const QStringList titles{"Euler", "Leapfrog", "Two-step", "Runge-Kutta", "Backward Euler", "Trapezoidal"};
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(tabs->tabText(i), titles[i]);
+        QCOMPARE(tabs->count(), integrator::methodCount);
+        for (int i = 0; i < integrator::methodCount; ++i)
+            QCOMPARE(tabs->tabText(i), QString::fromUtf8(integrator::methodTable[i].title));
 
         QTimer *timer = probe::timer(window);
         QCOMPARE(timer->parent(), &window);
@@ -86,7 +85,7 @@ private slots:
         for (const char *suffix : {"LocalErrorSeries", "GlobalErrorSeries"}) {
             const QStringList names = seriesNames(suffix);
             QCOMPARE(probe::series(window, names[0])->opacity(), 1.0);
-            for (int i = 1; i < 4; ++i)
+            for (int i = 1; i < names.size(); ++i)
                 QCOMPARE(probe::series(window, names[i])->opacity(), 0.4);
         }
         QCOMPARE(probe::verticalRange(probe::view(window, "eulerView")), qMakePair(-0.5, 1.5));
@@ -169,9 +168,14 @@ private slots:
     {
         QTest::addColumn<int>("switches");
         QTest::addColumn<QList<QColor>>("colours");
-        const QList<QColor> standard{Qt::red, Qt::green, Qt::blue, Qt::magenta};
-        // Okabe-Ito's vermillion, bluish green, blue and sky blue.
-        const QList<QColor> safe{QColor(213, 94, 0), QColor(0, 158, 115), QColor(0, 114, 178), QColor(86, 180, 233)};
+        // Every row's colours as the core states them.
+        QList<QColor> standard;
+        QList<QColor> safe;
+        for (const integrator::MethodRow &row : integrator::methodTable) {
+            standard << QColor(row.colour.red, row.colour.green, row.colour.blue);
+            safe << QColor(row.colourBlindSafeColour.red, row.colourBlindSafeColour.green,
+                           row.colourBlindSafeColour.blue);
+        }
         QTest::newRow("as the window opens") << 0 << standard;
         QTest::newRow("colour-blind-safe") << 1 << safe;
         QTest::newRow("switched back") << 2 << standard;
@@ -190,20 +194,23 @@ private slots:
             action->trigger();
         QCOMPARE(action->isChecked(), switches % 2 == 1);
 
-        const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
         QTabBar *tabs = probe::child<QTabWidget>(window, "methodTabs")->tabBar();
-        for (int m = 0; m < 4; ++m) {
+        for (int m = 0; m < integrator::methodCount; ++m) {
+            const int dash = integrator::methodTable[m].dash;
             const QString name = methodNames[m];
             QCOMPARE(probe::series(window, name + "Series")->pen().color(), colours[m]);
             QCOMPARE(probe::series(window, name + "Series")->pen().style(), Qt::SolidLine);
             for (const char *kind : {"LocalErrorSeries", "GlobalErrorSeries", "StabilitySeries", "OrderSeries"}) {
                 const QPen pen = probe::series(window, name + kind)->pen();
                 QCOMPARE(pen.color(), colours[m]);
-                QCOMPARE(pen.style(), dashes[m]);
+                QCOMPARE(pen.style(), dashStyle(dash));
+                if (pen.style() == Qt::CustomDashLine)
+                    QCOMPARE(pen.dashPattern(), dashPattern(dash));
                 QCOMPARE(pen.width(), 3);
             }
-            // Tab titles and readouts: halfway to black, halves truncated.
-            const QColor text(colours[m].red() / 2, colours[m].green() / 2, colours[m].blue() / 2);
+            // Tab titles and readouts: halfway to black, halves truncated
+            // (less for the dark ones, implicitReadoutsInSafeColours).
+            const QColor text = readoutColour(colours[m]);
             QCOMPARE(tabs->tabTextColor(m), text);
             for (const char *kind : {"AmplificationLabel", "OrderLabel"})
                 QCOMPARE(probe::child<QLabel>(window, name + kind)->palette().color(QPalette::WindowText), text);
@@ -242,9 +249,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("seriesInChart");
         QTest::addColumn<QList<QColor>>("colours");
-        const QList<QColor> methodColours{Qt::red,   Qt::green,           Qt::blue,
-                                          Qt::magenta, QColor(200, 120, 0), QColor(0, 128, 128)};
-        for (int i = 0; i < 6; ++i)
+        QList<QColor> methodColours;
+        for (const integrator::MethodRow &row : integrator::methodTable)
+            methodColours << QColor(row.colour.red, row.colour.green, row.colour.blue);
+        for (int i = 0; i < integrator::methodCount; ++i)
             QTest::newRow(qPrintable(methodNames[i] + " solution"))
                 << methodNames[i] + "View" << "Solution"
                 << QStringList{methodNames[i] + "ExactSeries", methodNames[i] + "Series"}
@@ -274,14 +282,13 @@ private slots:
             QVERIFY(line);
             QCOMPARE(line->objectName(), seriesInChart[i]);
             QCOMPARE(line->pen().width(), 3);
-            // Where all six methods share a chart each has its own dash and
-            // colour: solid, dashed, dotted, dash-dotted, dash-dot-dotted, and
-            // dashed again for the trapezoidal rule's teal.
-            const Qt::PenStyle dashes[] = {Qt::SolidLine,  Qt::DashLine,         Qt::DotLine,
-                                           Qt::DashDotLine, Qt::DashDotDotLine, Qt::CustomDashLine};
-            QCOMPARE(line->pen().style(), viewName.contains("Error") ? dashes[i] : Qt::SolidLine);
+            // Where all methods share a chart each has its row's dash and
+            // colour: solid, dashed, dotted, dash-dotted, dash-dot-dotted,
+            // long-dashed and the patterns after it.
+            const int dash = integrator::methodTable[i].dash;
+            QCOMPARE(line->pen().style(), viewName.contains("Error") ? dashStyle(dash) : Qt::SolidLine);
             if (line->pen().style() == Qt::CustomDashLine)
-                QCOMPARE(line->pen().dashPattern(), longDashPattern());
+                QCOMPARE(line->pen().dashPattern(), dashPattern(dash));
             QCOMPARE(line->pen().color(), colours[i]);
             QCOMPARE(line->attachedAxes().size(), 2);
         }
@@ -626,7 +633,7 @@ private slots:
     {
         QTest::addColumn<int>("method");
         QTest::newRow("no current tab, -1") << -1;
-        QTest::newRow("past the last tab, 6") << 6;
+        QTest::newRow("past the last tab") << integrator::methodCount;
     }
     void selectMethodOutsideTabsFadesAll()
     {

@@ -85,26 +85,19 @@ QString listed(const QList<double> &values)
     return texts.join(QStringLiteral(", "));
 }
 
-const QList<MethodType> closedCurveMethods = {MethodType::Euler, MethodType::TwoStep,
-                                              MethodType::RungeKutta};
+// The explicit one-step methods: R(z) a polynomial, the region one closed
+// curve about z = -1, as the rows say which they are.
+const QList<MethodType> closedCurveMethods = [] {
+    QList<MethodType> methods;
+    for (const integrator::MethodRow &row : integrator::methodTable)
+        if (!row.implicit && row.levels == 1)
+            methods << row.method;
+    return methods;
+}();
 
 QString methodName(MethodType method)
 {
-    switch (method) {
-    case MethodType::Euler:
-        return QStringLiteral("Euler");
-    case MethodType::LeapFrog:
-        return QStringLiteral("leapfrog");
-    case MethodType::TwoStep:
-        return QStringLiteral("two-step");
-    case MethodType::RungeKutta:
-        return QStringLiteral("Runge-Kutta");
-    case MethodType::BackwardEuler:
-        return QStringLiteral("backward Euler");
-    case MethodType::Trapezoidal:
-        return QStringLiteral("trapezoidal");
-    }
-    return QString();
+    return QString::fromLatin1(integrator::methodRow(method).word);
 }
 
 } // namespace

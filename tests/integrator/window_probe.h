@@ -17,14 +17,19 @@
 
 #include "form.h"
 #include "invoke_slot.h"
+#include "method_table.h"
 
 QT_CHARTS_USE_NAMESPACE
 
 namespace probe {
 
-inline const QStringList methodNames{QStringLiteral("euler"),         QStringLiteral("leapFrog"),
-                                     QStringLiteral("twoStep"),       QStringLiteral("rungeKutta"),
-                                     QStringLiteral("backwardEuler"), QStringLiteral("trapezoidal")};
+// The first word of every method's parts' names, in tab order, from the rows.
+inline const QStringList methodNames = [] {
+    QStringList names;
+    for (const integrator::MethodRow &row : integrator::methodTable)
+        names << QLatin1String(row.name);
+    return names;
+}();
 
 template <class T>
 T *child(const QObject &window, const QString &name)

@@ -379,7 +379,7 @@ inline QString brokenStatusLine(const QString &text, bool running, bool paused, 
         "( \u00b7 paused \u2014 Right steps, Space resumes)?$"));
     static const QRegularExpression ended(QStringLiteral(
         "^(finished at t = \\d+\\.\\d\\d after \\d+ steps"
-        "|stopped at t = \\d+\\.\\d\\d: the solution left \u221210 \u2026 10( \\(\u03b1 > 1: unstable\\))?"
+        "|stopped at t = \\d+\\.\\d\\d: the solution left \u221210 \u2026 10( \\(\u03b1 > \\d+: unstable\\))?"
         // A typed part of λ that the boxes refused, said where the run's status goes.
         "|(Re|Im) \u03bb takes a number from -?\\d+ to -?\\d+ with at most 2 decimals, not \"[-+.0-9]*\")$"));
     const QString where = QStringLiteral("status line \"%1\"").arg(text);

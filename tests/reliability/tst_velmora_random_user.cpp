@@ -78,11 +78,11 @@ struct VelmoraWindow
 
     QList<QChart *> solutionCharts()
     {
-        return {find<QChartView>("upwindSolutionView")->chart(),
-                find<QChartView>("laxSolutionView")->chart(),
-                find<QChartView>("laxWendroffSolutionView")->chart(),
-                find<QChartView>("highResolutionSolutionView")->chart(),
-                find<QChartView>("leapFrogSolutionView")->chart()};
+        // One per tab, in row order.
+        QList<QChart *> charts;
+        for (const SchemeRow &row : schemeRows())
+            charts << find<QChartView>(qPrintable(row.prefix + QStringLiteral("SolutionView")))->chart();
+        return charts;
     }
 
     template <class T>
@@ -123,10 +123,11 @@ QString brokenPacket(VelmoraWindow &w, bool running, const QList<QChart *> &char
         const QString kappa = QString::number(waveNumber, 'f', 3).remove(QRegularExpression(QStringLiteral("0+$")));
         // Above the stability limit a linear scheme's run blows up: no speed.
         const QString expected =
-            current.isLinear() && a > advection::courantLimit
-                ? QStringLiteral("κ₀ = %1: unstable at α = %2 > 1, the run blows up; no speed")
+            current.isLinear() && !advection::withinLimit(current.scheme, a)
+                ? QStringLiteral("κ₀ = %1: unstable at α = %2 > %3, the run blows up; no speed")
                       .arg(kappa)
                       .arg(a, 0, 'f', 3)
+                      .arg(current.facts->limit.highest)
             : current.isLinear()
                 ? QStringLiteral("κ₀ = %1: phase speed %2, group speed %3 (exact 1)")
                       .arg(kappa)
@@ -152,7 +153,7 @@ QString brokenPacket(VelmoraWindow &w, bool running, const QList<QChart *> &char
     // A run of the packet under a linear scheme within the stability limit
     // since the settings changed, on the periodic domain, always has its line.
     const bool runOfPacket = packet && runChart >= 0 && schemeRows()[static_cast<std::size_t>(runChart)].isLinear()
-                             && a <= advection::courantLimit;
+                             && advection::withinLimit(static_cast<advection::Scheme>(runChart), a);
     if (runOfPacket && periodic && !drawn)
         return QStringLiteral("no group line for the packet's run");
     if (!drawn)

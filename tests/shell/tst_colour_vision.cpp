@@ -260,9 +260,15 @@ private slots:
     {
         for (CurveFamily family : {CurveFamily::VelmoraSchemes, CurveFamily::QuenlithMethods})
             for (CurvePalette palette : {CurvePalette::Standard, CurvePalette::ColourBlindSafe}) {
-                QSet<int> dashes;
-                for (int i = 0; i < familySize(family); ++i)
-                    dashes.insert(static_cast<int>(curveLook(family, i, palette).dash));
+                // A dash past Qt's five is its style and its pattern.
+                QSet<QString> dashes;
+                for (int i = 0; i < familySize(family); ++i) {
+                    const CurveLook look = curveLook(family, i, palette);
+                    QString dash = QString::number(static_cast<int>(look.dash));
+                    for (qreal part : look.pattern)
+                        dash += QLatin1Char(' ') + QString::number(part);
+                    dashes.insert(dash);
+                }
                 QCOMPARE(dashes.size(), familySize(family));
                 QCOMPARE(curveLook(family, 0, palette).dash, Qt::SolidLine);
             }

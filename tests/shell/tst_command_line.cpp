@@ -11,7 +11,18 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include "method_table.h"
+
 namespace {
+
+// Quenlith's --method words, from the rows, as its refusal lists them.
+QString methodWords()
+{
+    QStringList words;
+    for (const integrator::MethodRow &row : integrator::methodTable)
+        words << QLatin1String(row.word);
+    return words.join(QStringLiteral(", "));
+}
 
 QString programPath(const QString &program)
 {
@@ -148,7 +159,7 @@ private slots:
             << "Velmora: --packet-wave-number takes a number from 0.025 to 0.45 with at most 3 decimals, not \"quarter\""
             << "";
         QTest::newRow("bad method name") << "Quenlith" << "--method heun --chart solution --save %1/x.png" << 2 << ""
-                                         << "Quenlith: --method takes euler, leapfrog, two-step, runge-kutta, backward-euler, trapezoidal, not \"heun\""
+                                         << QStringLiteral("Quenlith: --method takes %1, not \"heun\"").arg(methodWords())
                                          << "";
         QTest::newRow("λ above its range")
             << "Quenlith" << "--equation custom --lambda 20 --chart solution --save %1/x.png" << 2 << ""

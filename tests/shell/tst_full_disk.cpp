@@ -23,10 +23,11 @@ namespace {
 
 enum class Fault { Space, SyncFails, MoveRefused };
 
-// Room for the old file, the largest figure (a drawing of about 100 KB)
-// written beside it, and the filler that takes the rest.
+// Room for the old file, the largest figure written beside it (a drawing of
+// about 100 KB; Quenlith's stability map as data about 250 KB, and more with
+// every method's edge), and the filler that takes the rest.
 const qint64 filesystemSize = 1024 * 1024;
-const qint64 room = 256 * 1024;
+const qint64 room = 512 * 1024;
 const qint64 page = 4096;
 
 const QByteArray oldBytes = "the figure saved last week\n";

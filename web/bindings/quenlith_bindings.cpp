@@ -49,7 +49,7 @@ integrator::ModelEquation equationOf(const val &equation)
 integrator::MethodType methodOf(int method)
 {
     if (method < 0 || method >= integrator::methodCount)
-        refuse("method must be 0, 1, 2, 3, 4 or 5");
+        refuse("method must be a whole number from 0 to " + std::to_string(integrator::methodCount - 1));
     return static_cast<integrator::MethodType>(method);
 }
 
@@ -233,10 +233,44 @@ val orderStudy(const val &equation, double integrationTime)
     return result;
 }
 
+// The rows of methods (method_table.h), in the order of MethodType, which is
+// the number every other function here takes for a method: each one's words,
+// title (an English source text, which the page translates), colour as
+// "#rrggbb", the number of its dash, its order, whether it is implicit, and
+// its levels.
+std::string hexColour(integrator::RowColour colour)
+{
+    const auto part = [](int channel) {
+        const char *digits = "0123456789abcdef";
+        return std::string{digits[(channel >> 4) & 15], digits[channel & 15]};
+    };
+    return "#" + part(colour.red) + part(colour.green) + part(colour.blue);
+}
+
+val methodRows()
+{
+    val rows = val::array();
+    for (const integrator::MethodRow &row : integrator::methodTable) {
+        val object = val::object();
+        object.set("word", val(std::string(row.word)));
+        object.set("name", val(std::string(row.name)));
+        object.set("title", val(std::string(row.title)));
+        object.set("colour", val(hexColour(row.colour)));
+        object.set("colourBlindSafeColour", val(hexColour(row.colourBlindSafeColour)));
+        object.set("dash", row.dash);
+        object.set("order", row.order);
+        object.set("implicit", row.implicit);
+        object.set("levels", row.levels);
+        rows.call<void>("push", object);
+    }
+    return rows;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(quenlith_core)
 {
+    emscripten::function("methodRows", &methodRows);
     emscripten::function("timeStep", &timeStep);
     emscripten::function("runMethods", &runMethods);
     emscripten::function("exactCurve", &exactCurve);

@@ -194,7 +194,10 @@ val packetSpeeds(double packetWaveNumber, double intervals, double timeSteps)
     val result = val::object();
     result.set("refused", refusalValue(view.refusal));
     result.set("alpha", view.alpha);
-    result.set("unstable", view.unstable);
+    val unstable = val::array();
+    for (const bool past : view.unstable)
+        unstable.call<void>("push", past);
+    result.set("unstable", unstable);
     result.set("phase", float64Array(view.phase));
     result.set("group", float64Array(view.group));
     return result;
@@ -253,10 +256,72 @@ val orderStudies(double limiter, double pulse, double packetWaveNumber, double i
     return studies;
 }
 
+// "#rrggbb", as a page writes a colour.
+std::string hexColour(const advection::SchemeColour &colour)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const int channel : {colour.red, colour.green, colour.blue}) {
+        text += digits[(channel >> 4) & 0xf];
+        text += digits[channel & 0xf];
+    }
+    return text;
+}
+
+const char *dashName(advection::SchemeDash dash)
+{
+    switch (dash) {
+    case advection::SchemeDash::Solid:
+        return "solid";
+    case advection::SchemeDash::Dash:
+        return "dash";
+    case advection::SchemeDash::Dot:
+        return "dot";
+    case advection::SchemeDash::DashDot:
+        return "dashDot";
+    case advection::SchemeDash::DashDotDot:
+        return "dashDotDot";
+    case advection::SchemeDash::LongDash:
+        return "longDash";
+    }
+    return "solid";
+}
+
+// The core's rows of schemes (scheme_table.h), in tab order: index = the
+// scheme's number in every call above.
+val schemeRows()
+{
+    val rows = val::array();
+    for (const advection::SchemeFacts &facts : advection::schemeTable) {
+        val row = val::object();
+        row.set("word", std::string(facts.word));
+        row.set("prefix", std::string(facts.prefix));
+        row.set("title", std::string(facts.title));
+        row.set("colour", hexColour(facts.standard));
+        row.set("colourBlindSafe", hexColour(facts.colourBlindSafe));
+        row.set("dash", std::string(dashName(facts.dash)));
+        row.set("order", facts.order);
+        row.set("linear", facts.linear);
+        val reach = val::object();
+        reach.set("back", facts.reach.back);
+        reach.set("forward", facts.reach.forward);
+        row.set("reach", reach);
+        val limit = val::object();
+        limit.set("lowest", facts.limit.lowest);
+        limit.set("highest", facts.limit.highest);
+        limit.set("reason", std::string(facts.limit.reason));
+        row.set("limit", limit);
+        row.set("amplification", static_cast<int>(facts.amplification));
+        rows.call<void>("push", row);
+    }
+    return rows;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(velmora_core)
 {
+    emscripten::function("schemeRows", &schemeRows);
     emscripten::function("gridReadout", &gridReadout);
     emscripten::function("initialPulse", &initialPulse);
     emscripten::function("dispersionCurves", &dispersionCurves);

@@ -79,8 +79,8 @@ GridReadout gridReadout(int intervals, int timeSteps)
     view.dx = grid.getDx();
     view.dt = grid.getDt();
     view.alpha = grid.getAlpha();
-    // Every scheme here is stable only for alpha = c dt/dx <= 1 (CFL).
-    view.alphaAboveOne = view.alpha > advection::courantLimit;
+    // Past the stability limit of some scheme (scheme_table.h).
+    view.alphaAboveOne = view.alpha > advection::lowestUpperLimit();
     return view;
 }
 
@@ -165,9 +165,9 @@ PacketSpeeds packetSpeeds(double waveNumber, int intervals, int timeSteps)
         return view;
     const double a = advection::makeGrid(intervals, timeSteps).getAlpha();
     view.alpha = a;
-    view.unstable = a > advection::courantLimit;
     for (int s = 0; s < schemeCount; ++s) {
         const auto scheme = static_cast<advection::Scheme>(s);
+        view.unstable.push_back(!advection::withinLimit(scheme, a));
         view.phase.push_back(advection::phaseSpeed(scheme, waveNumber, a));
         view.group.push_back(advection::groupSpeed(scheme, waveNumber, a));
     }
@@ -222,7 +222,7 @@ SchemeRun runFrom(advection::Scheme scheme, advection::Limiter limiter, const Pu
     // The wave packet's envelope moves at the group speed of the scheme at
     // kappa0 (NaN for the nonlinear scheme, and above the stability limit,
     // where the run blows up: no line).
-    const double groupSpeed = pulse.form == advection::Pulse::WavePacket && run.alpha <= advection::courantLimit
+    const double groupSpeed = pulse.form == advection::Pulse::WavePacket && advection::withinLimit(scheme, run.alpha)
                                   ? advection::groupSpeed(scheme, pulse.packetWaveNumber, run.alpha)
                                   : none;
 

@@ -9,6 +9,7 @@
 #include "initial_profile.h"
 #include "input_check.h"
 #include "order_study.h"
+#include "scheme_table.h"
 #include "schemes.h"
 
 // What Velmora's window shows, computed whole from the core as the window
@@ -18,7 +19,7 @@
 // program prints them to compare.
 namespace velmoraViews {
 
-constexpr int schemeCount = 5;
+using advection::schemeCount;
 
 // Why a computation did not run: the core's refusal (input_check.h) by name,
 // or the page's own ceiling on a run kept whole; nullptr when it ran.
@@ -126,14 +127,14 @@ Curve exactCurve(const PulseChoice &pulse, int intervals, double time,
 // the grid of `intervals` and `timeSteps`, relative to the exact speed 1:
 // phase speed arg G / (a theta) and group speed (1/a) d(arg G)/d theta at
 // theta = 2 pi kappa0; NaN for the high-resolution scheme, which has no G.
-// Indexed by scheme; empty when refused. Above the stability limit
-// (advection::courantLimit) the runs blow up and the readout gives no speed
-// but a = alpha.
+// Indexed by scheme; empty when refused. Above a scheme's stability limit
+// (its row's, scheme_table.h) its run blows up and the readout gives no
+// speed but a = alpha: `unstable` says so per scheme.
 struct PacketSpeeds
 {
     Refusal refusal = nullptr;
     double alpha = 0.0;
-    bool unstable = false;
+    std::vector<bool> unstable;
     std::vector<double> phase;
     std::vector<double> group;
 };

@@ -104,6 +104,14 @@ std::string answer(const std::string &request)
             y.push_back(z.imag());
         }
         json.open('{').key("x").numbers(x).key("y").numbers(y).close('}');
+    } else if (name == "methodRows") {
+        json.open('[');
+        for (const integrator::MethodRow &row : integrator::methodTable) {
+            json.open('{').key("word").string(row.word).key("name").string(row.name).key("title").string(row.title);
+            json.key("dash").integer(row.dash).key("order").integer(row.order).key("implicit").boolean(row.implicit);
+            json.key("levels").integer(row.levels).close('}');
+        }
+        json.close(']');
     } else if (name == "stabilityFrame") {
         const integrator::StabilityFrame &frame = integrator::stabilityFrame;
         json.open('{').key("realMin").number(frame.realMin).key("realMax").number(frame.realMax);

@@ -64,6 +64,47 @@ void study(Json &json, const advection::OrderStudy &view)
     json.key("stillTooCoarse").boolean(view.stillTooCoarse).close('}');
 }
 
+// The dispersion and dissipation curves of every linear scheme, null for the
+// others.
+void dispersion(Json &json, const velmoraViews::DispersionView &view)
+{
+    json.open('{');
+    refusal(json, view.refusal).key("kappa").numbers(view.kappa).key("schemes").open('[');
+    for (const velmoraViews::DispersionCurves &curves : view.schemes) {
+        if (!curves.analysed) {
+            json.null();
+            continue;
+        }
+        json.open('{').key("dispersion").numbers(curves.dispersion);
+        json.key("dissipation").numbers(curves.dissipation).close('}');
+    }
+    json.close(']').close('}');
+}
+
+// A whole run, every level of it, and its last level on its own.
+void schemeRun(Json &json, const velmoraViews::SchemeRun &run, int scheme, int limiter)
+{
+    const auto last = run.levels.end() - (run.levels.empty() ? 0 : run.points);
+    json.open('{');
+    refusal(json, run.refusal).key("scheme").integer(scheme).key("limiter").integer(limiter);
+    json.key("points").integer(run.points).key("dx").number(run.dx).key("dt").number(run.dt);
+    json.key("alpha").number(run.alpha).key("steps").integer(run.steps).key("x").numbers(run.x);
+    json.key("times").numbers(run.times).key("stepNumbers").integers(run.stepNumbers);
+    json.key("levels").numbers(run.levels).key("snapshotSteps").integers(run.snapshotSteps);
+    json.key("final").numbers(std::vector<double>(last, run.levels.end()));
+    json.key("finalTime").number(run.finalTime).key("l1Errors").numbers(run.l1Errors);
+    json.key("totalVariation").numbers(run.totalVariation);
+    json.key("theta").numbers(run.theta).key("phi").numbers(run.phi).key("pairStart").integers(run.pairStart);
+    json.key("stopReason").string(run.leftBandAt ? "leftTheBand" : "finished").key("leftBandAt");
+    if (run.leftBandAt)
+        json.number(*run.leftBandAt);
+    else
+        json.null();
+    json.key("exact").open('{');
+    curve(json, run.exact).close('}');
+    json.key("l1Error").number(run.l1Error).key("groupPositions").numbers(run.groupPositions).close('}');
+}
+
 // The answer to one request, or an empty string for one it does not know.
 std::string answer(const std::string &request)
 {
@@ -100,18 +141,7 @@ std::string answer(const std::string &request)
         json.key("amplitudes").numbers(view.amplitudes).key("bars").numbers(view.bars);
         json.key("totalVariation").number(view.totalVariation).close('}');
     } else if (name == "dispersionCurves" && in >> intervals >> timeSteps) {
-        const velmoraViews::DispersionView view = velmoraViews::dispersionView(I(), NT());
-        json.open('{');
-        refusal(json, view.refusal).key("kappa").numbers(view.kappa).key("schemes").open('[');
-        for (const velmoraViews::DispersionCurves &curves : view.schemes) {
-            if (!curves.analysed) {
-                json.null();
-                continue;
-            }
-            json.open('{').key("dispersion").numbers(curves.dispersion);
-            json.key("dissipation").numbers(curves.dissipation).close('}');
-        }
-        json.close(']').close('}');
+        dispersion(json, velmoraViews::dispersionView(I(), NT()));
     } else if (name == "exactSolution" && in >> pulse >> waveNumber >> intervals >> time >> boundary) {
         json.open('{');
         curve(json, velmoraViews::exactCurve(P(), I(), time, B())).close('}');
@@ -119,7 +149,10 @@ std::string answer(const std::string &request)
         const velmoraViews::PacketSpeeds view = velmoraViews::packetSpeeds(waveNumber, I(), NT());
         json.open('{');
         refusal(json, view.refusal);
-        json.key("alpha").number(view.alpha).key("unstable").boolean(view.unstable);
+        json.key("alpha").number(view.alpha).key("unstable").open('[');
+        for (const bool unstable : view.unstable)
+            json.boolean(unstable);
+        json.close(']');
         json.key("phase").numbers(view.phase).key("group").numbers(view.group).close('}');
     } else if ((name == "runScheme" || name == "runSchemeFrom")
                && in >> scheme >> limiter >> pulse >> waveNumber >> intervals >> timeSteps >> boundary) {
@@ -129,25 +162,7 @@ std::string answer(const std::string &request)
         const velmoraViews::SchemeRun run = name == "runScheme"
                                                 ? velmoraViews::schemeRun(S(), L(), P(), I(), NT(), B())
                                                 : velmoraViews::schemeRunFrom(S(), L(), P(), I(), NT(), B(), start);
-        const auto last = run.levels.end() - (run.levels.empty() ? 0 : run.points);
-        json.open('{');
-        refusal(json, run.refusal).key("scheme").integer(scheme).key("limiter").integer(limiter);
-        json.key("points").integer(run.points).key("dx").number(run.dx).key("dt").number(run.dt);
-        json.key("alpha").number(run.alpha).key("steps").integer(run.steps).key("x").numbers(run.x);
-        json.key("times").numbers(run.times).key("stepNumbers").integers(run.stepNumbers);
-        json.key("levels").numbers(run.levels).key("snapshotSteps").integers(run.snapshotSteps);
-        json.key("final").numbers(std::vector<double>(last, run.levels.end()));
-        json.key("finalTime").number(run.finalTime).key("l1Errors").numbers(run.l1Errors);
-        json.key("totalVariation").numbers(run.totalVariation);
-        json.key("theta").numbers(run.theta).key("phi").numbers(run.phi).key("pairStart").integers(run.pairStart);
-        json.key("stopReason").string(run.leftBandAt ? "leftTheBand" : "finished").key("leftBandAt");
-        if (run.leftBandAt)
-            json.number(*run.leftBandAt);
-        else
-            json.null();
-        json.key("exact").open('{');
-        curve(json, run.exact).close('}');
-        json.key("l1Error").number(run.l1Error).key("groupPositions").numbers(run.groupPositions).close('}');
+        schemeRun(json, run, scheme, limiter);
     } else if (name == "limiterCurve" && in >> limiter) {
         const velmoraViews::LimiterCurve view = velmoraViews::limiterCurve(L());
         json.open('{');

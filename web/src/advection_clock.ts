@@ -11,6 +11,7 @@
 import { integrationTime, SchemeRun, solutionBound } from './core/velmora_core';
 import { fixed } from './format';
 import { tr } from './i18n';
+import { schemeTable } from './schemes';
 
 export const tickInterval = 30; // ms
 
@@ -64,10 +65,11 @@ export class AdvectionClock {
     this.views.show(run, n, run.snapshotSteps.includes(n));
     if (n === run.steps && run.stopReason === 'leftTheBand') {
       const t = run.times[n];
-      const unstable = run.alpha > 1;
+      const limit = schemeTable[run.scheme].limit.highest;
+      const unstable = run.alpha > limit;
       this.end(run, () => {
         let text = tr('stopped at t = %1: the solution left \u2212%2 \u2026 %2', fixed(t, 2), solutionBound);
-        if (unstable) text += ' ' + tr('(\u03b1 > 1: unstable)');
+        if (unstable) text += ' ' + tr('(\u03b1 > %1: unstable)', limit);
         return text;
       });
       return;

@@ -7,7 +7,8 @@
 import { Chart } from './chart';
 import { fixed, shortest } from './format';
 import { Equation } from './core/quenlith_core';
-import { equationFileWords, equationWords, lambdaFileWord, lambdaWord, methodWords, QuenlithState } from './state';
+import { methodTable } from './methods';
+import { equationFileWords, equationWords, lambdaFileWord, lambdaWord, QuenlithState } from './state';
 
 declare const WORKBENCH_VERSION: string;
 
@@ -24,7 +25,7 @@ export function csvField(text: string): string {
 export function figureName(state: QuenlithState, chartName: string, perTab: boolean): string {
   const words = ['quenlith', equationFileWords[state.equation]];
   if (state.equation === Equation.Custom) words.push(lambdaFileWord(state.lambda));
-  if (perTab) words.push(methodWords[state.method]);
+  if (perTab) words.push(methodTable[state.method].word);
   words.push(chartName, `T${state.time}`, `NT${state.steps}`);
   return words.join('-');
 }
@@ -37,7 +38,7 @@ export function figureSettings(state: QuenlithState, timeStep: number): string[]
     ...(state.equation === Equation.Custom ? [`lambda: ${lambdaWord(state.lambda)}`] : []),
     `time: ${state.time}`,
     `steps: ${state.steps}`,
-    `method: ${methodWords[state.method]}`,
+    `method: ${methodTable[state.method].word}`,
     `dt: ${fixed(timeStep, 3)}`,
   ];
 }

@@ -1,38 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The six methods in tab order (index = the core's enumeration): the first
+// The methods as the page draws them, read once from the core's rows
+// (integrator/core/method_table.h through the bindings' methodRows), in tab
+// order (index = the core's number of the method): their words, the first
 // word of their parts' names, their title, and one colour each throughout,
-// as the desktop draws them: Euler red, leapfrog green, two-step blue,
-// Runge-Kutta magenta, backward Euler dark orange, trapezoidal teal; the
-// exact solution black. Tab titles and readouts use the colour darkened
-// halfway to black (halves truncated), readable on white. The two implicit
-// methods also carry the desktop's dash where several methods share a chart
-// (the error charts, the stability map, the order chart): backward Euler
-// dash-dot-dotted, the trapezoidal rule long-dashed.
+// as the desktop draws them; the exact solution black. Tab titles and
+// readouts use the colour darkened halfway to black (halves truncated),
+// readable on white. Where several methods share a chart (the error charts,
+// the stability map, the order chart) each carries its row's dash.
+import { CoreMethodRow, QuenlithCore } from './core/quenlith_core';
+
 export interface MethodRow {
+  word: string;
   name: string;
   title: string; // an English source text, shown through tr()
   colour: string;
   darkColour: string;
   // The dash on a shared chart, in CSS pixels for the pen of 2 (none: solid).
   dash?: number[];
+  levels: number;
 }
 
-// Qt's dashes in units of the pen's width, as the desktop draws them:
-// Qt::DashDotDotLine is 4 on, 2 off, 1 on, 2 off, 1 on, 2 off; the long dash
-// (shell/curve_looks.cpp) 9 on, 3 off. The page's pens are 2 pixels wide.
-const penWidth = 2;
-const dashDotDot = [4, 2, 1, 2, 1, 2].map((units) => units * penWidth);
-const longDash = [9, 3].map((units) => units * penWidth);
+// The dash of a row's number, in units of the pen's width, as the desktop
+// draws it: 0 solid; Qt's own 1 dash (4 on, 2 off), 2 dot (1 on, 2 off),
+// 3 dash-dot, 4 dash-dot-dot; 5 the shell's long dash (9 on, 3 off); from 6
+// on the long dash with n - 5 dots after it (1 on, 3 off each).
+export function dashUnits(number: number): number[] {
+  const dash = [4, 2];
+  const dot = [1, 2];
+  const qtDashes = [[], dash, dot, [...dash, ...dot], [...dash, ...dot, ...dot]];
+  if (number < qtDashes.length) return qtDashes[number];
+  const pattern = [9, 3];
+  for (let n = qtDashes.length + 1; n <= number; ++n) pattern.push(1, 3);
+  return pattern;
+}
 
-export const methodTable: readonly MethodRow[] = [
-  { name: 'euler', title: 'Euler', colour: '#ff0000', darkColour: '#7f0000' },
-  { name: 'leapFrog', title: 'Leapfrog', colour: '#00ff00', darkColour: '#007f00' },
-  { name: 'twoStep', title: 'Two-step', colour: '#0000ff', darkColour: '#00007f' },
-  { name: 'rungeKutta', title: 'Runge-Kutta', colour: '#ff00ff', darkColour: '#7f007f' },
-  // (200, 120, 0) and (0, 128, 128); darkened (100, 60, 0) and (0, 64, 64).
-  { name: 'backwardEuler', title: 'Backward Euler', colour: '#c87800', darkColour: '#643c00', dash: dashDotDot },
-  { name: 'trapezoidal', title: 'Trapezoidal', colour: '#008080', darkColour: '#004040', dash: longDash },
-];
+// The page's pens are 2 pixels wide.
+const penWidth = 2;
+
+// "#rrggbb" with every channel halved, the halves truncated: #ff0000 gives #7f0000.
+function halfwayToBlack(colour: string): string {
+  const channels = [1, 3, 5].map((i) => Math.floor(parseInt(colour.slice(i, i + 2), 16) / 2));
+  return '#' + channels.map((c) => c.toString(16).padStart(2, '0')).join('');
+}
+
+function pageRow(row: CoreMethodRow): MethodRow {
+  const units = dashUnits(row.dash);
+  return {
+    word: row.word, name: row.name, title: row.title, colour: row.colour, darkColour: halfwayToBlack(row.colour),
+    dash: units.length ? units.map((u) => u * penWidth) : undefined, levels: row.levels,
+  };
+}
+
+// Filled once by takeMethodRows, before any view is made.
+export const methodTable: MethodRow[] = [];
+
+export function takeMethodRows(core: QuenlithCore): void {
+  methodTable.splice(0, methodTable.length, ...core.methodRows().map(pageRow));
+}
 
 // The current method's curves at full strength, the others faded.
 export const highlightedOpacity = 1.0;

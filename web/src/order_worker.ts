@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The order study off the page's thread: five schemes, each run on up to
+// The order study off the page's thread: every scheme, each run on up to
 // seven grids up to 1024 intervals on the chosen ends, takes longer than a frame. The page posts
 // the inputs with a generation number and gets the studies back with it; a
 // result whose generation is no longer the newest is dropped there.

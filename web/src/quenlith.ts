@@ -18,7 +18,7 @@ import { ErrorView } from './error_views';
 import russian from './generated/quenlith_rus.json';
 import { hasTranslation, Language, preferredLanguage, setLanguage, shownSources, tr, useCatalogue } from './i18n';
 import { MapPicking } from './map_picking';
-import { element } from './methods';
+import { element, takeMethodRows } from './methods';
 import { OrderView } from './order_view';
 import { RunClock } from './run_clock';
 import { SolutionView } from './solution_view';
@@ -309,6 +309,8 @@ async function main(): Promise<void> {
   const loading = element('h1', { class: 'loading', text: document.title }, root);
   try {
     const core = await loadQuenlithCore();
+    // The methods' rows before the address is read and the views are made.
+    takeMethodRows(core);
     loading.remove();
     const page = new QuenlithPage(root, core, location.search);
     (window as unknown as { quenlith: unknown }).quenlith = page.testHooks();

@@ -1,30 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Velmora's five schemes in tab order (index = the core's enumeration): the
-// first word of their parts' names, their title, whether they have an
+import { SchemeFacts } from './core/velmora_core';
+
+// Velmora's schemes in tab order (index = the core's enumeration), as the
+// core's rows give them (advection/core/scheme_table.h, through the
+// bindings' schemeRows): the first word of their parts' names, their word on
+// the command line and in addresses, their title, whether they have an
 // amplification analysis (the nonlinear high-resolution scheme has none),
-// and their colour on the order chart, as the desktop draws it: upwind red,
-// Lax-Friedrichs dark green, Lax-Wendroff blue, high resolution magenta,
-// leapfrog orange. Leapfrog's curve also has the desktop's dash-dot-dot
-// (Qt's 4, 2, 1, 2, 1, 2 pen widths, at the chart's width of 2), which tells
-// it from the four solid ones without colour. The order readouts use the
-// colour darkened halfway to black (halves truncated), readable on white.
+// their colour and dash on the order chart as the desktop draws them, and
+// their stability limit. The order readouts use the colour darkened halfway
+// to black (halves truncated), readable on white.
 export interface SchemeRow {
   name: string;
+  word: string;
   title: string; // an English source text, shown through tr()
   analysed: boolean;
   colour: string;
   darkColour: string;
+  // The dash on the order chart, in CSS pixels for the pen of 2 (none: solid).
   dash?: number[];
+  limit: { lowest: number; highest: number; reason: string };
 }
 
-export const schemeTable: readonly SchemeRow[] = [
-  { name: 'upwind', title: 'Upwind', analysed: true, colour: '#ff0000', darkColour: '#7f0000' },
-  { name: 'lax', title: 'Lax-Friedrichs', analysed: true, colour: '#008000', darkColour: '#004000' },
-  { name: 'laxWendroff', title: 'Lax-Wendroff', analysed: true, colour: '#0000ff', darkColour: '#00007f' },
-  { name: 'highResolution', title: 'High resolution', analysed: false, colour: '#ff00ff', darkColour: '#7f007f' },
-  { name: 'leapFrog', title: 'Leapfrog', analysed: true, colour: '#ff8c00', darkColour: '#7f4600',
-    dash: [8, 4, 2, 4, 2, 4] },
-];
+// Qt's dashes in units of the pen's width, as the desktop draws them (the
+// long dash is shell/curve_looks.cpp's 9 on, 3 off); the page's pens are 2
+// pixels wide.
+const penWidth = 2;
+const dashUnits: Record<SchemeFacts['dash'], number[] | undefined> = {
+  solid: undefined,
+  dash: [4, 2],
+  dot: [1, 2],
+  dashDot: [4, 2, 1, 2],
+  dashDotDot: [4, 2, 1, 2, 1, 2],
+  longDash: [9, 3],
+};
+
+// "#rrggbb" halfway to black, each channel's half truncated.
+function halfway(colour: string): string {
+  const channels = [1, 3, 5].map((at) => Math.floor(parseInt(colour.slice(at, at + 2), 16) / 2));
+  return '#' + channels.map((c) => c.toString(16).padStart(2, '0')).join('');
+}
+
+function rowOf(facts: SchemeFacts): SchemeRow {
+  const units = dashUnits[facts.dash];
+  return {
+    name: facts.prefix, word: facts.word, title: facts.title, analysed: facts.linear, colour: facts.colour,
+    darkColour: halfway(facts.colour), ...(units ? { dash: units.map((u) => u * penWidth) } : {}),
+    limit: facts.limit,
+  };
+}
+
+// The rows, empty until the core has handed them over (takeSchemeRows, once
+// the module has loaded, before anything reads them).
+export const schemeTable: SchemeRow[] = [];
+
+export function takeSchemeRows(facts: readonly SchemeFacts[]): void {
+  schemeTable.splice(0, schemeTable.length, ...facts.map(rowOf));
+}
 
 // The ends of the domain, in the window's list order (index = the core's enumeration).
 export const boundaryTitles = ['Held ends', 'Periodic'] as const;

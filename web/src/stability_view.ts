@@ -9,16 +9,17 @@
 // per method, the modulus of its amplification factor. A unit is as long
 // across as up, so Euler's region, the disc |z + 1| <= 1, is drawn round.
 import { Chart } from './chart';
-import { Amplification, Growth, Method, MethodType, QuenlithCore } from './core/quenlith_core';
+import { Amplification, Growth, QuenlithCore } from './core/quenlith_core';
 import { complexText, fixed } from './format';
 import { tr } from './i18n';
 import { element, methodTable, opacityOf } from './methods';
 import { showText } from './run_announcer';
 
-// The window's words for the core's verdict on a long run at z. Leapfrog's
-// modulus is 1 at z = ±i, where its double root still grows like n, so there
-// the number alone would say "stable": the words say it grows.
-const leapFrogTexts: Record<Growth, string> = {
+// The window's words for the core's verdict on a long run at z. A method of
+// two levels grows like the larger root ζ of its characteristic equation;
+// leapfrog's modulus is 1 at z = ±i, where its double root still grows like
+// n, so there the number alone would say "stable": the words say it grows.
+const twoLevelTexts: Record<Growth, string> = {
   bounded: '%1: max |\u03b6| = %2',
   linear: '%1: max |\u03b6| = %2, a double root: grows linearly',
   geometric: '%1: max |\u03b6| = %2 > 1, grows',
@@ -27,14 +28,17 @@ function amplificationText(method: number, modulus: number, growth: Growth): str
   // An implicit method whose factor 1 - z (or 1 - z/2) vanishes: the step
   // divides by zero and has no value.
   if (!Number.isFinite(modulus)) return '%1: the step is singular (division by zero), no value';
-  if (method === Method.LeapFrog) return leapFrogTexts[growth];
+  if (methodTable[method].levels === 2) return twoLevelTexts[growth];
   return growth === 'geometric' ? '%1: |R(z)| = %2 > 1, grows' : '%1: |R(z)| = %2';
 }
 
 // Near 0 the two-step edge hugs the imaginary axis (Re z ≈ -(Im z)⁴/8), so
-// the leapfrog segment, which lies on it, is drawn last, on top.
-const drawingOrder = [Method.Euler, Method.TwoStep, Method.RungeKutta, Method.BackwardEuler, Method.Trapezoidal,
-  Method.LeapFrog];
+// an edge with no stable area beside it (leapfrog's segment, which lies on
+// the axis) is drawn last, on top; the others in the rows' order.
+function drawingOrder(stableRegions: { x: Float64Array }[]): number[] {
+  const methods = stableRegions.map((_, m) => m);
+  return [...methods.filter((m) => stableRegions[m].x.length > 0), ...methods.filter((m) => stableRegions[m].x.length === 0)];
+}
 
 // The shade's opacity, 48 of 255 as the window's: light enough that the
 // edges, the marker and the grid read through it.
@@ -49,17 +53,21 @@ function shadeColour(colour: string): string {
 // order, the marker last.
 const shadeSeries = 0;
 const edgeSeries = (i: number) => 1 + i;
-const markerSeries = 1 + drawingOrder.length;
 
 export class StabilityView {
   readonly chart: Chart;
   readonly stabilityMarkerLabel: HTMLElement;
   private readonly amplificationLabels: HTMLElement[] = [];
   private readonly stableRegions: { x: Float64Array; y: Float64Array }[];
+  private readonly drawingOrder: number[];
+  private readonly markerSeries: number;
   private readout: Amplification | null = null;
 
   constructor(parent: HTMLElement, core: QuenlithCore) {
     const frame = core.stabilityFrame();
+    this.stableRegions = methodTable.map((_, m) => core.stableRegion(m));
+    const drawn = (this.drawingOrder = drawingOrder(this.stableRegions));
+    this.markerSeries = 1 + drawn.length;
     // A grid line at every whole number, a label at every second one from
     // the frame's edge.
     const plane = (min: number, max: number, title: string) => ({
@@ -84,14 +92,13 @@ export class StabilityView {
       series: [
         // No name: a picture only, which the data file leaves out as the desktop's does.
         { name: '', colour: 'transparent', shade: true },
-        ...drawingOrder.map((m) => ({ name: methodTable[m].name + 'StabilitySeries', colour: methodTable[m].colour,
+        ...drawn.map((m) => ({ name: methodTable[m].name + 'StabilitySeries', colour: methodTable[m].colour,
           dash: methodTable[m].dash })),
         { name: 'stabilityMarkerSeries', colour: '#000000', marker: true },
       ],
       columns: ['Re z', 'Im z'],
     });
-    drawingOrder.forEach((m, i) => this.chart.setPoints(edgeSeries(i), core.stabilityBoundary(m)));
-    this.stableRegions = methodTable.map((_, m) => core.stableRegion(m as MethodType));
+    drawn.forEach((m, i) => this.chart.setPoints(edgeSeries(i), core.stabilityBoundary(m)));
     this.stabilityMarkerLabel = element('p', { id: 'stabilityMarkerLabel', class: 'readout' }, parent);
     // Read out when z moves, not when the same values are drawn again.
     for (const m of methodTable) {
@@ -104,14 +111,14 @@ export class StabilityView {
   // The marker and the readouts at z = λΔt of the controls.
   show(readout: Amplification): void {
     this.readout = readout;
-    this.chart.setPoints(markerSeries, { x: [readout.marker.re], y: [readout.marker.im] });
+    this.chart.setPoints(this.markerSeries, { x: [readout.marker.re], y: [readout.marker.im] });
     this.chart.redraw();
     this.translate();
   }
 
   // The tab's method at full strength, its stable set shaded in its colour.
   highlight(method: number): void {
-    drawingOrder.forEach((m, i) => this.chart.setOpacity(edgeSeries(i), opacityOf(m, method)));
+    this.drawingOrder.forEach((m, i) => this.chart.setOpacity(edgeSeries(i), opacityOf(m, method)));
     this.chart.setPoints(shadeSeries, this.stableRegions[method]);
     this.chart.setColour(shadeSeries, shadeColour(methodTable[method].colour));
     this.chart.redraw();

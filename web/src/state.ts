@@ -7,6 +7,7 @@ import { Complex, Equation, ModelEquation } from './core/quenlith_core';
 import { flagWords, settingsOnce, shownInNote, takenLanguage, takenView } from './address_reading';
 import { fixed, plainDecimal } from './format';
 import { Language, tr } from './i18n';
+import { methodTable } from './methods';
 
 // The integration time T and the number of steps NT, as the window's spin
 // boxes and sliders take them.
@@ -23,7 +24,6 @@ export const lambdaDecimals = 2;
 export const equationWords = ['decay', 'growth', 'oscillation', 'custom'] as const;
 // The words of figure file names, as the desktop names its files.
 export const equationFileWords = ['decay', 'grow', 'oscillate', 'custom'] as const;
-export const methodWords = ['euler', 'leapfrog', 'two-step', 'runge-kutta', 'backward-euler', 'trapezoidal'] as const;
 // The views an embedded page shows alone (embed=), named as the command line names its charts.
 export const embedWords = ['solution', 'local-error', 'global-error', 'stability', 'order'] as const;
 
@@ -36,7 +36,7 @@ export interface QuenlithState {
   lambda: Complex;
   time: number; // T
   steps: number; // NT
-  method: number; // the tab: 0 Euler, 1 leapfrog, 2 two-step, 3 Runge-Kutta, 4 backward Euler, 5 trapezoidal
+  method: number; // the tab: the method's number, its place in the core's rows
 }
 
 // The window as it opens.
@@ -124,7 +124,7 @@ export function parseAddress(query: string): ParsedAddress {
   };
   const choices: Record<string, ['equation' | 'method', readonly string[]]> = {
     equation: ['equation', equationWords],
-    method: ['method', methodWords],
+    method: ['method', methodTable.map((row) => row.word)],
   };
   let lambda: Complex | null = null;
   for (const [name, value] of settingsOnce(query, notes)) {
@@ -174,6 +174,6 @@ export function serialise(state: QuenlithState): string {
   if (state.equation === Equation.Custom) query.set('lambda', lambdaWord(state.lambda));
   query.set('time', String(state.time));
   query.set('steps', String(state.steps));
-  query.set('method', methodWords[state.method]);
+  query.set('method', methodTable[state.method].word);
   return '?' + query.toString().replace(/%2C/g, ',');
 }

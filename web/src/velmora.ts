@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora's page: u_t + u_x = 0 on 0 ≤ x ≤ 10, held at its ends or periodic,
-// a pulse carried to the right at speed 1 until t = 5 by five difference
+// a pulse carried to the right at speed 1 until t = 5 by the difference
 // schemes, one tab each, as the desktop window shows it. One state (velmora_state.ts) holds the settings;
 // every view redraws from it, and the address is its serialised form,
 // rewritten at every change.
@@ -22,10 +22,10 @@ import { limiterStepOf } from './limiter_step';
 import { element } from './methods';
 import { ProfileView } from './profile_view';
 import { createSchemeTabs, SchemeTab } from './scheme_tabs';
-import { schemeTable } from './schemes';
+import { schemeTable, takeSchemeRows } from './schemes';
 import { VelmoraControls } from './velmora_controls';
 import { embedVelmora, velmoraViews } from './velmora_embed';
-import { figureName, figureSettings, highResolution, packetWaveNumberText, parseAddress, serialise, VelmoraState,
+import { figureName, figureSettings, limiterTab, packetWaveNumberText, parseAddress, serialise, VelmoraState,
   wavePacket } from './velmora_state';
 import { showRunInView } from './run_in_view';
 import { registerServiceWorker } from './service_worker_registration';
@@ -216,9 +216,9 @@ class VelmoraPage {
       const scheme = this.state.scheme;
       if (!schemeTable[scheme].analysed)
         this.packetSpeedText = () => tr('\u03ba\u2080 = %1: the scheme is not linear, no single speed exists', kappa);
-      else if (speeds.unstable)
-        this.packetSpeedText = () => tr('\u03ba\u2080 = %1: unstable at \u03b1 = %2 > 1, the run blows up; no speed', kappa,
-          fixed(speeds.alpha, 3));
+      else if (speeds.unstable[scheme])
+        this.packetSpeedText = () => tr('\u03ba\u2080 = %1: unstable at \u03b1 = %2 > %3, the run blows up; no speed', kappa,
+          fixed(speeds.alpha, 3), schemeTable[scheme].limit.highest);
       else
         this.packetSpeedText = () => tr('\u03ba\u2080 = %1: phase speed %2, group speed %3 (exact 1)', kappa,
           fixed(speeds.phase[scheme], 2), fixed(speeds.group[scheme], 2));
@@ -231,7 +231,7 @@ class VelmoraPage {
   private showLimiter(): void {
     const { limiter, pulse, packetWaveNumber, intervals, steps, boundary } = this.state;
     this.limiter.showLimiter(limiter, this.core.limiterCurve(limiter as LimiterType));
-    this.clearRunOf(this.tabs[highResolution]);
+    this.clearRunOf(this.tabs[limiterTab()]);
     this.showSolutionError();
     this.drawExactSolution();
     this.order.request(limiter, pulse, packetWaveNumber, intervals, steps, boundary);
@@ -332,7 +332,7 @@ class VelmoraPage {
     // The wave packet: where the dispersion relation says its envelope must be.
     t.solution.showGroupPosition(run.groupPositions.length > 0 ? run.groupPositions[n] : NaN);
     t.solution.redraw();
-    if (run.scheme !== highResolution) return;
+    if (run.scheme !== limiterTab()) return;
     const step = limiterStepOf(run, n);
     this.limiter.showStep(step.pairs, step.variation);
   }
@@ -393,7 +393,7 @@ class VelmoraPage {
       // The charts a tick draws, drawn again with the points they hold.
       redraw: () => {
         this.tabs[this.state.scheme].solution.redraw();
-        if (this.state.scheme === highResolution) {
+        if (this.state.scheme === limiterTab()) {
           this.limiter.sweby.redraw();
           this.limiter.totalVariation.redraw();
         }
@@ -432,6 +432,7 @@ async function main(): Promise<void> {
   const loading = element('h1', { class: 'loading', text: document.title }, root);
   try {
     const core = await loadVelmoraCore();
+    takeSchemeRows(core.schemeRows());
     loading.remove();
     const page = new VelmoraPage(root, core, location.search, new URL('velmora_order_worker.js', document.baseURI).href);
     (window as unknown as { velmora: unknown }).velmora = page.testHooks();

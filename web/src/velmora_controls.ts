@@ -9,7 +9,7 @@
 import { fixed } from './format';
 import { tr } from './i18n';
 import { element } from './methods';
-import { boundaryTitles, pulseTitles } from './schemes';
+import { boundaryTitles, pulseTitles, schemeTable } from './schemes';
 import { GridReadout } from './core/velmora_core';
 import { domainLength, integrationTime, intervalsRange, packetWaveNumberOf, packetWaveNumberRange, snapIntervals,
   stepsRange, VelmoraState, wavePacket } from './velmora_state';
@@ -21,11 +21,15 @@ export interface ControlsEvents {
   step(): void;
 }
 
-// Every scheme here is stable only for α = c·dt/dx ≤ 1 (CFL), but the
-// high-resolution one with the Beam-Warming limiter (Beam-Warming's scheme,
-// stable for α ≤ 2); above 1 the readout turns red and says why.
-const alphaReason = '\u03b1 > 1: a time step longer than the grid allows; every scheme here is stable only for '
-  + '\u03b1 = c\u00b7dt/dx \u2264 1, but for the high-resolution one with the Beam-Warming limiter (\u03b1 \u2264 2)';
+// Past the stability limit of any scheme (its row's) the readout turns red
+// and says, for each scheme whose limit α = c·dt/dx is past, why.
+export function alphaWarning(alpha: number): string {
+  const reasons = schemeTable.filter((row) => alpha < row.limit.lowest || alpha > row.limit.highest)
+    .map((row) => tr(row.limit.reason));
+  if (reasons.length === 0) return '';
+  return [tr('\u03b1 = %1 is a time step longer than the grid allows for some schemes:', fixed(alpha, 3)),
+    ...reasons].join('\n');
+}
 
 // The slider's exponent m of 2^(m+3) intervals, held to its range 1 … 4.
 const sliderOf = (intervals: number) => Math.min(4, Math.max(1, Math.round(Math.log2(intervals)) - 3));
@@ -93,7 +97,7 @@ export class VelmoraControls {
   private numberMessage: (() => string) | null = null;
   private readonly texts: [HTMLElement, string][] = [];
   private state: VelmoraState | null = null;
-  private alphaAboveOne = false;
+  private alpha = 0;
   private runPaused = false;
   private inputsEnabled = true;
 
@@ -216,14 +220,14 @@ export class VelmoraControls {
     this.dxValueLabel.textContent = fixed(grid.dx, 3);
     this.dtValueLabel.textContent = fixed(grid.dt, 3);
     this.alphaValueLabel.textContent = fixed(grid.alpha, 3);
-    this.alphaAboveOne = grid.alphaAboveOne;
+    this.alpha = grid.alpha;
     this.showAlphaVerdict();
   }
 
   private showAlphaVerdict(): void {
-    const unstable = this.alphaAboveOne;
+    const reason = alphaWarning(this.alpha);
+    const unstable = reason !== '';
     this.alphaValueLabel.classList.toggle('unstable', unstable);
-    const reason = unstable ? tr(alphaReason) : '';
     this.alphaValueLabel.title = reason;
     this.alphaReasonLabel.textContent = reason;
     this.alphaReasonLabel.hidden = !unstable;

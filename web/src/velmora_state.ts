@@ -6,6 +6,11 @@ import { domainLength, integrationTime } from './core/velmora_core';
 import { flagWords, settingsOnce, shownInNote, takenLanguage, takenView } from './address_reading';
 import { decimalText, fixed, plainDecimal } from './format';
 import { Language, tr } from './i18n';
+import { schemeTable } from './schemes';
+
+// The page hands the core's rows over once the module has loaded; the tests in
+// Node.js through this module.
+export { takeSchemeRows } from './schemes';
 
 // The grid intervals NX: a power of two. The slider reaches 16 … 128, the box
 // also 1, 2, 4 and 8 by typing; the address takes what the box takes.
@@ -25,18 +30,24 @@ export { domainLength, integrationTime };
 // The command line's words, index = the core's enumeration.
 export const pulseWords = ['gauss', 'super-gauss', 'rectangle', 'step', 'wave-packet'] as const;
 export const boundaryWords = ['held', 'periodic'] as const;
-export const schemeWords = ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution', 'leapfrog'] as const;
 export const limiterWords = ['minmod', 'superbee', 'mc', 'van-leer', 'beam-warming', 'fromm', 'upwind',
   'lax-wendroff'] as const;
 
-export const highResolution = 3;
+// The schemes' words are their rows' (schemes.ts, from the core).
+const schemeWord = (scheme: number) => schemeTable[scheme].word;
+// A scheme without an amplification factor is the flux-limited one, whose
+// figures name its limiter.
+const limited = (scheme: number) => !schemeTable[scheme].analysed;
+// The tab of the flux-limited scheme, whose charts are the limiter's.
+export const limiterTab = () => schemeTable.findIndex((row) => !row.analysed);
 
 // The views an embedded page shows alone (embed=), named as the command line
-// names its charts; the high-resolution scheme, nonlinear, has no dispersion
-// or dissipation chart.
+// names its charts; the flux-limited scheme, nonlinear, has no dispersion or
+// dissipation chart. (The rows are read from the core; an address read for
+// its language alone, before they came, reads every view.)
 export const embedWords = ['solution', 'dispersion', 'dissipation', 'order'] as const;
 export const embedWordsOf = (scheme: number): readonly string[] =>
-  scheme === highResolution ? ['solution', 'order'] : embedWords;
+  schemeTable[scheme]?.analysed === false ? ['solution', 'order'] : embedWords;
 
 export interface VelmoraState {
   pulse: number; // 0 Gauss, 1 super-Gauss, 2 rectangle, 3 step, 4 wave packet
@@ -44,7 +55,7 @@ export interface VelmoraState {
   boundary: number; // 0 held ends, 1 periodic
   intervals: number; // NX, a power of two
   steps: number; // NT
-  scheme: number; // the tab: 0 upwind, 1 Lax-Friedrichs, 2 Lax-Wendroff, 3 high resolution, 4 leapfrog
+  scheme: number; // the tab: the index of its scheme's row (schemes.ts)
   limiter: number; // the high-resolution scheme's limiter, in the window's order
   exact: boolean; // the exact solution drawn with the run
 }
@@ -107,7 +118,7 @@ export function parseAddress(query: string): ParsedAddress {
   const choices: Record<string, ['pulse' | 'boundary' | 'scheme' | 'limiter', readonly string[]]> = {
     pulse: ['pulse', pulseWords],
     boundary: ['boundary', boundaryWords],
-    scheme: ['scheme', schemeWords],
+    scheme: ['scheme', schemeTable.map((row) => row.word)],
     limiter: ['limiter', limiterWords],
   };
   for (const [name, value] of settingsOnce(query, notes)) {
@@ -173,7 +184,7 @@ export function serialise(state: VelmoraState): string {
   if (state.boundary !== 0) query.set('boundary', boundaryWords[state.boundary]);
   query.set('intervals', String(state.intervals));
   query.set('steps', String(state.steps));
-  query.set('scheme', schemeWords[state.scheme]);
+  query.set('scheme', schemeWord(state.scheme));
   query.set('limiter', limiterWords[state.limiter]);
   if (state.exact) query.set('exact', '1');
   return '?' + query.toString();
@@ -191,8 +202,8 @@ export function figureName(state: VelmoraState, chartName: string, tab: number |
   if (state.pulse === wavePacket) words.push('k' + packetWaveNumberText(state));
   if (state.boundary !== 0) words.push(boundaryWords[state.boundary]);
   if (tab !== null) {
-    words.push(schemeWords[tab]);
-    if (tab === highResolution) words.push(limiterWords[state.limiter]);
+    words.push(schemeWord(tab));
+    if (limited(tab)) words.push(limiterWords[state.limiter]);
   }
   if (subject === 'limiter') words.push(limiterWords[state.limiter]);
   words.push(chartName, `nx${state.intervals}`, `nt${state.steps}`);
@@ -211,7 +222,7 @@ export function figureSettings(state: VelmoraState, grid: { dx: number; dt: numb
     ...(state.boundary !== 0 ? [`boundary: ${boundaryWords[state.boundary]}`] : []),
     `intervals: ${state.intervals}`,
     `steps: ${state.steps}`,
-    `scheme: ${schemeWords[state.scheme]}`,
+    `scheme: ${schemeWord(state.scheme)}`,
     `limiter: ${limiterWords[state.limiter]}`,
     `exact: ${state.exact ? 'yes' : 'no'}`,
     `dx: ${fixed(dx, 3)}`,

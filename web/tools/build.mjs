@@ -14,8 +14,10 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { execFileSync } from 'node:child_process';
 
+import { takeSchemeRows } from './guide_experiments.mjs';
 import { guidePage } from './guide_page.mjs';
 import { writeOfflineSite } from './offline_site.mjs';
+import { velmoraSchemeRows } from './velmora_rows.mjs';
 
 const web = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const root = resolve(web, '..');
@@ -52,6 +54,7 @@ await build({
 });
 for (const page of ['index.html', 'quenlith.html', 'quenlith.css', 'velmora.html', 'velmora.css', 'screens.css'])
   copyFileSync(join(web, 'pages', page), join(siteDir, page));
+takeSchemeRows(await velmoraSchemeRows(wasmDir));
 writeFileSync(join(siteDir, 'experiments.html'), guidePage(readFileSync(join(root, 'docs/experiments.md'), 'utf8')));
 copyFileSync(join(web, 'node_modules/uplot/dist/uPlot.min.css'), join(siteDir, 'uPlot.min.css'));
 for (const file of ['quenlith_core.js', 'quenlith_core.wasm', 'velmora_core.js', 'velmora_core.wasm'])

@@ -3,18 +3,31 @@
 // address: each experiment's number, title, program and the settings its
 // "Settings." paragraph names, in the command line's words. The site's guide
 // page and the tests of index.html's links both read the guide through this.
+import fs from 'node:fs';
+
+// Quenlith's methods, title to word, as the core's rows state them
+// (integrator/core/method_table.h): read from that file, so a new row is
+// found in the guide without a word here.
+function methodWords() {
+  const table = fs.readFileSync(new URL('../../integrator/core/method_table.h', import.meta.url), 'utf8');
+  const rows = [...table.matchAll(/\{MethodType::\w+, "([^"]+)", "[^"]+", QT_TRANSLATE_NOOP\("Form", "([^"]+)"\)/g)];
+  return Object.fromEntries(rows.map(([, word, title]) => [title, word]));
+}
 
 export const words = {
   pulse: { Gauss: 'gauss', SuperGauss: 'super-gauss', Rectangle: 'rectangle', Step: 'step', 'Wave packet': 'wave-packet' },
   boundary: { 'Held ends': 'held', Periodic: 'periodic' },
-  scheme: { Upwind: 'upwind', 'Lax-Friedrichs': 'lax-friedrichs', 'Lax-Wendroff': 'lax-wendroff',
-    'High resolution': 'high-resolution', Leapfrog: 'leapfrog' },
+  scheme: {}, // the tabs' titles and words of Velmora's rows (takeSchemeRows)
   limiter: { Minmod: 'minmod', Superbee: 'superbee', MC: 'mc', 'van Leer': 'van-leer', 'Beam-Warming': 'beam-warming',
     Fromm: 'fromm', 'Upwind (φ = 0)': 'upwind', 'Lax-Wendroff (φ = 1)': 'lax-wendroff' },
   equation: { "y' = −y": 'decay', "y' = y": 'growth', "y' = iy": 'oscillation', "y' = λy": 'custom' },
-  method: { Euler: 'euler', Leapfrog: 'leapfrog', 'Two-step': 'two-step', 'Runge-Kutta': 'runge-kutta',
-    'Backward Euler': 'backward-euler', Trapezoidal: 'trapezoidal' },
+  method: methodWords(),
 };
+// Velmora's tabs, by the titles and words of the core's rows
+// (velmora_rows.mjs), before any guide is read.
+export function takeSchemeRows(rows) {
+  words.scheme = Object.fromEntries(rows.map((row) => [row.title, row.word]));
+}
 const alternatives = (table) => Object.keys(table).map((k) => k.replace(/[()]/g, '\\$&')).join('|');
 
 // The settings a "Settings." paragraph names; a setting it asks to vary
@@ -28,6 +41,7 @@ export function guideSettings(paragraph, velmora) {
     if (m) settings[name] = value(m);
   };
   if (velmora) {
+    if (Object.keys(words.scheme).length === 0) throw new Error('Velmora\'s rows of schemes are not taken yet (takeSchemeRows)');
     take('pulse', new RegExp(`Pulse (${alternatives(words.pulse)})`), (m) => words.pulse[m[1]]);
     take('packet-wave-number', /κ₀ = (\d*\.\d+)/);
     // The ends a paragraph names first: "run once with Held ends, then choose Periodic" is held.

@@ -12,11 +12,23 @@ export const Equation = { Decay: 0, Grow: 1, Oscillate: 2, Custom: 3 } as const;
 export type EquationType = (typeof Equation)[keyof typeof Equation];
 export type ListedEquation = Exclude<EquationType, 3>;
 
-// The six methods, in the order of the window's tabs; every per-method array
-// below is indexed by these numbers.
-export const Method = { Euler: 0, LeapFrog: 1, TwoStep: 2, RungeKutta: 3, BackwardEuler: 4, Trapezoidal: 5 } as const;
-export type MethodType = (typeof Method)[keyof typeof Method];
-export const methodCount = 6;
+// A method by its number: its place in the core's rows (methodRows below),
+// the order of the window's tabs; every per-method array below is indexed by
+// these numbers.
+export type MethodType = number;
+
+// One row of the core's table of methods (integrator/core/method_table.h).
+export interface CoreMethodRow {
+  word: string; // in the address and figure names: method=leapfrog
+  name: string; // the first word of its parts' ids: leapFrogView …
+  title: string; // an English source text, shown through tr()
+  colour: string; // "#rrggbb"
+  colourBlindSafeColour: string;
+  dash: number; // its dash's number in the sequence of shell/curve_looks.h
+  order: number; // the formal order
+  implicit: boolean;
+  levels: number; // 1, or 2 for a method that carries y_n and y_{n+1}
+}
 
 export interface Complex {
   re: number;
@@ -132,6 +144,8 @@ export interface OrderStudy {
 }
 
 export interface QuenlithCore {
+  // The methods, in the order of their numbers.
+  methodRows(): CoreMethodRow[];
   // The Δt readout: T / NT, as the core's time grid forms it.
   timeStep(T: number, NT: number): number;
   runMethods(equation: ModelEquation, T: number, NT: number): MethodRun;

@@ -15,12 +15,32 @@ export const Pulse = { Gauss: 0, SuperGauss: 1, Rectangle: 2, Step: 3, WavePacke
 export type PulseType = (typeof Pulse)[keyof typeof Pulse];
 export const pulseCount = 5;
 
-// The schemes, in the order of the window's tabs; every per-scheme array
-// below is indexed by these numbers. Leapfrog makes a level from the two
-// before it; its run's first step is a Lax-Wendroff step.
-export const Scheme = { Upwind: 0, Lax: 1, LaxWendroff: 2, HighResolution: 3, LeapFrog: 4 } as const;
-export type SchemeType = (typeof Scheme)[keyof typeof Scheme];
-export const schemeCount = 5;
+// The schemes are the core's rows (schemeRows below), in the order of the
+// window's tabs; a scheme is its row's index, and every per-scheme array
+// below is indexed by it.
+export type SchemeType = number;
+
+// One scheme's row as the core holds it (advection/core/scheme_table.h):
+// its word on the command line and in addresses ("lax-wendroff"), the first
+// word of its parts' names ("laxWendroff"), its English title, its colours
+// ("#rrggbb", standard and colour-blind safe), its dash, formal order,
+// whether it is linear (has an amplification factor), how many points its
+// step reads back and forward, the Courant numbers it is stable for with the
+// reason it is not beyond (English), and the row whose amplification factor
+// it has.
+export interface SchemeFacts {
+  word: string;
+  prefix: string;
+  title: string;
+  colour: string;
+  colourBlindSafe: string;
+  dash: 'solid' | 'dash' | 'dot' | 'dashDot' | 'dashDotDot' | 'longDash';
+  order: number;
+  linear: boolean;
+  reach: { back: number; forward: number };
+  limit: { lowest: number; highest: number; reason: string };
+  amplification: number;
+}
 
 // The ends of the domain 0 … 10: held (the inflow value u0(0) at x = 0, the
 // outflow point frozen) or periodic (x = 10 is x = 0: every scheme takes its
@@ -171,12 +191,12 @@ export interface SchemeRun {
 // The wave packet's speeds at κ₀ relative to the exact speed 1, indexed by
 // SchemeType: phase speed arg G/(α·θ) and group speed (1/α)·d(arg G)/dθ at
 // θ = 2π·κ₀; NaN for the high-resolution scheme, which has no single speed.
-// Above the stability limit α = 1 (unstable) the runs blow up and the
-// readout gives α instead of a speed.
+// Above a scheme's stability limit (unstable, per scheme) its run blows up
+// and the readout gives α instead of a speed.
 export interface PacketSpeeds {
   refused: Refusal | null;
   alpha: number;
-  unstable: boolean;
+  unstable: boolean[];
   phase: Float64Array;
   group: Float64Array;
 }
@@ -218,6 +238,7 @@ export interface OrderStudy {
 }
 
 export interface VelmoraCore {
+  schemeRows(): SchemeFacts[];
   gridReadout(intervals: number, timeSteps: number): GridReadout;
   // The pulse on the grid of `intervals` (it does not depend on the steps).
   initialPulse(pulse: PulseType, packetWaveNumber: number, intervals: number, boundary: BoundaryType): PulseView;
@@ -242,7 +263,7 @@ export interface VelmoraCore {
   packetSpeeds(packetWaveNumber: number, intervals: number, timeSteps: number): PacketSpeeds;
   limiterCurve(limiter: LimiterType): LimiterCurve;
   // One scheme's study (the limiter for the high-resolution scheme), or the
-  // five of the window's order chart, indexed by SchemeType; every grid's
+  // studies of every scheme of the window's order chart, indexed by SchemeType; every grid's
   // run on the chosen ends.
   orderStudy(
     scheme: SchemeType,

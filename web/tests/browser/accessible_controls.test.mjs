@@ -14,6 +14,8 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { launch, openPage, serve } from './browser.mjs';
+import { nativeCore } from './native.mjs';
+import { velmoraSchemeRows } from '../../tools/velmora_rows.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
 const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
@@ -32,8 +34,9 @@ after(async () => {
 // The two pages: their hooks, their tabs in order, the state's field of the
 // tab, and the order readouts with the order chart's series they belong to.
 const pages = [
-  { name: 'velmora', tabs: ['upwind', 'lax', 'laxWendroff', 'highResolution', 'leapFrog'], field: 'scheme' },
-  { name: 'quenlith', tabs: ['euler', 'leapFrog', 'twoStep', 'rungeKutta', 'backwardEuler', 'trapezoidal'],
+  { name: 'velmora', tabs: (await velmoraSchemeRows()).map((row) => row.prefix), field: 'scheme' },
+  // Quenlith's tabs from the core's rows, in their order.
+  { name: 'quenlith', tabs: nativeCore(['methodRows'])[0].map((row) => row.name),
     field: 'method' },
 ];
 
@@ -94,9 +97,11 @@ describe('the order readouts', () => {
 
   test('velmora: the halved colours are the desktop readout colours', async () => {
     const { page } = await open(pages[0]);
-    const shown = await page.evaluate((ids) => ids.map((id) => getComputedStyle(document.getElementById(id + 'OrderLabel')).color),
-      pages[0].tabs);
-    assert.deepEqual(shown, ['rgb(127, 0, 0)', 'rgb(0, 64, 0)', 'rgb(0, 0, 127)', 'rgb(127, 0, 127)', 'rgb(127, 70, 0)']);
+    // By the first word of the tab's names.
+    const desktop = { upwind: 'rgb(127, 0, 0)', lax: 'rgb(0, 64, 0)', laxWendroff: 'rgb(0, 0, 127)',
+      highResolution: 'rgb(127, 0, 127)', leapFrog: 'rgb(127, 70, 0)' };
+    for (const [id, colour] of Object.entries(desktop))
+      assert.equal(await page.$eval(`#${id}OrderLabel`, (e) => getComputedStyle(e).color), colour, id);
     await page.close();
   });
 });

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Both pages from a phone to a wide screen, in Debian's Chromium, headless:
 // at every width no control is narrower than its content, none lies over
-// another or over a chart, no chart is too narrow to read and the tabs stay
-// on one row from a tablet's width up (layout_faults.mjs says what is
+// another or over a chart, no chart is too narrow to read and the tabs take
+// two rows at most from a tablet's width up, one from a laptop's (layout_faults.mjs says what is
 // weighed); on a phone and a tablet the run's chart comes into view with
 // Start, Pause and Step at Start; on a phone every target is 24 × 24 CSS px
 // at the least (WCAG 2.2, 2.5.8), and no control reached with Tab is hidden
@@ -41,7 +41,7 @@ const pages = [
 ];
 // A phone, a tablet upright, the middle widths (a projector, a
 // tablet sideways, half a wide screen), a laptop and a wide screen.
-const widths = [360, 600, 768, 925, 1000, 1024, 1100, 1150, 1240, 1366, 1920];
+const widths = [360, 600, 768, 925, 1000, 1024, 1100, 1150, 1240, 1300, 1331, 1366, 1920];
 
 // Two frames: the resize observers have sized the charts to their columns.
 const settled = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));

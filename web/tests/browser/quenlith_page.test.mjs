@@ -110,11 +110,10 @@ describe('loading', () => {
     const alternatives = await page.$$eval('.chart', (charts) =>
       charts.map((c) => [c.id, c.querySelector('[role=img]')?.getAttribute('aria-label') ?? '']));
     assert.deepEqual(alternatives.map(([id, label]) => [id, label.split(':')[0]]), [
-      ['stabilityView', 'Stability regions'], ['orderView', 'Order of accuracy'], ['eulerView', 'Solution'],
-      ['leapFrogView', 'Solution'], ['twoStepView', 'Solution'], ['rungeKuttaView', 'Solution'],
-      ['backwardEulerView', 'Solution'], ['trapezoidalView', 'Solution'],
+      ['stabilityView', 'Stability regions'], ['orderView', 'Order of accuracy'],
+      ...methodIds.map((id) => [id + 'View', 'Solution']),
       ['localErrorView', 'Local error'], ['globalErrorView', 'Global error']]);
-    assert.match(alternatives[8][1], /Euler highlighted\.$/);
+    assert.match(alternatives[2 + methodIds.length][1], /Euler highlighted\.$/);
     // The listed equation's λ shown in its boxes, which take no input.
     assert.deepEqual(await page.$$eval('#lambdaBoxes input', (boxes) => boxes.map((b) => [b.id, b.value, b.disabled])),
       [['lambdaRealSpinBox', '-1.00', true], ['lambdaImagSpinBox', '0.00', true]]);
@@ -142,7 +141,9 @@ const settingsTable = [
   ['growth, T = 2, NT = 2: backward Euler\'s step is singular', '?equation=growth&time=2&steps=2&method=backward-euler'],
   ['λ = 2, T = 2, NT = 2: the trapezoidal step is singular', '?equation=custom&lambda=2&time=2&steps=2&method=trapezoidal'],
 ];
-const methodIds = ['euler', 'leapFrog', 'twoStep', 'rungeKutta', 'backwardEuler', 'trapezoidal'];
+// The methods as the native core's rows give them, in the order of their numbers.
+const [methodRows] = nativeCore(['methodRows']);
+const methodIds = methodRows.map((row) => row.name);
 const chartViews = {
   solution: (method) => methodIds[method] + 'View',
   'local-error': () => 'localErrorView',
@@ -157,7 +158,7 @@ const chartViews = {
 // desktop's command line writes charts, not readouts, so the verdict is the
 // native core's and the wording is the window's own text, arg for arg.
 const desktopRussian = readCatalogue(readFileSync(join(root, 'translations/Quenlith_rus.ts'), 'utf8'));
-const desktopTitles = ['Euler', 'Leapfrog', 'Two-step', 'Runge-Kutta', 'Backward Euler', 'Trapezoidal'];
+const desktopTitles = methodRows.map((row) => row.title);
 function desktopText(language, source, ...args) {
   const text = language === 'ru' ? desktopRussian[source] : source;
   assert.ok(text, `the desktop catalogue translates "${source}"`);
@@ -168,7 +169,8 @@ function desktopAmplificationText(language, m, readout) {
   const modulus = decodedNumber(readout.moduli[m]);
   if (!Number.isFinite(modulus))
     return desktopText(language, '%1: the step is singular (division by zero), no value', title(language, m));
-  const sources = m === 1
+  // A method of two levels reads out the larger root ζ of its characteristic equation.
+  const sources = methodRows[m].levels === 2
     ? { bounded: '%1: max |ζ| = %2', linear: '%1: max |ζ| = %2, a double root: grows linearly',
       geometric: '%1: max |ζ| = %2 > 1, grows' }
     : { bounded: '%1: |R(z)| = %2', linear: '%1: |R(z)| = %2', geometric: '%1: |R(z)| = %2 > 1, grows' };
@@ -896,7 +898,7 @@ describe('bad addresses', () => {
     ['unknown equation', '?equation=chaos&time=3',
       'equation takes decay, growth, oscillation, custom, not "chaos"; ignored'],
     ['a script as a value', '?method=%3Cscript%3Ewindow.hacked%3D1%3C%2Fscript%3E&time=3',
-      'method takes euler, leapfrog, two-step, runge-kutta, backward-euler, trapezoidal, not "<script>window.hacked=1</script>"; ignored'],
+      `method takes ${methodRows.map((row) => row.word).join(', ')}, not "<script>window.hacked=1</script>"; ignored`],
     ['markup as a name', '?%3Cimg%20src%3Dx%20onerror%3Dwindow.hacked%3D1%3E=1&time=3',
       '<img src=x onerror=window.hacked=1>: this page has no such setting; ignored'],
     ['quotes', '?equation=%22%27%3E%3Cb%3Ebold&time=3',

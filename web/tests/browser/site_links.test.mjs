@@ -12,10 +12,13 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
+import { takeSchemeRows } from '../../tools/guide_experiments.mjs';
 import { guidePage } from '../../tools/guide_page.mjs';
+import { velmoraSchemeRows } from '../../tools/velmora_rows.mjs';
 import { launch, openPage, serve } from './browser.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
+takeSchemeRows(await velmoraSchemeRows());
 const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
 
 let site;

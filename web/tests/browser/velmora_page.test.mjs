@@ -19,6 +19,7 @@ import { fileURLToPath } from 'node:url';
 import { experimentLinks } from '../page/experiment_links.mjs';
 import { launch, openPage, serve } from './browser.mjs';
 import { desktopCsv, nativeCore } from './native.mjs';
+import { velmoraSchemeRows } from '../../tools/velmora_rows.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
 
@@ -50,8 +51,12 @@ const studyDrawn = (page) => page.waitForFunction(() => window.velmora.orderShow
   && window.velmora.orderShown() > 0, { timeout: 60000 });
 const runButtons = (page) => page.evaluate(() =>
   ['pauseButton', 'stepButton'].map((id) => [document.getElementById(id).textContent, document.getElementById(id).disabled]));
-const schemeIds = ['upwind', 'lax', 'laxWendroff', 'highResolution', 'leapFrog'];
-const highResolution = 3;
+// The schemes are the core's rows: the first word of their parts' names, and
+// the flux-limited one's tab, which holds the limiter's charts.
+const schemeRows = await velmoraSchemeRows();
+const schemeIds = schemeRows.map((row) => row.prefix);
+const highResolution = schemeRows.findIndex((row) => !row.linear);
+const schemeId = (word) => schemeRows.find((row) => row.word === word).prefix;
 
 // Stops the page's clock (Chromium's virtual time), so that only the test's
 // own ticks advance a run; advance(ms) lets that much time pass at once, and
@@ -116,19 +121,15 @@ describe('loading', () => {
     // Every chart is an image to a screen reader, named by its title and what it shows.
     const alternatives = await page.$$eval('.chart', (charts) =>
       charts.map((c) => [c.id, c.querySelector('[role=img]')?.getAttribute('aria-label') ?? '']));
+    // Each tab in row order: a linear scheme's dispersion and dissipation
+    // errors, the flux-limited one's limiter charts, then its solution.
     assert.deepEqual(alternatives.map(([id, label]) => [id, label.split(':')[0]]), [
       ['profileView', 'Initial profile'], ['orderView', 'Order of accuracy'],
-      ['upwindDispersionView', 'Dispersion error of Upwind'], ['upwindDissipationView', 'Dissipation error of Upwind'],
-      ['upwindSolutionView', 'Solution of Upwind'],
-      ['laxDispersionView', 'Dispersion error of Lax-Friedrichs'],
-      ['laxDissipationView', 'Dissipation error of Lax-Friedrichs'], ['laxSolutionView', 'Solution of Lax-Friedrichs'],
-      ['laxWendroffDispersionView', 'Dispersion error of Lax-Wendroff'],
-      ['laxWendroffDissipationView', 'Dissipation error of Lax-Wendroff'],
-      ['laxWendroffSolutionView', 'Solution of Lax-Wendroff'],
-      ['swebyView', 'Limiter'], ['totalVariationView', 'Total variation'],
-      ['highResolutionSolutionView', 'Solution of High resolution'],
-      ['leapFrogDispersionView', 'Dispersion error of Leapfrog'], ['leapFrogDissipationView', 'Dissipation error of Leapfrog'],
-      ['leapFrogSolutionView', 'Solution of Leapfrog']]);
+      ...schemeRows.flatMap(({ prefix, title, linear }) => [
+        ...(linear ? [[prefix + 'DispersionView', 'Dispersion error of ' + title],
+          [prefix + 'DissipationView', 'Dissipation error of ' + title]]
+          : [['swebyView', 'Limiter'], ['totalVariationView', 'Total variation']]),
+        [prefix + 'SolutionView', 'Solution of ' + title]])]);
     assert.match(alternatives[1][1], /the marker on the current grid of Upwind\.$/);
     // The order study arrives from the Worker, in the window's words.
     await studyDrawn(page);
@@ -199,15 +200,15 @@ describe('the charts against the desktop program', () => {
   test('the order readouts of the guide: exact to round-off at α = 1, and the orders of the Gauss pulse', async () => {
     const { page } = await open('?pulse=super-gauss&intervals=64&steps=32');
     await studyDrawn(page);
-    for (const [id, title] of [['upwind', 'Upwind'], ['lax', 'Lax-Friedrichs'], ['laxWendroff', 'Lax-Wendroff'],
-      ['highResolution', 'High resolution'], ['leapFrog', 'Leapfrog']])
-      assert.equal(await text(page, id + 'OrderLabel'), `${title}: exact to round-off`);
+    for (const { prefix, title } of schemeRows)
+      assert.equal(await text(page, prefix + 'OrderLabel'), `${title}: exact to round-off`);
     await page.close();
     const gauss = await open('?pulse=gauss&intervals=64&steps=40&scheme=high-resolution&limiter=superbee');
     await studyDrawn(gauss.page);
-    assert.deepEqual(await Promise.all(schemeIds.map((id) => text(gauss.page, id + 'OrderLabel'))),
-      ['Upwind: 0.99', 'Lax-Friedrichs: 0.97', 'Lax-Wendroff: 1.91', 'High resolution: 1.91',
-        'Leapfrog: 1.08, grids still too coarse for the order to show']);
+    for (const [word, readout] of [['upwind', 'Upwind: 0.99'], ['lax-friedrichs', 'Lax-Friedrichs: 0.97'],
+      ['lax-wendroff', 'Lax-Wendroff: 1.91'], ['high-resolution', 'High resolution: 1.91'],
+      ['leapfrog', 'Leapfrog: 1.08, grids still too coarse for the order to show']])
+      assert.equal(await text(gauss.page, schemeId(word) + 'OrderLabel'), readout);
     await gauss.page.close();
   });
 
@@ -218,13 +219,16 @@ describe('the charts against the desktop program', () => {
     const large = 'error as large as the solution';
     const early = 'not yet in the asymptotic range';
     for (const [query, words] of [
-      ['?pulse=wave-packet&packet-wave-number=0.45&intervals=128&steps=80', [large, large, large, large, large]],
+      ['?pulse=wave-packet&packet-wave-number=0.45&intervals=128&steps=80',
+        { upwind: large, 'lax-friedrichs': large, 'lax-wendroff': large, 'high-resolution': large, leapfrog: large }],
       ['?pulse=wave-packet&packet-wave-number=0.25&boundary=periodic&intervals=128&steps=80',
-        [large, large, early, early, early]]]) {
+        { upwind: large, 'lax-friedrichs': large, 'lax-wendroff': early, 'high-resolution': early, leapfrog: early }]]) {
       const { page } = await open(query);
       await studyDrawn(page);
-      assert.deepEqual(await Promise.all(schemeIds.map((id) => text(page, id + 'OrderLabel'))),
-        ['Upwind', 'Lax-Friedrichs', 'Lax-Wendroff', 'High resolution', 'Leapfrog'].map((t, i) => `${t}: ${words[i]}`));
+      for (const [word, said] of Object.entries(words)) {
+        const { prefix, title } = schemeRows.find((row) => row.word === word);
+        assert.equal(await text(page, prefix + 'OrderLabel'), `${title}: ${said}`);
+      }
       await page.close();
     }
   });
@@ -238,9 +242,10 @@ describe('a run', () => {
     assert.equal(await hooks(page, 'going'), true);
     // The inputs are locked, the exact solution's box is not.
     const locked = ['startButton', 'pulseComboBox', 'nxSpinBox', 'nxSlider', 'ntSpinBox', 'ntSlider', 'limiterComboBox',
-      'upwindTab', 'laxTab', 'laxWendroffTab', 'highResolutionTab', 'exactCheckBox'];
+      ...schemeIds.map((id) => id + 'Tab')];
     assert.deepEqual(await page.evaluate((ids) => ids.map((id) => document.getElementById(id).disabled), locked),
-      [true, true, true, true, true, true, true, true, true, true, true, false]);
+      locked.map(() => true));
+    assert.equal(await page.$eval('#exactCheckBox', (e) => e.disabled), false);
     assert.equal(await text(page, 'statusLabel'), 't = 0.00 of 5.00 · step 0 of 20');
     assert.equal(await text(page, 'solutionErrorLabel'), 'L1 error at t = 0.00: 0.00e+00');
     await hooks(page, 'tick');
@@ -289,7 +294,10 @@ describe('a run', () => {
       assert.equal(await page.$eval('#alphaValueLabel', (e) => e.classList.contains('unstable')), true);
       // The desktop's red, darkened to 5.0:1 on white for WCAG AA's 4.5:1.
       assert.equal(await page.$eval('#alphaValueLabel', (e) => getComputedStyle(e).color), 'rgb(224, 0, 0)');
-      const reason = 'α > 1: a time step longer than the grid allows; every scheme here is stable only for α = c·dt/dx ≤ 1, but for the high-resolution one with the Beam-Warming limiter (α ≤ 2)';
+      // The reason of every scheme whose limit α = 1.28 is past, as the rows give it.
+      const reason = ['α = 1.280 is a time step longer than the grid allows for some schemes:',
+        ...schemeRows.filter((row) => row.limit.highest < 1.28).map((row) => row.limit.reason)].join('\n');
+      assert.ok(reason.includes('Upwind is stable for 0 ≤ α ≤ 1'));
       assert.equal(await text(page, 'alphaReasonLabel'), reason);
       assert.equal(await page.$eval('#alphaValueLabel', (e) => e.title), reason);
       await freezeClock(page);
@@ -381,12 +389,12 @@ describe('the periodic domain and leapfrog', () => {
     const { page } = await open(query);
     await studyDrawn(page);
     const rows = desktopVelmoraCsv(query, 'order').split('\r\n').filter((l) => l.includes('OrderSeries,'));
-    for (const [i, id] of schemeIds.entries()) {
+    for (const id of schemeIds) {
       const errors = rows.filter((l) => l.startsWith(id + 'OrderSeries,')).map((l) => Number(l.split(',')[2]));
       const order = Math.log2(errors.at(-2) / errors.at(-1)).toFixed(2);
       assert.match(await text(page, id + 'OrderLabel'), new RegExp(`^[^:]+: ${order.replace('.', '\\.')}(,|$)`), id);
       assert.equal(errors.length, 5, `${id}: 64 … 1024 intervals`);
-      if (i === 2) assert.equal(order, '1.69', 'Lax-Wendroff on the periodic Gauss pulse');
+      if (id === schemeId('lax-wendroff')) assert.equal(order, '1.69', 'Lax-Wendroff on the periodic Gauss pulse');
     }
     await page.close();
   });
@@ -735,12 +743,13 @@ describe('the address', () => {
       intervals: ['nxSpinBox', null],
       steps: ['ntSpinBox', null],
       boundary: ['boundaryComboBox', ['held', 'periodic']],
-      scheme: ['schemeTabs', ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution', 'leapfrog']],
+      scheme: ['schemeTabs', schemeRows.map((row) => row.word)],
       limiter: ['limiterComboBox', ['minmod', 'superbee', 'mc', 'van-leer', 'beam-warming', 'fromm', 'upwind', 'lax-wendroff']],
       exact: ['exactCheckBox', null],
       equation: ['equationComboBox', ['decay', 'growth', 'oscillation', 'custom']],
       time: ['tSpinBox', null],
-      method: ['methodTabs', ['euler', 'leapfrog', 'two-step', 'runge-kutta', 'backward-euler', 'trapezoidal']],
+      // Quenlith's tabs in the order of the core's rows.
+      method: ['methodTabs', nativeCore(['methodRows'])[0].map((row) => row.word)],
       // λ's two boxes, read back as the command line writes λ: "-50", "-1,2".
       lambda: ['lambdaBoxes', null],
     };
@@ -781,7 +790,7 @@ describe('bad addresses', () => {
     ['κ₀ with four decimals', '?packet-wave-number=0.1255&steps=20', 'packet-wave-number takes a number from 0.025 to 0.45 with at most 3 decimals, not "0.1255"; ignored'],
     ['a flag with a value', '?exact=maybe&steps=20', 'exact takes 1, 0, not "maybe"; ignored'],
     ['a script as a value', '?scheme=%3Cscript%3Ewindow.hacked%3D1%3C%2Fscript%3E&steps=20',
-      'scheme takes upwind, lax-friedrichs, lax-wendroff, high-resolution, leapfrog, not "<script>window.hacked=1</script>"; ignored'],
+      `scheme takes ${schemeRows.map((row) => row.word).join(', ')}, not "<script>window.hacked=1</script>"; ignored`],
     ['unknown ends', '?boundary=open&steps=20', 'boundary takes held, periodic, not "open"; ignored'],
     ['markup as a name', '?%3Cimg%20src%3Dx%20onerror%3Dwindow.hacked%3D1%3E=1&steps=20',
       '<img src=x onerror=window.hacked=1>: this page has no such setting; ignored'],

@@ -42,11 +42,18 @@ async function importLoader() {
   }
 }
 
-const { loadQuenlithCore, Equation, Method, methodCount } = await importLoader();
+const { loadQuenlithCore, Equation } = await importLoader();
 const core = await loadQuenlithCore({
   moduleUrl: pathToFileURL(path.join(wasmDir, 'quenlith_core.js')).href,
   wasmBinary: fs.readFileSync(path.join(wasmDir, 'quenlith_core.wasm')),
 });
+
+// The methods as the core's rows give them, by number: Method.Euler is 0,
+// Method.RungeKutta 3 … (each row's name with a capital), so every case
+// below walks the rows and a new row is in them.
+const rows = core.methodRows();
+const methodCount = rows.length;
+const Method = Object.fromEntries(rows.map((row, i) => [row.name[0].toUpperCase() + row.name.slice(1), i]));
 
 // The listed equations by their numbers, [['Decay', 0], …], and y' = λy by
 // its λ: the issue's stiff λ = -50, an oscillating decay, a λ at the boxes'
@@ -135,6 +142,13 @@ const reference = spawnSync(referenceProgram, {
 if (reference.error || reference.status !== 0)
   throw new Error(`${referenceProgram} failed: ${reference.error ?? reference.stderr}`);
 const answers = reference.stdout.trimEnd().split('\n').map((line) => JSON.parse(line));
+
+test('the rows of methods are the native core\'s, in the order of its numbers', () => {
+  const native = spawnSync(referenceProgram, { input: 'methodRows\n', encoding: 'utf8' });
+  const facts = ({ word, name, title, dash, order, implicit, levels }) => ({ word, name, title, dash, order, implicit, levels });
+  assert.deepEqual(rows.map(facts), JSON.parse(native.stdout));
+  for (const row of rows) assert.match(row.colour + row.colourBlindSafeColour, /^(#[0-9a-f]{6}){2}$/, row.name);
+});
 
 // JSON has no NaN or infinities; the native program writes them as strings.
 const specials = { NaN: NaN, Infinity: Infinity, '-Infinity': -Infinity };
@@ -382,9 +396,9 @@ test('the order study spans NT = 2 … 100 and sees each method\'s order', () =>
   assert.deepEqual([study.steps[0], study.steps[98]], [2, 100]);
   assert.equal(study.timeSteps[48], 0.1); // T/50
   const rounded = Array.from(study.observedOrders, (order) => Math.round(order));
-  // Euler first order; leapfrog and two-step second; Runge-Kutta fourth;
-  // backward Euler first, the trapezoidal rule second.
-  assert.deepEqual(rounded, [1, 2, 2, 4, 1, 2]);
+  // Every method at its row's order: Euler first, leapfrog and two-step
+  // second, Runge-Kutta fourth, backward Euler first, the trapezoidal rule second.
+  assert.deepEqual(rounded, rows.map((row) => row.order));
 });
 
 test('the readouts at z = 0.25i: Euler and two-step grow, the others do not', () => {
@@ -392,25 +406,27 @@ test('the readouts at z = 0.25i: Euler and two-step grow, the others do not', ()
   assert.deepEqual(readout.z, { re: 0, im: 0.25 });
   assert.equal(readout.outside, false);
   // Backward Euler 1/|1 - 0.25i| = 0.9701, the trapezoidal rule exactly 1 on the axis.
-  assert.deepEqual(readout.growth, ['geometric', 'bounded', 'geometric', 'bounded', 'bounded', 'bounded']);
+  const growing = [Method.Euler, Method.TwoStep];
+  assert.deepEqual(readout.growth, rows.map((_, m) => (growing.includes(m) ? 'geometric' : 'bounded')));
 });
 
 // The stiffness lesson's numbers, |R(z)| to the four decimals shown: at
 // λ = -50, T = 1, NT = 10 (z = -5) every explicit method grows and both
 // implicit ones damp; at T = 2, NT = 2 (z = -50) backward Euler damps hard,
 // the trapezoidal rule barely (1/51 = 0.0196, 24/26 = 0.9231).
+// Per method by its row's name; every row must have its number here.
 const stiffCases = {
-  'λ = -50, T = 1, NT = 10: z = -5': [1, 10, ['4.0000', '10.0990', '8.5000', '13.7083', '0.1667', '0.4286'],
-    ['geometric', 'geometric', 'geometric', 'geometric', 'bounded', 'bounded']],
-  'λ = -50, T = 2, NT = 2: z = -50': [2, 2, ['49.0000', '100.0100', '1201.0000', '240784.3333', '0.0196', '0.9231'],
-    ['geometric', 'geometric', 'geometric', 'geometric', 'bounded', 'bounded']],
+  'λ = -50, T = 1, NT = 10: z = -5': [1, 10, { euler: '4.0000', leapFrog: '10.0990', twoStep: '8.5000',
+    rungeKutta: '13.7083', backwardEuler: '0.1667', trapezoidal: '0.4286', bdf2: '0.2774' }],
+  'λ = -50, T = 2, NT = 2: z = -50': [2, 2, { euler: '49.0000', leapFrog: '100.0100', twoStep: '1201.0000',
+    rungeKutta: '240784.3333', backwardEuler: '0.0196', trapezoidal: '0.9231', bdf2: '0.0985' }],
 };
 test('y\' = λy at λ = -50: the explicit methods grow, the implicit ones damp', async (t) => {
-  for (const [name, [T, NT, moduli, growth]] of Object.entries(stiffCases)) {
+  for (const [name, [T, NT, moduli]] of Object.entries(stiffCases)) {
     await t.test(name, () => {
       const readout = core.stabilityReadout({ re: -50, im: 0 }, T, NT);
-      assert.deepEqual(Array.from(readout.moduli, (m) => m.toFixed(4)), moduli);
-      assert.deepEqual(readout.growth, growth);
+      assert.deepEqual(Array.from(readout.moduli, (m) => m.toFixed(4)), rows.map((row) => moduli[row.name]));
+      assert.deepEqual(readout.growth, rows.map((row) => (row.implicit ? 'bounded' : 'geometric')));
     });
   }
   // On the solution chart the trapezoidal values alternate in sign, (1 - 2.5)/(1 + 2.5) = -0.4286
@@ -538,7 +554,7 @@ const refused = {
   'λ = ∞': ['orderStudy', [{ re: -Infinity, im: 0 }, 10]],
   'an equation that is a word': ['orderStudy', ['decay', 10]],
   'equation -1': ['orderStudy', [-1, 10]],
-  'method 6': ['stabilityBoundary', [6]],
+  'a method past the last row': ['stabilityBoundary', [methodCount]],
   'z = NaN': ['amplificationAt', [NaN, 0]],
   'z = ∞i': ['amplificationAt', [0, Infinity]],
 };

@@ -43,11 +43,18 @@ async function importLoader() {
   }
 }
 
-const { loadVelmoraCore, Pulse, Scheme, Limiter, Boundary } = await importLoader();
+const { loadVelmoraCore, Pulse, Limiter, Boundary } = await importLoader();
 const core = await loadVelmoraCore({
   moduleUrl: pathToFileURL(path.join(wasmDir, 'velmora_core.js')).href,
   wasmBinary: fs.readFileSync(path.join(wasmDir, 'velmora_core.wasm')),
 });
+
+// The schemes are the core's rows; the cases pinned to one scheme name it by
+// its word.
+const schemeRows = core.schemeRows();
+const schemeOf = (word) => schemeRows.findIndex((row) => row.word === word);
+const Scheme = { Upwind: schemeOf('upwind'), Lax: schemeOf('lax-friedrichs'), LaxWendroff: schemeOf('lax-wendroff'),
+  HighResolution: schemeOf('high-resolution'), LeapFrog: schemeOf('leapfrog') };
 
 // Every pulse with the wave number κ₀ beside it that the calls take (read for
 // the wave packet only): the packet at eight points per wavelength, the
@@ -56,8 +63,10 @@ const pulses = [...Object.entries(Pulse).filter(([, p]) => p !== Pulse.WavePacke
   ['WavePacket κ₀ = 0.125', Pulse.WavePacket, 0.125], ['WavePacket κ₀ = 0.25', Pulse.WavePacket, 0.25]];
 const limiters = Object.entries(Limiter);
 const boundaries = Object.entries(Boundary); // [['Held', 0], ['Periodic', 1]]
-// The schemes with an amplification factor; leapfrog makes a level from two.
-const linearSchemes = [Scheme.Upwind, Scheme.Lax, Scheme.LaxWendroff, Scheme.LeapFrog];
+// The schemes with an amplification factor (leapfrog makes a level from two),
+// and the flux-limited one, run with every limiter.
+const linearSchemes = schemeRows.flatMap((row, s) => (row.linear ? [s] : []));
+const limitedSchemes = schemeRows.flatMap((row, s) => (row.linear ? [] : [s]));
 const { Held, Periodic } = Boundary;
 
 // The cases: every pulse, scheme and limiter on both ends; grids of 16 … 128
@@ -85,8 +94,9 @@ for (const [ends, b] of boundaries) {
       const where = `${pulse}, ${I} intervals, NT = ${NT}, ${ends}`;
       for (const s of linearSchemes)
         add('runScheme', [s, Limiter.Minmod, p, K, I, NT, b], `scheme ${s}, ${where}`);
-      for (const [limiter, l] of limiters)
-        add('runScheme', [Scheme.HighResolution, l, p, K, I, NT, b], `high resolution, ${limiter}, ${where}`);
+      for (const s of limitedSchemes)
+        for (const [limiter, l] of limiters)
+          add('runScheme', [s, l, p, K, I, NT, b], `scheme ${s}, ${limiter}, ${where}`);
     }
   }
 }
@@ -610,15 +620,19 @@ test('the wave packet: phase and group speeds, and the packet where the group sp
 test('α above 1 is the runs that leave the band', async (t) => {
   for (const [I, NT] of grids) for (const [ends, b] of boundaries) {
     await t.test(`${I} intervals, NT = ${NT}, ${ends}`, () => {
-      const { alphaAboveOne } = core.gridReadout(I, NT);
+      const { alpha, alphaAboveOne } = core.gridReadout(I, NT);
+      // Red above the smallest of the rows' limits; each run leaves the band
+      // above its own row's.
+      assert.equal(alphaAboveOne, schemeRows.some((row) => alpha > row.limit.highest));
       const runs = [
         ...linearSchemes.map((s) => core.runScheme(s, Limiter.Minmod, Pulse.Rectangle, 0.125, I, NT, b)),
-        ...[Limiter.Minmod, Limiter.Superbee, Limiter.MC, Limiter.VanLeer, Limiter.Upwind].map((l) =>
-          core.runScheme(Scheme.HighResolution, l, Pulse.Rectangle, 0.125, I, NT, b)),
+        ...limitedSchemes.flatMap((s) => [Limiter.Minmod, Limiter.Superbee, Limiter.MC, Limiter.VanLeer, Limiter.Upwind]
+          .map((l) => core.runScheme(s, l, Pulse.Rectangle, 0.125, I, NT, b))),
       ];
       for (const run of runs) {
-        assert.equal(run.stopReason, alphaAboveOne ? 'leftTheBand' : 'finished');
-        if (!alphaAboveOne) {
+        const unstable = alpha > schemeRows[run.scheme].limit.highest;
+        assert.equal(run.stopReason, unstable ? 'leftTheBand' : 'finished');
+        if (!unstable) {
           assert.equal(run.steps, NT + 1);
           continue;
         }
@@ -677,23 +691,26 @@ test('the TVD limiters keep the total variation, the verdict says which', async 
 // e^-6.25 ≈ 1.9e-3 at the seam, which Lax-Wendroff (1.69) and leapfrog
 // (1.26) carry round as a small jump of their own.
 test('the order study of the window\'s start: first order, first order, second, second, and leapfrog', async (t) => {
+  const words = ['upwind', 'lax-friedrichs', 'lax-wendroff', 'high-resolution', 'leapfrog'];
   for (const [ends, b, orders] of [['held', Held, ['0.99', '0.97', '1.91', '1.86', '1.08']],
     ['periodic', Periodic, ['0.99', '0.97', '1.69', '1.78', '1.26']]])
     await t.test(ends, () => {
       const studies = core.orderStudies(Limiter.Minmod, Pulse.Gauss, 0.125, 16, 10, b);
-      assert.equal(studies.length, 5);
+      assert.equal(studies.length, schemeRows.length);
       for (const study of studies) {
         assert.deepEqual(Array.from(study.intervals), [16, 32, 64, 128, 256, 512, 1024]);
         assert.deepEqual(Array.from(study.timeSteps), [10, 20, 40, 80, 160, 320, 640]);
         assert.equal(study.verdict, 'measured');
       }
-      assert.deepEqual(studies.map((s) => s.observedOrder.toFixed(2)), orders);
+      // The orders pinned by the scheme's word.
+      assert.deepEqual(words.map((w) => studies[schemeOf(w)].observedOrder.toFixed(2)), orders);
       // At α = 1 the linear schemes shift exactly: rounding, not truncation.
       const exact = core.orderStudies(Limiter.MC, Pulse.Rectangle, 0.125, 32, 16, b);
-      assert.deepEqual([0, 1, 2, 4].map((s) => exact[s].verdict), Array(4).fill('exactToRoundOff'));
+      assert.deepEqual(linearSchemes.map((s) => exact[s].verdict), linearSchemes.map(() => 'exactToRoundOff'));
+      // At α = 1.28 every scheme past its row's limit is unstable, and only those.
       const unstable = core.orderStudies(Limiter.Superbee, Pulse.SuperGauss, 0.125, 64, 25, b);
-      assert.deepEqual(unstable.map((s) => [s.verdict, s.leftTheBand, s.observedOrder]),
-        Array(5).fill(['unstable', true, null]));
+      assert.deepEqual(unstable.map((s) => s.verdict === 'unstable' && s.leftTheBand && s.observedOrder === null),
+        schemeRows.map((row) => 1.28 > row.limit.highest));
     });
 });
 
@@ -702,14 +719,20 @@ test('the order study of the window\'s start: first order, first order, second, 
 // packet's own L1 norm, 1.136 held), and at κ₀ = 0.25 Lax-Wendroff's 82 % and
 // 23 % of the norm on 512 and 1024 intervals are not yet in the asymptotic range.
 test('the order study of a wave packet a scheme wipes out: no order, in words', async (t) => {
+  const large = 'asLargeAsSolution';
+  const early = 'notYetAsymptotic';
+  // The verdicts pinned by the scheme's word.
   for (const [name, b, K, verdicts] of [
-    ['κ₀ = 0.45, held', Held, 0.45, Array(5).fill('asLargeAsSolution')],
+    ['κ₀ = 0.45, held', Held, 0.45,
+      { upwind: large, 'lax-friedrichs': large, 'lax-wendroff': large, 'high-resolution': large, leapfrog: large }],
     ['κ₀ = 0.25, periodic', Periodic, 0.25,
-      ['asLargeAsSolution', 'asLargeAsSolution', 'notYetAsymptotic', 'notYetAsymptotic', 'notYetAsymptotic']]])
+      { upwind: large, 'lax-friedrichs': large, 'lax-wendroff': early, 'high-resolution': early, leapfrog: early }]])
     await t.test(name, () => {
       const studies = core.orderStudies(Limiter.Minmod, Pulse.WavePacket, K, 128, 80, b);
-      assert.deepEqual(studies.map((s) => s.verdict), verdicts);
-      assert.deepEqual(studies.map((s) => s.stillTooCoarse), Array(5).fill(false));
+      assert.equal(studies.length, schemeRows.length);
+      for (const [word, verdict] of Object.entries(verdicts))
+        assert.equal(studies[schemeOf(word)].verdict, verdict, word);
+      assert.deepEqual(studies.map((s) => s.stillTooCoarse), studies.map(() => false));
     });
   assert.equal(core.orderStudies(Limiter.Minmod, Pulse.WavePacket, 0.45, 128, 80, Held)[Scheme.Lax].errors.at(-1)
     .toFixed(3), '1.128');
@@ -749,7 +772,7 @@ test('input the core refuses comes back as a refusal by name', async (t) => {
 });
 
 const thrown = {
-  'scheme 5': ['runScheme', [5, 0, 0, 0.125, 16, 10, 0]],
+  [`scheme ${schemeRows.length}`]: ['runScheme', [schemeRows.length, 0, 0, 0.125, 16, 10, 0]],
   'limiter 8': ['limiterCurve', [8]],
   'limiter 1.5': ['orderStudies', [1.5, 0, 0.125, 16, 10, 0]],
   'pulse -1': ['initialPulse', [-1, 0.125, 16, 0]],

@@ -5,9 +5,14 @@
 // repeats a long value cut short. Each row: the query, the settings taken,
 // whether it runs, and the notes, in English.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
 import { buildSync } from 'esbuild';
+
+import { velmoraSchemeRows } from '../../tools/velmora_rows.mjs';
 
 async function load(file) {
   const { outputFiles } = buildSync({
@@ -17,8 +22,32 @@ async function load(file) {
   return import('data:text/javascript,' + encodeURIComponent(outputFiles[0].text));
 }
 
-const quenlith = await load('state.ts');
+// Quenlith's page reads its methods' words from the core's rows: the state
+// module is loaded with the rows of the WebAssembly core, as the page does
+// (QUENLITH_WASM_DIR, by default build-web/wasm).
+async function loadQuenlithState() {
+  const src = new URL('../../src/', import.meta.url).pathname;
+  const bundle = (contents) => {
+    const { outputFiles } = buildSync({
+      stdin: { contents, resolveDir: src, loader: 'ts' }, bundle: true, write: false, format: 'esm', platform: 'neutral',
+    });
+    return import('data:text/javascript,' + encodeURIComponent(outputFiles[0].text));
+  };
+  const state = await bundle("export * from './state'; export { takeMethodRows } from './methods';");
+  const { loadQuenlithCore } = await bundle("export { loadQuenlithCore } from './core/quenlith_core';");
+  const wasmDir = process.env.QUENLITH_WASM_DIR ?? new URL('../../../build-web/wasm/', import.meta.url).pathname;
+  const core = await loadQuenlithCore({
+    moduleUrl: pathToFileURL(path.join(wasmDir, 'quenlith_core.js')).href,
+    wasmBinary: fs.readFileSync(path.join(wasmDir, 'quenlith_core.wasm')),
+  });
+  state.takeMethodRows(core);
+  return state;
+}
+
+const quenlith = await loadQuenlithState();
 const velmora = await load('velmora_state.ts');
+// The schemes' words are the core's rows, handed over as the page hands them.
+velmora.takeSchemeRows(await velmoraSchemeRows());
 
 const lambdaNote = (value) => 'lambda takes a number from -100 to 10, or that and a second one from -100 to 100 after '
   + `a comma, with at most 2 decimals, not "${value}"; ignored`;

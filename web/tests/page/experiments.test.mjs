@@ -9,16 +9,18 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
-import { guideExperiments, guideSettings } from '../../tools/guide_experiments.mjs';
+import { guideExperiments, guideSettings, takeSchemeRows } from '../../tools/guide_experiments.mjs';
+import { velmoraSchemeRows } from '../../tools/velmora_rows.mjs';
 import { experimentLinks } from './experiment_links.mjs';
 
+takeSchemeRows(await velmoraSchemeRows());
 const guide = readFileSync(new URL('../../../docs/experiments.md', import.meta.url), 'utf8');
 const index = readFileSync(new URL('../../pages/index.html', import.meta.url), 'utf8');
 
 test('every experiment of the guide has its link, in order, to its program', () => {
   const experiments = guideExperiments(guide);
   const links = experimentLinks(index);
-  assert.equal(experiments.length, 19);
+  assert.equal(experiments.length, 21);
   assert.deepEqual(links.map(([page]) => page), experiments.map((e) => e.page));
 });
 

@@ -8,8 +8,10 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 
 import { guidePage } from '../../tools/guide_page.mjs';
-import { guideExperiments } from '../../tools/guide_experiments.mjs';
+import { guideExperiments, takeSchemeRows } from '../../tools/guide_experiments.mjs';
+import { velmoraSchemeRows } from '../../tools/velmora_rows.mjs';
 
+takeSchemeRows(await velmoraSchemeRows());
 const guide = readFileSync(new URL('../../../docs/experiments.md', import.meta.url), 'utf8');
 const index = readFileSync(new URL('../../pages/index.html', import.meta.url), 'utf8');
 const page = guidePage(guide);
@@ -54,7 +56,7 @@ test('the guide\'s whole text, in order: every heading, the tables, the last wor
   }
   // Experiment 2's table: NT 40, α 0.800, top 0.87, dissipation 0.51.
   assert.match(page, /<tr>\n<td>40<\/td>\n<td>0\.800<\/td>\n<td>0\.87<\/td>\n<td>0\.51<\/td>\n<\/tr>/);
-  assert.ok(text.endsWith('removes the short waves, and the packet with them.'), text.slice(-80));
+  assert.ok(text.endsWith('its ringing first value is the price, paid once.'), text.slice(-80));
   assert.equal(plain(page.match(/<title>(.*)<\/title>/)[1]), 'Experiments with Velmora and Quenlith');
 });
 
