@@ -32,20 +32,42 @@ export function settingsOnce(query: string, notes: string[]): [string, string][]
   return settings;
 }
 
+// A word of `words` for the setting `name`, or null: another word is noted.
+function takenWord(name: string, value: string, words: readonly string[], notes: string[]): string | null {
+  if (words.includes(value)) return value;
+  notes.push(tr('%1 takes %2, not "%3"; ignored', name, words.join(', '), shownInNote(value)));
+  return null;
+}
+
+// The query with name=value after its settings.
+function appended(query: string, name: string, value: string): string {
+  const separator = query === '' ? '?' : query === '?' ? '' : '&';
+  return query + separator + name + '=' + value;
+}
+
 // The address's lang=en or lang=ru chooses the page's language over the
 // browser's preferred ones; another word is noted and the browser's choice
 // stands. Returns the language taken, or null.
 export function takenLanguage(value: string, notes: string[]): Language | null {
-  if ((languages as readonly string[]).includes(value)) return value as Language;
-  notes.push(tr('%1 takes %2, not "%3"; ignored', 'lang', languages.join(', '), shownInNote(value)));
-  return null;
+  return takenWord('lang', value, languages, notes) as Language | null;
 }
 
 // The address of the settings with the language chosen in the address or on
 // the page after them, so that a reload and a copied link keep it; a
 // language the browser chose is left to the next reader's browser.
 export function withLanguage(query: string, language: Language | null): string {
-  if (language === null) return query;
-  const separator = query === '' ? '?' : query === '?' ? '' : '&';
-  return query + separator + 'lang=' + language;
+  return language === null ? query : appended(query, 'lang', language);
+}
+
+// The address's embed=VIEW (a page embedded in a course page shows that view
+// alone): a word of the page's views, or null; another word is noted and
+// the whole page shows.
+export function takenView(value: string, views: readonly string[], notes: string[]): string | null {
+  return takenWord('embed', value, views, notes);
+}
+
+// The address with embed=VIEW after the rest, so that a reload and a copied
+// link keep the embedded form; none for the whole page.
+export function withView(query: string, view: string | null): string {
+  return view === null ? query : appended(query, 'embed', view);
 }

@@ -30,9 +30,7 @@ export class AdvectionSolutionView {
       id: scheme.name + 'SolutionView',
       height: 300,
       title: () => tr('Solution'),
-      description: () => tr('%1 of %2: u against x, a snapshot at every whole time (older ones dimmed), the live curve in red, the exact solution dashed black.',
-        tr('Solution'), tr(scheme.title))
-        + (this.packet ? ' ' + tr('A thin green line where the group speed puts the wave packet.') : ''),
+      description: () => this.description(scheme),
       x: { range: () => [0, domainLength], splits: evenSplits(4), label: splitLabel },
       y: { range: () => this.range(), splits: evenSplits(4), label: splitLabel },
       series: [
@@ -51,6 +49,20 @@ export class AdvectionSolutionView {
       ],
       columns: ['x', 'u'],
     });
+  }
+
+  // The text alternative: what the chart draws now, and only that (its
+  // values are in the table beside it).
+  private description(scheme: SchemeRow): string {
+    const drawn = (i: number) => this.chart?.points(i).x.length > 0;
+    const parts = [tr('%1 of %2: u against x.', tr('Solution'), tr(scheme.title))];
+    if (this.snapshots > 0)
+      parts.push(tr('Snapshots at %1, the older ones dimmed.', this.chart.seriesNames().slice(0, this.snapshots).join(', ')));
+    if (drawn(mostSnapshots)) parts.push(tr('The live curve in red.'));
+    if (drawn(mostSnapshots + 1)) parts.push(tr('The exact solution dashed black.'));
+    if (drawn(mostSnapshots + 2)) parts.push(tr('A thin green line where the group speed puts the wave packet.'));
+    if (parts.length === 1) parts.push(tr('No run yet.'));
+    return parts.join(' ');
   }
 
   // Takes the run off the chart.

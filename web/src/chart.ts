@@ -89,6 +89,9 @@ export interface Points {
   y: ArrayLike<number>;
 }
 
+// The event a chart's figure receives at every redraw.
+export const chartRedrawn = 'chartredrawn';
+
 const empty: Points = { x: [], y: [] };
 
 export class Chart {
@@ -105,9 +108,12 @@ export class Chart {
   // Called after every redraw (the legend follows the curves drawn).
   private readonly redrawn: (() => void)[] = [];
   private readonly ranges: Record<'x' | 'y', (u: uPlot) => [number, number]> = { x: () => [0, 1], y: () => [0, 1] };
+  // The plot's height in CSS pixels: the layout's, or the room an embedded page gives it.
+  private height: number;
 
   constructor(parent: HTMLElement, layout: ChartLayout) {
     this.layout = layout;
+    this.height = layout.height;
     this.data = layout.series.map(() => empty);
     this.element = document.createElement('figure');
     this.element.id = layout.id;
@@ -169,7 +175,7 @@ export class Chart {
     // The chart takes the width of its column, at every width of the page.
     const resized = new ResizeObserver(() => {
       const width = columnWidth();
-      if (width !== this.plot.width) this.plot.setSize({ width, height: layout.height });
+      if (width !== this.plot.width) this.plot.setSize({ width, height: this.height });
     });
     resized.observe(parent);
     resized.observe(this.element);
@@ -219,11 +225,13 @@ export class Chart {
     return this.layout.columns;
   }
 
-  // Draws the points given since the last redraw, and the ranges anew.
+  // Draws the points given since the last redraw, and the ranges anew; the
+  // figure tells what follows its values (its table of them) that it changed.
   redraw(): void {
     this.plot.setData(this.facetedData() as unknown as uPlot.AlignedData, true);
     if (this.fitted) this.rescale();
     this.redrawn.forEach((f) => f());
+    this.element.dispatchEvent(new Event(chartRedrawn));
   }
 
   // Sets both ranges anew: uPlot asks a scale of fixed range (auto: false)
@@ -297,6 +305,17 @@ export class Chart {
 
   get look(): ChartLayout {
     return this.layout;
+  }
+
+  plotHeight(): number {
+    return this.height;
+  }
+
+  // The plot this high from now on, at the width it has.
+  setPlotHeight(height: number): void {
+    if (height === this.height) return;
+    this.height = height;
+    this.plot.setSize({ width: this.plot.width, height });
   }
 
   // The element over the plot area that takes the pointer's events.

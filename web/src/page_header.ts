@@ -12,6 +12,8 @@ export class PageHeader {
   readonly texts: [HTMLElement, string][] = [];
   readonly siteLinks: [HTMLElement, string][];
   readonly languageBox: HTMLSelectElement;
+  // The language menu and the copy buttons.
+  readonly tools: HTMLElement;
   // "Link copied", until the address changes.
   readonly copyLinkStatus: HTMLElement;
   readonly notes: HTMLElement;
@@ -22,6 +24,7 @@ export class PageHeader {
     this.siteLinks = siteLinks(top);
     this.texts.push(...this.siteLinks);
     const tools = element('div', { class: 'tools' }, top);
+    this.tools = tools;
     this.texts.push([element('label', { for: 'languageComboBox' }, tools), 'Language']);
     const languageBox = element('select', { id: 'languageComboBox' }, tools);
     for (const l of languages) element('option', { value: l, text: languageNames[l], lang: l }, languageBox);

@@ -4,10 +4,13 @@
 // integrated over [0, T] in NT steps by six methods side by side, four
 // explicit and two implicit, as the desktop window shows it. One state (state.ts) holds the settings; every view redraws from
 // it, and the address is its serialised form, rewritten at every change.
-import { withLanguage } from './address_reading';
+import { withLanguage, withView } from './address_reading';
 import { Chart } from './chart';
-import { offerChartActions } from './chart_actions';
-import { saveChartData, saveChartImage, figureName, figureSettings, chartCsv } from './chart_export';
+import { figureName, figureSettings, chartCsv } from './chart_export';
+import { ChartTables } from './chart_tables';
+import { offerEmbedCode } from './embed_code';
+import { offerExport } from './export_bar';
+import { embedQuenlith, quenlithViews } from './quenlith_embed';
 import { ControlsView } from './controls_view';
 import { Complex, Equation, loadQuenlithCore, MethodRun, OrderStudy, QuenlithCore } from './core/quenlith_core';
 import { DrawnCurves, drawnCurves } from './drawn_run';
@@ -38,10 +41,13 @@ class QuenlithPage {
   private readonly order: OrderView;
   private readonly clock: RunClock;
   private readonly top: PageHeader;
-  private readonly exportButtons: [HTMLButtonElement, string][] = [];
+  private readonly exportButtons: [HTMLElement, string][] = [];
+  private readonly tables = new ChartTables();
   private status: () => string = () => '';
   // The language the address or the language menu chose; null: the browser's.
   private chosenLanguage: Language | null;
+  // The view shown alone in a course page's frame (embed=), or null.
+  private readonly embed: string | null;
   // The study of the equation (λ included) and T it was made for; a change
   // of NT alone reads another entry of the same study.
   private study: { equation: string; time: number; result: OrderStudy } | null = null;
@@ -54,8 +60,10 @@ class QuenlithPage {
     const parsed = parseAddress(query);
     this.state = parsed.state;
     this.chosenLanguage = parsed.language;
+    this.embed = parsed.embed;
 
     this.top = new PageHeader(root, 'Quenlith \u2014 integrator workbench', (language) => this.setLanguage(language));
+    offerEmbedCode(this.top, quenlithViews, 'Quenlith \u2014 integrator workbench');
 
     const page = element('main', { class: 'page' }, root);
     const left = element('div', { class: 'column left' }, page);
@@ -105,6 +113,7 @@ class QuenlithPage {
       runState: (going, paused) => {
         this.controls.showRun(going, paused);
         this.solution.announcer.runState(going, paused);
+        this.tables.follow(going, paused);
       },
     }, () => this.state);
     listenToRunKeys(this.clock, [this.controls.pauseButton, this.controls.stepButton], () => this.start(true));
@@ -114,6 +123,9 @@ class QuenlithPage {
     this.showNotes();
     this.updateAll();
     this.selectMethod();
+    if (this.embed) embedQuenlith(root, this.embed, { solution: this.solution.charts, localError: this.localError.chart,
+      globalError: this.globalError.chart, stability: this.stability.chart, order: this.order.chart },
+    [this.solution.statusLabel, this.solution.announcer.element]);
     // The address from now on names every setting, and only those taken.
     this.writeAddress();
     if (parsed.run) {
@@ -215,20 +227,14 @@ class QuenlithPage {
   }
 
   private offerExport(chart: Chart, name: string, perTab: boolean): void {
-    const bar = element('div', { class: 'export' }, chart.element);
-    const image = element('button', { type: 'button', id: chart.element.id + 'SaveImage' }, bar);
-    const data = element('button', { type: 'button', id: chart.element.id + 'SaveData' }, bar);
-    this.exportButtons.push([image, 'Save image\u2026'], [data, 'Save data\u2026']);
-    const settings = () => figureSettings(this.state, this.timeStep());
-    image.addEventListener('click', () => void saveChartImage(chart, figureName(this.state, name, perTab), 'Quenlith', settings()));
-    data.addEventListener('click', () => saveChartData(chart, 'Quenlith', figureName(this.state, name, perTab), settings()));
-    offerChartActions(chart, { saveImage: () => image.click(), saveData: () => data.click() });
+    offerExport(chart, () => figureName(this.state, name, perTab), { program: 'Quenlith',
+      settings: () => figureSettings(this.state, this.timeStep()), tables: this.tables, texts: this.exportButtons });
   }
 
   // The settings' address with the language chosen in it or on the page
   // (none while the browser's holds); "Link copied" holds until it changes.
   private writeAddress(): void {
-    history.replaceState(null, '', withLanguage(serialise(this.state), this.chosenLanguage));
+    history.replaceState(null, '', withView(withLanguage(serialise(this.state), this.chosenLanguage), this.embed));
     carryLanguage(this.top.siteLinks, this.chosenLanguage);
     this.top.copyLinkStatus.textContent = '';
   }
@@ -251,6 +257,7 @@ class QuenlithPage {
     this.stability.translate();
     this.order.translate();
     this.solution.statusLabel.textContent = this.status();
+    this.tables.translate();
   }
 
   // What the browser tests drive and read: a tick without waiting for the

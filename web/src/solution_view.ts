@@ -39,8 +39,10 @@ export class SolutionView {
         id: m.name + 'View',
         height: 240,
         title: () => tr('Solution'),
-        description: () => tr('Solution') + ': ' +
-          tr('%1 against t/T: the method\'s real part in colour, the exact solution in black.', tr(m.title)),
+        // What is drawn: the exact solution always, the method's curve after a run's first step.
+        description: () => tr('Solution') + ': ' + (this.charts[i]?.points(1).x.length
+          ? tr('%1 against t/T: the method\'s real part in colour, the exact solution in black.', tr(m.title))
+          : tr('%1 against t/T: the exact solution in black; no run yet.', tr(m.title))),
         x: { range: () => [0, 1], splits: evenSplits(4), label: splitLabel },
         y: { range: () => this.range, splits: () => [0, 0.25, 0.5, 0.75, 1].map(
           (f) => this.range[0] + f * (this.range[1] - this.range[0])), label: splitLabel },

@@ -4,7 +4,7 @@
 // (quenlith.html?equation=oscillation&time=10&steps=40&method=leapfrog,
 // quenlith.html?equation=custom&lambda=-1,2&time=1&steps=10&method=trapezoidal).
 import { Complex, Equation, ModelEquation } from './core/quenlith_core';
-import { flagWords, settingsOnce, shownInNote, takenLanguage } from './address_reading';
+import { flagWords, settingsOnce, shownInNote, takenLanguage, takenView } from './address_reading';
 import { fixed, plainDecimal } from './format';
 import { Language, tr } from './i18n';
 import { methodTable } from './methods';
@@ -24,6 +24,8 @@ export const lambdaDecimals = 2;
 export const equationWords = ['decay', 'growth', 'oscillation', 'custom'] as const;
 // The words of figure file names, as the desktop names its files.
 export const equationFileWords = ['decay', 'grow', 'oscillate', 'custom'] as const;
+// The views an embedded page shows alone (embed=), named as the command line names its charts.
+export const embedWords = ['solution', 'local-error', 'global-error', 'stability', 'order'] as const;
 
 // The listed equations' λ: -1, 1 and i.
 export const listedLambdas: readonly Complex[] = [{ re: -1, im: 0 }, { re: 1, im: 0 }, { re: 0, im: 1 }];
@@ -96,6 +98,8 @@ export interface ParsedAddress {
   run: boolean;
   // The language the address chooses (lang=), or null for the browser's.
   language: Language | null;
+  // The view the page shows alone (embed=), or null for the whole page.
+  embed: string | null;
   // Why a parameter was ignored, one line each, in the current language.
   notes: string[];
 }
@@ -113,6 +117,7 @@ export function parseAddress(query: string): ParsedAddress {
   const notes: string[] = [];
   let run = false;
   let language: Language | null = null;
+  let embed: string | null = null;
   const numbers: Record<string, ['time' | 'steps', { minimum: number; maximum: number }]> = {
     time: ['time', timeRange],
     steps: ['steps', stepsRange],
@@ -147,6 +152,8 @@ export function parseAddress(query: string): ParsedAddress {
       else notes.push(tr('%1 takes %2, not "%3"; ignored', name, '1, 0', shown));
     } else if (name === 'lang') {
       language = takenLanguage(value, notes);
+    } else if (name === 'embed') {
+      embed = takenView(value, embedWords, notes);
     } else {
       notes.push(tr('%1: this page has no such setting; ignored', shownInNote(name)));
     }
@@ -157,7 +164,7 @@ export function parseAddress(query: string): ParsedAddress {
   if (lambda !== null && state.equation !== Equation.Custom)
     notes.push(tr('%1 is taken with %2=%3 only; ignored', 'lambda', 'equation', equationWords[Equation.Custom]));
   state.lambda = state.equation === Equation.Custom ? lambda ?? listedLambdas[0] : listedLambdas[state.equation];
-  return { state, run, language, notes };
+  return { state, run, language, embed, notes };
 }
 
 // The query string of a state, every setting spelled out, in the command

@@ -4,10 +4,12 @@
 // schemes, one tab each, as the desktop window shows it. One state (velmora_state.ts) holds the settings;
 // every view redraws from it, and the address is its serialised form,
 // rewritten at every change.
-import { withLanguage } from './address_reading';
+import { withLanguage, withView } from './address_reading';
 import { Chart } from './chart';
-import { offerChartActions } from './chart_actions';
-import { chartCsv, saveChartData, saveChartImage } from './chart_export';
+import { chartCsv } from './chart_export';
+import { ChartTables } from './chart_tables';
+import { offerEmbedCode } from './embed_code';
+import { offerExport } from './export_bar';
 import { BoundaryType, Curve, GridReadout, loadVelmoraCore, LimiterType, PacketSpeeds, PulseType, SchemeRun,
   SchemeType, VelmoraCore } from './core/velmora_core';
 import { AdvectionClock } from './advection_clock';
@@ -22,6 +24,7 @@ import { ProfileView } from './profile_view';
 import { createSchemeTabs, SchemeTab } from './scheme_tabs';
 import { schemeTable, takeSchemeRows } from './schemes';
 import { VelmoraControls } from './velmora_controls';
+import { embedVelmora, velmoraViews } from './velmora_embed';
 import { figureName, figureSettings, limiterTab, packetWaveNumberText, parseAddress, serialise, VelmoraState,
   wavePacket } from './velmora_state';
 import { showRunInView } from './run_in_view';
@@ -55,18 +58,22 @@ class VelmoraPage {
   private readonly statusLabel: HTMLElement;
   private readonly announcer: RunAnnouncer;
   private readonly top: PageHeader;
-  private readonly exportButtons: [HTMLButtonElement, string][] = [];
+  private readonly exportButtons: [HTMLElement, string][] = [];
+  private readonly tables = new ChartTables();
   private readonly exported: Exported[] = [];
   private status: () => string = () => '';
   // The language the address or the language menu chose; null: the browser's.
   private chosenLanguage: Language | null;
+  private readonly embed: string | null; // the view shown alone in a course page's frame (embed=), or null
 
   constructor(root: HTMLElement, private readonly core: VelmoraCore, private readonly query: string, workerUrl: string) {
     const parsed = parseAddress(query);
     this.state = parsed.state;
     this.chosenLanguage = parsed.language;
+    this.embed = parsed.embed;
 
     this.top = new PageHeader(root, title, (language) => this.setLanguage(language));
+    offerEmbedCode(this.top, velmoraViews, title);
 
     const page = element('main', { class: 'page' }, root);
     const left = element('div', { class: 'column left' }, page);
@@ -123,6 +130,7 @@ class VelmoraPage {
       runState: (going, paused) => {
         this.controls.showRun(going, paused);
         this.announcer.runState(going, paused);
+        this.tables.follow(going, paused);
       },
     });
     listenToRunKeys(this.clock, [this.controls.pauseButton, this.controls.stepButton], () => this.start(true));
@@ -133,6 +141,8 @@ class VelmoraPage {
     this.showLimiter();
     this.initiateState(true);
     this.selectScheme();
+    if (this.embed) embedVelmora(root, this.embed, this.tabs, this.order,
+      [this.solutionErrorLabel, this.statusLabel, this.packetSpeedLabel, this.announcer.element]);
     this.writeAddress();
     if (parsed.run) {
       this.start(false);
@@ -338,21 +348,14 @@ class VelmoraPage {
 
   private offerExport(chart: Chart, name: string, tab: number | null, subject: 'pulse' | 'limiter' | null): void {
     this.exported.push({ chart, name, tab, subject });
-    const bar = element('div', { class: 'export' }, chart.element);
-    const image = element('button', { type: 'button', id: chart.element.id + 'SaveImage' }, bar);
-    const data = element('button', { type: 'button', id: chart.element.id + 'SaveData' }, bar);
-    this.exportButtons.push([image, 'Save image\u2026'], [data, 'Save data\u2026']);
-    const fileName = () => figureName(this.state, name, tab, subject);
-    const settings = () => figureSettings(this.state, this.grid());
-    image.addEventListener('click', () => void saveChartImage(chart, fileName(), 'Velmora', settings()));
-    data.addEventListener('click', () => saveChartData(chart, 'Velmora', fileName(), settings()));
-    offerChartActions(chart, { saveImage: () => image.click(), saveData: () => data.click() });
+    offerExport(chart, () => figureName(this.state, name, tab, subject), { program: 'Velmora',
+      settings: () => figureSettings(this.state, this.grid()), tables: this.tables, texts: this.exportButtons });
   }
 
   // The settings' address with the language chosen in it or on the page
   // (none while the browser's holds); "Link copied" holds until it changes.
   private writeAddress(): void {
-    history.replaceState(null, '', withLanguage(serialise(this.state), this.chosenLanguage));
+    history.replaceState(null, '', withView(withLanguage(serialise(this.state), this.chosenLanguage), this.embed));
     carryLanguage(this.top.siteLinks, this.chosenLanguage);
     this.top.copyLinkStatus.textContent = '';
   }
@@ -380,6 +383,7 @@ class VelmoraPage {
     this.solutionErrorLabel.textContent = this.solutionErrorText();
     this.packetSpeedLabel.textContent = this.packetSpeedText();
     this.statusLabel.textContent = this.status();
+    this.tables.translate();
   }
 
   // What the browser tests and the benchmark drive and read.

@@ -3,7 +3,7 @@
 // serialised form, in the desktop command line's names and words
 // (velmora.html?pulse=rectangle&boundary=periodic&intervals=64&steps=80&scheme=leapfrog&exact=1).
 import { domainLength, integrationTime } from './core/velmora_core';
-import { flagWords, settingsOnce, shownInNote, takenLanguage } from './address_reading';
+import { flagWords, settingsOnce, shownInNote, takenLanguage, takenView } from './address_reading';
 import { decimalText, fixed, plainDecimal } from './format';
 import { Language, tr } from './i18n';
 import { schemeTable } from './schemes';
@@ -40,6 +40,14 @@ const schemeWord = (scheme: number) => schemeTable[scheme].word;
 const limited = (scheme: number) => !schemeTable[scheme].analysed;
 // The tab of the flux-limited scheme, whose charts are the limiter's.
 export const limiterTab = () => schemeTable.findIndex((row) => !row.analysed);
+
+// The views an embedded page shows alone (embed=), named as the command line
+// names its charts; the flux-limited scheme, nonlinear, has no dispersion or
+// dissipation chart. (The rows are read from the core; an address read for
+// its language alone, before they came, reads every view.)
+export const embedWords = ['solution', 'dispersion', 'dissipation', 'order'] as const;
+export const embedWordsOf = (scheme: number): readonly string[] =>
+  schemeTable[scheme]?.analysed === false ? ['solution', 'order'] : embedWords;
 
 export interface VelmoraState {
   pulse: number; // 0 Gauss, 1 super-Gauss, 2 rectangle, 3 step, 4 wave packet
@@ -84,6 +92,8 @@ export interface ParsedAddress {
   run: boolean;
   // The language the address chooses (lang=), or null for the browser's.
   language: Language | null;
+  // The view the page shows alone (embed=), or null for the whole page.
+  embed: string | null;
   // Why a parameter was ignored, one line each, in the current language.
   notes: string[];
 }
@@ -104,6 +114,7 @@ export function parseAddress(query: string): ParsedAddress {
   let run = false;
   let language: Language | null = null;
   let packetWaveNumber = false;
+  let embedWord: string | null = null;
   const choices: Record<string, ['pulse' | 'boundary' | 'scheme' | 'limiter', readonly string[]]> = {
     pulse: ['pulse', pulseWords],
     boundary: ['boundary', boundaryWords],
@@ -146,6 +157,8 @@ export function parseAddress(query: string): ParsedAddress {
       else run = flagWords[value];
     } else if (name === 'lang') {
       language = takenLanguage(value, notes);
+    } else if (name === 'embed') {
+      embedWord = value;
     } else {
       notes.push(tr('%1: this page has no such setting; ignored', shownInNote(name)));
     }
@@ -156,7 +169,8 @@ export function parseAddress(query: string): ParsedAddress {
     notes.push(tr('%1 is taken with %2=%3 only; ignored', 'packet-wave-number', 'pulse', pulseWords[wavePacket]));
     state.packetWaveNumber = initialState.packetWaveNumber;
   }
-  return { state, run, language, notes };
+  const embed = embedWord === null ? null : takenView(embedWord, embedWordsOf(state.scheme), notes);
+  return { state, run, language, embed, notes };
 }
 
 // The query string of a state, every setting spelled out, in the command

@@ -7,9 +7,14 @@
 // and on a phone (360 × 740, touch), the window as it is after Start was
 // tapped and the run went to its end, the chart brought into view above the
 // run's bar:
-//   velmora-phone  the same run as velmora's.
+//   velmora-phone  the same run as velmora's;
+// and embedded in a course page of another origin (embed=solution, the frame
+// of 900 × 600 that "Copy embed code" gives), after Start and the whole run:
+//   velmora-embedded  the same run as velmora's.
 //
-//   node web/tools/screenshot.mjs quenlith|velmora|velmora-phone <picture.png>     (after scripts/build-web)
+//   node web/tools/screenshot.mjs quenlith|velmora|velmora-phone|velmora-embedded <picture.png>     (after scripts/build-web)
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -20,15 +25,47 @@ const pages = {
   quenlith: { address: 'quenlith.html?equation=oscillation&time=10&steps=40&method=leapfrog&run' },
   velmora: { address: velmoraRun + '&run' },
   'velmora-phone': { address: velmoraRun, phone: true },
+  'velmora-embedded': { address: velmoraRun + '&embed=solution', embedded: true },
 };
+
+// A course page that frames the page at `src` as the embed code does.
+const lesson = (src) => `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>Lesson</title>
+<link rel="icon" href="data:,"><style>body { font: 15px/1.4 system-ui, sans-serif; margin: 16px 24px; }
+h1 { font-size: 1.3rem; margin: 0 0 4px; } p { margin: 0 0 10px; } iframe { border: 1px solid #999; }</style></head>
+<body><h1>Lesson 4: the overshoot of a second-order scheme</h1>
+<p>Press Start and watch the edges of the rectangle under Lax-Wendroff.</p>
+<iframe id="lesson" src="${src}" width="900" height="600" title="Velmora: Solution"></iframe></body></html>`;
 const [program, output] = process.argv.slice(2);
 if (!(program in pages) || !output) {
-  console.error('usage: node web/tools/screenshot.mjs quenlith|velmora|velmora-phone <picture.png>');
+  console.error('usage: node web/tools/screenshot.mjs quenlith|velmora|velmora-phone|velmora-embedded <picture.png>');
   process.exit(2);
 }
-const { address, phone } = pages[program];
+const { address, phone, embedded } = pages[program];
 const site = await serve(process.env.WORKBENCH_SITE ?? join(fileURLToPath(new URL('../..', import.meta.url)), 'build-web/site'));
 const chromium = await launch();
+if (embedded) {
+  const courseDir = mkdtempSync(join(tmpdir(), 'course-'));
+  writeFileSync(join(courseDir, 'lesson.html'), lesson(site.url + address));
+  const course = await serve(courseDir);
+  try {
+    const { page, problems } = await openPage(chromium.browser, course.url + 'lesson.html', { width: 950, height: 700,
+      workbench: false });
+    const frame = await (await page.waitForSelector('#lesson')).contentFrame();
+    await frame.waitForFunction(() => document.body?.dataset.ready === 'true', { timeout: 15000 });
+    await frame.$eval('#startButton', (e) => e.click());
+    for (let i = 0; i < 1000 && (await frame.evaluate(() => window.velmora.going())); ++i)
+      await frame.evaluate(() => window.velmora.tick());
+    if (problems.length) throw new Error(problems.join('\n'));
+    await page.screenshot({ path: output });
+    console.log(`wrote ${output}`);
+  } finally {
+    await chromium.close();
+    await site.close();
+    await course.close();
+    rmSync(courseDir, { recursive: true, force: true });
+  }
+  process.exit(0);
+}
 try {
   const [width, height] = phone ? [360, 740] : [1280, 800];
   const { page, problems } = await openPage(chromium.browser, site.url + address, { width, height });

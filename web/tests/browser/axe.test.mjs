@@ -2,8 +2,9 @@
 // Both pages, the guide and the index under axe-core (its WCAG 2.0–2.2 A and
 // AA rules and its best practices), in Debian's Chromium, headless, in the
 // states where something new is shown: the start, α > 1 with its reason in
-// red, the address's notes, Russian, a paused run and a finished one, and a
-// phone's width with the run's bar at the window's foot. No violation.
+// red, the address's notes, Russian, a paused run and a finished one, a
+// phone's width with the run's bar at the window's foot, and embedded in a
+// course page (embed=) with the charts' tables of values. No violation.
 //
 // Run from the repository's root after scripts/build-web:
 //   node --test web/tests/browser/
@@ -54,6 +55,10 @@ const states = [
   ['quenlith.html', '?equation=oscillation&time=10&steps=40&method=leapfrog', 'a paused run', pause],
   ['quenlith.html', '?equation=oscillation&time=10&steps=40', 'after a run', runToEnd],
   ['quenlith.html', '?lang=ru', 'a phone, Russian', pause, 360],
+  ['velmora.html', '?pulse=rectangle&intervals=64&steps=40&exact=1&embed=solution', 'embedded, after a run', runToEnd, 900],
+  ['velmora.html', '?lang=ru&pulse=wave-packet&embed=dispersion', 'embedded, Russian', undefined, 900],
+  ['quenlith.html', '?equation=oscillation&time=10&steps=40&embed=solution', 'embedded, a paused run', pause, 900],
+  ['quenlith.html', '?equation=custom&lambda=-1,2&embed=stability', 'embedded, the map', undefined, 900],
   ['index.html', ''],
   ['index.html', '?lang=ru', 'Russian'],
   ['experiments.html', ''],

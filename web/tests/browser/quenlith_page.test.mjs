@@ -796,8 +796,10 @@ describe('keys', () => {
       await page.keyboard.press('Tab');
       reached.push(await page.evaluate(() => document.activeElement.id));
     }
-    // The settings are locked during a run; Pause/Resume and Step come next.
-    assert.deepEqual(reached.slice(0, 3), ['copyLinkButton', 'pauseButton', 'stepButton']);
+    // The settings are locked during a run; after the header's copy buttons
+    // (and the embed code's menu of views), Pause/Resume and Step come next.
+    assert.deepEqual(reached.slice(0, 5), ['copyLinkButton', 'embedViewComboBox', 'copyEmbedCodeButton', 'pauseButton',
+      'stepButton']);
     await page.close();
   });
 
@@ -942,6 +944,8 @@ describe('a narrow screen', () => {
         const wide = [];
         for (const e of document.querySelectorAll('#app *')) {
           const r = e.getBoundingClientRect();
+          // (a chart's table of values is read, not drawn: it lies in a box of 1 px)
+          if (e.closest('.visually-hidden')) continue;
           if (r.width > 0 && (r.right > window.innerWidth + 0.5 || r.left < -0.5)) wide.push(e.id || e.className || e.tagName);
         }
         return { scroll: document.documentElement.scrollWidth, wide };

@@ -503,10 +503,13 @@ describe('the wave packet', () => {
     assert.equal(await hooks(page, 'fileName', 'leapFrogSolutionView'),
       'velmora-wave-packet-k0.25-periodic-leapfrog-solution-nx128-nt80');
     assert.deepEqual(await lineAtEnd('leapFrog'), [[2.5, -1.5], [2.5, 1.5]]);
-    // The nonlinear scheme has no line.
-    assert.deepEqual(await lineAtEnd('highResolution'), []);
+    // The text alternative names the line it draws.
     assert.match(await page.$eval('#leapFrogSolutionView [role=img]', (e) => e.getAttribute('aria-label')),
       /A thin green line where the group speed puts the wave packet\.$/);
+    // The nonlinear scheme has no line, and its text none.
+    assert.deepEqual(await lineAtEnd('highResolution'), []);
+    assert.doesNotMatch(await page.$eval('#highResolutionSolutionView [role=img]', (e) => e.getAttribute('aria-label')),
+      /green line/);
     // Every text the packet brings has its Russian.
     assert.deepEqual(await hooks(page, 'untranslated'), []);
     assert.deepEqual(problems, []);
@@ -828,6 +831,8 @@ describe('a narrow screen', () => {
         const wide = [];
         for (const e of document.querySelectorAll('#app *')) {
           const r = e.getBoundingClientRect();
+          // (a chart's table of values is read, not drawn: it lies in a box of 1 px)
+          if (e.closest('.visually-hidden')) continue;
           if (r.width > 0 && (r.right > window.innerWidth + 0.5 || r.left < -0.5)) wide.push(e.id || e.className || e.tagName);
         }
         return { scroll: document.documentElement.scrollWidth, wide };

@@ -135,3 +135,33 @@ for (const [page, module, settings] of [
       const again = module.parseAddress(written);
       assert.deepEqual([again.state, again.language, again.notes], [module.initialState, language, []]);
     });
+
+// embed= on both pages: a view's word (the command line's chart words) is
+// taken and written back after the settings and the language, so a reload
+// keeps the embedded form; another word is noted and the whole page shows.
+// Velmora's high-resolution scheme, nonlinear, has no dispersion or
+// dissipation chart to show.
+const embedRows = [
+  ['Quenlith', quenlith, '?equation=oscillation&time=10&steps=40&method=leapfrog', 'stability', []],
+  ['Quenlith', quenlith, '?equation=decay&time=1&steps=2&method=euler', 'local-error', []],
+  ['Quenlith', quenlith, '?equation=decay&time=1&steps=2&method=euler', 'dispersion',
+    ['embed takes solution, local-error, global-error, stability, order, not "dispersion"; ignored']],
+  ['Velmora', velmora, '?pulse=rectangle&intervals=64&steps=40&scheme=lax-wendroff&limiter=minmod&exact=1', 'solution', []],
+  ['Velmora', velmora, '?pulse=gauss&intervals=16&steps=10&scheme=leapfrog&limiter=minmod', 'dissipation', []],
+  ['Velmora', velmora, '?pulse=gauss&intervals=16&steps=10&scheme=high-resolution&limiter=minmod', 'dispersion',
+    ['embed takes solution, order, not "dispersion"; ignored']],
+  ['Velmora', velmora, '?pulse=gauss&intervals=16&steps=10&scheme=upwind&limiter=minmod', 'Solution',
+    ['embed takes solution, dispersion, dissipation, order, not "Solution"; ignored']],
+];
+for (const [page, module, settings, view, notes] of embedRows)
+  test(`${page}: embed=${view} after ${settings}`, () => {
+    const parsed = module.parseAddress(settings + '&lang=ru&embed=' + view);
+    assert.deepEqual(parsed.notes, notes);
+    const taken = notes.length === 0 ? view : null;
+    assert.equal(parsed.embed, taken);
+    // Written again: the settings, the language, the view, in that order; read again, the same.
+    const written = reading.withView(reading.withLanguage(module.serialise(parsed.state), 'ru'), parsed.embed);
+    assert.equal(written, settings + '&lang=ru' + (taken ? '&embed=' + view : ''));
+    const again = module.parseAddress(written);
+    assert.deepEqual([again.state, again.embed, again.notes], [parsed.state, taken, []]);
+  });
