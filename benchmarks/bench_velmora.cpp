@@ -37,7 +37,7 @@ struct LargestGrid
 
     // On the given scheme tab; the high-resolution tab runs with superbee,
     // the limiter that meets the most interfaces with a nonzero correction.
-    explicit LargestGrid(int tab = Form::Upwind)
+    explicit LargestGrid(int tab = int(advection::Scheme::Upwind))
     {
         nx->setValue(128);
         nt->setValue(100);
@@ -122,7 +122,7 @@ void pulseForm(benchmark::State &state)
 // Sweby curve is refilled and the order study started again.
 void limiter(benchmark::State &state)
 {
-    LargestGrid grid(Form::HighResolution);
+    LargestGrid grid(int(advection::Scheme::HighResolution));
     auto *limiters = grid.window.findChild<QComboBox *>("limiterComboBox");
     bool superbee = false;
     bench::measureAgainstRepaint(state, grid.window, [&] { grid.settleOrderStudy(); }, [&] {
@@ -303,25 +303,25 @@ BENCHMARK(spatialIntervals)->Name("Velmora/control/update_nx")->UseManualTime()-
 BENCHMARK(timeSteps)->Name("Velmora/control/update_nt")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(pulseForm)->Name("Velmora/control/selectionChanged")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(limiter)->Name("Velmora/control/limiter")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(quietTick, upwind, int(Form::Upwind), false)
+BENCHMARK_CAPTURE(quietTick, upwind, int(advection::Scheme::Upwind), false)
     ->Name("Velmora/tick/without_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(quietTick, live_and_exact, int(Form::Upwind), true)
+BENCHMARK_CAPTURE(quietTick, live_and_exact, int(advection::Scheme::Upwind), true)
     ->Name("Velmora/tick/live_and_exact")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(quietTick, lax, int(Form::Lax), true)
+BENCHMARK_CAPTURE(quietTick, lax, int(advection::Scheme::Lax), true)
     ->Name("Velmora/tick/lax/live_and_exact")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(quietTick, laxWendroff, int(Form::LaxWendroff), true)
+BENCHMARK_CAPTURE(quietTick, laxWendroff, int(advection::Scheme::LaxWendroff), true)
     ->Name("Velmora/tick/lax_wendroff/live_and_exact")->UseManualTime()->Unit(benchmark::kMillisecond);
 // Leapfrog keeps the level before the last: a tick like the others. With the
 // wave packet the tick also moves the group-speed line.
-BENCHMARK_CAPTURE(quietTick, leapFrog, int(Form::LeapFrog), true)
+BENCHMARK_CAPTURE(quietTick, leapFrog, int(advection::Scheme::LeapFrog), true)
     ->Name("Velmora/tick/leapfrog/live_and_exact")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(quietTick, leapFrogPacket, int(Form::LeapFrog), true, int(Form::WavePacket))
+BENCHMARK_CAPTURE(quietTick, leapFrogPacket, int(advection::Scheme::LeapFrog), true, int(Form::WavePacket))
     ->Name("Velmora/tick/leapfrog/wave_packet")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tickWithSixthSnapshot, upwind, int(Form::Upwind))
+BENCHMARK_CAPTURE(tickWithSixthSnapshot, upwind, int(advection::Scheme::Upwind))
     ->Name("Velmora/tick/sixth_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(quietTick, high_resolution, int(Form::HighResolution), true)
+BENCHMARK_CAPTURE(quietTick, high_resolution, int(advection::Scheme::HighResolution), true)
     ->Name("Velmora/tick/high_resolution/without_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(tickWithSixthSnapshot, highResolution, int(Form::HighResolution))
+BENCHMARK_CAPTURE(tickWithSixthSnapshot, highResolution, int(advection::Scheme::HighResolution))
     ->Name("Velmora/tick/high_resolution/sixth_snapshot")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
