@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Quenlith's page: the model equation y' = λy, y(0) = 1, for a listed λ or
 // the student's own (typed, or picked on the stability map as z/Δt),
-// integrated over [0, T] in NT steps by six methods side by side, four
-// explicit and two implicit, as the desktop window shows it. One state (state.ts) holds the settings; every view redraws from
+// integrated over [0, T] in NT steps by every method of the core's rows side
+// by side, as the desktop window shows it. One state (state.ts) holds the settings; every view redraws from
 // it, and the address is its serialised form, rewritten at every change.
 import { withLanguage, withView } from './address_reading';
 import { Chart } from './chart';
