@@ -13,23 +13,13 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launch, openPage, serve } from './browser.mjs';
+import { chromium, openPage, serveSiteAndChromium, site } from './browser.mjs';
 import { nativeCore } from './native.mjs';
 import { velmoraSchemeRows } from '../../tools/velmora_rows.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
-const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
 
-let site;
-let chromium;
-before(async () => {
-  site = await serve(siteDir);
-  chromium = await launch();
-});
-after(async () => {
-  await chromium?.close();
-  await site?.close();
-});
+serveSiteAndChromium();
 
 // The two pages: their hooks, their tabs in order, the state's field of the
 // tab, and the order readouts with the order chart's series they belong to.

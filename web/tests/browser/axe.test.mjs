@@ -10,25 +10,15 @@
 //   node --test web/tests/browser/
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launch, openPage, serve } from './browser.mjs';
+import { chromium, openPage, serveSiteAndChromium, site } from './browser.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
-const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
 const axeScript = join(root, 'web/node_modules/axe-core/axe.min.js');
 
-let site;
-let chromium;
-before(async () => {
-  site = await serve(siteDir);
-  chromium = await launch();
-});
-after(async () => {
-  await chromium?.close();
-  await site?.close();
-});
+serveSiteAndChromium();
 
 // Each state: its page and address, what is done on it, and the window's width.
 const runToEnd = async (page, program) => {

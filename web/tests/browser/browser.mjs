@@ -5,9 +5,32 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-export { serve } from '../../tools/serve.mjs';
+import { serve } from '../../tools/serve.mjs';
+
+export { serve };
+
+// The built site: build-web/site, or the one WORKBENCH_SITE names.
+export const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE
+  ?? join(fileURLToPath(new URL('../../../', import.meta.url)), 'build-web/site');
+
+// The site served and Chromium started before a test file's tests, both
+// closed after them: `site` and `chromium` are set while the tests run.
+export let site;
+export let chromium;
+export function serveSiteAndChromium() {
+  before(async () => {
+    site = await serve(siteDir);
+    chromium = await launch();
+  });
+  after(async () => {
+    await chromium?.close();
+    await site?.close();
+  });
+}
 
 export async function launch() {
   const profile = mkdtempSync(join(tmpdir(), 'quenlith-chromium-'));

@@ -13,22 +13,12 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launch, openPage, serve, waitUntilReady } from './browser.mjs';
+import { chromium, openPage, serveSiteAndChromium, site, waitUntilReady } from './browser.mjs';
 import { desktopCsv } from './native.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
-const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
 
-let site;
-let chromium;
-before(async () => {
-  site = await serve(siteDir);
-  chromium = await launch();
-});
-after(async () => {
-  await chromium?.close();
-  await site?.close();
-});
+serveSiteAndChromium();
 
 // QString::number(x, 'g', 4), as the desktop's hover tooltip writes a number.
 function g4(value) {

@@ -12,25 +12,15 @@
 //   node --test web/tests/browser/
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launch, openPage, serve, waitUntilReady } from './browser.mjs';
+import { chromium, openPage, serveSiteAndChromium, site, waitUntilReady } from './browser.mjs';
 import { layoutFaults } from './layout_faults.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
-const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
 
-let site;
-let chromium;
-before(async () => {
-  site = await serve(siteDir);
-  chromium = await launch();
-});
-after(async () => {
-  await chromium?.close();
-  await site?.close();
-});
+serveSiteAndChromium();
 
 // Each page with the settings that show its widest texts (Velmora: the
 // packet's κ₀ box enabled and α > 1 with its reason; Quenlith: the

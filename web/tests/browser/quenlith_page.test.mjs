@@ -16,22 +16,12 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { readCatalogue } from '../../tools/catalogue.mjs';
-import { launch, openPage, serve } from './browser.mjs';
+import { chromium, openPage, serveSiteAndChromium, site } from './browser.mjs';
 import { desktopCsv, nativeCore } from './native.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
-const siteDir = process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
 
-let site;
-let chromium;
-before(async () => {
-  site = await serve(siteDir);
-  chromium = await launch();
-});
-after(async () => {
-  await chromium?.close();
-  await site?.close();
-});
+serveSiteAndChromium();
 
 const open = (query = '', options) => openPage(chromium.browser, site.url + 'quenlith.html' + query, options);
 const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);

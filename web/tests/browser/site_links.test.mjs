@@ -9,28 +9,18 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { takeSchemeRows } from '../../tools/guide_experiments.mjs';
 import { guidePage } from '../../tools/guide_page.mjs';
 import { velmoraSchemeRows } from '../../tools/velmora_rows.mjs';
-import { launch, openPage, serve } from './browser.mjs';
+import { chromium, openPage, serveSiteAndChromium, site, siteDir } from './browser.mjs';
 
 const root = fileURLToPath(new URL('../../../', import.meta.url));
 takeSchemeRows(await velmoraSchemeRows());
-const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
 
-let site;
-let chromium;
-before(async () => {
-  site = await serve(siteDir);
-  chromium = await launch();
-});
-after(async () => {
-  await chromium?.close();
-  await site?.close();
-});
+serveSiteAndChromium();
 
 // A page of the site without a program (index.html, experiments.html), with
 // every console error and failed request it had.

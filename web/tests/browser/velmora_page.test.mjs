@@ -17,7 +17,7 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { experimentLinks } from '../page/experiment_links.mjs';
-import { launch, openPage, serve } from './browser.mjs';
+import { chromium, openPage, serveSiteAndChromium, site } from './browser.mjs';
 import { desktopCsv, nativeCore } from './native.mjs';
 import { velmoraSchemeRows } from '../../tools/velmora_rows.mjs';
 
@@ -25,18 +25,8 @@ const root = fileURLToPath(new URL('../../../', import.meta.url));
 
 const desktopVelmoraCsv = (query, chart) => desktopCsv(query, chart, 'Velmora');
 
-const siteDir = process.env.WORKBENCH_SITE ?? process.env.QUENLITH_SITE ?? join(root, 'build-web/site');
 
-let site;
-let chromium;
-before(async () => {
-  site = await serve(siteDir);
-  chromium = await launch();
-});
-after(async () => {
-  await chromium?.close();
-  await site?.close();
-});
+serveSiteAndChromium();
 
 const open = (query = '', options) => openPage(chromium.browser, site.url + 'velmora.html' + query, options);
 const text = (page, id) => page.$eval('#' + id, (e) => e.textContent);
