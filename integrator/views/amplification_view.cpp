@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "amplification_view.h"
 
+#include <cmath>
+
 #include "time_grid.h"
 
 namespace quenlithViews {
@@ -8,6 +10,23 @@ namespace quenlithViews {
 using integrator::Complex;
 using integrator::ModelEquation;
 using integrator::MethodType;
+
+ReadoutWording readoutWording(MethodType method, double modulus, integrator::Growth growth)
+{
+    if (!std::isfinite(modulus))
+        return ReadoutWording::Singular;
+    if (integrator::methodRow(method).levels == 2) {
+        switch (growth) {
+        case integrator::Growth::Bounded:
+            return ReadoutWording::Root;
+        case integrator::Growth::Linear:
+            return ReadoutWording::DoubleRoot;
+        case integrator::Growth::Geometric:
+            return ReadoutWording::RootGrows;
+        }
+    }
+    return growth == integrator::Growth::Geometric ? ReadoutWording::FactorGrows : ReadoutWording::Factor;
+}
 
 AmplificationView amplificationAt(Complex z)
 {
@@ -18,6 +37,7 @@ AmplificationView amplificationAt(Complex z)
         const double modulus = integrator::amplificationModulus(static_cast<MethodType>(method), z);
         view.moduli[method] = modulus;
         view.growth[method] = integrator::growthAt(static_cast<MethodType>(method), z);
+        view.wordings[method] = readoutWording(static_cast<MethodType>(method), modulus, view.growth[method]);
     }
     return view;
 }

@@ -18,12 +18,23 @@ namespace quenlithViews {
 // from 0 to z leaves the frame) and each method's amplification modulus with
 // the core's verdict on a long run at z, growthAt: bounded, growing like n
 // (leapfrog's double root at z = ±i, where the modulus is 1) or like |ζ|ⁿ.
+// How a readout states its method's verdict at z. A method of one level
+// grows like its factor R(z): |R(z)| alone, or "> 1, grows". A method of two
+// levels grows like the larger root ζ of its characteristic equation: max |ζ|
+// alone, "a double root: grows linearly" (leapfrog at z = ±i, where |ζ| = 1),
+// or "> 1, grows". An implicit step whose factor 1 - z (or 1 - z/2) vanishes
+// divides by zero and has no value: Singular.
+enum class ReadoutWording { Factor, FactorGrows, Root, DoubleRoot, RootGrows, Singular };
+
+ReadoutWording readoutWording(integrator::MethodType method, double modulus, integrator::Growth growth);
+
 struct AmplificationView
 {
     integrator::Complex z;
     integrator::StabilityMarker marker;
     std::array<double, integrator::methodCount> moduli{};
     std::array<integrator::Growth, integrator::methodCount> growth{};
+    std::array<ReadoutWording, integrator::methodCount> wordings{};
 };
 
 AmplificationView amplificationAt(integrator::Complex z);
