@@ -26,6 +26,24 @@ struct OrderStudyView
 
 OrderStudyView orderStudyView(const integrator::ModelEquation &equation, double integrationTime);
 
+// The order chart's axes, both logarithmic. Δt from T/mostStudySteps to
+// T/fewestStudySteps with half as much again beside either end, so the end
+// markers are not cut. The error axis over whole decades 10^lowDecade to
+// 10^highDecade around the errors drawn (1e-1 to 1e1 for none), a grid line
+// every decadesPerLine decades so that at most six are drawn, and stopping at
+// 1e±300, where a decade rounded up from a huge error would be infinite.
+struct OrderAxes
+{
+    double shortestStep = 0.0;
+    double longestStep = 0.0;
+    int lowDecade = 0;
+    int highDecade = 0;
+    int decadesPerLine = 1;
+};
+
+// smallest and largest: the drawn errors' (infinity and 0 for none).
+OrderAxes orderAxes(double integrationTime, double smallest, double largest);
+
 // The verdict by name, as the page and the native printer hand it on:
 // "measured", "exactToRoundOff", "notConverging", "noOrder",
 // "asLargeAsSolution", "notYetAsymptotic".

@@ -7,6 +7,7 @@
 set(integrator_views_sources
   run_view.h run_view.cpp
   exact_curve_view.h exact_curve_view.cpp
+  error_range.h error_range.cpp
   amplification_view.h amplification_view.cpp
   order_study_view.h order_study_view.cpp
 )
