@@ -154,7 +154,8 @@ void StabilityMap::show(integrator::Complex z)
 
     for (const MethodRow &row : methodRows()) {
         const int method = static_cast<int>(row.method);
-        amplificationLabel(row.method)->setText(readoutText(view.wordings[method], row.translatedTitle(), view.moduli[method]));
+        amplificationLabel(row.method)
+            ->setText(readoutText(view.wordings[method], row.translatedTitle(), view.moduli[method]));
     }
 }
 
