@@ -15,18 +15,15 @@
 #include "chart_pieces.h"
 #include "curve_refill.h"
 #include "decade_labels.h"
+#include "error_range.h"
 #include "method_rows.h"
 
 namespace {
 
-// The error charts span seven decades.
-constexpr double smallestError = 1e-7;
-constexpr double largestError = 1.0;
-
-// For y' = λy the range follows the errors within these: below 1e-16 of a
-// solution of size 1 is rounding, above 1e16 nothing is left to read.
-constexpr double coveredLowest = 1e-16;
-constexpr double coveredHighest = 1e16;
+// The error charts span seven decades; for y' = λy they follow the errors
+// drawn (error_range.h).
+constexpr double smallestError = quenlithViews::fixedErrorRange.lowest;
+constexpr double largestError = quenlithViews::fixedErrorRange.highest;
 
 // The error charts label every second decade; below this height the labels
 // no longer fit.
@@ -120,12 +117,8 @@ void ErrorChart::widenToCover(double error)
     }
     lowestDrawn = std::min(lowestDrawn, error);
     highestDrawn = std::max(highestDrawn, error);
-    const double low = std::pow(10.0, std::floor(std::log10(lowestDrawn)));
-    double high = std::pow(10.0, std::ceil(std::log10(highestDrawn)));
-    if (high <= low)
-        high = low * 10.0;
-    setErrorRange(std::clamp(low, coveredLowest, coveredHighest / 10.0),
-                  std::clamp(high, coveredLowest * 10.0, coveredHighest));
+    const quenlithViews::ErrorRange range = quenlithViews::errorRangeCovering(lowestDrawn, highestDrawn);
+    setErrorRange(range.lowest, range.highest);
 }
 
 void ErrorChart::setErrorRange(double lowest, double highest)

@@ -20,15 +20,6 @@
 
 namespace {
 
-// The error axis runs over whole decades around the errors, with a grid line
-// every decade, or every second, third … decade so that at most six lines
-// are drawn.
-constexpr int mostErrorGridLines = 6;
-constexpr int largestDecade = 300;
-
-// Room beside the largest and smallest Δt, so their markers are not cut.
-constexpr double stepAxisPadding = 1.5;
-
 // An order measured while the halving before still disagrees: marked with
 // the asterisk the footnote explains.
 bool unsettled(const integrator::OrderReading &reading)
@@ -91,7 +82,7 @@ OrderChart::OrderChart()
 void OrderChart::show(const integrator::ModelEquation &equation, double integrationTime, int steps, double timeStep)
 {
     if (study.steps.empty() || equation != studiedEquation || integrationTime != studiedT) {
-        study = integrator::studyOrder(equation, integrationTime);
+        studyView = quenlithViews::orderStudyView(equation, integrationTime);
         studiedEquation = equation;
         studiedT = integrationTime;
         refill();
@@ -124,34 +115,17 @@ void OrderChart::refill()
             largest = std::max(largest, errors[i]);
         }
         refillCurve(series(row.method), curve);
-        const integrator::OrderReading reading = integrator::readOrder(study, row.method, studiedEquation, studiedT);
+        const integrator::OrderReading &reading = studyView.readings[static_cast<int>(row.method)];
         orderLabel(row.method)->setText(orderText(reading, row.translatedTitle()));
         orderLabel(row.method)->setToolTip(orderToolTip(reading, row.translatedTitle()));
         anyMarked = anyMarked || unsettled(reading);
     }
     footnote->setVisible(anyMarked);
 
-    stepAxis->setRange(studiedT / integrator::mostStudySteps / stepAxisPadding,
-                       studiedT / integrator::fewestStudySteps * stepAxisPadding);
-
-    // Whole decades around the errors, k decades per grid line.
-    if (!(largest > 0.0)) {
-        smallest = 1e-1;
-        largest = 1e1;
-    }
-    int low = static_cast<int>(std::floor(std::log10(smallest)));
-    int high = static_cast<int>(std::ceil(std::log10(largest)));
-    if (high <= low)
-        high = low + 1;
-    const int decadesPerLine = (high - low + mostErrorGridLines - 1) / mostErrorGridLines;
-    low = static_cast<int>(std::floor(static_cast<double>(low) / decadesPerLine)) * decadesPerLine;
-    high = static_cast<int>(std::ceil(static_cast<double>(high) / decadesPerLine)) * decadesPerLine;
-    // A λ of its own can drive errors towards the largest double, where a
-    // decade rounded up would be infinite: the axis stops at 1e±300.
-    low = std::max(low, -largestDecade);
-    high = std::min(high, largestDecade);
-    errorAxis->setBase(std::pow(10.0, decadesPerLine));
-    errorAxis->setRange(std::pow(10.0, low), std::pow(10.0, high));
+    const quenlithViews::OrderAxes axes = quenlithViews::orderAxes(studiedT, smallest, largest);
+    stepAxis->setRange(axes.shortestStep, axes.longestStep);
+    errorAxis->setBase(std::pow(10.0, axes.decadesPerLine));
+    errorAxis->setRange(std::pow(10.0, axes.lowDecade), std::pow(10.0, axes.highDecade));
 }
 
 // The core's verdict, short enough for the readout's line: a number only

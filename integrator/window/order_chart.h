@@ -9,7 +9,7 @@
 #include "curve_looks.h"
 #include "methods.h"
 #include "model_problem.h"
-#include "order_study.h"
+#include "order_study_view.h"
 
 class QLabel;
 
@@ -61,9 +61,11 @@ private:
     QLogValueAxis *stepAxis;
     QLogValueAxis *errorAxis;
     QChartView *chartView;
-    // The end errors of every NT at the equation and T it was made for; a
-    // change of NT alone reads another entry of the same study.
-    integrator::OrderStudy study;
+    // The view layer's study, the end errors of every NT at the equation and
+    // T it was made for with each method's reading; a change of NT alone
+    // reads another entry of the same study.
+    quenlithViews::OrderStudyView studyView;
+    const integrator::OrderStudy &study = studyView.study;
     integrator::ModelEquation studiedEquation{integrator::EquationType::Decay};
     double studiedT = 0.0;
 };

@@ -13,92 +13,25 @@
 #include "chart_parts.h"
 #include "chart_pieces.h"
 #include "curve_refill.h"
+#include "exact_curve_view.h"
 #include "method_rows.h"
 #include "method_run.h"
 #include "stability.h"
 
 namespace {
 
-// Points of the exact curve: 200 intervals over [0, T].
-constexpr int exactIntervals = 200;
-
-// The solution charts' ceiling for y' = y: e^T up to T = 3, then capped, so
-// the exact curve stays readable at T = 20 (e^20 ≈ 5·10^8).
-constexpr double growCeiling = 50.0;
-
-// For y' = λy: a tenth of the exact curve's span beyond either end, and at
-// least 0.1, so a flat curve (λ = 0, or e^{-50t} after its first step) keeps
-// a range.
-constexpr double customMarginShare = 0.1;
-constexpr double smallestCustomMargin = 0.1;
-
-} // namespace
-
-namespace {
-
-// Re y of the runs of the methods that stay bounded at z = λΔt, over
-// [0, T]: the values a fixed range must hold (none for a listed equation,
-// whose range is its own).
-std::vector<double> boundedValues(const integrator::ModelEquation &equation, const integrator::TimeGrid *grid)
+// The view layer's exact curve and range, as the chart's points.
+ExactSolution exactCurvesOf(const quenlithViews::ExactCurveView &view)
 {
-    std::vector<double> values;
-    if (!grid || equation.type() != integrator::EquationType::Custom)
-        return values;
-    const integrator::MethodRun run = integrator::runMethods(equation, *grid);
-    const integrator::Complex z = integrator::rightHandSide(equation, 1.0) * grid->getDt();
-    for (const MethodRow &row : methodRows()) {
-        if (integrator::growthAt(row.method, z) != integrator::Growth::Bounded)
-            continue;
-        const std::vector<integrator::Complex> &ys = run.of(row.method);
-        for (std::size_t n = 0; n < ys.size() && n < run.times.size(); ++n)
-            if (run.times[n] <= grid->getT() * (1.0 + 1e-9) && std::isfinite(ys[n].real()))
-                values.push_back(ys[n].real());
-    }
-    return values;
-}
-
-ExactSolution exactCurvesHolding(const integrator::ModelEquation &equation, double integrationTime,
-                                 const std::vector<double> &held)
-{
-    const double T = integrationTime;
     ExactSolution exact;
-    exact.real.reserve(exactIntervals + 1);
-    exact.imaginary.reserve(exactIntervals + 1);
-    for (int i = 0; i <= exactIntervals; ++i) {
-        const double t = (T / exactIntervals) * i;
-        exact.real.append(QPointF(t / T, integrator::exactSolution(equation, t)));
-        exact.imaginary.append(QPointF(t / T, integrator::exactComplexSolution(equation, t).imag()));
+    exact.real.reserve(static_cast<int>(view.x.size()));
+    exact.imaginary.reserve(static_cast<int>(view.x.size()));
+    for (std::size_t i = 0; i < view.x.size(); ++i) {
+        exact.real.append(QPointF(view.x[i], view.y[i]));
+        exact.imaginary.append(QPointF(view.x[i], view.imag[i]));
     }
-    switch (equation.type()) {
-    case integrator::EquationType::Decay:
-        exact.low = -0.5;
-        exact.high = 1.5;
-        break;
-    case integrator::EquationType::Grow:
-        exact.low = 0.0;
-        exact.high = std::exp(T) > growCeiling ? growCeiling : std::exp(T);
-        break;
-    case integrator::EquationType::Oscillate:
-        exact.low = -2.0;
-        exact.high = 2.0;
-        break;
-    case integrator::EquationType::Custom: {
-        double lowest = exact.real.first().y();
-        double highest = lowest;
-        for (const QPointF &p : exact.real) {
-            lowest = std::min(lowest, p.y());
-            highest = std::max(highest, p.y());
-        }
-        for (double y : held) {
-            lowest = std::min(lowest, y);
-            highest = std::max(highest, y);
-        }
-        const double margin = std::max(customMarginShare * (highest - lowest), smallestCustomMargin);
-        exact.low = lowest - margin;
-        exact.high = highest + margin;
-        break;
-    }
-    }
+    exact.low = view.lowest;
+    exact.high = view.highest;
     return exact;
 }
 
@@ -106,12 +39,12 @@ ExactSolution exactCurvesHolding(const integrator::ModelEquation &equation, doub
 
 ExactSolution exactCurves(const integrator::ModelEquation &equation, double integrationTime)
 {
-    return exactCurvesHolding(equation, integrationTime, {});
+    return exactCurvesOf(quenlithViews::exactCurveView(equation, integrationTime));
 }
 
 ExactSolution exactCurves(const integrator::ModelEquation &equation, const integrator::TimeGrid &grid)
 {
-    return exactCurvesHolding(equation, grid.getT(), boundedValues(equation, &grid));
+    return exactCurvesOf(quenlithViews::exactCurveView(equation, grid));
 }
 
 SolutionChart::SolutionChart(const MethodRow &row, QObject *owner)

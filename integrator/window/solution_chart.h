@@ -22,10 +22,8 @@ QT_CHARTS_END_NAMESPACE
 QT_CHARTS_USE_NAMESPACE
 
 // The exact solution y = e^{λt} over [0, T] against t/T, Re and Im, and the
-// vertical range [low, high] the equation fixes for the solution charts, so
-// unstable solutions leave the picture instead of squeezing the exact curve
-// flat. For y' = λy the range covers Re e^{λt} over [0, T] with a tenth of
-// its span beyond either end, at least 0.1.
+// vertical range [low, high] of the solution charts: the view layer's
+// exactCurveView (exact_curve_view.h, where the range policy is) as points.
 struct ExactSolution
 {
     QList<QPointF> real;
@@ -34,9 +32,8 @@ struct ExactSolution
     double high = 0.0;
 };
 ExactSolution exactCurves(const integrator::ModelEquation &equation, double integrationTime);
-// The same for the run on `grid`; for y' = λy the range holds as well every
-// value of the methods that stay bounded at z = λΔt (the trapezoidal rule's
-// first step -3/7 at z = -5), so only a method that grows leaves the picture.
+// The same for the run on `grid`, whose range for y' = λy holds the bounded
+// methods' values too.
 ExactSolution exactCurves(const integrator::ModelEquation &equation, const integrator::TimeGrid &grid);
 
 // One method's tab: the solution chart, Re y of the method's steps over the

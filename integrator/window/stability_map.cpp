@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "amplification_view.h"
 #include "chart_data.h"
 #include "chart_parts.h"
 #include "chart_pieces.h"
@@ -142,44 +143,47 @@ StabilityMap::StabilityMap()
 
 void StabilityMap::show(integrator::Complex z)
 {
-    const integrator::StabilityMarker place = integrator::placeStabilityMarker(z);
+    // The marker and each method's |R(z)| (or max |ζ|) with the core's
+    // verdict, the same one a long run at this z bears out: the view layer's.
+    const quenlithViews::AmplificationView view = quenlithViews::amplificationAt(z);
+    const integrator::StabilityMarker &place = view.marker;
     refillCurve(marker, {QPointF(place.position.real(), place.position.imag())});
     markerReadout->setText(place.outside ? tr("z = \u03bb\u2206t = %1, outside the map: marked at its edge")
                                                .arg(complexText(z))
                                          : tr("z = \u03bb\u2206t = %1").arg(complexText(z)));
 
     for (const MethodRow &row : methodRows()) {
-        const double modulus = integrator::amplificationModulus(row.method, z);
-        // The core's verdict, the same one a long run at this z bears out.
-        const integrator::Growth growth = integrator::growthAt(row.method, z);
-        const QString value = QString::number(modulus, 'f', 4);
-        QString text;
-        if (!std::isfinite(modulus)) {
-            // An implicit method whose factor 1 - z (or 1 - z/2) vanishes:
-            // the step divides by zero and has no value.
-            amplificationLabel(row.method)
-                ->setText(tr("%1: the step is singular (division by zero), no value").arg(row.translatedTitle()));
-            continue;
-        }
-        // A method of two levels grows like the larger root ζ of its
-        // characteristic equation, not like one factor R(z).
-        if (row.facts->levels == 2) {
-            switch (growth) {
-            case integrator::Growth::Bounded:
-                text = tr("%1: max |\u03b6| = %2");
-                break;
-            case integrator::Growth::Linear:
-                text = tr("%1: max |\u03b6| = %2, a double root: grows linearly");
-                break;
-            case integrator::Growth::Geometric:
-                text = tr("%1: max |\u03b6| = %2 > 1, grows");
-                break;
-            }
-        } else {
-            text = growth == integrator::Growth::Geometric ? tr("%1: |R(z)| = %2 > 1, grows") : tr("%1: |R(z)| = %2");
-        }
-        amplificationLabel(row.method)->setText(text.arg(row.translatedTitle(), value));
+        const int method = static_cast<int>(row.method);
+        amplificationLabel(row.method)
+            ->setText(readoutText(view.wordings[method], row.translatedTitle(), view.moduli[method]));
     }
+}
+
+// The view layer's verdict in the window's words: the method's title and
+// its modulus to four decimals.
+QString StabilityMap::readoutText(quenlithViews::ReadoutWording wording, const QString &title, double modulus)
+{
+    QString text;
+    switch (wording) {
+    case quenlithViews::ReadoutWording::Factor:
+        text = tr("%1: |R(z)| = %2");
+        break;
+    case quenlithViews::ReadoutWording::FactorGrows:
+        text = tr("%1: |R(z)| = %2 > 1, grows");
+        break;
+    case quenlithViews::ReadoutWording::Root:
+        text = tr("%1: max |\u03b6| = %2");
+        break;
+    case quenlithViews::ReadoutWording::DoubleRoot:
+        text = tr("%1: max |\u03b6| = %2, a double root: grows linearly");
+        break;
+    case quenlithViews::ReadoutWording::RootGrows:
+        text = tr("%1: max |\u03b6| = %2 > 1, grows");
+        break;
+    case quenlithViews::ReadoutWording::Singular:
+        return tr("%1: the step is singular (division by zero), no value").arg(title);
+    }
+    return text.arg(title, QString::number(modulus, 'f', 4));
 }
 
 void StabilityMap::highlight(int selectedTab)

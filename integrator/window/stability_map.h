@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "amplification_view.h"
 #include "curve_looks.h"
 #include "methods.h"
 #include "model_problem.h"
@@ -52,6 +53,7 @@ public:
     void applyLook(integrator::MethodType method, const CurveLook &look, const QColor &text);
 
 private:
+    static QString readoutText(quenlithViews::ReadoutWording wording, const QString &title, double modulus);
     // The stable set of the tab's method, in its colour; none for no tab.
     void shadeStableRegion(int selectedTab);
 

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "quenlith_views.h"
+#include "amplification_view.h"
+#include "exact_curve_view.h"
+#include "order_study_view.h"
+#include "run_view.h"
 #include "time_grid.h"
 
 using emscripten::val;

@@ -21,8 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "amplification_view.h"
+#include "exact_curve_view.h"
 #include "json_writer.h"
-#include "quenlith_views.h"
+#include "order_study_view.h"
+#include "run_view.h"
 #include "time_grid.h"
 
 namespace {
