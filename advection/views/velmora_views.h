@@ -12,11 +12,12 @@
 #include "scheme_table.h"
 #include "schemes.h"
 
-// What Velmora's window shows, computed whole from the core as the window
-// computes it piece by piece, with the same operations in the same order, so
-// that every number is the window's to the last bit. Plain C++: the
-// WebAssembly bindings hand these to the page, and the native reference
-// program prints them to compare.
+// What Velmora's views show, computed whole from the core, once for both
+// editions: the window draws from these where it maps them to Qt, the
+// WebAssembly bindings hand them to the page, and the native reference
+// program prints them to compare the two builds. Where the window still
+// computes a piece itself, it uses the same operations in the same order, so
+// that every number is the window's to the last bit. Plain C++, no Qt.
 namespace velmoraViews {
 
 using advection::schemeCount;
