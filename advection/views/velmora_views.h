@@ -124,6 +124,11 @@ struct Curve
 Curve exactCurve(const PulseChoice &pulse, int intervals, double time,
                  advection::Boundary boundary = advection::Boundary::Held);
 
+// The same of a shape already made (the window's chosen pulse): the solution
+// chart's overlay and the comparison's exact curve, on their fine grid
+// (advection::exactCurveIntervals), so a jump stays sharp and the packet smooth.
+Curve exactCurveOf(const advection::PulseShape &shape, double time, advection::Boundary boundary);
+
 // The speeds of the wave packet of wave number kappa0 under each scheme on
 // the grid of `intervals` and `timeSteps`, relative to the exact speed 1:
 // phase speed arg G / (a theta) and group speed (1/a) d(arg G)/d theta at
@@ -131,6 +136,20 @@ Curve exactCurve(const PulseChoice &pulse, int intervals, double time,
 // Indexed by scheme; empty when refused. Above a scheme's stability limit
 // (its row's, scheme_table.h) its run blows up and the readout gives no
 // speed but a = alpha: `unstable` says so per scheme.
+// One scheme's at alpha, which the window's packet readout and its group
+// position line read: `linear` (one G per mode, so one speed), `unstable`
+// (alpha past the row's stability limit: no speed, the run blows up), and
+// the two speeds, NaN where the scheme has no G.
+struct PacketSpeed
+{
+    bool linear = false;
+    bool unstable = false;
+    double phase = 0.0;
+    double group = 0.0;
+};
+
+PacketSpeed packetSpeed(advection::Scheme scheme, double waveNumber, double alpha);
+
 struct PacketSpeeds
 {
     Refusal refusal = nullptr;
@@ -200,6 +219,12 @@ LimiterCurve limiterCurve(advection::Limiter limiter);
 // chosen ends.
 advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
                                  int intervals, int timeSteps, advection::Boundary boundary = advection::Boundary::Held);
+
+// The same of a shape already made (shapeOn's), which the window's chart
+// studies on a thread of its own and stops when `stopRequested` says so.
+advection::OrderStudy orderStudyOf(advection::Scheme scheme, advection::Limiter limiter,
+                                   const advection::PulseShape &shape, int intervals, int timeSteps,
+                                   advection::Boundary boundary, const advection::StopRequest &stopRequested = {});
 
 // "measured", "exactToRoundOff", "notConverging", "unstable", "noOrder",
 // "asLargeAsSolution", "notYetAsymptotic".
