@@ -21,10 +21,7 @@ namespace {
 
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
-// The Sweby diagram's frame, theta and phi from -1 to 3, and its limiter
-// curve in 400 chords: van Leer is curved, the others broken lines.
-constexpr double swebyLeft = -1.0;
-constexpr double swebyRight = 3.0;
+// The Sweby diagram's limiter curve in 400 chords.
 constexpr int limiterChords = 400;
 
 } // namespace

@@ -205,8 +205,15 @@ SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, const 
 SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
                         int intervals, int timeSteps, advection::Boundary boundary, const std::vector<double> &start);
 
-// phi(theta) of a limiter on the Sweby diagram's frame, theta = -1 ... 3 in
-// 400 chords, and whether the limiter lies in the TVD region.
+// The frame of the Sweby diagram, the fixed range of both its axes: theta
+// from -1 to 3, and phi over the same span, so Beam-Warming's phi = theta
+// stays in view.
+constexpr double swebyLeft = -1.0;
+constexpr double swebyRight = 3.0;
+
+// phi(theta) of a limiter on the Sweby diagram's frame in 400 chords (van
+// Leer is curved, the others broken lines, which that many draw exactly),
+// and whether the limiter lies in the TVD region.
 struct LimiterCurve
 {
     Curve curve;
