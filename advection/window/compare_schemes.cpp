@@ -9,13 +9,14 @@
 #include <QSpinBox>
 
 #include "compare_command.h"
-#include "exact_solution.h"
 #include "form.h"
 #include "grid_controls.h"
 #include "limiter_part.h"
 #include "scheme_comparison.h"
 #include "scheme_rows.h"
 #include "scheme_run.h"
+#include "velmora_charts.h"
+#include "velmora_views.h"
 #include "window_menus.h"
 
 namespace {
@@ -93,13 +94,10 @@ Comparison compareEveryScheme(const SchemeComparisonSettings &settings, const Sc
     const double time = addGrid(comparison, settings, texts, settings.intervals, false);
     if (twoGrids)
         addGrid(comparison, settings, texts, advection::coarserIntervals(settings.intervals), true);
-    // On the tabs' own fine grid, so a jump stays sharp and the packet smooth.
-    const int exactIntervals = advection::exactCurveIntervals(settings.pulse);
-    const double step = advection::domainLength / exactIntervals;
-    const std::vector<double> exact =
-        advection::sampleExactSolution(settings.pulse, exactIntervals + 1, step, time, settings.boundary);
+    // On the tabs' own fine grid, as the solution chart draws it.
     comparison.charts[0].curves.prepend(
-        ComparedCurve{texts.exact, CurveLook{Qt::black, Qt::SolidLine}, levelPoints(exact, step), false});
+        ComparedCurve{texts.exact, CurveLook{Qt::black, Qt::SolidLine},
+                      curvePoints(velmoraViews::exactCurveOf(settings.pulse, time, settings.boundary)), false});
     comparison.charts[0].title = texts.chartTitle.arg(schemeNumber::time(time));
     return comparison;
 }

@@ -38,6 +38,7 @@
 #include "spectrum.h"
 #include "velmora_charts.h"
 #include "velmora_table.h"
+#include "velmora_views.h"
 #include "window_identity.h"
 #include "window_menus.h"
 #include "window_zoom.h"
@@ -318,10 +319,10 @@ advection::PulseShape Form::chosenPulse() const
 {
     if (!packetChosen())
         return currentEnum<advection::Pulse>(pulseComboBox);
-    // The grid of the boxes, which the order study may ask for before the
+    // On the grid of the boxes, which the order study may ask for before the
     // window has made its own.
-    const double dx = advection::makeGrid(nxSpinBox->value(), ntSpinBox->value()).getDx();
-    return advection::wavePacket(packetWaveNumberSpinBox->value(), dx);
+    const velmoraViews::PulseChoice packet(advection::Pulse::WavePacket, packetWaveNumberSpinBox->value());
+    return velmoraViews::shapeOn(packet, nxSpinBox->value());
 }
 
 bool Form::packetChosen() const

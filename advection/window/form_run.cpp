@@ -15,6 +15,8 @@
 #include "packet_part.h"
 #include "run_clock.h"
 #include "scheme_tab.h"
+#include "velmora_charts.h"
+#include "velmora_views.h"
 
 namespace {
 
@@ -151,16 +153,8 @@ void Form::drawExactSolution()
 {
     // At the time of the current tab's own run, t = 0 (the pulse) before it.
     QList<QPointF> points;
-    if (exactCheckBox->isChecked()) {
-        const advection::PulseShape pulse = chosenPulse();
-        const int intervals = advection::exactCurveIntervals(pulse);
-        const double step = advection::domainLength / intervals;
-        const std::vector<double> exact = advection::sampleExactSolution(pulse, intervals + 1, step,
-                                                                         tabOf(method).runTime, chosenBoundary());
-        points.reserve(static_cast<int>(exact.size()));
-        for (std::size_t i = 0; i < exact.size(); ++i)
-            points.append(QPointF(static_cast<double>(i) * step, exact[i]));
-    }
+    if (exactCheckBox->isChecked())
+        points = curvePoints(velmoraViews::exactCurveOf(chosenPulse(), tabOf(method).runTime, chosenBoundary()));
     for (const auto &tab : tabs)
         tab->drawExactSolution(tab->row.scheme == method ? points : QList<QPointF>());
 }

@@ -20,13 +20,13 @@
 #include "hover_values.h"
 #include "scheme_rows.h"
 #include "velmora_charts.h"
+#include "velmora_views.h"
 
 namespace {
 
-// The frame of the Sweby diagram: theta from -1 to 3, and phi over the same
-// span, so Beam-Warming's phi = theta stays in view.
-constexpr double swebyLeft = -1.0;
-constexpr double swebyRight = 3.0;
+// The frame of the Sweby diagram, the view layer's.
+using velmoraViews::swebyLeft;
+using velmoraViews::swebyRight;
 
 // A region of the Sweby diagram between two broken lines over theta.
 QAreaSeries *createRegionSeries(const QString &name, const QList<QPointF> &upper, const QList<QPointF> &lower,
@@ -172,17 +172,8 @@ advection::Limiter LimiterPart::chosen() const
 
 void LimiterPart::drawLimiter()
 {
-    // phi(theta) on the diagram's frame; van Leer is curved, the others
-    // broken lines, so 400 chords draw all of them.
-    const advection::Limiter limiter = chosen();
-    QList<QPointF> curve;
-    constexpr int chords = 400;
-    curve.reserve(chords + 1);
-    for (int k = 0; k <= chords; ++k) {
-        const double theta = swebyLeft + (swebyRight - swebyLeft) * k / chords;
-        curve.append(QPointF(theta, advection::limiterValue(limiter, theta)));
-    }
-    refillCurve(limiterSeries, curve);
+    // phi(theta) on the diagram's frame, as the view layer samples it.
+    refillCurve(limiterSeries, curvePoints(velmoraViews::limiterCurve(chosen()).curve));
     limiterSeries->setName(limiterComboBox->currentText());
 }
 

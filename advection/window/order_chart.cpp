@@ -20,6 +20,7 @@
 #include "hover_values.h"
 #include "reserved_label.h"
 #include "velmora_charts.h"
+#include "velmora_views.h"
 
 namespace {
 
@@ -257,9 +258,8 @@ OrderChart::Result OrderChart::compute(quint64 request, Inputs asked,
         return wanted->load(std::memory_order_relaxed) != request;
     };
     for (const SchemeRow &row : schemeRows()) {
-        studied.studies.push_back(advection::studyOrder(
-            advection::studyStepOf(row.scheme, asked.limiter, asked.boundary), asked.pulse, asked.intervals,
-            asked.timeSteps, stopRequested, asked.boundary));
+        studied.studies.push_back(velmoraViews::orderStudyOf(row.scheme, asked.limiter, asked.pulse, asked.intervals,
+                                                             asked.timeSteps, asked.boundary, stopRequested));
         if (studied.studies.back().stopped) {
             studied.stopped = true;
             break;

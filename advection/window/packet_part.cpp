@@ -11,11 +11,11 @@
 
 #include "chart_parts.h"
 #include "decimal_value.h"
-#include "dispersion_analysis.h"
 #include "grid_controls.h"
 #include "packet_position.h"
 #include "scheme_tab.h"
 #include "velmora_charts.h"
+#include "velmora_views.h"
 
 PacketPart::PacketPart()
 {
@@ -53,12 +53,13 @@ void PacketPart::showSpeeds(const SchemeRow &row, double waveNumber, double cour
     if (!packet)
         return;
     const QString kappa = decimalText(waveNumber, GridControls::packetWaveNumberDecimals);
-    if (!row.isLinear()) {
+    const velmoraViews::PacketSpeed speed = velmoraViews::packetSpeed(row.scheme, waveNumber, courantNumber);
+    if (!speed.linear) {
         packetSpeedLabel->setText(
             tr("\u03ba\u2080 = %1: the scheme is not linear, no single speed exists").arg(kappa));
         return;
     }
-    if (!advection::withinLimit(row.scheme, courantNumber)) {
+    if (speed.unstable) {
         // Past the scheme's stability limit the run blows up: its packet moves at no speed.
         packetSpeedLabel->setText(tr("\u03ba\u2080 = %1: unstable at \u03b1 = %2 > %3, the run blows up; no speed")
                                       .arg(kappa)
@@ -66,20 +67,19 @@ void PacketPart::showSpeeds(const SchemeRow &row, double waveNumber, double cour
                                       .arg(row.facts->limit.highest));
         return;
     }
-    const double phase = advection::phaseSpeed(row.scheme, waveNumber, courantNumber);
-    const double group = advection::groupSpeed(row.scheme, waveNumber, courantNumber);
     packetSpeedLabel->setText(tr("\u03ba\u2080 = %1: phase speed %2, group speed %3 (exact 1)")
                                   .arg(kappa)
-                                  .arg(phase, 0, 'f', 2)
-                                  .arg(group, 0, 'f', 2));
+                                  .arg(speed.phase, 0, 'f', 2)
+                                  .arg(speed.group, 0, 'f', 2));
 }
 
 void PacketPart::startRun(SchemeTab &tab, const SchemeRow &row, double waveNumber, double courantNumber,
                           advection::Boundary runBoundary, bool packet)
 {
     clearRun();
-    groupSpeed = advection::groupSpeed(row.scheme, waveNumber, courantNumber);
-    if (!packet || !std::isfinite(groupSpeed) || !advection::withinLimit(row.scheme, courantNumber))
+    const velmoraViews::PacketSpeed speed = velmoraViews::packetSpeed(row.scheme, waveNumber, courantNumber);
+    groupSpeed = speed.group;
+    if (!packet || !std::isfinite(groupSpeed) || speed.unstable)
         return;
     boundary = runBoundary;
     if (carrier != &tab) {

@@ -12,6 +12,7 @@
 #include "chart_data.h"
 #include "chart_parts.h"
 #include "hover_values.h"
+#include "velmora_views.h"
 
 namespace {
 
@@ -22,6 +23,15 @@ constexpr int labelledChartMargin = 4;
 QFont formulaFont()
 {
     return QFont(QStringLiteral("Times New Roman"), 14);
+}
+
+QList<QPointF> curvePoints(const velmoraViews::Curve &curve)
+{
+    QList<QPointF> points;
+    points.reserve(static_cast<int>(curve.x.size()));
+    for (std::size_t i = 0; i < curve.x.size(); ++i)
+        points.append(QPointF(curve.x[i], curve.y[i]));
+    return points;
 }
 
 QValueAxis *createAxis(bool styled)

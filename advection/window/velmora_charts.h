@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <Qt>
 #include <QtCharts/QChartGlobal>
@@ -16,10 +18,17 @@ QT_CHARTS_END_NAMESPACE
 
 QT_CHARTS_USE_NAMESPACE
 
+namespace velmoraViews {
+struct Curve;
+}
+
 // What the charts and labels of Velmora's parts have in common.
 
 // The font of the formulas in axis titles and beside the CFL number.
 QFont formulaFont();
+
+// A view layer's curve as a series' points, (x_i, y_i) in its order.
+QList<QPointF> curvePoints(const velmoraViews::Curve &curve);
 
 // A value axis without its line, with the workbench's grid when `styled`.
 QValueAxis *createAxis(bool styled);

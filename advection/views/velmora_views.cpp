@@ -21,10 +21,7 @@ namespace {
 
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
 
-// The Sweby diagram's frame, theta and phi from -1 to 3, and its limiter
-// curve in 400 chords: van Leer is curved, the others broken lines.
-constexpr double swebyLeft = -1.0;
-constexpr double swebyRight = 3.0;
+// The Sweby diagram's limiter curve in 400 chords.
 constexpr int limiterChords = 400;
 
 } // namespace
@@ -136,8 +133,6 @@ DispersionView dispersionView(int intervals, int timeSteps)
     return view;
 }
 
-namespace {
-
 Curve exactCurveOf(const advection::PulseShape &shape, double time, advection::Boundary boundary)
 {
     Curve curve;
@@ -150,11 +145,19 @@ Curve exactCurveOf(const advection::PulseShape &shape, double time, advection::B
     return curve;
 }
 
-} // namespace
-
 Curve exactCurve(const PulseChoice &pulse, int intervals, double time, advection::Boundary boundary)
 {
     return exactCurveOf(shapeOn(pulse, intervals), time, boundary);
+}
+
+PacketSpeed packetSpeed(advection::Scheme scheme, double waveNumber, double alpha)
+{
+    PacketSpeed speed;
+    speed.linear = advection::schemeFacts(scheme).linear;
+    speed.unstable = !advection::withinLimit(scheme, alpha);
+    speed.phase = advection::phaseSpeed(scheme, waveNumber, alpha);
+    speed.group = advection::groupSpeed(scheme, waveNumber, alpha);
+    return speed;
 }
 
 PacketSpeeds packetSpeeds(double waveNumber, int intervals, int timeSteps)
@@ -166,10 +169,10 @@ PacketSpeeds packetSpeeds(double waveNumber, int intervals, int timeSteps)
     const double a = advection::makeGrid(intervals, timeSteps).getAlpha();
     view.alpha = a;
     for (int s = 0; s < schemeCount; ++s) {
-        const auto scheme = static_cast<advection::Scheme>(s);
-        view.unstable.push_back(!advection::withinLimit(scheme, a));
-        view.phase.push_back(advection::phaseSpeed(scheme, waveNumber, a));
-        view.group.push_back(advection::groupSpeed(scheme, waveNumber, a));
+        const PacketSpeed speed = packetSpeed(static_cast<advection::Scheme>(s), waveNumber, a);
+        view.unstable.push_back(speed.unstable);
+        view.phase.push_back(speed.phase);
+        view.group.push_back(speed.group);
     }
     return view;
 }
@@ -297,8 +300,15 @@ LimiterCurve limiterCurve(advection::Limiter limiter)
 advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
                                  int intervals, int timeSteps, advection::Boundary boundary)
 {
-    return advection::studyOrder(advection::studyStepOf(scheme, limiter, boundary), shapeOn(pulse, intervals),
-                                 intervals, timeSteps, {}, boundary);
+    return orderStudyOf(scheme, limiter, shapeOn(pulse, intervals), intervals, timeSteps, boundary);
+}
+
+advection::OrderStudy orderStudyOf(advection::Scheme scheme, advection::Limiter limiter,
+                                   const advection::PulseShape &shape, int intervals, int timeSteps,
+                                   advection::Boundary boundary, const advection::StopRequest &stopRequested)
+{
+    return advection::studyOrder(advection::studyStepOf(scheme, limiter, boundary), shape, intervals, timeSteps,
+                                 stopRequested, boundary);
 }
 
 const char *orderVerdictName(advection::OrderVerdict verdict)

@@ -12,11 +12,12 @@
 #include "scheme_table.h"
 #include "schemes.h"
 
-// What Velmora's window shows, computed whole from the core as the window
-// computes it piece by piece, with the same operations in the same order, so
-// that every number is the window's to the last bit. Plain C++: the
-// WebAssembly bindings hand these to the page, and the native reference
-// program prints them to compare.
+// What Velmora's views show, computed whole from the core, once for both
+// editions: the window draws from these where it maps them to Qt, the
+// WebAssembly bindings hand them to the page, and the native reference
+// program prints them to compare the two builds. Where the window still
+// computes a piece itself, it uses the same operations in the same order, so
+// that every number is the window's to the last bit. Plain C++, no Qt.
 namespace velmoraViews {
 
 using advection::schemeCount;
@@ -123,6 +124,11 @@ struct Curve
 Curve exactCurve(const PulseChoice &pulse, int intervals, double time,
                  advection::Boundary boundary = advection::Boundary::Held);
 
+// The same of a shape already made (the window's chosen pulse): the solution
+// chart's overlay and the comparison's exact curve, on their fine grid
+// (advection::exactCurveIntervals), so a jump stays sharp and the packet smooth.
+Curve exactCurveOf(const advection::PulseShape &shape, double time, advection::Boundary boundary);
+
 // The speeds of the wave packet of wave number kappa0 under each scheme on
 // the grid of `intervals` and `timeSteps`, relative to the exact speed 1:
 // phase speed arg G / (a theta) and group speed (1/a) d(arg G)/d theta at
@@ -130,6 +136,20 @@ Curve exactCurve(const PulseChoice &pulse, int intervals, double time,
 // Indexed by scheme; empty when refused. Above a scheme's stability limit
 // (its row's, scheme_table.h) its run blows up and the readout gives no
 // speed but a = alpha: `unstable` says so per scheme.
+// One scheme's at alpha, which the window's packet readout and its group
+// position line read: `linear` (one G per mode, so one speed), `unstable`
+// (alpha past the row's stability limit: no speed, the run blows up), and
+// the two speeds, NaN where the scheme has no G.
+struct PacketSpeed
+{
+    bool linear = false;
+    bool unstable = false;
+    double phase = 0.0;
+    double group = 0.0;
+};
+
+PacketSpeed packetSpeed(advection::Scheme scheme, double waveNumber, double alpha);
+
 struct PacketSpeeds
 {
     Refusal refusal = nullptr;
@@ -185,8 +205,15 @@ SchemeRun schemeRun(advection::Scheme scheme, advection::Limiter limiter, const 
 SchemeRun schemeRunFrom(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
                         int intervals, int timeSteps, advection::Boundary boundary, const std::vector<double> &start);
 
-// phi(theta) of a limiter on the Sweby diagram's frame, theta = -1 ... 3 in
-// 400 chords, and whether the limiter lies in the TVD region.
+// The frame of the Sweby diagram, the fixed range of both its axes: theta
+// from -1 to 3, and phi over the same span, so Beam-Warming's phi = theta
+// stays in view.
+constexpr double swebyLeft = -1.0;
+constexpr double swebyRight = 3.0;
+
+// phi(theta) of a limiter on the Sweby diagram's frame in 400 chords (van
+// Leer is curved, the others broken lines, which that many draw exactly),
+// and whether the limiter lies in the TVD region.
 struct LimiterCurve
 {
     Curve curve;
@@ -199,6 +226,12 @@ LimiterCurve limiterCurve(advection::Limiter limiter);
 // chosen ends.
 advection::OrderStudy orderStudy(advection::Scheme scheme, advection::Limiter limiter, const PulseChoice &pulse,
                                  int intervals, int timeSteps, advection::Boundary boundary = advection::Boundary::Held);
+
+// The same of a shape already made (shapeOn's), which the window's chart
+// studies on a thread of its own and stops when `stopRequested` says so.
+advection::OrderStudy orderStudyOf(advection::Scheme scheme, advection::Limiter limiter,
+                                   const advection::PulseShape &shape, int intervals, int timeSteps,
+                                   advection::Boundary boundary, const advection::StopRequest &stopRequested = {});
 
 // "measured", "exactToRoundOff", "notConverging", "unstable", "noOrder",
 // "asLargeAsSolution", "notYetAsymptotic".
