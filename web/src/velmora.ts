@@ -30,6 +30,7 @@ import { figureName, figureSettings, limiterTab, packetWaveNumberText, parseAddr
 import { showRunInView } from './run_in_view';
 import { registerServiceWorker } from './service_worker_registration';
 import { listenToRunKeys } from './run_keys';
+import { packetSpeedText } from './packet_speed_text';
 import { PageHeader } from './page_header';
 import { carryLanguage } from './site_links';
 import { RunAnnouncer, showText } from './run_announcer';
@@ -202,27 +203,12 @@ class VelmoraPage {
   private packetSpeeds: PacketSpeeds | null = null;
   private packetSpeedText: () => string = () => '';
 
-  // For the current tab's scheme at κ₀: the phase and group speed relative
-  // to the exact 1, or above the stability limit that the run blows up; the
-  // high-resolution scheme, nonlinear, has no single speed. Shown only with
-  // the wave packet.
+  // The packet's speeds readout (packet_speed_text.ts), shown only with the wave packet.
   private showPacketSpeeds(): void {
     const speeds = this.packetSpeeds;
     this.packetSpeedLabel.hidden = speeds === null;
-    if (speeds === null) {
-      this.packetSpeedText = () => '';
-    } else {
-      const kappa = packetWaveNumberText(this.state);
-      const scheme = this.state.scheme;
-      if (!schemeTable[scheme].analysed)
-        this.packetSpeedText = () => tr('\u03ba\u2080 = %1: the scheme is not linear, no single speed exists', kappa);
-      else if (speeds.unstable[scheme])
-        this.packetSpeedText = () => tr('\u03ba\u2080 = %1: unstable at \u03b1 = %2 > %3, the run blows up; no speed', kappa,
-          fixed(speeds.alpha, 3), schemeTable[scheme].limit.highest);
-      else
-        this.packetSpeedText = () => tr('\u03ba\u2080 = %1: phase speed %2, group speed %3 (exact 1)', kappa,
-          fixed(speeds.phase[scheme], 2), fixed(speeds.group[scheme], 2));
-    }
+    this.packetSpeedText = speeds === null ? () => ''
+      : packetSpeedText(speeds, this.state.scheme, packetWaveNumberText(this.state));
     this.packetSpeedLabel.textContent = this.packetSpeedText();
   }
 
