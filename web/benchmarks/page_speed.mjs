@@ -7,6 +7,9 @@
 //    high-resolution tab given a new level, the exact curve at its time and
 //    the step's (θ, φ) pairs) against a redraw of the same charts with the
 //    points they hold; Velmora's steps that keep a snapshot apart;
+//  - a run's step on a phone (360 × 740, touch, the CPU slowed 4× as a
+//    phone's is against this machine's): its mean and its worst, each against
+//    one 16.7 ms frame;
 //  - everything the page downloads.
 // A measurement, not a test: it prints the figures (the README records them)
 // and fails only when a page does not load.
@@ -178,10 +181,43 @@ async function measureVelmora(bare) {
   console.log(`downloaded by velmora.html: ${(velmora.bytes / 1024).toFixed(1)} KiB (goal < 1 MB)`);
 }
 
+// A whole run's steps, each with the drawing it asks for, on a phone-sized
+// page with the CPU slowed 4×, after one unmeasured run.
+async function measurePhone(name, address) {
+  const page = await chromium.browser.newPage();
+  await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  await page.goto(site.url + address, { waitUntil: 'networkidle0' });
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  const [mean, worst] = await page.evaluate(async (hook) => {
+    const p = window[hook];
+    const run = async (times) => {
+      document.getElementById('startButton').click();
+      while (p.going()) {
+        const start = performance.now();
+        p.tick();
+        await Promise.resolve();
+        times?.push(performance.now() - start);
+      }
+    };
+    await run(null);
+    const times = [];
+    await run(times);
+    return [times.reduce((a, b) => a + b, 0) / times.length, Math.max(...times)];
+  }, name);
+  await page.close();
+  console.log(`${name} on a phone (360 × 740, CPU slowed 4×): a run's step ${ms(mean)} on average, `
+    + `the worst ${ms(worst)} (goal: both within one 16.7 ms frame)`);
+}
+
 try {
   const bare = await firstPaint(site.url + 'bare.html', 'none');
   if (values.page.includes('quenlith')) await measureQuenlith(bare);
   if (values.page.includes('velmora')) await measureVelmora(bare);
+  if (values.page.includes('quenlith')) await measurePhone('quenlith', 'quenlith.html?equation=oscillation&time=20&steps=100');
+  if (values.page.includes('velmora'))
+    await measurePhone('velmora', 'velmora.html?pulse=rectangle&intervals=128&steps=100&scheme=high-resolution&limiter=superbee&exact=1');
 } finally {
   await chromium.close();
   await site.close();
